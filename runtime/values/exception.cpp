@@ -17,13 +17,13 @@ StringParseException::StringParseException(std::u16string_view typeName, std::u1
 
 OutOfRangeException::OutOfRangeException(std::u16string_view sourceType, std::u16string_view targetType,
                                          std::u16string_view value)
-    : ConversionException(NullableString(
-          Join({u"Source value '", value, u"' of type ", sourceType, u" cannot be converted to ", targetType}))) {}
+    : ConversionException(NullableString(Join(
+          {u"Source value '", value, u"' of type ", sourceType, u" cannot be converted to ", targetType}))) {}
 
 ValueNotRepresentableException::ValueNotRepresentableException(std::u16string_view typeName,
                                                                std::u16string_view value)
-    : ConversionException(
-          NullableString(Join({u"Source value of type ", typeName, u" cannot be converted to string: ", value}))) {}
+    : ConversionException(NullableString(
+          Join({u"Source value of type ", typeName, u" cannot be converted to string: ", value}))) {}
 
 ValueNotRepresentableException::ValueNotRepresentableException(std::u16string message)
     : ConversionException(NullableString(std::move(message))) {}

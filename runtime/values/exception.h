@@ -11,53 +11,63 @@
 
 namespace quorix {
 
-class Exception : public std::runtime_error {
-public:
-    explicit Exception(NullableString message) : std::runtime_error("quorix::Exception"), message(std::move(message)) {}
+class Error;
+class UserException;
 
-    // A copy of the message, text and null flag.
+class Exception : public std::runtime_error {
+  public:
+    explicit Exception(NullableString message)
+        : std::runtime_error("quorix::Exception"), message(std::move(message)) {}
+
+    // A copy of the message, text and null flag. The handlers read quorix::Error and
+    // quorix::UserException the same way.
     static NullableString GetMessage(const Exception& e) { return e.message; }
+    static NullableString GetMessage(const Error& e);
+    static NullableString GetMessage(const UserException& e);
 
     NullableString message;
 };
 
 class ConversionException : public Exception {
-public:
+  public:
     using Exception::Exception;
 };
 
 class StringParseException : public ConversionException {
-public:
+  public:
     // "'<value>' could not be parsed as <typeName>"
     StringParseException(std::u16string_view typeName, std::u16string_view value);
 };
 
 class OutOfRangeException : public ConversionException {
-public:
+  public:
     // "Source value '<value>' of type <sourceType> cannot be converted to <targetType>"
-    OutOfRangeException(std::u16string_view sourceType, std::u16string_view targetType, std::u16string_view value);
+    OutOfRangeException(std::u16string_view sourceType, std::u16string_view targetType,
+                        std::u16string_view value);
 };
 
 class ValueNotRepresentableException : public ConversionException {
-public:
+  public:
     // "Source value of type <typeName> cannot be converted to string: <value>"
     ValueNotRepresentableException(std::u16string_view typeName, std::u16string_view value);
     explicit ValueNotRepresentableException(std::u16string message);
 };
 
 class InvalidArgumentException : public Exception {
-public:
-    explicit InvalidArgumentException(std::u16string message) : Exception(NullableString(std::move(message))) {}
+  public:
+    explicit InvalidArgumentException(std::u16string message)
+        : Exception(NullableString(std::move(message))) {}
 };
 
 class DataTargetUnavailableException : public Exception {
-public:
-    explicit DataTargetUnavailableException(std::u16string message) : Exception(NullableString(std::move(message))) {}
+  public:
+    explicit DataTargetUnavailableException(std::u16string message)
+        : Exception(NullableString(std::move(message))) {}
 };
 
 // Raised only by the DUVARU converter; its what() is "quorix::Error".
 class Error : public std::logic_error {
-public:
+  public:
     explicit Error(NullableString message) : std::logic_error("quorix::Error"), message(std::move(message)) {}
     static NullableString GetMessage(const Error& e) { return e.message; }
     NullableString message;
@@ -65,7 +75,7 @@ public:
 
 // Never raised; caught ahead of quorix::Exception by the entry points.
 class UserException : public std::runtime_error {
-public:
+  public:
     explicit UserException(NullableString message)
         : std::runtime_error("quorix::UserException"), message(std::move(message)) {}
     static NullableString GetMessage(const UserException& e) { return e.message; }
@@ -79,6 +89,15 @@ struct CQuorixException {
     bool userError = false;
 };
 
-inline std::u16string CopyExceptionMessage(const CQuorixException& e) { return e.message; }
+inline NullableString Exception::GetMessage(const Error& e) {
+    return e.message;
+}
+inline NullableString Exception::GetMessage(const UserException& e) {
+    return e.message;
+}
+
+inline std::u16string CopyExceptionMessage(const CQuorixException& e) {
+    return e.message;
+}
 
 }  // namespace quorix

@@ -13,8 +13,8 @@ struct NullableString {
     NullableString() = default;
     // A null pointer gives the absent value; any other pointer a present copy.
     NullableString(const char16_t* text) : value(text ? text : u""), isNull(text == nullptr) {}  // NOLINT
-    NullableString(std::u16string text) : value(std::move(text)) {}                               // NOLINT
-    NullableString(std::u16string_view text) : value(text) {}                                     // NOLINT
+    NullableString(std::u16string text) : value(std::move(text)) {}                              // NOLINT
+    NullableString(std::u16string_view text) : value(text) {}                                    // NOLINT
 
     static NullableString Null() { return NullableString(static_cast<const char16_t*>(nullptr)); }
 

@@ -16,6 +16,7 @@ std::u16string SubstringAt(std::u16string_view value, size_t position, size_t co
 std::u16string SubstringXPath(std::u16string_view value, double start, double length);
 std::u16string CollapseWhitespace(std::u16string_view value);
 // Leftmost, non-overlapping; an empty search text leaves the source unchanged.
-NullableString ReplaceAll(std::u16string_view source, std::u16string_view search, std::u16string_view replacement);
+NullableString ReplaceAll(std::u16string_view source, std::u16string_view search,
+                          std::u16string_view replacement);
 
 }  // namespace quorix

@@ -1,0 +1,33 @@
+#include "platform/codepage/windows_1252.h"
+
+namespace platform::codepage {
+
+namespace {
+
+// Bytes 80-9F; the rest of the code page is the identity on Latin-1.
+constexpr char16_t kRow80[32] = {
+    u'\u20AC', u'\u0081', u'\u201A', u'\u0192', u'\u201E', u'\u2026', u'\u2020', u'\u2021',
+    u'\u02C6', u'\u2030', u'\u0160', u'\u2039', u'\u0152', u'\u008D', u'\u017D', u'\u008F',
+    u'\u0090', u'\u2018', u'\u2019', u'\u201C', u'\u201D', u'\u2022', u'\u2013', u'\u2014',
+    u'\u02DC', u'\u2122', u'\u0161', u'\u203A', u'\u0153', u'\u009D', u'\u017E', u'\u0178',
+};
+
+constexpr std::array<char16_t, 256> BuildTable() {
+    std::array<char16_t, 256> table{};
+    for (int32_t byte = 0; byte < 256; ++byte) {
+        table[byte] = (byte >= 0x80 && byte < 0xA0) ? kRow80[byte - 0x80] : static_cast<char16_t>(byte);
+    }
+    return table;
+}
+
+}  // namespace
+
+const std::array<char16_t, 256> kWindows1252ToUtf16 = BuildTable();
+
+void DecodeWindows1252(const char* bytes, int64_t count, char16_t* wide) {
+    for (int64_t i = 0; i < count; ++i) {
+        wide[i] = kWindows1252ToUtf16[static_cast<unsigned char>(bytes[i])];
+    }
+}
+
+}  // namespace platform::codepage
