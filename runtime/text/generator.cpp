@@ -1,0 +1,56 @@
+#include "runtime/text/generator.h"
+
+#include "runtime/text/node_registry.h"
+
+namespace quorix::text {
+
+CGenerator::CGenerator() : currentNode(CNullTextNode::Instance()) {
+    // The registry must outlive every generator, also one with static storage.
+    NodeRegistry();
+    arena = &nodeArena_;
+}
+
+CGenerator::~CGenerator() {
+    TextNodeRegistry& registry = NodeRegistry();
+    // A current node that is no longer registered went with an earlier clean-up: nothing to walk.
+    if (registry.Contains(currentNode)) {
+        currentNode = currentNode->GetRoot();
+        ReleaseNode(currentNode, registry);
+    }
+    // The children live in the arena, which ends before the node part does.
+    DestroyChildren();
+}
+
+CTextNode* CGenerator::OpenNode(std::u16string_view name, int32_t kind) {
+    TextNodeRegistry& registry = NodeRegistry();
+    CTextNode* node;
+    if (currentNode->IsNull()) {
+        node = CreateRootNode(registry, &nodeArena_);
+        node->SetName(name);
+        node->SetKind(kind);
+        GetChildren().Add(node);
+    } else {
+        node = CreateChildNode(registry, currentNode, name);
+        node->SetKind(kind);
+    }
+    currentNode = node;
+    return node;
+}
+
+CTextNode* CGenerator::FindOpen(std::u16string_view name) {
+    CTextNode* node = currentNode;
+    while (!node->IsNull()) {
+        if (node->GetName() == name) return node;
+        node = node->GetParent();
+    }
+    return node;
+}
+
+void CGenerator::CloseNode(std::u16string_view name) {
+    CTextNode* found = name.empty() ? currentNode : FindOpen(name);
+    if (found->IsNull()) return;
+    CTextNode* up = found->GetParent();
+    currentNode = up->IsNull() ? found : up;
+}
+
+}  // namespace quorix::text

@@ -1,0 +1,36 @@
+#pragma once
+// The tree builder of a text document. It is itself a node: its children are the root nodes opened at
+// the top (one per parse), and it owns the whole parsed tree, which lives in its arena. The commands
+// open group nodes under the current node and store field nodes there.
+
+#include <cstdint>
+#include <string_view>
+
+#include "runtime/text/node_arena.h"
+#include "runtime/text/text_node.h"
+
+namespace quorix::text {
+
+class CGenerator : public CTextNode {
+  public:
+    CGenerator();
+    // Releases the parsed tree (every node unregistered), then the arena.
+    ~CGenerator() override;
+
+    // Creates a group node under the current node (a root node when there is none) and makes it
+    // current. A root node keeps kind 4.
+    CTextNode* OpenNode(std::u16string_view name, int32_t kind);
+    // The current node when it bears the name, else its nearest ancestor that does; the null node
+    // when there is none.
+    CTextNode* FindOpen(std::u16string_view name);
+    // Returns to the parent of the node that FindOpen finds (of the current node for an empty name);
+    // a root node stays current, and a name that is not open changes nothing.
+    void CloseNode(std::u16string_view name);
+
+    CTextNode* currentNode;
+
+  private:
+    NodeArena nodeArena_;
+};
+
+}  // namespace quorix::text

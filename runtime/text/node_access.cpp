@@ -1,0 +1,66 @@
+#include "runtime/text/node_access.h"
+
+#include "runtime/values/numeric_conversions.h"
+#include "runtime/values/schema_tables.h"
+
+namespace quorix::text {
+
+namespace {
+
+// Moves the index forward to the next child named like the member, or to the end.
+bool SeekNamed(ChildIteration& iteration) {
+    const CTextNodeContainer& children = iteration.parent->GetChildren();
+    const int32_t count = children.Count();
+    std::u16string_view name = iteration.member->localName;
+    for (; iteration.index < count; ++iteration.index) {
+        if (children.ChildAt(static_cast<size_t>(iteration.index))->GetName() == name) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void FirstChildNamed(CTextNode* node, const MemberInfo& member, ChildIteration& iteration) {
+    iteration.parent = node;
+    iteration.index = 0;
+    iteration.member = &member;
+    // The walk asks for the children as a writer would: a node without any gets an empty container.
+    node->GetChildren();
+    SeekNamed(iteration);
+}
+
+bool NextChildNamed(ChildIteration& iteration) {
+    ++iteration.index;
+    return SeekNamed(iteration);
+}
+
+CTextNode* FindChild(CTextNode* node, const MemberInfo& member) {
+    return node->GetChildren().FirstNamed(member.localName);
+}
+
+NullableString ReadNodeString(const CTextNode* node) {
+    return NullableString(node->GetValue());
+}
+
+double ReadNodeDouble(const CTextNode* node) {
+    return ParseDouble(node->GetValue());
+}
+
+int32_t ReadNodeInt(const CTextNode* node) {
+    return ParseInt(node->GetValue());
+}
+
+int64_t ReadNodeInt64(const CTextNode* node) {
+    return ParseLong(node->GetValue());
+}
+
+DateTimeValue ReadNodeDateTime(const CTextNode* node) {
+    return ParseDateTime(node->GetValue());
+}
+
+DateTimeValue& ReadNodeDateTime(const CTextNode* node, DateTimeValue& value) {
+    value = ParseDateTime(node->GetValue());
+    return value;
+}
+
+}  // namespace quorix::text

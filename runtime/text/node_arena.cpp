@@ -1,0 +1,56 @@
+#include "runtime/text/node_arena.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+namespace quorix::text {
+
+namespace {
+constexpr size_t kFirstBlock = 32 * 1024;
+constexpr size_t kLargestBlock = 1024 * 1024;
+}  // namespace
+
+NodeArena::~NodeArena() {
+    while (last_ != nullptr) {
+        Block* previous = last_->previous;
+        std::free(last_);
+        last_ = previous;
+    }
+}
+
+void* NodeArena::Allocate(size_t size, size_t alignment) {
+    auto fits = [&](char* at) {
+        auto address = reinterpret_cast<uintptr_t>(at);
+        uintptr_t aligned = (address + alignment - 1) & ~(uintptr_t{alignment} - 1);
+        return aligned + size <= reinterpret_cast<uintptr_t>(limit_) ? reinterpret_cast<char*>(aligned)
+                                                                     : nullptr;
+    };
+    char* start = next_ != nullptr ? fits(next_) : nullptr;
+    if (start == nullptr) {
+        // Blocks grow with the document, so their number stays logarithmic in its size.
+        size_t blockSize = last_ == nullptr ? kFirstBlock : std::min(last_->size * 2, kLargestBlock);
+        blockSize = std::max(blockSize, size + alignment + sizeof(Block));
+        auto* block = static_cast<Block*>(std::malloc(blockSize));
+        if (block == nullptr) throw std::bad_alloc();
+        block->previous = last_;
+        block->size = blockSize;
+        last_ = block;
+        reserved_ += blockSize;
+        next_ = reinterpret_cast<char*>(block) + sizeof(Block);
+        limit_ = reinterpret_cast<char*>(block) + blockSize;
+        start = fits(next_);
+    }
+    next_ = start + size;
+    return start;
+}
+
+std::u16string_view NodeArena::CopyText(std::u16string_view text) {
+    if (text.empty()) return {};
+    auto* copy = static_cast<char16_t*>(Allocate(text.size() * sizeof(char16_t), alignof(char16_t)));
+    std::memcpy(copy, text.data(), text.size() * sizeof(char16_t));
+    return {copy, text.size()};
+}
+
+}  // namespace quorix::text

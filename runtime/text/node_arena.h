@@ -1,0 +1,45 @@
+#pragma once
+// Bump storage for the nodes, child lists and texts of one parsed document. Memory comes in growing
+// blocks and is given back all at once when the arena ends, so a parsed node costs no allocation of
+// its own. Objects placed here are destroyed by their owner; the arena only frees memory.
+
+#include <cstddef>
+#include <new>
+#include <string_view>
+#include <utility>
+
+namespace quorix::text {
+
+class NodeArena {
+  public:
+    NodeArena() = default;
+    ~NodeArena();
+    NodeArena(const NodeArena&) = delete;
+    NodeArena& operator=(const NodeArena&) = delete;
+
+    void* Allocate(size_t size, size_t alignment);
+
+    template <class T, class... Args>
+    T* New(Args&&... args) {
+        return ::new (Allocate(sizeof(T), alignof(T))) T(std::forward<Args>(args)...);
+    }
+
+    // A copy of the text that lives as long as the arena; the empty text needs no storage.
+    std::u16string_view CopyText(std::u16string_view text);
+
+    // Bytes taken from the system so far (all blocks).
+    size_t BytesReserved() const { return reserved_; }
+
+  private:
+    struct Block {
+        Block* previous;
+        size_t size;
+    };
+
+    Block* last_ = nullptr;
+    char* next_ = nullptr;
+    char* limit_ = nullptr;
+    size_t reserved_ = 0;
+};
+
+}  // namespace quorix::text

@@ -1,0 +1,49 @@
+#pragma once
+// The process-wide set of live nodes. Every node of a parsed tree is created through it and released
+// through it, so that each node is deleted exactly once: releasing a node deletes its subtree and
+// unregisters every node in it. Nodes still registered at process exit are deleted then.
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace quorix::text {
+
+class CTextNode;
+class CRootTextNode;
+class NodeArena;
+
+// An open-addressing set of node addresses: registering and unregistering cost no allocation.
+class TextNodeRegistry {
+  public:
+    void Insert(CTextNode* node);
+    bool Erase(const CTextNode* node);
+    bool Contains(const CTextNode* node) const;
+    size_t Count() const { return count_; }
+    std::vector<CTextNode*> Snapshot() const;
+
+  private:
+    size_t SlotOf(const CTextNode* node) const;
+    void Rehash(size_t capacity);
+
+    std::vector<CTextNode*> slots_;
+    size_t count_ = 0;
+};
+
+// The registry, created on first use; its clean-up runs at process exit.
+TextNodeRegistry& NodeRegistry();
+
+// A new registered node with that name (kind 0, empty value), attached to the parent's children. It
+// takes the parent's storage: a child of a parsed node lives in its document's arena.
+CTextNode* CreateChildNode(TextNodeRegistry& registry, CTextNode* parent, std::u16string_view name);
+// A new registered, unattached root node (empty name, kind 4); with an arena, it lives there.
+CRootTextNode* CreateRootNode(TextNodeRegistry& registry, NodeArena* arena = nullptr);
+// Deletes a registered node with its subtree and sets the slot to the null node; an unregistered
+// pointer and the null node are left alone.
+void ReleaseNode(CTextNode*& slot, TextNodeRegistry& registry);
+// Deletes every node still registered, each once, and empties the registry.
+void DeleteRegisteredNodes();
+// Number of live registered nodes (for checks that a document released its tree).
+size_t RegisteredNodeCount();
+
+}  // namespace quorix::text

@@ -1,0 +1,85 @@
+#include "runtime/text/splitters.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace quorix::text::trel {
+namespace {
+
+struct SplitCase {
+    const CTextSplitter* splitter;
+    const char16_t* window;
+    const char16_t* part;
+    const char16_t* rest;
+};
+
+const CSplitLines kOneStripped(1, true);
+const CSplitLines kOne(1, false);
+const CSplitLines kTwo(2, false);
+const CSplitLines kNone(0, false);
+const CSplitLines kAllButLast(-1, false);
+const CSplitLines kAllButTwoStripped(-2, true);
+const CSplitAtDelimiter kMark(u"@53#", false);
+const CSplitAtDelimiter kMarkFromEnd(u"@", true);
+const CSplitAtDelimiter kEmpty(u"", false);
+
+TEST(SplitterTest, CutsThePartOffTheFront) {
+    const SplitCase cases[] = {
+        {&kOneStripped, u"AB\r\nCD\r\n", u"AB", u"CD\r\n"},
+        {&kOneStripped, u"AB", u"AB", u""},
+        {&kOneStripped, u"\r\n", u"", u""},
+        {&kOneStripped, u"AB\n\r", u"AB", u"\r"},  // LF then a lone CR: two lines
+        {&kOne, u"A\rB", u"A\r", u"B"},
+        {&kOne, u"A\n\rB", u"A\n", u"\rB"},
+        {&kTwo, u"A\r\nB\nC", u"A\r\nB\n", u"C"},
+        {&kTwo, u"A", u"A", u""},
+        {&kNone, u"A\r\n", u"", u"A\r\n"},
+        {&kAllButLast, u"A\r\nB\r\nC\r\n", u"A\r\nB\r\n", u"C\r\n"},
+        {&kAllButLast, u"A\r\nB\r\nC", u"A\r\nB\r\n", u"C"},
+        {&kAllButLast, u"C\r\n", u"", u"C\r\n"},
+        {&kAllButLast, u"A\r\n\r\n", u"A\r\n", u"\r\n"},  // the last line is empty
+        {&kAllButLast, u"A\rB\nC", u"A\rB\n", u"C"},
+        {&kAllButLast, u"", u"", u""},
+        {&kAllButTwoStripped, u"A\r\nB\r\nC\r\n", u"A", u"B\r\nC\r\n"},
+        {&kAllButTwoStripped, u"B\r\nC\r\n", u"", u"B\r\nC\r\n"},
+        {&kMark, u"@53#X\r\n@53#Y", u"", u"X\r\n@53#Y"},
+        {&kMark, u"X\r\n@53#Y", u"X\r\n", u"Y"},
+        {&kMark, u"XY", u"XY", u""},
+        {&kMark, u"@53", u"@53", u""},
+        {&kMarkFromEnd, u"a@b@c", u"a@b", u"c"},
+        {&kMarkFromEnd, u"abc", u"", u"abc"},
+        {&kEmpty, u"abc", u"abc", u""},
+    };
+    for (const SplitCase& c : cases) {
+        std::u16string text = c.window;
+        Window window(text);
+        Window part;
+        c.splitter->Split(part, window);
+        EXPECT_EQ(std::u16string(part.View()), c.part) << "case " << (&c - cases);
+        EXPECT_EQ(std::u16string(window.View()), c.rest) << "case " << (&c - cases);
+        EXPECT_EQ(window.end, text.data() + text.size()) << "the window keeps its end";
+    }
+}
+
+TEST(SplitterTest, RepeatedCutsOfTheMarkerGiveEveryPiece) {
+    std::u16string text = u"@53#X\r\n@53#Y";
+    Window window(text);
+    std::vector<std::u16string> pieces;
+    while (!window.empty()) {
+        Window part;
+        kMark.Split(part, window);
+        pieces.emplace_back(part.View());
+    }
+    EXPECT_EQ(pieces, (std::vector<std::u16string>{u"", u"X\r\n", u"Y"}));
+}
+
+TEST(SplitterTest, HasMoreThanOneLine) {
+    EXPECT_FALSE(HasMoreThanOneLine(Window(std::u16string_view(u""))));
+    EXPECT_FALSE(HasMoreThanOneLine(Window(std::u16string_view(u"AB\r\n"))));
+    EXPECT_TRUE(HasMoreThanOneLine(Window(std::u16string_view(u"AB\r\nC"))));
+    EXPECT_TRUE(HasMoreThanOneLine(Window(std::u16string_view(u"AB\r\r\n"))));
+}
+
+}  // namespace
+}  // namespace quorix::text::trel

@@ -1,0 +1,14 @@
+#include <string>
+
+#include "runtime/text/text_document.h"
+#include "runtime/text/text_file_reader.h"
+
+namespace quorix::text::trel {
+
+CTextNode* CTextDocument::Load(const std::u16string& path) {
+    std::u16string text;
+    if (!ReadTextFile(path, text, codePage, byteOrder)) return CNullTextNode::Instance();
+    return Parse(text);
+}
+
+}  // namespace quorix::text::trel

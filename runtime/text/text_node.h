@@ -1,0 +1,180 @@
+#pragma once
+// The tree of named text nodes that a parse builds, and the containers that hold a node's children.
+//
+// A lookup by position beyond the end gives the null node (CNullTextNode::Instance, tested with
+// IsNull); a lookup by name that finds nothing gives no node at all (a null pointer). Callers rely on
+// both.
+//
+// Names and values are handed out as views: they stay valid while the node lives and its name or
+// value is not set again.
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "runtime/text/node_list.h"
+
+namespace quorix::text {
+
+class CTextNode;
+class NodeArena;
+
+// A list of nodes with a name index that is built on the first lookup by name. A plain container
+// never deletes the nodes it lists; the engine uses plain containers as temporary result lists.
+class CTextNodeContainer {
+  public:
+    CTextNodeContainer() = default;
+    explicit CTextNodeContainer(NodeArena* arena) : list_(arena) {}
+    CTextNodeContainer(const CTextNodeContainer&) = delete;
+    CTextNodeContainer& operator=(const CTextNodeContainer&) = delete;
+
+    // Appends the node (and indexes it when the index exists); true when added.
+    virtual bool Add(CTextNode* node);
+    // Inserts the node before position index (indexed after the nodes of its name).
+    virtual void InsertAt(CTextNode* node, size_t index);
+    virtual ~CTextNodeContainer();
+
+    // The child at the zero-based index, or the null node when the index is not below Count.
+    CTextNode* ChildAt(size_t index) const;
+    // The first node with exactly this name (code units, case-sensitive), or nullptr.
+    CTextNode* FirstNamed(std::u16string_view name) const;
+    // Replaces the list of `out` by all nodes with this name, in order; leaves `out` alone when none.
+    void FindAllNamed(std::u16string_view name, CTextNodeContainer& out) const;
+    // Builds the name index once; later calls do nothing.
+    void BuildNameIndex() const;
+
+    int32_t Count() const { return static_cast<int32_t>(list_.size()); }
+    size_t size() const { return list_.size(); }
+    bool empty() const { return list_.empty(); }
+    CTextNode* const* begin() const { return list_.begin(); }
+    CTextNode* const* end() const { return list_.end(); }
+
+  protected:
+    friend class CTextNode;
+    // Appends to the list and, when the index exists, to the index.
+    void AppendAndIndex(CTextNode* node);
+    void IndexNode(CTextNode* node) const;
+
+    struct NameIndex;
+    mutable NameIndex* index_ = nullptr;
+    NodeList list_;
+};
+
+// The children container of a node; releasing it releases every child through the registry.
+class COwnedTextNodeContainer : public CTextNodeContainer {
+  public:
+    COwnedTextNodeContainer(CTextNode* owner, NodeArena* arena) : CTextNodeContainer(arena), owner_(owner) {}
+    bool Add(CTextNode* node) override;
+    void InsertAt(CTextNode* node, size_t index) override;
+    ~COwnedTextNodeContainer() override;
+
+    CTextNode* Owner() const { return owner_; }
+
+  private:
+    CTextNode* owner_;
+};
+
+// The null node's children: never holds a node.
+class CAlwaysEmptyTextNodeContainer : public CTextNodeContainer {
+  public:
+    bool Add(CTextNode* node) override;
+    void InsertAt(CTextNode* node, size_t index) override;
+};
+
+class CTextNode {
+  public:
+    // A node without parent (the null node), name, value, kind 0. A node made with an arena keeps its
+    // texts and children there; otherwise it uses the heap.
+    explicit CTextNode(NodeArena* arena = nullptr);
+    CTextNode(const CTextNode&) = delete;
+    CTextNode& operator=(const CTextNode&) = delete;
+
+    // Itself when its parent is the null node, else the parent's root; stops at a root node.
+    virtual const CTextNode* GetRoot() const;
+    virtual CTextNode* GetRoot();
+    virtual const CTextNode* GetParent() const;
+    virtual CTextNode* GetParent();
+    // Stores the parent and, unless the parent is the null node or add is false, appends this node to
+    // the parent's children. The node is not removed from an earlier parent.
+    virtual void SetParent(CTextNode* parent, bool addToChildren);
+    // The children, or an always-empty container when the node has none (creates nothing).
+    virtual const CTextNodeContainer& GetChildren() const;
+    // The children, created empty on first use.
+    virtual CTextNodeContainer& GetChildren();
+    virtual std::u16string_view GetName() const;
+    virtual std::u16string_view GetValue() const;
+    virtual int32_t GetKind() const;
+    virtual bool GetFlag() const;
+    virtual int32_t GetTag() const;
+    // True when the node is this one or lies in its subtree.
+    virtual bool Contains(const CTextNode* node) const;
+    virtual bool IsNull() const;
+    virtual void SetName(std::u16string_view name);
+    virtual void SetValue(std::u16string_view value);
+    virtual void SetKind(int32_t kind);
+    virtual void SetFlag(bool flag);
+    virtual void SetTag(int32_t tag);
+    virtual ~CTextNode();
+
+    // The arena the node belongs to, or nullptr for a heap node.
+    NodeArena* Arena() const { return arena; }
+
+  protected:
+    struct NullNodeTag {};
+    // The null node's own construction: its parent is itself.
+    explicit CTextNode(NullNodeTag);
+
+    bool AnyChildContains(const CTextNode* node) const;
+    // Releases the children now (used by owners whose storage ends before the base part).
+    void DestroyChildren();
+    void StoreText(std::u16string_view& slot, std::u16string_view text);
+
+    COwnedTextNodeContainer* children = nullptr;
+    CTextNode* parent;
+    std::u16string_view name;
+    std::u16string_view value;
+    int32_t kind = 0;
+    bool flag = false;
+    int32_t tag = 0;
+    NodeArena* arena;
+};
+
+// The top node of a parsed text: kind 4 for good; upward walks stop here.
+class CRootTextNode : public CTextNode {
+  public:
+    explicit CRootTextNode(NodeArena* arena = nullptr);
+    const CTextNode* GetRoot() const override { return this; }
+    CTextNode* GetRoot() override { return this; }
+    CTextNode* GetParent() override;
+    void SetKind(int32_t kind) override;
+};
+
+// The one node that stands in wherever there is no node.
+class CNullTextNode : public CTextNode {
+  public:
+    static CNullTextNode* Instance();
+
+    const CTextNode* GetRoot() const override { return this; }
+    CTextNode* GetRoot() override { return this; }
+    const CTextNode* GetParent() const override { return this; }
+    CTextNode* GetParent() override { return this; }
+    void SetParent(CTextNode* parent, bool addToChildren) override;
+    const CTextNodeContainer& GetChildren() const override { return empty_; }
+    CTextNodeContainer& GetChildren() override { return empty_; }
+    std::u16string_view GetName() const override { return {}; }
+    std::u16string_view GetValue() const override { return {}; }
+    int32_t GetKind() const override { return 0; }
+    bool GetFlag() const override { return false; }
+    bool Contains(const CTextNode*) const override { return false; }
+    bool IsNull() const override { return true; }
+    void SetName(std::u16string_view) override {}
+    void SetValue(std::u16string_view) override {}
+    void SetKind(int32_t) override {}
+    void SetFlag(bool) override {}
+
+  private:
+    CNullTextNode();
+    CAlwaysEmptyTextNodeContainer empty_;
+};
+
+}  // namespace quorix::text

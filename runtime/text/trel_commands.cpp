@@ -1,0 +1,206 @@
+#include "runtime/text/trel_commands.h"
+
+#include <algorithm>
+
+#include "runtime/text/generator.h"
+#include "runtime/text/node_registry.h"
+#include "runtime/text/text_node.h"
+
+namespace quorix::text::trel {
+
+namespace {
+
+constexpr int32_t kGroupKind = 4;
+constexpr int32_t kFieldKind = 1;
+
+bool IsBlankField(Window field) {
+    return std::all_of(field.begin, field.end,
+                       [](char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; });
+}
+
+size_t CountNonBreaks(std::u16string_view text) {
+    return static_cast<size_t>(
+        std::count_if(text.begin(), text.end(), [](char16_t c) { return c != u'\r' && c != u'\n'; }));
+}
+
+TextRange RangeOver(const std::u16string& text, CGenerator* generator) {
+    return TextRange{Window(text), text, generator};
+}
+
+}  // namespace
+
+std::u16string RangeToString(Window window) {
+    return std::u16string(window.begin, window.end);
+}
+
+bool CTrelCommand::Read(const TextRange& range) const {
+    return sub == nullptr || sub->Read(range);
+}
+
+bool CTrelCommandBlock::Read(const TextRange& range) const {
+    range.generator->OpenNode(name, kGroupKind);
+    if (sub != nullptr) sub->Read(range);
+    range.generator->CloseNode(name);
+    return true;
+}
+
+bool CTrelCommandProject::Read(const TextRange& range) const {
+    if (tabWidth < 1) return CTrelCommandBlock::Read(range);
+    std::u16string expanded = ExpandTabs(range.window, tabWidth);
+    return CTrelCommandBlock::Read(RangeOver(expanded, range.generator));
+}
+
+std::u16string ExpandTabs(Window window, int32_t tabWidth) {
+    std::u16string out;
+    out.reserve(window.size());
+    int32_t column = 0;
+    for (const char16_t* p = window.begin; p != window.end; ++p) {
+        if (*p == u'\t') {
+            out.append(static_cast<size_t>(tabWidth - column % tabWidth), u' ');
+            column = 0;
+        } else {
+            out.push_back(*p);
+            column = (*p == u'\r' || *p == u'\n') ? 0 : column + 1;
+        }
+    }
+    return out;
+}
+
+ColumnTexts SplitColumns(Window window, const CTextSplitter& splitter) {
+    static constexpr CSplitLines kLine(1, false);
+    ColumnTexts out;
+    Window rest = window;
+    while (!rest.empty()) {
+        Window line;
+        kLine.Split(line, rest);
+        Window part;
+        splitter.Split(part, line);
+        std::u16string_view partText = part.View();
+        std::u16string restText;
+        if (!partText.empty() && partText.back() == u'\r' && !line.empty() && line.begin[0] == u'\n') {
+            partText.remove_suffix(1);
+            restText.push_back(u'\r');
+        }
+        restText.append(line.View());
+        out.parts.append(partText);
+        if (partText.empty() || (partText.back() != u'\r' && partText.back() != u'\n'))
+            out.parts.append(u"\r\n");
+        out.rests.append(restText.empty() ? std::u16string_view(u"\r\n") : std::u16string_view(restText));
+    }
+    return out;
+}
+
+bool CTrelCommandSplitSingle::Read(const TextRange& range) const {
+    if (columnMode == 1 && HasMoreThanOneLine(range.window)) {
+        ReadColumns(range);
+        return true;
+    }
+    Window rest = range.window;
+    Window part;
+    splitter->Split(part, rest);
+    ReadParts(range.Sub(part), range.Sub(rest));
+    return true;
+}
+
+void CTrelCommandSplitSingle::ReadParts(const TextRange& part, const TextRange& rest) const {
+    part.generator->OpenNode(name, kGroupKind);
+    if (second != nullptr) second->Read(part);
+    if (sub != nullptr) sub->Read(rest);
+    part.generator->CloseNode(name);
+}
+
+void CTrelCommandSplitSingle::ReadColumns(const TextRange& range) const {
+    ColumnTexts columns = SplitColumns(range.window, *splitter);
+    ReadParts(RangeOver(columns.parts, range.generator), RangeOver(columns.rests, range.generator));
+}
+
+bool CTrelCommandSplitMultiple::Read(const TextRange& range) const {
+    if (sub == nullptr) return true;
+    if (columnMode == 1 && HasMoreThanOneLine(range.window)) {
+        ReadColumns(range);
+        return true;
+    }
+    Window window = range.window;
+    while (!window.empty()) {
+        const char16_t* before = window.begin;
+        Window piece;
+        splitter->Split(piece, window);
+        range.generator->OpenNode(name, kGroupKind);
+        sub->Read(range.Sub(piece));
+        range.generator->CloseNode(name);
+        // A splitter that consumed nothing would cut the same piece for ever.
+        if (window.begin == before) break;
+    }
+    return true;
+}
+
+void CTrelCommandSplitMultiple::ReadColumns(const TextRange& range) const {
+    std::u16string current = RangeToString(range.window);
+    size_t remaining = CountNonBreaks(current);
+    while (remaining != 0) {
+        ColumnTexts columns = SplitColumns(Window(current), *splitter);
+        range.generator->OpenNode(name, kGroupKind);
+        sub->Read(RangeOver(columns.parts, range.generator));
+        range.generator->CloseNode(name);
+        size_t left = CountNonBreaks(columns.rests);
+        // Each column must take something off the lines, or the loop would not end.
+        if (left >= remaining) break;
+        remaining = left;
+        current = std::move(columns.rests);
+    }
+}
+
+std::u16string_view CTrelCommandStore::Trimmed(std::u16string_view text) const {
+    if ((trimFlags & kTrimRight) != 0) {
+        size_t last = text.find_last_not_of(trimCharacters);
+        if (last != std::u16string_view::npos) text = text.substr(0, last + 1);
+    }
+    if ((trimFlags & kTrimLeft) != 0) {
+        size_t first = text.find_first_not_of(trimCharacters);
+        if (first != std::u16string_view::npos) text.remove_prefix(first);
+    }
+    return text;
+}
+
+bool CTrelCommandStore::Read(const TextRange& range) const {
+    CTextNode* node = CreateChildNode(NodeRegistry(), range.generator->currentNode, name);
+    node->SetValue(Trimmed(range.window.View()));
+    node->SetKind(kFieldKind);
+    return true;
+}
+
+bool CTrelCommandFLF::Read(const TextRange& range) const {
+    Window window = range.window;
+    if (headerLine) {
+        Window header;
+        splitter->Split(header, window);
+    }
+    while (!window.empty()) {
+        const char16_t* before = window.begin;
+        Window line;
+        splitter->Split(line, window);
+        range.generator->OpenNode(name, kGroupKind);
+        const char16_t* p = line.begin;
+        for (int32_t i = 0; i < fieldCount; ++i) {
+            const FlfField& row = fields[i];
+            auto left = static_cast<int64_t>(line.end - p);
+            Window field;
+            if (row.width >= 0) {
+                field = Window(p, p + std::min<int64_t>(row.width, left));
+                p = field.end;
+            } else {
+                field = Window(p, line.end - std::min<int64_t>(-static_cast<int64_t>(row.width), left));
+                p = field.end;
+            }
+            if (row.command != nullptr && !(skipBlankFields && IsBlankField(field))) {
+                row.command->Read(range.Sub(field));
+            }
+        }
+        range.generator->CloseNode(name);
+        // A line splitter that takes nothing (a count of 0) would repeat the same record for ever.
+        if (window.begin == before) break;
+    }
+    return true;
+}
+
+}  // namespace quorix::text::trel

@@ -1,0 +1,287 @@
+#include "runtime/text/trel_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "runtime/text/generator.h"
+#include "runtime/text/node_registry.h"
+#include "runtime/text/sample_syntax_for_tests.h"
+
+namespace quorix::text::trel {
+namespace {
+
+using sample::Dump;
+using sample::SampleDocument;
+
+constexpr char kSampleTree[] =
+    "Root[4]\n"
+    "  Split once[4]\n"
+    "    HEAD[4]\n"
+    "      tr[1]='01'\n"
+    "      name[1]='HEAD1'\n"
+    "    Split once[4]\n"
+    "      Repeated split[4]\n"
+    "        Split once[4]\n"
+    "      Repeated split[4]\n"
+    "        Split once[4]\n"
+    "          ITEM[4]\n"
+    "            tr[1]='10'\n"
+    "            id[1]=' BC'\n"
+    "            note[1]='hello'\n"
+    "            tail[1]='XY'\n"
+    "          SUB[4]\n"
+    "            tr[1]='20'\n"
+    "            val[1]='ab'\n"
+    "          SUB[4]\n"
+    "            tr[1]='20'\n"
+    "            val[1]='   '\n"
+    "      Repeated split[4]\n"
+    "        Split once[4]\n"
+    "          ITEM[4]\n"
+    "            tr[1]='1'\n"
+    "            id[1]=''\n"
+    "            note[1]=''\n"
+    "            tail[1]=''\n"
+    "      TAIL[4]\n"
+    "        tr[1]='90'\n"
+    "        count[1]=' 7'\n";
+
+// Every command kind at once: split once (first line, all but the last line), repeated split at a
+// marker with an empty first piece, records with a skipped column, a negative width, a field of
+// blanks, leading blanks and a short line.
+TEST(SyntaxReadTest, SampleLayoutGivesTheTreeNodeByNode) {
+    SampleDocument document;
+    CTextNode* rootNode =
+        document.Parse(u"01HEAD1\r\n@#10 BC-hello  XY\r\n20ab  \r\n20   \r\n@#1\r\n90 7\r\n");
+    ASSERT_FALSE(rootNode->IsNull());
+    EXPECT_EQ(Dump(rootNode), kSampleTree);
+    EXPECT_EQ(document.generator.GetChildren().Count(), 1);
+    EXPECT_EQ(document.generator.currentNode, rootNode) << "after a parse the root node stays current";
+}
+
+TEST(SyntaxReadTest, EveryLineBreakKindGivesTheSameTree) {
+    for (std::u16string breakText : {u"\r\n", u"\n", u"\r"}) {
+        std::u16string text;
+        for (const char16_t* line :
+             {u"01HEAD1", u"@#10 BC-hello  XY", u"20ab  ", u"20   ", u"@#1", u"90 7"}) {
+            text += line;
+            text += breakText;
+        }
+        SampleDocument document;
+        EXPECT_EQ(Dump(document.Parse(text)), kSampleTree) << "break of " << breakText.size() << " units";
+    }
+}
+
+TEST(SyntaxReadTest, TwoLineTextHasNoRepeatedSplitAndEmptyTextStillOpensRoot) {
+    SampleDocument twoLines;
+    EXPECT_EQ(Dump(twoLines.Parse(u"01HEAD1\r\n90 7\r\n")),
+              "Root[4]\n  Split once[4]\n    HEAD[4]\n      tr[1]='01'\n      name[1]='HEAD1'\n"
+              "    Split once[4]\n      TAIL[4]\n        tr[1]='90'\n        count[1]=' 7'\n");
+
+    SampleDocument empty;
+    CTextNode* rootNode = empty.Parse(u"");
+    // A split once opens its node over an empty window; the records below it create nothing.
+    EXPECT_EQ(Dump(rootNode), "Root[4]\n  Split once[4]\n    Split once[4]\n");
+}
+
+TEST(SyntaxReadTest, ConstructingTheDocumentAgainGivesTheSameTree) {
+    const std::u16string text = u"01HEAD1\r\n@#10 BC-hello  XY\r\n20ab  \r\n20   \r\n@#1\r\n90 7\r\n";
+    std::string first;
+    {
+        SampleDocument document;
+        first = Dump(document.Parse(text));
+    }
+    SampleDocument again;
+    EXPECT_EQ(Dump(again.Parse(text)), first);
+}
+
+// Runs one command over a text below a fresh group node and gives the tree of that node.
+std::string ReadUnder(const CTrelCommand& command, std::u16string_view text) {
+    CGenerator generator;
+    CTextNode* top = generator.OpenNode(u"top", 4);
+    command.Read(TextRange{Window(text), text, &generator});
+    EXPECT_EQ(generator.currentNode, top) << "a command leaves the current node where it found it";
+    return Dump(top);
+}
+
+TEST(StoreTest, TrimsByItsSettings) {
+    struct Case {
+        int32_t flags;
+        const char16_t* characters;
+        const char16_t* text;
+        const char* value;
+    };
+    const Case cases[] = {
+        {2, u" ", u"  AB  ", "  AB"},  // right end only: leading blanks stay
+        {2, u" ", u"     ", "     "},  // a field of blanks keeps them all
+        {2, u" ", u"", ""},
+        {2, u" ", u"A\t ", "A\t"},      // only the trim characters go
+        {1, u" ", u"  AB  ", "AB  "},   // left end only
+        {3, u" 0", u"00 12 00", "12"},  // both ends, two trim characters
+        {3, u" 0", u"0 0", "0 0"},      // nothing else in it: unchanged
+        {0, u" ", u" A ", " A "},
+    };
+    for (const Case& c : cases) {
+        CTrelCommandStore store(u"f");
+        store.trimFlags = c.flags;
+        store.trimCharacters = c.characters;
+        EXPECT_EQ(ReadUnder(store, c.text), std::string("top[4]\n  f[1]='") + c.value + "'\n")
+            << "flags " << c.flags << " value " << c.value;
+    }
+}
+
+TEST(StoreTest, ConstructorDefaultsAreRightEndBlanks) {
+    CTrelCommandStore store(u"tr");
+    EXPECT_EQ(store.name, u"tr");
+    EXPECT_EQ(store.sub, nullptr);
+    EXPECT_EQ(store.trimFlags, 2);
+    EXPECT_EQ(store.trimCharacters, u" ");
+}
+
+TEST(FlfTest, CutsFieldsByWidthAndGivesEmptyFieldsOnShortLines) {
+    static const CSplitLines kLine(1, true);
+    CTrelCommandStore a(u"a");
+    CTrelCommandStore b(u"b");
+    const FlfField rows[] = {{&a, 2, u' ', 2, u"a"}, {&b, 3, u' ', 2, u"b"}};
+    CTrelCommandFLF record(u"R", &kLine, rows);
+    EXPECT_EQ(ReadUnder(record, u"0123456789\r\n"), "top[4]\n  R[4]\n    a[1]='01'\n    b[1]='234'\n");
+    EXPECT_EQ(ReadUnder(record, u"0"), "top[4]\n  R[4]\n    a[1]='0'\n    b[1]=''\n");
+    // An empty line between records is a record of empty fields.
+    EXPECT_EQ(ReadUnder(record, u"01234\r\n\r\n56"),
+              "top[4]\n  R[4]\n    a[1]='01'\n    b[1]='234'\n  R[4]\n    a[1]=''\n    b[1]=''\n"
+              "  R[4]\n    a[1]='56'\n    b[1]=''\n");
+    EXPECT_EQ(ReadUnder(record, u""), "top[4]\n");
+}
+
+TEST(FlfTest, NegativeWidthLeavesTheLastCharactersForTheNextRow) {
+    static const CSplitLines kLine(1, true);
+    CTrelCommandStore a(u"a");
+    CTrelCommandStore b(u"b");
+    const FlfField rows[] = {{&a, -2, u' ', 2, u"a"}, {&b, 5, u' ', 2, u"b"}};
+    CTrelCommandFLF record(u"R", &kLine, rows);
+    EXPECT_EQ(ReadUnder(record, u"ABCDE"), "top[4]\n  R[4]\n    a[1]='ABC'\n    b[1]='DE'\n");
+    EXPECT_EQ(ReadUnder(record, u"A"), "top[4]\n  R[4]\n    a[1]=''\n    b[1]='A'\n");
+}
+
+TEST(FlfTest, HeaderLineAndSkippedBlankFields) {
+    static const CSplitLines kLine(1, true);
+    CTrelCommandStore a(u"a");
+    CTrelCommandStore b(u"b");
+    const FlfField rows[] = {{&a, 2, u' ', 2, u"a"}, {&b, 2, u' ', 2, u"b"}};
+    CTrelCommandFLF record(u"R", &kLine, rows, /*headerLine=*/true, /*skipBlankFields=*/true);
+    EXPECT_EQ(ReadUnder(record, u"a b \r\n  x\r\n \tyz"),
+              "top[4]\n  R[4]\n    b[1]='x'\n  R[4]\n    b[1]='yz'\n");
+}
+
+TEST(SplitTest, SplitOnceWithAnEmptyPartStillOpensItsNode) {
+    static const CSplitAtDelimiter kBar(u"|", false);
+    CTrelCommandStore left(u"left");
+    CTrelCommandStore right(u"right");
+    CTrelCommandSplitSingle split(u"S", &kBar);
+    split.second = &left;
+    split.sub = &right;
+    EXPECT_EQ(ReadUnder(split, u"|x"), "top[4]\n  S[4]\n    left[1]=''\n    right[1]='x'\n");
+    EXPECT_EQ(ReadUnder(split, u""), "top[4]\n  S[4]\n    left[1]=''\n    right[1]=''\n");
+    CTrelCommandSplitSingle bare(u"S", &kBar);
+    EXPECT_EQ(ReadUnder(bare, u"a|b"), "top[4]\n  S[4]\n");
+}
+
+TEST(SplitTest, RepeatedSplitMakesOneNodePerPieceIncludingTheEmptyFirstOne) {
+    static const CSplitAtDelimiter kMark(u"@53#", false);
+    CTrelCommandStore piece(u"p");
+    CTrelCommandSplitMultiple split(u"Repeated split", &kMark);
+    split.sub = &piece;
+    EXPECT_EQ(ReadUnder(split, u"@53#X\r\n@53#Y"),
+              "top[4]\n  Repeated split[4]\n    p[1]=''\n  Repeated split[4]\n    p[1]='X\r\n'\n"
+              "  Repeated split[4]\n    p[1]='Y'\n");
+    EXPECT_EQ(ReadUnder(split, u""), "top[4]\n");
+    CTrelCommandSplitMultiple noSub(u"Repeated split", &kMark);
+    EXPECT_EQ(ReadUnder(noSub, u"a@53#b"), "top[4]\n");
+}
+
+// Splitters that take nothing off a non-empty window: the loop ends after the first piece.
+TEST(SplitTest, RepeatedSplitThatConsumesNothingEnds) {
+    static const CSplitAtDelimiter kFromEnd(u"#", true);
+    static const CSplitLines kNoLines(0, false);
+    static const CSplitLines kAllButTwo(-2, false);
+    CTrelCommandStore piece(u"p");
+    for (const CTextSplitter* splitter :
+         std::initializer_list<const CTextSplitter*>{&kFromEnd, &kNoLines, &kAllButTwo}) {
+        CTrelCommandSplitMultiple split(u"M", splitter);
+        split.sub = &piece;
+        EXPECT_EQ(ReadUnder(split, u"ab\r\ncd"), "top[4]\n  M[4]\n    p[1]=''\n");
+    }
+    static const CSplitLines kNoRecordLines(0, true);
+    CTrelCommandStore a(u"a");
+    const FlfField rows[] = {{&a, 2, u' ', 2, u"a"}};
+    CTrelCommandFLF record(u"R", &kNoRecordLines, rows);
+    EXPECT_EQ(ReadUnder(record, u"ab"), "top[4]\n  R[4]\n    a[1]=''\n");
+}
+
+TEST(SplitTest, ColumnModeSplitsEveryLine) {
+    static const CSplitAtDelimiter kBar(u"|", false);
+    CTrelCommandStore left(u"left");
+    CTrelCommandStore right(u"right");
+    CTrelCommandSplitSingle split(u"S", &kBar, 1, 0);
+    split.second = &left;
+    split.sub = &right;
+    EXPECT_EQ(ReadUnder(split, u"a|1\r\nb|2\r\n"),
+              "top[4]\n  S[4]\n    left[1]='a\r\nb\r\n'\n    right[1]='1\r\n2\r\n'\n");
+    // One line only: the plain split.
+    EXPECT_EQ(ReadUnder(split, u"a|1"), "top[4]\n  S[4]\n    left[1]='a'\n    right[1]='1'\n");
+
+    CTrelCommandStore column(u"c");
+    CTrelCommandSplitMultiple columns(u"M", &kBar, 1, 0);
+    columns.sub = &column;
+    EXPECT_EQ(ReadUnder(columns, u"a|b|c\r\nd|e|f\r\n"),
+              "top[4]\n  M[4]\n    c[1]='a\r\nd\r\n'\n  M[4]\n    c[1]='b\r\ne\r\n'\n"
+              "  M[4]\n    c[1]='c\r\nf\r\n'\n");
+
+    static const CSplitAtDelimiter kFromEnd(u"#", true);
+    CTrelCommandSplitMultiple stuck(u"M", &kFromEnd, 1, 0);
+    stuck.sub = &column;
+    EXPECT_EQ(ReadUnder(stuck, u"ab\r\ncd\r\n"), "top[4]\n  M[4]\n    c[1]='\r\n\r\n'\n");
+}
+
+TEST(SplitTest, SplitColumnsCutsEachLineIntoPartAndRest) {
+    static const CSplitLines kOneLine(1, false);
+    static const CSplitAtDelimiter kBar(u"|", false);
+    ColumnTexts columns = SplitColumns(Window(std::u16string_view(u"ab|c\r\n|\r\nx")), kBar);
+    EXPECT_EQ(columns.parts, u"ab\r\n\r\nx\r\n");
+    EXPECT_EQ(columns.rests, u"c\r\n\r\n\r\n");
+    ColumnTexts byLine = SplitColumns(Window(std::u16string_view(u"ab\r\n")), kOneLine);
+    EXPECT_EQ(byLine.parts, u"ab\r\n");
+    EXPECT_EQ(byLine.rests, u"\r\n");
+}
+
+TEST(ProjectTest, ExpandsTabsOnlyFromWidthOne) {
+    EXPECT_EQ(ExpandTabs(Window(std::u16string_view(u"a\tb")), 4), u"a   b");
+    EXPECT_EQ(ExpandTabs(Window(std::u16string_view(u"\t\tx\r\nab\tc")), 4), u"        x\r\nab  c");
+    CTrelCommandStore all(u"all");
+    CTrelCommandProject expanding(u"P", 2);
+    expanding.sub = &all;
+    EXPECT_EQ(ReadUnder(expanding, u"a\tb"), "top[4]\n  P[4]\n    all[1]='a b'\n");
+    CTrelCommandProject plain(u"P", 0);
+    plain.sub = &all;
+    EXPECT_EQ(ReadUnder(plain, u"a\tb"), "top[4]\n  P[4]\n    all[1]='a\tb'\n");
+}
+
+TEST(SyntaxReadTest, LargeTextIsReleasedWithItsDocument) {
+    std::u16string text = u"01HEAD1\r\n";
+    for (int i = 0; i < 2000; ++i) text += u"@#10 BC-hello  XY\r\n20ab  \r\n";
+    text += u"90 7\r\n";
+    const size_t before = RegisteredNodeCount();
+    {
+        SampleDocument document;
+        CTextNode* rootNode = document.Parse(text);
+        const CTextNode* body = rootNode->GetChildren().ChildAt(0)->GetChildren().ChildAt(1);
+        EXPECT_EQ(body->GetChildren().Count(), 2002);  // the empty first piece, 2000 items, the trailer
+        // Root, both splits, the header with 2 fields; 2001 pieces of 2 nodes; 8 nodes per item; the trailer.
+        EXPECT_EQ(RegisteredNodeCount(), before + 6 + 2001 * 2 + 2000 * 8 + 3);
+    }
+    EXPECT_EQ(RegisteredNodeCount(), before);
+}
+
+}  // namespace
+}  // namespace quorix::text::trel
