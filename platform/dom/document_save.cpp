@@ -1,0 +1,76 @@
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/com/com_error.h"
+#include "platform/dom/document.h"
+#include "platform/dom/xml_writer.h"
+
+namespace platform::dom {
+
+using platform::com::ComError;
+using platform::com::ResultFromErrno;
+
+namespace {
+
+class FileSink : public ByteSink {
+  public:
+    explicit FileSink(const std::string& path) {
+        fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        if (fd_ < 0) throw ComError(ResultFromErrno(errno));
+    }
+    ~FileSink() override {
+        if (fd_ >= 0) ::close(fd_);
+    }
+
+    void Drain(std::string& bytes) override {
+        const char* p = bytes.data();
+        size_t left = bytes.size();
+        while (left > 0) {
+            const ssize_t n = ::write(fd_, p, left);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                throw ComError(ResultFromErrno(errno));
+            }
+            p += n;
+            left -= static_cast<size_t>(n);
+        }
+        bytes.clear();
+    }
+
+    void Close() {
+        const int fd = fd_;
+        fd_ = -1;
+        if (::close(fd) != 0) throw ComError(ResultFromErrno(errno));
+    }
+
+  private:
+    int fd_ = -1;
+};
+
+class StringSink : public ByteSink {
+  public:
+    void Drain(std::string& bytes) override {
+        text.append(bytes);
+        bytes.clear();
+    }
+    std::string text;
+};
+
+}  // namespace
+
+void Document::Save(const std::string& path) const {
+    if (path.empty()) throw ComError(platform::com::E_INVALIDARG);
+    FileSink sink(path);
+    WriteDocument(*this, sink);
+    sink.Close();
+}
+
+std::string Document::SaveToString() const {
+    StringSink sink;
+    WriteDocument(*this, sink);
+    return std::move(sink.text);
+}
+
+}  // namespace platform::dom

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/com/com_error.h"
+#include "platform/dom/dom.h"
+
+namespace {
+
+using platform::com::ComError;
+using platform::dom::Document;
+using platform::dom::Node;
+
+TEST(DomSave, NamespaceDeclarationsAreWrittenWhereNamesNeedThem) {
+    Document doc;
+    Node* root = doc.CreateElement(u"r", u"urn:a");
+    doc.AppendChild(root);
+    Node* same = doc.CreateElement(u"same", u"urn:a");
+    Node* none = doc.CreateElement(u"none");  // no namespace under a default one: undeclared again
+    Node* inner = doc.CreateElement(u"inner");
+    Node* prefixed = doc.CreateElement(u"p:x", u"urn:p");
+    Node* prefixed2 = doc.CreateElement(u"p:y", u"urn:p");
+    root->AppendChild(same);
+    root->AppendChild(none);
+    none->AppendChild(inner);
+    root->AppendChild(prefixed);
+    prefixed->AppendChild(prefixed2);
+    EXPECT_EQ(doc.SaveToString(),
+              "<r xmlns=\"urn:a\"><same/><none xmlns=\"\"><inner/></none>"
+              "<p:x xmlns:p=\"urn:p\"><p:y/></p:x></r>\r\n");
+}
+
+TEST(DomSave, ExplicitDeclarationsAreWrittenOnceAndHonoured) {
+    Document doc;
+    Node* root = doc.CreateElement(u"p:r", u"urn:p");
+    doc.AppendChild(root);
+    root->SetAttribute(u"xmlns:p", u"urn:p");
+    root->AppendChild(doc.CreateElement(u"p:c", u"urn:p"));
+    EXPECT_EQ(doc.SaveToString(), "<p:r xmlns:p=\"urn:p\"><p:c/></p:r>\r\n");
+}
+
+TEST(DomSave, OutputThatCouldNotBeWellFormedIsRefused) {
+    {
+        Document doc;
+        Node* e = doc.CreateElement(u"p:e", u"urn:one");
+        doc.AppendChild(e);
+        e->SetAttribute(u"xmlns:p", u"urn:two");  // the element's own prefix bound otherwise on it
+        EXPECT_THROW(doc.SaveToString(), ComError);
+    }
+    {
+        Document doc;
+        doc.AppendChild(doc.CreateProcessingInstruction(u"pi", u"a ?> b"));
+        EXPECT_THROW(doc.SaveToString(), ComError);
+    }
+    {
+        Document doc;
+        Node* e = doc.CreateElement(u"e");
+        doc.AppendChild(e);
+        e->SetAttribute(u"a", u"\xDBFF");
+        EXPECT_THROW(doc.SaveToString(), ComError);
+    }
+}
+
+TEST(DomSave, LargeDocumentIsWrittenWholeThroughTheBuffer) {
+    Document doc;
+    Node* root = doc.CreateElement(u"r");
+    doc.AppendChild(root);
+    for (int i = 0; i < 20000; ++i) {
+        Node* e = doc.CreateElement(u"e");
+        root->AppendChild(e);
+        e->SetText(u"\u00D1&");  // multi-byte and escaped text across buffer boundaries
+    }
+    const std::string expected = doc.SaveToString();
+    EXPECT_GT(expected.size(), 200000u);
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("qx_dom_large_" + std::to_string(::getpid()) + ".xml"))
+            .string();
+    doc.Save(path);
+    std::ifstream in(path, std::ios::binary);
+    const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(written, expected);
+    if (std::system("command -v xmllint >/dev/null 2>&1") == 0) {
+        EXPECT_EQ(std::system(("xmllint --noout '" + path + "'").c_str()), 0);
+    } else {
+        std::printf("xmllint not installed; well-formedness of %s not checked\n", path.c_str());
+    }
+    std::remove(path.c_str());
+}
+
+TEST(DomSave, FailuresCarryTheSystemsErrorText) {
+    Document doc;
+    doc.AppendChild(doc.CreateElement(u"r"));
+    const struct {
+        const char* path;
+        const char16_t* text;
+    } cases[] = {
+        {"/nonexistent-dir/x.xml", u"No such file or directory"},
+        {"/dev/full", u"No space left on device"},
+    };
+    for (const auto& c : cases) {
+        if (std::string(c.path) == "/dev/full" && !std::filesystem::exists(c.path)) continue;
+        try {
+            doc.Save(c.path);
+            ADD_FAILURE() << c.path << " saved";
+        } catch (const ComError& e) {
+            EXPECT_EQ(e.ErrorMessage(), c.text) << c.path;
+        }
+    }
+}
+
+}  // namespace

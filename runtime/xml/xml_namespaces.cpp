@@ -1,0 +1,54 @@
+#include "runtime/xml/xml_namespaces.h"
+
+#include <algorithm>
+
+namespace quorix {
+
+using platform::dom::Node;
+
+void CollectNamespaceDeclarations(const Node* node, std::u16string_view uri, std::vector<const Node*>& list) {
+    if (node->Parent() != nullptr) CollectNamespaceDeclarations(node->Parent(), uri, list);
+    if (!node->HasAttributeMap()) return;
+    for (const Node* a = node->FirstAttribute(); a != nullptr; a = a->NextAttribute()) {
+        if (a->Prefix() != u"xmlns") continue;
+        if (a->NodeValue() == uri) {
+            list.push_back(a);
+        } else {
+            // A nearer declaration rebinds the prefix: the outer ones no longer apply here.
+            const std::u16string_view prefix = a->BaseName();
+            list.erase(std::remove_if(list.begin(), list.end(),
+                                      [prefix](const Node* d) { return d->BaseName() == prefix; }),
+                       list.end());
+        }
+    }
+}
+
+std::u16string QualifiedMemberName(const Node* node, std::u16string_view uri, std::u16string_view localName,
+                                   bool* bound) {
+    if (bound != nullptr) *bound = false;
+    if (uri.empty()) return std::u16string(localName);
+    std::vector<const Node*> declarations;
+    CollectNamespaceDeclarations(node, uri, declarations);
+    if (declarations.empty()) return std::u16string(localName);
+    if (bound != nullptr) *bound = true;
+    std::u16string name(declarations.front()->BaseName());
+    name += u':';
+    name += localName;
+    return name;
+}
+
+std::u16string MakeUnusedPrefix(const Node* node) {
+    for (uint32_t k = 0;; ++k) {
+        std::u16string name = u"n";
+        std::u16string digits;
+        uint32_t v = k;
+        do {
+            digits.insert(digits.begin(), static_cast<char16_t>(u'0' + v % 10));
+            v /= 10;
+        } while (v != 0);
+        name += digits;
+        if (node->FindAttribute(name, platform::dom::kXmlnsNamespace) == nullptr) return name;
+    }
+}
+
+}  // namespace quorix

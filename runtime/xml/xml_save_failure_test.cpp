@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "runtime/values/exception.h"
+#include "runtime/xml/xml_output.h"
+#include "runtime/xml/xml_test_support.h"
+
+namespace {
+
+using platform::dom::NodeType;
+using xml_test::ScratchDir;
+using xml_test::Wide;
+
+std::string SaveFailure(const platform::dom::Document* doc, const quorix::NullableString& name,
+                        std::u16string_view encoding = u"UTF-8") {
+    try {
+        quorix::SaveXmlDocument(doc, name, encoding);
+    } catch (const quorix::DataTargetUnavailableException& e) {
+        const std::u16string m = quorix::Exception::GetMessage(e).value;
+        return std::string(m.begin(), m.end());
+    }
+    return "(no failure)";
+}
+
+quorix::XmlDocument SmallDocument() {
+    auto doc = quorix::CreateXmlDocument();
+    doc->AppendChild(doc->CreateNode(NodeType::Element, u"R", u""));
+    return doc;
+}
+
+TEST(SaveFailure, DirectoryThatDoesNotExist) {
+    ScratchDir dir;
+    const std::string path = dir.File("missing/out.xml");
+    EXPECT_EQ(SaveFailure(SmallDocument().get(), Wide(path)),
+              path + ": COM error while saving: No such file or directory");
+}
+
+TEST(SaveFailure, FullDeviceIsReportedWithTheSystemsText) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "/dev/full not present";
+    EXPECT_EQ(SaveFailure(SmallDocument().get(), u"/dev/full"),
+              "/dev/full: COM error while saving: No space left on device");
+}
+
+TEST(SaveFailure, DirectoryAsFileName) {
+    ScratchDir dir;
+    const std::string path = dir.File("");
+    EXPECT_EQ(SaveFailure(SmallDocument().get(), Wide(path)),
+              path + ": COM error while saving: Is a directory");
+}
+
+TEST(SaveFailure, MissingDocumentOrName) {
+    ScratchDir dir;
+    EXPECT_EQ(SaveFailure(nullptr, Wide(dir.File("x.xml"))),
+              dir.File("x.xml") + ": COM error while saving: Invalid pointer");
+    EXPECT_EQ(SaveFailure(SmallDocument().get(), quorix::NullableString::Null())
+                  .rfind(": COM error while saving: ", 0),
+              0u);
+}
+
+TEST(SaveFailure, EncodingOtherThanUtf8IsRefusedRatherThanMislabelled) {
+    ScratchDir dir;
+    const std::string path = dir.File("latin.xml");
+    const std::string message = SaveFailure(SmallDocument().get(), Wide(path), u"ISO-8859-1");
+    EXPECT_EQ(message.rfind(path + ": COM error while saving: ", 0), 0u) << message;
+    EXPECT_NE(message.find("ISO-8859-1"), std::string::npos) << message;
+}
+
+TEST(SaveFailure, IllFormedContentSetPastTheLayerIsNeverWritten) {
+    // Text put into the DOM directly, bypassing the layer's check, still cannot reach the file.
+    ScratchDir dir;
+    auto doc = SmallDocument();
+    doc->DocumentElement()->SetText(u"bad\u0002");
+    const std::string path = dir.File("bad.xml");
+    const std::string message = SaveFailure(doc.get(), Wide(path));
+    EXPECT_EQ(message, path + ": COM error while saving: Character U+0002 cannot be written as XML text");
+}
+
+}  // namespace
