@@ -1,0 +1,58 @@
+#pragma once
+// Buffered reading of a narrow text file by lines or by pieces of a line. A line ends at LF; one CR
+// directly before the LF is dropped with it. Bytes are passed through untouched. Positions are 64-bit
+// byte offsets from the start of the file.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+class LineReader {
+  public:
+    // How a piece read ended.
+    enum class PieceEnd {
+        Full,       // maxLength characters were taken; the line goes on
+        LineBreak,  // the line ended at a line break, which was consumed
+        EndOfFile,  // the file ended; the piece holds what was left, possibly nothing
+    };
+
+    LineReader() = default;
+    ~LineReader();
+    LineReader(const LineReader&) = delete;
+    LineReader& operator=(const LineReader&) = delete;
+
+    bool Open(const std::string& path);
+    bool IsOpen() const { return file_ != nullptr; }
+    void Close();
+
+    // Reads the next line into line (replacing its content). True when the line ended at a line break,
+    // false when the read met the end of the file (line then holds the text after the last break).
+    bool ReadLine(std::string& line);
+
+    // Appends at most maxLength characters of the current line to piece. A line break that directly
+    // follows a full piece is consumed with it (the result is then LineBreak), so a line of exactly
+    // maxLength characters is one piece.
+    PieceEnd ReadPiece(std::string& piece, std::size_t maxLength);
+
+    // True when no byte is left to read.
+    bool AtEnd();
+    // True after a read error of the underlying file.
+    bool Failed() const { return failed_; }
+
+    int64_t Position() const { return bufferStart_ + static_cast<int64_t>(pos_); }
+    bool Seek(int64_t offset);
+
+  private:
+    // Makes at least count bytes available from pos_ when the file still holds them.
+    bool Ensure(std::size_t count);
+
+    std::FILE* file_ = nullptr;
+    std::vector<char> buffer_;
+    std::size_t pos_ = 0;
+    std::size_t end_ = 0;
+    int64_t bufferStart_ = 0;
+    bool eof_ = false;
+    bool failed_ = false;
+};

@@ -1,0 +1,22 @@
+#pragma once
+// The line scan of a prepared source: one pass that keeps the header line (the first line) and the
+// trailer line (the last non-empty line) and hands every line up to the trailer, in order, to the
+// record tagging. Empty lines after the trailer are ignored.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "converters/common/line_reader.h"
+
+struct SourceScan {
+    std::string headerLine;      // the first line
+    std::string trailerLine;     // the last non-empty line, when it is not the first line
+    int64_t lines = 0;           // lines up to and including the last non-empty one
+    bool endsWithBreak = false;  // the file's last byte is a line break (or the file is empty)
+};
+
+// Reads source from its current position to its end. An empty line reaches onLine only when a
+// non-empty line follows it.
+SourceScan ScanSource(LineReader& source, const std::function<void(std::string_view line)>& onLine);

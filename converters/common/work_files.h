@@ -1,0 +1,26 @@
+#pragma once
+// The fixed work files of a run, in the current directory.
+
+#include <stdexcept>
+#include <string>
+
+// Opens the file for writing with truncation (creating it) and closes it at once; true on success.
+bool EmptyFile(const std::string& path);
+
+// Removes the file; a file that is missing or cannot be removed is passed over.
+void RemoveFileQuietly(const std::string& path);
+
+// True when the two paths name the same file (an empty path names none): the same file on disk when both
+// exist, else the same absolute path once "." and ".." are resolved.
+bool IsSameFile(const std::string& a, const std::string& b);
+
+// A work file that cannot be written, closed or read. A standard exception, so that no mapping guard
+// takes it for a failing record; the entry point reports it with its text, which names the file.
+class WorkFileError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// Throw WorkFileError naming the file.
+[[noreturn]] void ThrowWorkFileWriteError(const std::string& path);
+[[noreturn]] void ThrowWorkFileReadError(const std::string& path);

@@ -1,0 +1,204 @@
+#include <cstdio>
+#include <string>
+
+#include "converters/common/line_join.h"
+#include "converters/common/line_reader.h"
+#include "converters/common/line_scan.h"
+#include "converters/common/line_writer.h"
+#include "converters/common/mapping_guard.h"
+#include "converters/common/split_multiline.h"
+#include "converters/common/vevediz.h"
+#include "converters/common/work_files.h"
+#include "converters/padron/document_frame.h"
+#include "converters/padron/mapping/padron_mapping.h"
+#include "converters/padron/mapping_object.h"
+#include "converters/padron/padron4_document.h"
+#include "converters/padron/padron_work_files.h"
+#include "converters/padron/settings.h"
+#include "platform/console/console.h"
+
+namespace {
+
+using namespace padron_files;
+
+constexpr int32_t kGroupSize = 100;
+
+void Empty(const std::string& path) {
+    if (!EmptyFile(path)) ThrowWorkFileWriteError(path);
+}
+
+// The source gets its missing final line break; the conversion does not depend on it (a read-only
+// source converts all its lines the same).
+void AppendLineBreak(const std::string& path) {
+    if (std::FILE* file = std::fopen(path.c_str(), "ab")) {
+        std::fputs("\r\n", file);
+        std::fclose(file);
+    }
+}
+
+bool NamesAWorkFile(const std::string& path) {
+    for (const std::string* name :
+         {&kHeaderInput, &kHeaderXml, &kBody, &kGroupInput, &kGroupXml, &kMultiline, &kUnitInput}) {
+        if (IsSameFile(path, *name)) return true;
+    }
+    return false;
+}
+
+void SaveDocument(const DocumentFrame& frame, const std::string& path) {
+    quorix::SaveXmlDocument(frame.document, quorix::NullableString(std::u16string(path.begin(), path.end())),
+                            u"UTF-8");
+}
+
+void LoadDocument(PADRON4::PADRON4Document& document, const std::string& path) {
+    document.codePage = 1252;
+    document.byteOrder = 1;
+    document.Load(std::u16string(path.begin(), path.end()));
+}
+
+}  // namespace
+
+void MappingObject::Run(const std::string& sourcePath, const std::string& destinationPath) {
+    map.clear();
+    std::string source = sourcePath;
+    const std::string& destination = destinationPath;
+
+    // Writing the destination would destroy the source or a work file the run reads.
+    if (IsSameFile(destination, source) || NamesAWorkFile(destination)) throw VevedIz(2);
+
+    Empty(kBody);
+    Empty(kHeaderInput);
+    headerLine.clear();
+    trailerLine.clear();
+
+    SplitMultiline(source);
+
+    {
+        LineReader first;
+        if (!first.Open(source)) throw VevedIz(4);
+        std::string line;
+        first.ReadLine(line);
+        if (first.Failed()) throw VevedIz(4);  // opened but unreadable, e.g. a directory
+        if (line.empty()) throw VevedIz(3);
+    }
+    LineReader reader;
+    if (!reader.Open(source)) throw VevedIz(1);
+    auto& out = platform::console::Out();
+    out.WriteLine();
+    out.WriteLine();
+    out.WriteLine("Iniciando transformacion");
+
+    // Line scan and record tagging in one pass: the first record of every property gets the marker.
+    LineWriter body;
+    if (!body.Open(kBody, LineWriter::Mode::Truncate)) ThrowWorkFileWriteError(kBody);
+    const SourceScan scan = ScanSource(reader, [&](std::string_view line) {
+        if (line.starts_with("53")) body.Write(kPropertyMarker);
+        body.WriteLine(line);
+    });
+    const bool readFailed = reader.Failed();
+    reader.Close();
+    if (!body.Close()) ThrowWorkFileWriteError(kBody);
+    if (readFailed) throw VevedIz(4);
+    {
+        LineWriter header;
+        if (!header.Open(kHeaderInput, LineWriter::Mode::Truncate)) ThrowWorkFileWriteError(kHeaderInput);
+        if (scan.lines > 1) {
+            headerLine = scan.headerLine;
+            trailerLine = scan.trailerLine;
+            header.WriteLine(headerLine);
+            header.WriteLine(trailerLine);
+            if (!scan.endsWithBreak) AppendLineBreak(source);
+        }
+        if (!header.Close()) ThrowWorkFileWriteError(kHeaderInput);
+    }
+
+    const bool destinationEmptied = EmptyFile(destination);
+
+    // Header.
+    PADRON4::PADRON4Document headerDocument;
+    LoadDocument(headerDocument, kHeaderInput);
+    headerRoot = &headerDocument.generator;
+    {
+        DocumentFrame frame = CreateDocumentFrame();
+        GuardMappingCall([&] { MapHeader(headerRoot, *this, frame.root); },
+                         [&] { ReportRecordError("cabeza", 0); });
+        Empty(kHeaderXml);
+        SaveDocument(frame, kHeaderXml);
+    }
+    {
+        LineReader headerXml;
+        if (!headerXml.Open(kHeaderXml)) ThrowWorkFileReadError(kHeaderXml);
+        LineWriter dest;
+        if (!destinationEmptied || !dest.Open(destination, LineWriter::Mode::Append)) throw VevedIz(2);
+        const std::string stylesheet =
+            fileTypeCode == "CDOC"
+                ? StylesheetLine(std::string(padron_settings::kStylesheetHost) + "/ws/esquemas/doc.xsl")
+                : std::string();
+        CopyHeaderDocument(headerXml, dest, kRootName, stylesheet,
+                           StylesheetPlacement::AfterFirstLineWhenDeclaration);
+        if (headerXml.Failed()) ThrowWorkFileReadError(kHeaderXml);
+        headerXml.Close();
+        Empty(kHeaderInput);
+        Empty(kHeaderXml);
+        if (!dest.Close()) throw VevedIz(2);
+    }
+
+    // Groups of up to 100 properties, each parsed, mapped, saved and spliced on its own.
+    nextGroupOffset = 0;
+    groupStartOffset = 0;
+    int64_t done = 0;
+    bool firstGroup = true;
+    int64_t consumed = 1;
+    const int64_t lines = scan.lines > 1 ? scan.lines : 0;
+    bool reachedEnd = false;
+    Empty(kGroupInput);
+    while (!reachedEnd && consumed < lines) {
+        {
+            LineWriter group;
+            if (!group.Open(kGroupInput, LineWriter::Mode::Append)) ThrowWorkFileWriteError(kGroupInput);
+            group.WriteLine(headerLine);
+            if (!group.Close()) ThrowWorkFileWriteError(kGroupInput);
+        }
+        reachedEnd = ExtractGroup(kBody, kGroupInput, kGroupSize, consumed);
+        {
+            LineWriter group;
+            if (!group.Open(kGroupInput, LineWriter::Mode::Append)) ThrowWorkFileWriteError(kGroupInput);
+            group.WriteLine(trailerLine);
+            if (!group.Close()) ThrowWorkFileWriteError(kGroupInput);
+        }
+        PADRON4::PADRON4Document groupDocument;
+        LoadDocument(groupDocument, kGroupInput);
+        groupRoot = &groupDocument.generator;
+        {
+            DocumentFrame frame = CreateDocumentFrame();
+            unitPosition = 0;
+            GuardMappingCall([&] { MapBodyGroup(groupRoot, *this, frame.root); },
+                             [&] { ReportRecordError("cuerpo", done); });
+            done += kGroupSize;
+            SaveDocument(frame, kGroupXml);
+        }
+        {
+            LineWriter dest;
+            if (!dest.Open(destination, LineWriter::Mode::Append)) throw VevedIz(2);
+            LineReader groupXml;
+            if (!groupXml.Open(kGroupXml)) ThrowWorkFileReadError(kGroupXml);
+            SpliceBodyList(groupXml, dest, kBodyListName, firstGroup);
+            if (groupXml.Failed()) ThrowWorkFileReadError(kGroupXml);
+            if (!dest.Close()) throw VevedIz(2);
+        }
+        Empty(kGroupInput);
+        Empty(kGroupXml);
+        groupRoot = nullptr;
+    }
+
+    {
+        LineWriter dest;
+        if (!dest.Open(destination, LineWriter::Mode::Append)) throw VevedIz(2);
+        WriteDocumentEnd(dest, kBodyListName, kRootName, firstGroup);
+        if (!dest.Close()) throw VevedIz(2);
+    }
+    out.WriteLine("Transformado el ultimo grupo de inmuebles");
+
+    Empty(kBody);
+    RemoveTempFiles(false);
+    headerRoot = nullptr;
+}

@@ -1,0 +1,60 @@
+// The two argument forms, the prompts and the usage lines.
+
+#include <gtest/gtest.h>
+
+#include "converters/padron/tests/fixtures.h"
+
+namespace padron_e2e {
+namespace {
+
+TEST(CommandLineTest, WrongArgumentCountPrintsUsageAndTouchesNothing) {
+    const std::vector<std::vector<std::string>> counts = {{"only"}, {"a", "b", "c"}, {"a", "b", "c", "d"}};
+    for (const auto& args : counts) {
+        Sandbox box;
+        box.Write("only", Source(1));
+        const RunResult r = box.Run(args);
+        EXPECT_EQ(r.status, 255) << args.size();
+        EXPECT_EQ(r.out, Banner() + Usage()) << args.size();
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(box.Files(), std::set<std::string>{"only"});
+    }
+}
+
+TEST(CommandLineTest, TwoArgumentsConvertAndLeaveNoWorkFile) {
+    Sandbox box;
+    box.Write("padron.txt", Source(2));
+    const RunResult r = box.Run({"padron.txt", "padron.xml"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, SuccessOutput({2}));
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(box.Files(), (std::set<std::string>{"padron.txt", "padron.xml"}));
+    EXPECT_TRUE(box.WellFormed("padron.xml"));
+    EXPECT_EQ(box.Read("padron.txt"), Source(2));
+}
+
+TEST(CommandLineTest, PromptsReadWholeLinesAsPaths) {
+    Sandbox box;
+    // Longer than any fixed path buffer: the whole line is the path.
+    const std::string longName = std::string(120, 'n') + ".txt";
+    box.Write(longName, Source(1));
+    const RunResult r = box.Run({}, longName + "\r\n" + std::string(100, 'd') + ".xml\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, Banner() +
+                         "Introduzca la localizacion del fichero en texto plano origen\n"
+                         "Introduzca la localizacion del fichero xml de destino\n" +
+                         SuccessOutput({1}).substr(Banner().size()));
+    EXPECT_TRUE(box.WellFormed(std::string(100, 'd') + ".xml"));
+}
+
+TEST(CommandLineTest, EmptyPromptAnswerFailsTheFirstOpenCheck) {
+    for (const char* input : {"\n\n", ""}) {
+        Sandbox box;
+        const RunResult r = box.Run({}, input);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, kCode4);
+        EXPECT_EQ(r.out.find("Iniciando"), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace padron_e2e

@@ -1,0 +1,75 @@
+#pragma once
+// Small PADRON4 sources for the end-to-end tests, and the console texts a run prints.
+
+#include <string>
+#include <vector>
+
+#include "converters/padron/settings.h"
+#include "converters/padron/tests/program_run.h"
+
+namespace padron_e2e {
+
+inline std::string Header() {
+    return Record("01", "G123456789AYUNTAMIENTO DE PRUEBA         2009031812000");
+}
+inline std::string Property(int n) {
+    std::string id = std::to_string(100000 + n);
+    return Record("53", "28079" + id + "A");
+}
+inline std::string Holder(int n) {
+    return Record("54", "TITULAR " + std::to_string(n));
+}
+inline std::string Trailer() {
+    return Record("90", "000000001");
+}
+
+// Header, the properties (property i with i % 3 holders), trailer.
+inline std::vector<std::string> SourceLines(int properties) {
+    std::vector<std::string> lines{Header()};
+    for (int i = 1; i <= properties; ++i) {
+        lines.push_back(Property(i));
+        for (int h = 0; h < i % 3; ++h) lines.push_back(Holder(h));
+    }
+    lines.push_back(Trailer());
+    return lines;
+}
+
+inline std::string Source(int properties) {
+    return Lines(SourceLines(properties));
+}
+
+inline std::string Banner() {
+    const std::string stars(79, '*');
+    return "Mapping Application\n\n" + stars + "\n" +
+           "Aplicacion de tranformacion a xml del formato padron en texto plano\n" +
+           std::string(padron_settings::kAuthorityLine) + "\n" +
+           std::string(padron_settings::kDepartmentLine) + "\nVer: 18-03-2009\n" + stars + "\n";
+}
+
+inline std::string Usage() {
+    return "numero de argumentos erroneo\nUso:\nMapping origen destino\n";
+}
+
+inline std::string Progress(const std::vector<int>& groups) {
+    std::string text;
+    for (int n : groups) text += "Transformados a xml:  " + std::to_string(n) + " inmuebles\n";
+    return text;
+}
+
+// What a complete run prints, the prompts excluded.
+inline std::string SuccessOutput(const std::vector<int>& groups) {
+    return Banner() + "\n\nIniciando transformacion\n" + Progress(groups) +
+           "Transformado el ultimo grupo de inmuebles\nFinalizado OK\n";
+}
+
+inline std::string FailureOutput() {
+    return Banner() + "\n\nIniciando transformacion\n";
+}
+
+inline const char* const kCode1 = "Exceptionstd: Fichero de origen no existe\n";
+inline const char* const kCode2 = "Exceptionstd: No es posible abrir el fichero de salida\n";
+inline const char* const kCode3 = "Exceptionstd: Fichero de origen esta vacio\n";
+inline const char* const kCode4 =
+    "Exceptionstd: Fichero de origen no es un fichero de texto, o esta corrupto\n";
+
+}  // namespace padron_e2e

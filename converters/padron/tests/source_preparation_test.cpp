@@ -1,0 +1,152 @@
+// How the source is prepared and grouped: final line breaks, empty lines after the trailer, the
+// multi-line fix-up, sources without properties, and groups of 100.
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "converters/padron/tests/fixtures.h"
+
+namespace padron_e2e {
+namespace {
+
+const std::string kRootEnd = "  </ludsa>\r\n</padron>\r\n";
+
+std::size_t Count(const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+// The frame every destination has, whatever the mapping writes inside it.
+void ExpectFrame(const Sandbox& box, const std::string& name) {
+    const std::string xml = box.Read(name);
+    EXPECT_TRUE(xml.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<padron "));
+    EXPECT_NE(xml.find(" xmlns=\"http://www.example.org/padron\""), std::string::npos);
+    EXPECT_NE(xml.find(" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\""), std::string::npos);
+    EXPECT_NE(xml.find(" xsi:schemaLocation=\"http://www.example.org/padron "
+                       "http://www.example.org/ws/esquemas/padron.xsd\""),
+              std::string::npos);
+    EXPECT_NE(xml.find(" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\""), std::string::npos);
+    EXPECT_EQ(Count(xml, "<ludsa>"), 1u);
+    EXPECT_EQ(Count(xml, "</ludsa>"), 1u);
+    EXPECT_TRUE(xml.ends_with(kRootEnd));
+    EXPECT_EQ(xml.find("xml-stylesheet"), std::string::npos);
+    EXPECT_TRUE(box.WellFormed(name));
+}
+
+TEST(SourcePreparationTest, EmptyLinesAfterTheTrailerAreIgnored) {
+    Sandbox plain;
+    plain.Write("src", Source(3));
+    const RunResult expected = plain.Run({"src", "out.xml"});
+
+    for (const std::string tail : {"\r\n", "\r\n\r\n\r\n", "\n\n"}) {
+        Sandbox box;
+        box.Write("src", Source(3) + tail);
+        const RunResult r = box.Run({"src", "out.xml"});
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out, SuccessOutput({3}));  // one group, no empty extra groups
+        EXPECT_EQ(box.Read("out.xml"), plain.Read("out.xml"));
+        EXPECT_EQ(box.Read("src"), Source(3) + tail);  // nothing appended
+    }
+    EXPECT_EQ(expected.status, 0);
+}
+
+TEST(SourcePreparationTest, MissingFinalLineBreakIsAppendedOnceAndNotReliedOn) {
+    Sandbox box;
+    std::string source = Source(2);
+    source.resize(source.size() - 2);
+    box.Write("src", source);
+    const RunResult r = box.Run({"src", "out.xml"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, SuccessOutput({2}));
+    EXPECT_EQ(box.Read("src"), source + "\r\n");
+    ExpectFrame(box, "out.xml");
+
+    // A second run finds the break and appends nothing.
+    EXPECT_EQ(box.Run({"src", "out.xml"}).status, 0);
+    EXPECT_EQ(box.Read("src"), source + "\r\n");
+}
+
+TEST(SourcePreparationTest, ReadOnlySourceWithoutFinalBreakConvertsAllItsLines) {
+    Sandbox reference;
+    reference.Write("src", Source(2));
+    ASSERT_EQ(reference.Run({"src", "out.xml"}).status, 0);
+
+    Sandbox box;
+    std::string source = Source(2);
+    source.resize(source.size() - 2);
+    box.Write("src", source);
+    chmod((box.work() / "src").c_str(), 0444);
+    const RunResult r = box.Run({"src", "out.xml"}, "", true);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, SuccessOutput({2}));
+    EXPECT_EQ(box.Read("src"), source);
+    EXPECT_EQ(box.Read("out.xml"), reference.Read("out.xml"));
+
+    // The tagged body, which a failing destination leaves behind, holds every line, the last included.
+    EXPECT_EQ(box.Run({"src", "no/such/dir/out.xml"}, "", true).err, kCode2);
+    EXPECT_EQ(box.Read("temp_padron"), Lines({Header(), "@53#" + Property(1), Holder(0), "@53#" + Property(2),
+                                              Holder(0), Holder(1), Trailer()}));
+}
+
+TEST(SourcePreparationTest, RecordsWithoutLineBreaksAreSplitIntoLinesFirst) {
+    const struct {
+        const char* name;
+        std::string source;
+    } cases[] = {
+        {"one line, no break", Header() + Property(1) + Holder(0) + Property(2) + Trailer()},
+        {"one line with break", Header() + Property(1) + Holder(0) + Property(2) + Trailer() + "\r\n"},
+    };
+    Sandbox reference;
+    reference.Write("src", Lines({Header(), Property(1), Holder(0), Property(2), Trailer()}));
+    ASSERT_EQ(reference.Run({"src", "out.xml"}).status, 0);
+    for (const auto& c : cases) {
+        Sandbox box;
+        box.Write("src", c.source);
+        const RunResult r = box.Run({"src", "out.xml"});
+        EXPECT_EQ(r.status, 0) << c.name;
+        EXPECT_EQ(r.out, SuccessOutput({2})) << c.name;
+        EXPECT_EQ(box.Files(), (std::set<std::string>{"src", "out.xml"})) << c.name;
+        EXPECT_EQ(box.Read("src"), c.source) << c.name;
+        EXPECT_EQ(box.Read("out.xml"), reference.Read("out.xml")) << c.name;
+    }
+}
+
+TEST(SourcePreparationTest, SourcesWithoutPropertiesGiveTheWellFormedFrame) {
+    const struct {
+        const char* name;
+        std::string source;
+        std::string out;
+    } cases[] = {
+        {"header and trailer", Lines({Header(), Trailer()}), SuccessOutput({0})},
+        {"header only", Lines({Header()}), SuccessOutput({})},
+        {"header only, no break", Header(), SuccessOutput({})},
+    };
+    for (const auto& c : cases) {
+        Sandbox box;
+        box.Write("src", c.source);
+        const RunResult r = box.Run({"src", "out.xml"});
+        EXPECT_EQ(r.status, 0) << c.name;
+        EXPECT_EQ(r.out, c.out) << c.name;
+        ExpectFrame(box, "out.xml");
+    }
+}
+
+TEST(SourcePreparationTest, PropertiesAreMappedInGroupsOf100) {
+    const struct {
+        int properties;
+        std::vector<int> groups;
+    } cases[] = {{1, {1}}, {100, {100}}, {101, {100, 1}}, {250, {100, 100, 50}}};
+    for (const auto& c : cases) {
+        Sandbox box;
+        box.Write("src", Source(c.properties));
+        const RunResult r = box.Run({"src", "out.xml"});
+        EXPECT_EQ(r.status, 0) << c.properties;
+        EXPECT_EQ(r.out, SuccessOutput(c.groups)) << c.properties;
+        ExpectFrame(box, "out.xml");
+    }
+}
+
+}  // namespace
+}  // namespace padron_e2e
