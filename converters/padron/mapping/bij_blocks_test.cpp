@@ -1,0 +1,434 @@
+// The blocks that a property's `bij` holds after `bi`: `inft` (with `dcbl` and `spas`), the property's
+// `exp` and the holder list `lsf`, run on a parsed PADRON4 group and compared with the expected XML.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "converters/common/mapping/run_step.h"
+#include "converters/padron/mapping/padron_output_schema.h"
+#include "converters/padron/mapping/padron_state.h"
+#include "converters/padron/mapping/padron_steps.h"
+#include "converters/padron/mapping_object.h"
+#include "converters/padron/padron4_document.h"
+#include "converters/padron/settings.h"
+#include "platform/dom/document.h"
+#include "runtime/values/exception.h"
+
+namespace {
+
+using quorix::text::CTextNode;
+
+struct Placed {
+    int32_t column;  // 1-based
+    std::u16string_view text;
+};
+std::u16string Line(std::initializer_list<Placed> values) {
+    std::u16string line(1000, u' ');
+    for (const Placed& v : values) line.replace(static_cast<size_t>(v.column - 1), v.text.size(), v.text);
+    return line;
+}
+
+const std::u16string kHeader = Line({{1, u"01"}});
+const std::u16string kTrailer = Line({{1, u"90"}});
+
+std::string Blanks(size_t n) {
+    return std::string(n, ' ');
+}
+
+std::string Narrow(std::u16string_view text) {
+    std::string out;
+    for (char16_t c : text) out.push_back(c < 0x80 ? static_cast<char>(c) : '?');
+    return out;
+}
+
+// The element tree as text: two blanks per level, an element with text on one line, an element
+// without children as <name/>.
+void Render(const platform::dom::Node* node, int level, std::string& out) {
+    out.append(static_cast<size_t>(level) * 2, ' ');
+    const std::string name = Narrow(node->BaseName());
+    const platform::dom::Node* child = node->FirstChild();
+    if (child == nullptr) {
+        out += "<" + name + "/>\n";
+    } else if (child->Type() == platform::dom::NodeType::Text) {
+        out += "<" + name + ">" + Narrow(node->Text()) + "</" + name + ">\n";
+    } else {
+        out += "<" + name + ">\n";
+        for (; child != nullptr; child = child->NextSibling()) Render(child, level + 1, out);
+        out.append(static_cast<size_t>(level) * 2, ' ');
+        out += "</" + name + ">\n";
+    }
+}
+
+// Parses one group work file with a single property and maps the three blocks under a `bij` element,
+// as the body spine does: the property group and record in their slots, the record as input node.
+class BijBlocks {
+  public:
+    explicit BijBlocks(const std::u16string& property, const std::vector<std::u16string>& holders = {}) {
+        std::u16string text = kHeader + u"\r\n@53#" + property + u"\r\n";
+        for (const std::u16string& holder : holders) text += holder + u"\r\n";
+        text += kTrailer + u"\r\n";
+        const CTextNode* root = document_.Parse(text);
+        group_ = root->GetChildren()
+                     .ChildAt(0)
+                     ->GetChildren()
+                     .ChildAt(1)
+                     ->GetChildren()
+                     .ChildAt(1)
+                     ->GetChildren()
+                     .ChildAt(0);
+        bij_ = dom_.CreateElement(u"bij", padron_settings::kNamespaceUri);
+        dom_.AppendChild(bij_);
+    }
+
+    // Runs inft, exp and lsf in the order of the `bij` builder and gives the rendered `bij`.
+    std::string Map() {
+        padron::PadronMappingState state(mo_);
+        CTextNode* record = group_->GetChildren().ChildAt(0);
+        state.CurrentRecord(padron::kCurrentPropertyGroup) = group_;
+        state.CurrentRecord(padron::kCurrentProperty) = record;
+        for (const quorix::mapping::Step* step : {&padron::kInft, &padron::kExp, &padron::kLsf})
+            quorix::mapping::RunStep(*step, record, state, bij_);
+        std::string out;
+        Render(bij_, 0, out);
+        return out;
+    }
+
+    MappingObject mo_;
+
+  private:
+    PADRON4::PADRON4Document document_;
+    CTextNode* group_ = nullptr;
+    platform::dom::Document dom_;
+    platform::dom::Node* bij_ = nullptr;
+};
+
+// A property with every block of inft, exp and lsf populated, and two holders: one rich, one blank
+// but for its co-owner name.
+TEST(BijBlocks, RichPropertyWithHolders) {
+    const std::u16string property = Line({
+        {388, u"000001234567"},  // ivb
+        {400, u"V"},             // cpvb
+        {401, u"2008"},          // eeibi
+        {405, u"000000010050"},  // vceei
+        {417, u"0000"},          // ert
+        {421, u"2010"},          // erp
+        {425, u"05"},            // per
+        {427, u"PR"},            // cder
+        {429, u"0003"},          // ntit
+        {433, u"1"},             // tt
+        {434, u"0A"},            // ct
+        {454, u"12345678Z"},     // nif
+        {463, u"GARCIA LOPEZ JUAN"},
+        {523, u"00000001"},    // cii
+        {531, u"08"},          // cprov
+        {533, u"BARCELONA"},   // npro
+        {558, u"001"},         // cmc
+        {561, u"019"},         // cmine
+        {564, u"SANT CUGAT"},  // nmun
+        {634, u"00123"},       // cvp (1)
+        {639, u"CL"},          // tv
+        {669, u"0012"},        // pnp (1)
+        {673, u"A"},           // pl (1)
+        {674, u"0000"},        // snp (1)
+        {679, u"01250"},       // km (1)
+        {690, u"2"},           // plan
+        {696, u"PISO ALTO"},   // dne (1)
+        {721, u"28001"},       // cpos (1)
+        {740, u"ANA"},         // nom (1)
+        {800, u"CONT"},        // cac
+        {804, u"A001"},        // tex
+        {808, u"20080318"},    // faa, fam, fad
+        {816, u"2007"},        // eexp
+        {830, u"905"},         // ero
+        {833, u"2008"},        // eeo
+        {837, u"AB0012000C"},  // reo
+    });
+    const std::u16string holder = Line({
+        {1, u"54"},
+        {53, u"CA"},         // cder
+        {55, u"05050"},      // pct
+        {60, u"00000000T"},  // nif
+        {69, u"MARTINEZ PEREZ ANA"},
+        {129, u"00000123"},       // cii
+        {137, u"28"},             // cp
+        {139, u"MADRID"},         // np
+        {164, u"079"},            // cmc
+        {167, u"079"},            // cmi
+        {170, u"MADRID"},         // nm
+        {245, u"AV"},             // tvp
+        {250, u"DE LA PAZ"},      // nvp
+        {275, u"0010"},           // pnp
+        {280, u"0012"},           // snp
+        {284, u"B"},              // sl
+        {285, u"12345"},          // km
+        {294, u"1"},              // es
+        {296, u"001"},            // pt
+        {299, u"A"},              // pu
+        {332, u"00012"},          // ac
+        {337, u"B12345678"},      // nifcb
+        {346, u"COMUNIDAD X"},    // nomcb
+        {406, u"0000"},           // texp
+        {410, u"20080315"},       // faja, fajm, fajd
+        {418, u"2007"},           // eeja
+        {432, u"095"},            // ero
+        {435, u"2008"},           // eejec
+        {439, u"0000000001230"},  // rejec
+        {455, u"2009"},           // epc
+    });
+    const std::u16string blankHolder = Line({{1, u"54"}, {346, u"SOLO NOMBRE"}});
+
+    BijBlocks blocks(property, {holder, blankHolder});
+    const std::string expected = R"(<bij>
+  <inft>
+    <dcbl>
+      <vb>0000012345,67</vb>
+      <cvb>V</cvb>
+      <evcr>2008</evcr>
+      <vcr>0000000100,50</vcr>
+      <erp>2010</erp>
+      <per>5</per>
+    </dcbl>
+    <spas>
+      <drsp>
+        <dr>PR</dr>
+        <nt>3</nt>
+        <tt>1</tt>
+        <ct>0A</ct>
+      </drsp>
+      <idps>
+        <nif>12345678Z</nif>
+        <cii>00000001</cii>
+        <nom>GARCIA LOPEZ JUAN</nom>
+      </idps>
+      <df>
+        <loine>
+          <cp>08</cp>
+          <cm>019</cm>
+        </loine>
+        <cmc>001</cmc>
+        <np>BARCELONA</np>
+        <nm>SANT CUGAT</nm>
+        <dir>
+          <cv>00123</cv>
+          <tv>CL</tv>
+          <nv>NC)" + Blanks(23) + R"(</nv>
+          <pnp>0012</pnp>
+          <plp>A</plp>
+          <km>012,50</km>
+          <td>PISO ALTO</td>
+        </dir>
+        <loint>
+          <pt>2</pt>
+        </loint>
+        <pos>
+          <dp>28001</dp>
+        </pos>
+      </df>
+      <cony>
+        <nom>ANA</nom>
+      </cony>
+    </spas>
+  </inft>
+  <exp>
+    <cfpa>CONT</cfpa>
+    <texp>A001</texp>
+    <fac>2008-03-18</fac>
+    <expg>
+      <aexpg>2007</aexpg>
+      <rexpg>0</rexpg>
+      <ero>905</ero>
+    </expg>
+    <expec>
+      <aexpec>2008</aexpec>
+      <rexpec>AB  12   C</rexpec>
+      <eoa>0</eoa>
+    </expec>
+  </exp>
+  <lsf>
+    <sft>
+      <tit>
+        <der>
+          <cdr>CA</cdr>
+          <pct>050,50</pct>
+        </der>
+        <idps>
+          <nif>00000000T</nif>
+          <cii>00000123</cii>
+          <nom>MARTINEZ PEREZ ANA</nom>
+        </idps>
+        <df>
+          <loine>
+            <cp>28</cp>
+            <cm>079</cm>
+          </loine>
+          <cmc>079</cmc>
+          <np>MADRID</np>
+          <nm>MADRID</nm>
+          <dir>
+            <tv>AV</tv>
+            <nv>DE LA PAZ</nv>
+            <pnp>0010</pnp>
+            <snp>0012</snp>
+            <slp>B</slp>
+            <km>123,45</km>
+          </dir>
+          <loint>
+            <es>1</es>
+            <pt>001</pt>
+            <pu>A</pu>
+          </loint>
+          <pos>
+            <dp>00000</dp>
+            <ac>00012</ac>
+          </pos>
+        </df>
+        <idcbf>
+          <nifcb>B12345678</nifcb>
+          <nomcb>COMUNIDAD X</nomcb>
+        </idcbf>
+      </tit>
+      <exp>
+        <fac>2008-03-15</fac>
+        <expg>
+          <aexpg>2007</aexpg>
+          <rexpg>0</rexpg>
+          <ero>95</ero>
+        </expg>
+        <expec>
+          <aexpec>2008</aexpec>
+          <rexpec>         123 </rexpec>
+          <eoa>0</eoa>
+        </expec>
+        <eep>2009</eep>
+      </exp>
+    </sft>
+    <sft>
+      <tit>
+        <der>
+          <cdr>  </cdr>
+          <pct>000,00</pct>
+        </der>
+        <idps>
+          <nom>NC)" + Blanks(58) +
+                                 R"(</nom>
+        </idps>
+        <df/>
+      </tit>
+      <exp>
+        <eep>0000</eep>
+      </exp>
+    </sft>
+  </lsf>
+</bij>
+)";
+    EXPECT_EQ(blocks.Map(), expected);
+    EXPECT_STREQ(blocks.mo_.recordLabel.c_str(), "54 - TITULAR");
+}
+
+// A property whose block fields are blank: `dcbl` hangs on `ivb` alone, `cony` on `nom (1)` alone, and
+// every always-present group stays, empty where nothing fills it; no holder still gives `lsf` and the
+// holders' label.
+TEST(BijBlocks, BlankPropertyWithoutHolders) {
+    const std::u16string property = Line({
+        {388, u"000000000000"},  // ivb of zeros: no dcbl, whatever follows
+        {401, u"2008"},          // eeibi
+        {405, u"000000010050"},  // vceei
+        {425, u"05"},            // per
+        {731, u"12345678Z"},     // nifc without nom (1): no cony
+        {808, u"0000"},          // faa of zeros: no fac
+        {816, u"0000"},          // eexp of zeros: no expg, rexp and ero not read
+        {830, u"ABC"},           // ero
+    });
+    BijBlocks blocks(property);
+    const std::string expected = R"(<bij>
+  <inft>
+    <spas>
+      <drsp>
+        <dr>  </dr>
+        <nt>0</nt>
+        <tt>0</tt>
+      </drsp>
+      <idps>
+        <nom>NC)" + Blanks(58) + R"(</nom>
+      </idps>
+      <df/>
+    </spas>
+  </inft>
+  <exp/>
+  <lsf/>
+</bij>
+)";
+    EXPECT_EQ(blocks.Map(), expected);
+    EXPECT_STREQ(blocks.mo_.recordLabel.c_str(), "54 - TITULAR");
+}
+
+// A bad value fails the mapping with the conversion's exception, under the label of the record whose
+// walk was under way.
+TEST(BijBlocks, BadValuesFailWithTheConversionsException) {
+    struct Case {
+        const char* what;
+        bool inHolder;
+        Placed bad;
+        Placed context;
+        std::u16string_view message;
+        const char* label;
+    };
+    const Case cases[] = {
+        {"holder cii with a letter",
+         true,
+         {129, u"12A45678"},
+         {1, u"54"},
+         u"'12A45678' could not be parsed as double",
+         "54 - TITULAR"},
+        {"holder ero inside expg",
+         true,
+         {432, u"9X5"},
+         {418, u"2007"},
+         u"'9X5' could not be parsed as int",
+         "54 - TITULAR"},
+        {"holder year without month",
+         true,
+         {410, u"2008  15"},
+         {1, u"54"},
+         u"'2008-  -15' could not be parsed as dateTime",
+         "54 - TITULAR"},
+        {"property tt",
+         false,
+         {433, u"X"},
+         {1, u"53"},
+         u"'X' could not be parsed as long",
+         "53 - BIEN INMUEBLE"},
+        {"property year of two digits",
+         false,
+         {401, u"08"},
+         {388, u"000000000001"},
+         u"'08' could not be parsed as dateTime",
+         "53 - BIEN INMUEBLE"},
+        {"property cvp inside dir",
+         false,
+         {634, u"1A"},
+         {639, u"CL"},
+         u"'1A' could not be parsed as double",
+         "53 - BIEN INMUEBLE"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::u16string property = c.inHolder ? Line({}) : Line({c.bad, c.context});
+        const std::vector<std::u16string> holders = {c.inHolder ? Line({c.bad, c.context}) : Line({})};
+        BijBlocks blocks(property, holders);
+        blocks.mo_.recordLabel = "53 - BIEN INMUEBLE";  // set by the property walk before these blocks
+        try {
+            blocks.Map();
+            ADD_FAILURE() << "no exception";
+        } catch (const quorix::StringParseException& e) {
+            EXPECT_EQ(quorix::Exception::GetMessage(e).value, c.message);
+        }
+        EXPECT_STREQ(blocks.mo_.recordLabel.c_str(), c.label);
+    }
+}
+
+}  // namespace
