@@ -9,7 +9,9 @@ namespace padron {
 
 namespace {
 // The labels and file types are ASCII; anything beyond one byte would not survive the narrow field.
-char Narrow(char16_t c) { return c <= 0xFF ? static_cast<char>(c) : '?'; }
+char Narrow(char16_t c) {
+    return c <= 0xFF ? static_cast<char>(c) : '?';
+}
 }  // namespace
 
 void PadronMappingState::SetRecordLabel(std::u16string_view label) {

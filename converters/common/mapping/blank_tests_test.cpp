@@ -1,0 +1,55 @@
+#include "converters/common/mapping/blank_tests.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "runtime/values/exception.h"
+
+namespace quorix::mapping {
+namespace {
+
+struct BlankCase {
+    std::u16string text;
+    bool textBlank;
+    bool trimBlank;
+    enum Zero { kNo, kYes, kThrows } zero;
+};
+
+TEST(BlankTests, EachTestOnTheSameTexts) {
+    const BlankCase cases[] = {
+        {u"", true, true, BlankCase::kYes},
+        {u"   ", true, true, BlankCase::kYes},
+        {u"\t\r\n", true, true, BlankCase::kYes},
+        {u"0", true, false, BlankCase::kYes},
+        {u"000", true, false, BlankCase::kYes},
+        {u"  0 0", true, false, BlankCase::kThrows},  // blank as text, but no number
+        {u"A0", false, false, BlankCase::kThrows},
+        {u"10", false, false, BlankCase::kNo},
+        {u" 12", false, false, BlankCase::kNo},
+        {u"0.3", false, false, BlankCase::kNo},    // rounds up to 1
+        {u"-0.5", false, false, BlankCase::kYes},  // rounds up to (negative) zero
+        {u"-1", false, false, BlankCase::kNo},
+        {u"12,5", false, false, BlankCase::kThrows},
+        {u"1A", false, false, BlankCase::kThrows},
+    };
+    for (const BlankCase& c : cases) {
+        const std::string shown(c.text.begin(), c.text.end());
+        EXPECT_EQ(IsTextBlank(c.text), c.textBlank) << shown;
+        EXPECT_EQ(IsTrimBlank(c.text), c.trimBlank) << shown;
+        if (c.zero == BlankCase::kThrows) {
+            EXPECT_THROW(IsZero(c.text), StringParseException) << shown;
+        } else {
+            EXPECT_EQ(IsZero(c.text), c.zero == BlankCase::kYes) << shown;
+        }
+    }
+}
+
+TEST(BlankTests, ZeroTestTakesTheStandInForABlankText) {
+    // A blank text takes the caller's stand-in, which is parsed too.
+    EXPECT_TRUE(IsZero(u"  ", u"0000"));
+    EXPECT_FALSE(IsZero(u"", u"1"));
+}
+
+}  // namespace
+}  // namespace quorix::mapping
