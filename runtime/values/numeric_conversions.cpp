@@ -36,65 +36,48 @@ Int ParseSigned(std::u16string_view text, std::u16string_view typeName) {
     return static_cast<Int>(static_cast<int64_t>(0 - d.magnitude));
 }
 
-// Exact conversion of a decimal significand (ASCII digits, no leading zeros, not empty) times a power
-// of ten; a result beyond the double range is infinity, one below it zero.
-double DecimalToDouble(const std::string& digits, int64_t exponent10) {
-    std::string text = digits;
-    text.push_back('e');
-    text.append(std::to_string(exponent10));
-    double value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    (void)end;
-    if (ec == std::errc::result_out_of_range) {
-        const int64_t leadingExponent = exponent10 + static_cast<int64_t>(digits.size()) - 1;
-        return leadingExponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+// The decimal exponent of a finite, positive a: the e with 10^e <= a < 10^(e+1), exactly.
+int32_t DecimalExponent(double a) {
+    char buffer[1100];
+    // The shortest round-trip text has the right exponent unless its digits are a lone "1": then a may
+    // lie just below that power of ten, and only the exact expansion tells.
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, a, std::chars_format::scientific);
+    std::string text(buffer, result.ptr);
+    if (text.compare(0, 2, "1e") == 0) {
+        result = std::to_chars(buffer, buffer + sizeof buffer, a, std::chars_format::scientific, 780);
+        text.assign(buffer, result.ptr);
+    }
+    const size_t ePos = text.find('e');
+    int32_t e = 0;
+    std::from_chars(text.data() + ePos + 1 + (text[ePos + 1] == '+' ? 1 : 0), text.data() + text.size(), e);
+    return e;
+}
+
+// value times 10^exponent in double arithmetic, one factor 10^(2^k) for each set bit k of |exponent|
+// (the factors squared from 10 up), multiplying for a positive exponent and dividing for a negative one.
+double ScaleByPowerOfTen(double value, int32_t exponent) {
+    const uint32_t bits =
+        exponent < 0 ? 0u - static_cast<uint32_t>(exponent) : static_cast<uint32_t>(exponent);
+    double power = 10.0;
+    for (int k = 0; k < 16; ++k) {
+        if ((bits >> k) & 1u) value = exponent >= 0 ? value * power : value / power;
+        power *= power;
     }
     return value;
 }
 
-// The 15 significant digits of a (finite, positive) rounded half up, and the decimal exponent of the
-// first of them.
+// The 15 significant digits of a (finite, positive): floor(a * 10^(14 - e) + 0.5) computed in double,
+// and the decimal exponent e of the first digit.
 void SignificantDigits15(double a, std::string& digits, int32_t& exponent) {
-    char buffer[1100];
-    // The shortest round-trip text; when it has at most 15 digits it is already the 15-digit rounding.
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, a, std::chars_format::scientific);
-    std::string shortest(buffer, result.ptr);
-    size_t ePos = shortest.find('e');
-    std::string mantissa = shortest.substr(0, ePos);
-    std::string sig;
-    for (char c : mantissa)
-        if (c != '.') sig.push_back(c);
-    int32_t e = 0;
-    std::from_chars(shortest.data() + ePos + 1 + (shortest[ePos + 1] == '+' ? 1 : 0),
-                    shortest.data() + shortest.size(), e);
-    if (sig.size() <= 15) {
-        sig.resize(15, '0');
-        digits = sig;
-        exponent = e;
-        return;
+    int32_t e = DecimalExponent(a);
+    double m = std::floor(ScaleByPowerOfTen(a, 14 - e) + 0.5);
+    if (m >= 1e15) {
+        m = 1e14;
+        ++e;
     }
-    // Otherwise round the exact expansion (767 significant digits suffice for any double) half up.
-    result = std::to_chars(buffer, buffer + sizeof buffer, a, std::chars_format::scientific, 780);
-    std::string exact(buffer, result.ptr);
-    ePos = exact.find('e');
-    sig.clear();
-    for (size_t i = 0; i < ePos; ++i)
-        if (exact[i] != '.') sig.push_back(exact[i]);
-    std::from_chars(exact.data() + ePos + 1 + (exact[ePos + 1] == '+' ? 1 : 0), exact.data() + exact.size(),
-                    e);
-    const bool roundUp = sig[15] >= '5';
-    sig.resize(15);
-    if (roundUp) {
-        int i = 14;
-        while (i >= 0 && sig[i] == '9') sig[i--] = '0';
-        if (i >= 0) {
-            ++sig[i];
-        } else {
-            sig = "100000000000000";
-            ++e;
-        }
-    }
-    digits = sig;
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<int64_t>(m));
+    digits.assign(buffer, result.ptr);
     exponent = e;
 }
 
@@ -175,11 +158,13 @@ double ParseDouble(std::u16string_view text) {
         return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
     }
 
-    // Significant digits without leading zeros, and the power of ten of the last one.
-    std::string digits;
+    // The digits accumulate in a double, rounded at every step; the fraction contributes at most 17
+    // digits after its trailing zeros are dropped.
+    double mantissa = 0.0;
     int64_t exponent10 = 0;
     while (IsDigitAt(text, position)) {
-        if (!digits.empty() || text[position] != u'0') digits.push_back(static_cast<char>(text[position]));
+        mantissa = mantissa * 10.0;
+        mantissa = mantissa + static_cast<double>(text[position] - u'0');
         ++position;
     }
     if (position < text.size() && text[position] == u'.') {
@@ -188,14 +173,16 @@ double ParseDouble(std::u16string_view text) {
         while (IsDigitAt(text, position)) ++position;
         size_t runEnd = position;
         while (runEnd > runStart && text[runEnd - 1] == u'0') --runEnd;
+        constexpr size_t kFractionDigits = 17;
+        if (runEnd - runStart > kFractionDigits) runEnd = runStart + kFractionDigits;
         for (size_t i = runStart; i < runEnd; ++i) {
-            if (!digits.empty() || text[i] != u'0') digits.push_back(static_cast<char>(text[i]));
+            mantissa = mantissa * 10.0;
+            mantissa = mantissa + static_cast<double>(text[i] - u'0');
             --exponent10;
         }
     }
     if (position < text.size() && (text[position] == u'e' || text[position] == u'E')) {
         const DecimalDigits e = ParseDecimalDigits(text, position + 1);
-        // Any exponent past a million decides alone between zero and infinity.
         constexpr uint64_t kExponentCap = 1'000'000;
         const auto magnitude =
             static_cast<int64_t>(e.overflow || e.magnitude > kExponentCap ? kExponentCap : e.magnitude);
@@ -204,7 +191,16 @@ double ParseDouble(std::u16string_view text) {
     }
     if (SkipWhitespace(text, position) != text.size()) throw StringParseException(u"double", text);
 
-    const double magnitude = digits.empty() ? 0.0 : DecimalToDouble(digits, exponent10);
+    // Only exponents below 2^16 are scaled; a larger one decides alone between zero and infinity.
+    constexpr int64_t kScaledExponents = 65536;
+    double magnitude = 0.0;
+    if (mantissa == 0.0 || exponent10 <= -kScaledExponents) {
+        magnitude = 0.0;
+    } else if (exponent10 >= kScaledExponents) {
+        magnitude = std::numeric_limits<double>::infinity();
+    } else {
+        magnitude = ScaleByPowerOfTen(mantissa, static_cast<int32_t>(exponent10));
+    }
     return negative ? -magnitude : magnitude;
 }
 

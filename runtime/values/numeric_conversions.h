@@ -33,9 +33,12 @@ DecimalDigits ParseDecimalDigits(std::u16string_view text, size_t position);
 // with the whole text in the message. A fraction is dropped by the integer parsers.
 int32_t ParseInt(std::u16string_view text);
 int64_t ParseLong(std::u16string_view text);
+// The digits accumulate in a double, rounded at each step, and the power of ten is applied as a chain
+// of rounded factors, so the result may lie a unit in the last place away from the nearest double.
 double ParseDouble(std::u16string_view text);
 
-// The XSD text of a double: "NaN", "INF", "-INF", "0", else at most 15 significant digits, no exponent.
+// The XSD text of a double: "NaN", "INF", "-INF", "0", else at most 15 significant digits (rounded in
+// double arithmetic, then cut while the shorter text still parses back to the value), no exponent.
 NullableString FormatDouble(double value);
 NullableString Int64ToText(int64_t value);
 NullableString IntToText(int32_t value);

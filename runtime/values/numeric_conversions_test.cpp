@@ -194,21 +194,28 @@ const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ParseDoubleTest,
-    ::testing::Values(Parses(u"", 0.0), Parses(u" NaN ", kNaN), Parses(u"-INF", -kInf), Parses(u"+INF", kInf),
-                      Parses(u"INF\t", kInf), Parses(u"1e3", 1000.0), Parses(u"1.5E-2", 0.015),
-                      Parses(u"000123.4500", 123.45), Parses(u".", 0.0), Parses(u"+", 0.0),
-                      Parses(u"-", -0.0), Parses(u"-0", -0.0), Parses(u"1e5.7", 100000.0), Fails(u"1.5x"),
-                      Fails(u"0001234,56"), Parses(u"   ", 0.0), Parses(u" 1.5 ", 1.5), Parses(u".5", 0.5),
-                      Parses(u"5.", 5.0), Parses(u"1E+2", 100.0), Parses(u"1e", 1.0), Parses(u"e5", 0.0),
-                      Parses(u"0.1", 0.1), Parses(u"0.30000000000000004", 0.1 + 0.2),
-                      Parses(u"123456789012345678901234567890", 1.2345678901234568e29),
-                      Parses(u"9007199254740993", 9007199254740992.0),
-                      Parses(u"2.2250738585072014e-308", 2.2250738585072014e-308),
-                      Parses(u"4.9e-324", 4.9e-324), Parses(u"1e400", kInf), Parses(u"-1e400", -kInf),
-                      Parses(u"1e-400", 0.0), Parses(u"1e99999999999999999999999", kInf),
-                      Parses(u"0e99999999999999999999999", 0.0), Parses(u"-12.5e-1", -1.25), Fails(u"-NaN"),
-                      Fails(u"nan"), Fails(u"inf"), Fails(u"INFINITY"), Fails(u"NaN x"), Fails(u"1 2"),
-                      Fails(u"--1"), Fails(u"1e5x"), Fails(u"0x10")));
+    ::testing::Values(
+        Parses(u"", 0.0), Parses(u" NaN ", kNaN), Parses(u"-INF", -kInf), Parses(u"+INF", kInf),
+        Parses(u"INF\t", kInf), Parses(u"1e3", 1000.0), Parses(u"1.5E-2", 0.015),
+        Parses(u"000123.4500", 123.45), Parses(u".", 0.0), Parses(u"+", 0.0), Parses(u"-", -0.0),
+        Parses(u"-0", -0.0), Parses(u"1e5.7", 100000.0), Fails(u"1.5x"), Fails(u"0001234,56"),
+        Parses(u"   ", 0.0), Parses(u" 1.5 ", 1.5), Parses(u".5", 0.5), Parses(u"5.", 5.0),
+        Parses(u"1E+2", 100.0), Parses(u"1e", 1.0), Parses(u"e5", 0.0), Parses(u"0.1", 0.1),
+        Parses(u"0.30000000000000004", 0.1 + 0.2),
+        // Digit by digit in a double, rounded at each step: one below the nearest double here.
+        Parses(u"123456789012345678901234567890", 0x1.8ee90ff6c373dp+96),
+        Parses(u"9007199254740993", 9007199254740992.0),
+        // Scaled by 10^-324 as 10^-4, 10^-64 and 10^-256 in turn: a subnormal just below the smallest normal.
+        Parses(u"2.2250738585072014e-308", 0x0.ffffffffffffcp-1022),
+        // 123 divided by 10 and then by 100, each rounded: not the double nearest 0.123.
+        Parses(u"0.123", 0x1.f7ced916872b1p-4), Parses(u"0.5", 0.5), Parses(u"12.34", 12.34),
+        // At most 17 fraction digits count.
+        Parses(u"0.12345678901234567", 0x1.f9add3746f65fp-4),
+        Parses(u"0.1234567890123456789", 0x1.f9add3746f65fp-4), Parses(u"4.9e-324", 4.9e-324),
+        Parses(u"1e400", kInf), Parses(u"-1e400", -kInf), Parses(u"1e-400", 0.0),
+        Parses(u"1e99999999999999999999999", kInf), Parses(u"0e99999999999999999999999", 0.0),
+        Parses(u"-12.5e-1", -1.25), Fails(u"-NaN"), Fails(u"nan"), Fails(u"inf"), Fails(u"INFINITY"),
+        Fails(u"NaN x"), Fails(u"1 2"), Fails(u"--1"), Fails(u"1e5x"), Fails(u"0x10")));
 
 // The empty value of a failed parse: the message opens with two apostrophes.
 TEST(ParseDoubleTest, NothingChangesWhenItRaises) {
@@ -237,20 +244,27 @@ TEST_P(FormatDoubleTest, Table) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FormatDoubleTest,
-    ::testing::Values(FormatRow{0.0, u"0"}, FormatRow{-0.0, u"0"}, FormatRow{100.0, u"100"},
-                      FormatRow{0.1, u"0.1"}, FormatRow{-2.5, u"-2.5"},
-                      FormatRow{1.0 / 3.0, u"0.333333333333333"},
-                      FormatRow{123456789012345678.0, u"123456789012346000"},
-                      FormatRow{9.999999999999998, u"10"}, FormatRow{1e20, u"100000000000000000000"},
-                      FormatRow{1e-7, u"0.0000001"}, FormatRow{kNaN, u"NaN"}, FormatRow{kInf, u"INF"},
-                      FormatRow{-kInf, u"-INF"}, FormatRow{2007.0, u"2007"}, FormatRow{0.1 + 0.2, u"0.3"},
-                      FormatRow{2.0 / 3.0, u"0.666666666666667"}, FormatRow{-1e-7, u"-0.0000001"},
-                      FormatRow{123.456, u"123.456"}, FormatRow{1e15, u"1000000000000000"},
-                      FormatRow{100000000000000.0, u"100000000000000"},
-                      FormatRow{99999999999999.9, u"99999999999999.9"}, FormatRow{0.000123, u"0.000123"},
-                      // an exact half in the 16th digit rounds up
-                      FormatRow{1000000000000005.0, u"1000000000000010"}, FormatRow{1.5, u"1.5"},
-                      FormatRow{-1234.5678, u"-1234.5678"}, FormatRow{4.35, u"4.35"}));
+    ::testing::Values(
+        FormatRow{0.0, u"0"}, FormatRow{-0.0, u"0"}, FormatRow{100.0, u"100"}, FormatRow{0.1, u"0.1"},
+        FormatRow{-2.5, u"-2.5"}, FormatRow{1.0 / 3.0, u"0.333333333333333"},
+        FormatRow{123456789012345678.0, u"123456789012346000"}, FormatRow{9.999999999999998, u"10"},
+        FormatRow{1e20, u"100000000000000000000"}, FormatRow{1e-7, u"0.0000001"}, FormatRow{kNaN, u"NaN"},
+        FormatRow{kInf, u"INF"}, FormatRow{-kInf, u"-INF"}, FormatRow{2007.0, u"2007"},
+        FormatRow{0.1 + 0.2, u"0.3"}, FormatRow{2.0 / 3.0, u"0.666666666666667"},
+        FormatRow{-1e-7, u"-0.0000001"}, FormatRow{123.456, u"123.456"}, FormatRow{1e15, u"1000000000000000"},
+        FormatRow{100000000000000.0, u"100000000000000"}, FormatRow{99999999999999.9, u"99999999999999.9"},
+        FormatRow{0.000123, u"0.000123"},
+        // an exact half in the 16th digit rounds up
+        FormatRow{1000000000000005.0, u"1000000000000010"}, FormatRow{1.5, u"1.5"},
+        FormatRow{-1234.5678, u"-1234.5678"}, FormatRow{4.35, u"4.35"},
+        // The 15 digits come from a * 10^(14 - e) + 0.5 in double arithmetic, not from
+        // the exact binary value, which lies just below the half in these three.
+        FormatRow{6746.658701706465, u"6746.65870170647"}, FormatRow{43.65453267964975, u"43.6545326796498"},
+        FormatRow{2494.011928782025, u"2494.01192878203"},
+        // The double nearest 1e23 lies below it: exponent 22, carried to 10^23.
+        FormatRow{1e23, u"100000000000000000000000"},
+        // No shorter text reads back: parsing keeps only 17 fraction digits, all zeros here.
+        FormatRow{5e-324, u"0." + std::u16string(323, u'0') + u"494065645841247"}));
 
 // What FormatDouble writes reads back as the same double whenever 15 digits hold it.
 TEST(FormatDoubleTest, ReadsBack) {
