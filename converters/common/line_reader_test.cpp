@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,27 @@ TEST(LineReaderTest, PositionAndSeekResumeAtALine) {
     ASSERT_TRUE(reader.Seek(second));
     EXPECT_TRUE(reader.ReadLine(line));
     EXPECT_EQ(line, "second");
+}
+
+TEST(LineReaderTest, OffsetsPastFourGigabytesResumeExactly) {
+    ScratchDirectory dir;
+    const int64_t far = (int64_t{1} << 32) + 12345;
+    {
+        std::FILE* file = std::fopen("sparse", "wb");
+        ASSERT_NE(file, nullptr);
+        ASSERT_EQ(fseeko(file, static_cast<off_t>(far), SEEK_SET), 0);
+        std::fputs("53far\r\n90end\r\n", file);
+        ASSERT_EQ(std::fclose(file), 0);
+    }
+    LineReader reader;
+    ASSERT_TRUE(reader.Open("sparse"));
+    ASSERT_TRUE(reader.Seek(far));
+    std::string line;
+    EXPECT_TRUE(reader.ReadLine(line));
+    EXPECT_EQ(line, "53far");
+    EXPECT_EQ(reader.Position(), far + 7);
+    EXPECT_TRUE(reader.ReadLine(line));
+    EXPECT_EQ(line, "90end");
 }
 
 TEST(LineReaderTest, PiecesCutALineAndABreakAfterAFullPieceEndsIt) {

@@ -19,7 +19,7 @@ SourceScan ScanSource(LineReader& source, const std::function<void(std::string_v
             for (; heldEmpty > 0; --heldEmpty) onLine(std::string_view());
             onLine(line);
             scan.lines = index;
-            if (index > 1) scan.trailerLine = line;
+            if (index > 1) scan.trailerLine = line.starts_with("90") ? line : std::string();
         }
         if (!broken) break;
     }

@@ -1,7 +1,7 @@
 #pragma once
 // The line scan of a prepared source: one pass that keeps the header line (the first line) and the
-// trailer line (the last non-empty line) and hands every line up to the trailer, in order, to the
-// record tagging. Empty lines after the trailer are ignored.
+// trailer line (the last non-empty line, when it is a "90" record) and hands every line up to the last
+// non-empty one, in order, to the record tagging. Empty lines at the end are ignored.
 
 #include <cstdint>
 #include <functional>
@@ -12,7 +12,9 @@
 
 struct SourceScan {
     std::string headerLine;      // the first line
-    std::string trailerLine;     // the last non-empty line, when it is not the first line
+    std::string trailerLine;     // the last non-empty line, when it is not the first and begins with "90";
+                                 // else empty: a source without trailer has none, with or without a
+                                 // final line break
     int64_t lines = 0;           // lines up to and including the last non-empty one
     bool endsWithBreak = false;  // the file's last byte is a line break (or the file is empty)
 };

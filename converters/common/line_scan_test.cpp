@@ -29,7 +29,17 @@ TEST(LineScanTest, TrailerIsTheLastNonEmptyLineAndEmptyLinesAfterItAreIgnored) {
          {"01h", "", "53p", "90t"}},
         {"single line", "01h", "01h", "", 1, false, {"01h"}},
         {"single line with break and blanks", "01h\r\n\r\n", "01h", "", 1, true, {"01h"}},
-        {"last line is not a trailer", "01h\r\n54x\r\n", "01h", "54x", 2, true, {"01h", "54x"}},
+        // Without a "90" record at the end there is no trailer, whether or not the file ends with a break.
+        {"last line is not a trailer", "01h\r\n54x\r\n", "01h", "", 2, true, {"01h", "54x"}},
+        {"no trailer, no final break", "01h\r\n53p\r\n54x", "01h", "", 3, false, {"01h", "53p", "54x"}},
+        {"a trailer before further records",
+         "01h\r\n90t\r\n53p\r\n",
+         "01h",
+         "",
+         3,
+         true,
+         {"01h", "90t", "53p"}},
+        {"trailer without final break", "01h\r\n90t", "01h", "90t", 2, false, {"01h", "90t"}},
     };
     for (const auto& c : cases) {
         ScratchDirectory dir;

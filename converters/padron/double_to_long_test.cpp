@@ -32,8 +32,9 @@ TEST(DoubleToLongTest, OutOfRangeAndNotANumberAreRefused) {
             ADD_FAILURE() << value;
         } catch (const quorix::OutOfRangeException& e) {
             const std::u16string message = quorix::Exception::GetMessage(e).value;
-            EXPECT_NE(message.find(u"double"), std::u16string::npos);
-            EXPECT_NE(message.find(u"long"), std::u16string::npos);
+            // Source type first, target type second.
+            EXPECT_TRUE(message.starts_with(u"Source value '")) << value;
+            EXPECT_TRUE(message.ends_with(u"' of type double cannot be converted to long")) << value;
         }
     }
 }

@@ -16,6 +16,7 @@
 #include "converters/padron/padron_work_files.h"
 #include "converters/padron/settings.h"
 #include "platform/console/console.h"
+#include "runtime/text/text_file_path.h"
 
 namespace {
 
@@ -44,15 +45,16 @@ bool NamesAWorkFile(const std::string& path) {
     return false;
 }
 
+// A path is bytes; the text engine and the save take it as UTF-16 made from those bytes.
 void SaveDocument(const DocumentFrame& frame, const std::string& path) {
-    quorix::SaveXmlDocument(frame.document, quorix::NullableString(std::u16string(path.begin(), path.end())),
+    quorix::SaveXmlDocument(frame.document, quorix::NullableString(quorix::text::trel::WidenPath(path)),
                             u"UTF-8");
 }
 
 void LoadDocument(PADRON4::PADRON4Document& document, const std::string& path) {
     document.codePage = 1252;
     document.byteOrder = 1;
-    document.Load(std::u16string(path.begin(), path.end()));
+    document.Load(quorix::text::trel::WidenPath(path));
 }
 
 }  // namespace
@@ -101,7 +103,9 @@ void MappingObject::Run(const std::string& sourcePath, const std::string& destin
     {
         LineWriter header;
         if (!header.Open(kHeaderInput, LineWriter::Mode::Truncate)) ThrowWorkFileWriteError(kHeaderInput);
-        if (scan.lines > 1) {
+        // A header ended by a break is mapped also when nothing follows it (with an empty trailer
+        // line); only a source of one line without a break leaves the header work file empty.
+        if (scan.lines > 1 || scan.endsWithBreak) {
             headerLine = scan.headerLine;
             trailerLine = scan.trailerLine;
             header.WriteLine(headerLine);

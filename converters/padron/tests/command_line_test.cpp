@@ -46,6 +46,25 @@ TEST(CommandLineTest, PromptsReadWholeLinesAsPaths) {
     EXPECT_TRUE(box.WellFormed(std::string(100, 'd') + ".xml"));
 }
 
+TEST(CommandLineTest, PathsWithNonAsciiBytesAreUsedAsGiven) {
+    // UTF-8 letters, a code page 1252 byte that is not UTF-8, and a blank.
+    const std::string source = "padr\xC3\xB3n \xF3.txt";
+    const std::string destination = "salida \xD1\xE9.xml";
+    for (const bool prompted : {false, true}) {
+        Sandbox box;
+        box.Write(source, Source(1));
+        const RunResult r =
+            prompted ? box.Run({}, source + "\n" + destination + "\n") : box.Run({source, destination});
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(box.Files(), (std::set<std::string>{source, destination})) << prompted;
+        EXPECT_TRUE(box.WellFormed(destination)) << prompted;
+    }
+    Sandbox box;
+    box.Write(source, Source(1));
+    EXPECT_EQ(box.Run({source, "./" + source}).err, kCode2);
+    EXPECT_EQ(box.Read(source), Source(1));
+}
+
 TEST(CommandLineTest, EmptyPromptAnswerFailsTheFirstOpenCheck) {
     for (const char* input : {"\n\n", ""}) {
         Sandbox box;

@@ -66,9 +66,10 @@ class Sandbox {
     }
 
     // asUnprivileged: when run by the superuser, the program runs as "nobody", so that file permissions
-    // hold for it.
+    // hold for it. mergeStreams: standard error goes into the captured standard output, in the order
+    // written.
     RunResult Run(const std::vector<std::string>& args, const std::string& input = "",
-                  bool asUnprivileged = false) const {
+                  bool asUnprivileged = false, bool mergeStreams = false) const {
         if (asUnprivileged) {
             fs::permissions(root_, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
             fs::permissions(work(), fs::perms::all);
@@ -85,7 +86,7 @@ class Sandbox {
             const int ferr = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             dup2(fin, 0);
             dup2(fout, 1);
-            dup2(ferr, 2);
+            dup2(mergeStreams ? fout : ferr, 2);
             if (asUnprivileged && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(126);
             std::vector<char*> argv;
             std::string program = QX_PADRON_BIN;

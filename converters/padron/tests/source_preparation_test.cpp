@@ -114,14 +114,19 @@ TEST(SourcePreparationTest, RecordsWithoutLineBreaksAreSplitIntoLinesFirst) {
 }
 
 TEST(SourcePreparationTest, SourcesWithoutPropertiesGiveTheWellFormedFrame) {
+    // The header's entity code: present when the header record was mapped.
+    const std::string headerContent = "<cde>123456789</cde>";
     const struct {
         const char* name;
         std::string source;
         std::string out;
+        bool headerMapped;
     } cases[] = {
-        {"header and trailer", Lines({Header(), Trailer()}), SuccessOutput({0})},
-        {"header only", Lines({Header()}), SuccessOutput({})},
-        {"header only, no break", Header(), SuccessOutput({})},
+        {"header and trailer", Lines({Header(), Trailer()}), SuccessOutput({0}), true},
+        // A line ended by a break is read as a line; only a lone unbroken line is left unread.
+        {"header only", Lines({Header()}), SuccessOutput({}), true},
+        {"header only, empty lines after it", Lines({Header(), "", ""}), SuccessOutput({}), true},
+        {"header only, no break", Header(), SuccessOutput({}), false},
     };
     for (const auto& c : cases) {
         Sandbox box;
@@ -130,7 +135,33 @@ TEST(SourcePreparationTest, SourcesWithoutPropertiesGiveTheWellFormedFrame) {
         EXPECT_EQ(r.status, 0) << c.name;
         EXPECT_EQ(r.out, c.out) << c.name;
         ExpectFrame(box, "out.xml");
+        EXPECT_EQ(box.Read("out.xml").find(headerContent) != std::string::npos, c.headerMapped) << c.name;
+        EXPECT_EQ(box.Read("src"), c.source) << c.name;
     }
+}
+
+TEST(SourcePreparationTest, SourceWithoutTrailerConvertsEveryRecordOnce) {
+    // Properties 1 and 2 with one and two holders, and no "90" record at the end.
+    std::vector<std::string> lines = SourceLines(2);
+    lines.pop_back();
+    std::string unbroken = Lines(lines);
+    unbroken.resize(unbroken.size() - 2);
+
+    Sandbox broken;
+    broken.Write("src", Lines(lines));
+    const RunResult r = broken.Run({"src", "out.xml"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, SuccessOutput({2}));
+    const std::string xml = broken.Read("out.xml");
+    EXPECT_EQ(Count(xml, "<bij>"), 2u);
+    EXPECT_EQ(Count(xml, "<sft>"), 3u);  // the last holder is not taken for a trailer a second time
+    ExpectFrame(broken, "out.xml");
+
+    Sandbox box;
+    box.Write("src", unbroken);
+    EXPECT_EQ(box.Run({"src", "out.xml"}).status, 0);
+    EXPECT_EQ(box.Read("out.xml"), xml);
+    EXPECT_EQ(box.Read("src"), unbroken + "\r\n");
 }
 
 TEST(SourcePreparationTest, PropertiesAreMappedInGroupsOf100) {
@@ -144,6 +175,30 @@ TEST(SourcePreparationTest, PropertiesAreMappedInGroupsOf100) {
         const RunResult r = box.Run({"src", "out.xml"});
         EXPECT_EQ(r.status, 0) << c.properties;
         EXPECT_EQ(r.out, SuccessOutput(c.groups)) << c.properties;
+        ExpectFrame(box, "out.xml");
+        // Every property and holder once: none lost or repeated at the group seams.
+        std::size_t holders = 0;
+        for (int i = 1; i <= c.properties; ++i) holders += static_cast<std::size_t>(i % 3);
+        const std::string xml = box.Read("out.xml");
+        EXPECT_EQ(Count(xml, "<bij>"), static_cast<std::size_t>(c.properties)) << c.properties;
+        EXPECT_EQ(Count(xml, "<sft>"), holders) << c.properties;
+    }
+}
+
+TEST(SourcePreparationTest, PropertyRightAfterAFullGroupAndBeforeTheTrailerIsConverted) {
+    // Property 101 starts the second group and is directly followed by the trailer.
+    std::vector<std::string> lines = SourceLines(101);
+    lines.erase(lines.end() - 3, lines.end() - 1);  // its two holders
+    ASSERT_EQ(lines[lines.size() - 2], Property(101));
+    for (const bool finalBreak : {true, false}) {
+        Sandbox box;
+        std::string source = Lines(lines);
+        if (!finalBreak) source.resize(source.size() - 2);
+        box.Write("src", source);
+        const RunResult r = box.Run({"src", "out.xml"});
+        EXPECT_EQ(r.status, 0) << finalBreak;
+        EXPECT_EQ(r.out, SuccessOutput({100, 1})) << finalBreak;
+        EXPECT_EQ(Count(box.Read("out.xml"), "<bij>"), 101u) << finalBreak;
         ExpectFrame(box, "out.xml");
     }
 }
