@@ -66,6 +66,9 @@ void MappingObject::Run(const std::string& sourcePath, const std::string& destin
 
     // Writing the destination would destroy the source or a work file the run reads.
     if (IsSameFile(destination, source) || NamesAWorkFile(destination)) throw VevedIz(2);
+    // The run empties its work files first: a source named like one would be lost before it is read.
+    if (NamesAWorkFile(source))
+        throw WorkFileError(source + ": the source is one of the converter's work files");
 
     Empty(kBody);
     Empty(kHeaderInput);

@@ -65,6 +65,21 @@ TEST(CommandLineTest, PathsWithNonAsciiBytesAreUsedAsGiven) {
     EXPECT_EQ(box.Read(source), Source(1));
 }
 
+TEST(CommandLineTest, SourceNamedLikeAWorkFileIsRefusedUntouched) {
+    for (const char* name : {"temp_padron", "temp_cab_padronp", "temp_multilinea", "./temp_inmueble_err"}) {
+        Sandbox box;
+        const std::string file = std::string(name).substr(std::string(name).rfind('/') + 1);
+        box.Write(file, Source(1));
+        const RunResult r = box.Run({name, "padron.xml"});
+        EXPECT_EQ(r.status, 1) << name;
+        EXPECT_EQ(r.err, "Exceptionstd: " + std::string(name) +
+                             ": the source is one of the converter's work files\n")
+            << name;
+        EXPECT_EQ(box.Read(file), Source(1)) << name;
+        EXPECT_EQ(box.Files(), std::set<std::string>{file}) << name;
+    }
+}
+
 TEST(CommandLineTest, EmptyPromptAnswerFailsTheFirstOpenCheck) {
     for (const char* input : {"\n\n", ""}) {
         Sandbox box;
