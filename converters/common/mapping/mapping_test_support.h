@@ -40,7 +40,7 @@ class TestSchema {
             {&binder_, 0, u"gYear", kNoIndex, 0, 0, kNoIndex, kWhitespaceCollapse, &kXmlGYearFormatterCell},
             {&binder_, 0, u"integer", kNoIndex, 0, 0, kNoIndex, kWhitespaceCollapse,
              &kXmlIntegerFormatterCell},
-            {&binder_, 0, u"int", kNoIndex, 0, 0, kNoIndex, kWhitespaceCollapse, &kDefaultFormatterCell},
+            {&binder_, 0, u"int", kNoIndex, 0, 0, kNoIndex, kWhitespaceCollapse, &kXmlIntegerFormatterCell},
         }};
         for (int32_t i = 0; i < 7; ++i) content_[i] = {&binder_, u"", u"", 0, i};
     }

@@ -88,6 +88,10 @@ TEST(PadronBodyMapping, FieldRulesOfTheProperty) {
          {u"<lous><lourb><dir><cv>00012</cv><tv>NC   </tv><nv>" + nc23 + u"</nv></dir>"},
          {u"<lors>"}},
         {"cvp blank, tvp given", {{161, u"CL"}}, {u"<dir><cv>0</cv><tv>CL</tv>"}, {u"<lors>"}},
+        {"nvp alone decides for the first form",
+         {{166, u"MAYOR"}},
+         {u"<locs><lous><lourb><dir><cv>0</cv><tv>NC   </tv><nv>MAYOR</nv></dir>"},
+         {u"<lors>"}},
         {"cvp between 0 and 1 is not zero", {{156, u"0.5"}}, {u"<lous>"}, {u"<lors>"}},
         {"zeros count as blank for tvp and nvp",
          {{156, u"00000"}, {161, u"00000"}, {166, u"0 0"}},
@@ -126,6 +130,8 @@ TEST(PadronBodyMapping, FieldRulesOfTheProperty) {
          {u"<bru><bvc>0000001234,56</bvc><bcl>1</bcl></bru>"},
          {}},
         {"no bru for a zero code", {{346, u"000000123456"}, {358, u"0"}}, {}, {u"<bru>"}},
+        {"bru with a blank amount", {{358, u"1"}}, {u"<bru><bvc>0,0</bvc><bcl>1</bcl></bru>"}, {}},
+        {"year of the values", {{293, u"2008"}}, {u"<debi><avc>2008</avc><vcat>0,0</vcat>"}, {}},
         {"surfaces and coefficient",
          {{359, u"0000000001"}, {369, u"0000000000"}, {379, u"100000000"}},
          {u"<sfc>0000000001</sfc><cpt>100,000000</cpt>"},
@@ -160,6 +166,15 @@ TEST(PadronBodyMapping, ConversionFailuresCarryThePropertyLabel) {
         EXPECT_THROW(MapProperty(fields, mo), quorix::Exception);
         EXPECT_EQ(mo.recordLabel, "53 - BIEN INMUEBLE");
     }
+}
+
+// The label is set again for every property, so a property that fails after others were mapped is
+// reported as a property even though the holders' walk of the one before it left its own label.
+TEST(PadronBodyMapping, EveryPropertyStartsWithThePropertyLabel) {
+    MappingObject mo;
+    const std::u16string group = GroupFile({Line(u"53", {{30, u"00000001"}}), Line(u"53", {{30, u"ABC"}})});
+    EXPECT_THROW(testing::MapToText(group, mo, MapBodyGroup), quorix::StringParseException);
+    EXPECT_EQ(mo.recordLabel, "53 - BIEN INMUEBLE");
 }
 
 }  // namespace

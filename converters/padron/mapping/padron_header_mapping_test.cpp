@@ -109,6 +109,12 @@ TEST(PadronHeaderMapping, EdgeCasesOfTheHeaderFields) {
          {u"<nfi>", u"<ced>", u"<com>"},
          "NC  "},
         {"ced of zeros is content", {{118, u"000"}}, {u"<ced>000</ced>"}, {}, "NC  "},
+        {"blank ceg keeps its nine blanks", {{3, u"G"}}, {u"<cde>         </cde>"}, {}, "NC  "},
+        {"file type with a leading blank is kept as written",
+         {{54, u" CDO"}},
+         {u"<tfi> CDO</tfi>"},
+         {},
+         " CDO"},
     };
     for (const HeaderCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -143,6 +149,7 @@ TEST(PadronHeaderMapping, FailuresNameTheRecordBeingMapped) {
         {{{48, u"1X"}}, {}, "01 - CABECERA"},                              // time does not read
         {{{121, u"20X9"}}, {}, "01 - CABECERA"},                           // ep is no year
         {{}, {{3, u"00000X1"}}, "90 - COLA"},
+        {{}, {{3, u"1e300"}}, "90 - COLA"},  // a number, but no 64-bit count
     };
     for (const Failing& c : cases) {
         MappingObject mo;

@@ -47,7 +47,7 @@ constinit const quorix::TypeInfo kTypes[] = {
     {&kBinder, 0, u"integer", quorix::kNoIndex, 0, 0, quorix::kNoIndex, quorix::kWhitespaceCollapse,
      &quorix::kXmlIntegerFormatterCell},
     {&kBinder, 0, u"int", quorix::kNoIndex, 0, 0, quorix::kNoIndex, quorix::kWhitespaceCollapse,
-     &quorix::kDefaultFormatterCell},
+     &quorix::kXmlIntegerFormatterCell},
     {},
 };
 
