@@ -59,11 +59,20 @@ void SpliceBodyList(LineReader& in, LineWriter& out, std::string_view listName, 
     const std::string empty = "<" + std::string(listName) + "/>";
     const std::string end = "</" + std::string(listName) + ">";
     std::string line;
+    std::string spill;
     in.ReadLine(line);
     in.ReadLine(line);
     for (;;) {
-        bool broken = in.ReadLine(line);
-        if (!broken && line.empty()) break;
+        std::string_view view;
+        bool broken = in.ReadLine(view, spill);
+        if (!broken && view.empty()) break;
+        // Every tag looked for holds the list name: most lines are copied after that one search.
+        if (view.find(listName) == std::string_view::npos) {
+            out.WriteLine(view);
+            if (!broken) break;
+            continue;
+        }
+        line.assign(view);
         if (const std::size_t at = line.find(empty); at != std::string::npos) {
             if (firstGroup) {
                 line.replace(at, empty.size(), start);

@@ -96,6 +96,22 @@ bool LineReader::ReadLine(std::string& line) {
     return ReadPiece(line, std::numeric_limits<std::size_t>::max()) == PieceEnd::LineBreak;
 }
 
+bool LineReader::ReadLine(std::string_view& line, std::string& spill) {
+    if (pos_ < end_) {
+        const char* from = buffer_.data() + pos_;
+        if (const void* lf = std::memchr(from, '\n', end_ - pos_)) {
+            std::size_t length = static_cast<std::size_t>(static_cast<const char*>(lf) - from);
+            pos_ += length + 1;
+            if (length > 0 && from[length - 1] == '\r') --length;
+            line = std::string_view(from, length);
+            return true;
+        }
+    }
+    const bool broken = ReadLine(spill);
+    line = spill;
+    return broken;
+}
+
 bool LineReader::Seek(int64_t offset) {
     if (file_ == nullptr) return false;
     if (fseeko(file_, static_cast<off_t>(offset), SEEK_SET) != 0) return false;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class LineReader {
@@ -30,6 +31,9 @@ class LineReader {
     // Reads the next line into line (replacing its content). True when the line ended at a line break,
     // false when the read met the end of the file (line then holds the text after the last break).
     bool ReadLine(std::string& line);
+    // The same as ReadLine, without copying when the line lies whole in the buffer: the view is then
+    // into the buffer, else into `spill`. It is valid until the next read.
+    bool ReadLine(std::string_view& line, std::string& spill);
 
     // Appends at most maxLength characters of the current line to piece. A line break that directly
     // follows a full piece is consumed with it (the result is then LineBreak), so a line of exactly

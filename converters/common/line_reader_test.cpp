@@ -128,3 +128,25 @@ TEST(LineReaderTest, PiecesCutALineAndABreakAfterAFullPieceEndsIt) {
         }
     }
 }
+
+// The lines read as views are the lines read as copies, also where a line crosses the buffer's end.
+TEST(LineReaderTest, ViewsGiveTheSameLinesAsCopies) {
+    ScratchDirectory dir;
+    std::string bytes;
+    for (int i = 0; bytes.size() < 200000; ++i) {
+        bytes += std::string(static_cast<size_t>(i * 37 % 1500), static_cast<char>('a' + i % 26));
+        bytes += i % 3 == 0 ? "\n" : "\r\n";
+        if (i % 11 == 0) bytes += "\r\r\n";  // a CR kept: only the one before the LF goes
+    }
+    bytes += "tail without a break";
+    const std::vector<Read> expected = ReadAll(bytes);
+    LineReader reader;
+    ASSERT_TRUE(reader.Open("f"));
+    std::string spill;
+    for (const Read& want : expected) {
+        std::string_view line;
+        const bool broken = reader.ReadLine(line, spill);
+        ASSERT_EQ(std::string(line), want.text);
+        ASSERT_EQ(broken, want.broken);
+    }
+}

@@ -1,8 +1,14 @@
 #include "converters/common/line_writer.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 namespace {
+// Lines are gathered and written in blocks of this size: one system call per block, none per line.
 constexpr std::size_t kBufferSize = 1 << 16;
-}
+}  // namespace
 
 LineWriter::~LineWriter() {
     Close();
@@ -11,32 +17,56 @@ LineWriter::~LineWriter() {
 bool LineWriter::Open(const std::string& path, Mode mode) {
     Close();
     failed_ = false;
-    file_ = std::fopen(path.c_str(), mode == Mode::Append ? "ab" : "wb");
-    if (file_ == nullptr) {
+    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (mode == Mode::Append ? O_APPEND : O_TRUNC);
+    descriptor_ = ::open(path.c_str(), flags, 0666);
+    if (descriptor_ < 0) {
         failed_ = true;
         return false;
     }
-    std::setvbuf(file_, nullptr, _IOFBF, kBufferSize);
+    buffer_.clear();
+    buffer_.reserve(kBufferSize);
     return true;
 }
 
+void LineWriter::Flush() {
+    const char* p = buffer_.data();
+    std::size_t left = buffer_.size();
+    while (left > 0 && !failed_) {
+        const ssize_t n = ::write(descriptor_, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            failed_ = true;
+            break;
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    buffer_.clear();
+}
+
 void LineWriter::Write(std::string_view text) {
-    if (file_ == nullptr) {
+    if (descriptor_ < 0) {
         failed_ = true;
         return;
     }
-    if (!text.empty() && std::fwrite(text.data(), 1, text.size(), file_) != text.size()) failed_ = true;
+    buffer_.append(text);
+    if (buffer_.size() >= kBufferSize) Flush();
 }
 
 void LineWriter::WriteLine(std::string_view text) {
-    Write(text);
-    Write("\r\n");
+    if (descriptor_ < 0) {
+        failed_ = true;
+        return;
+    }
+    buffer_.append(text);
+    buffer_.append("\r\n", 2);
+    if (buffer_.size() >= kBufferSize) Flush();
 }
 
 bool LineWriter::Close() {
-    if (file_ == nullptr) return false;
-    if (std::fflush(file_) != 0) failed_ = true;
-    if (std::fclose(file_) != 0) failed_ = true;
-    file_ = nullptr;
+    if (descriptor_ < 0) return false;
+    Flush();
+    if (::close(descriptor_) != 0) failed_ = true;
+    descriptor_ = -1;
     return !failed_;
 }

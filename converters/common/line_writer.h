@@ -2,7 +2,6 @@
 // Buffered writing of a narrow text file; every line break written is CR LF. A failed write or close is
 // remembered, so that the caller checks once, at Close.
 
-#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -16,16 +15,18 @@ class LineWriter {
     LineWriter& operator=(const LineWriter&) = delete;
 
     bool Open(const std::string& path, Mode mode);
-    bool IsOpen() const { return file_ != nullptr; }
-
+    bool IsOpen() const { return descriptor_ >= 0; }
     void Write(std::string_view text);
     void WriteLine(std::string_view text);
-
     // Flushes and closes; true when the file was open and every write and the close succeeded.
     bool Close();
-    bool Good() const { return file_ != nullptr && !failed_; }
+    bool Good() const { return descriptor_ >= 0 && !failed_; }
 
   private:
-    std::FILE* file_ = nullptr;
+    // Hands the buffered bytes to the file.
+    void Flush();
+
+    int descriptor_ = -1;
     bool failed_ = false;
+    std::string buffer_;
 };

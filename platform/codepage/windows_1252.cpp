@@ -1,5 +1,9 @@
 #include "platform/codepage/windows_1252.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace platform::codepage {
 
 namespace {
@@ -25,7 +29,22 @@ constexpr std::array<char16_t, 256> BuildTable() {
 const std::array<char16_t, 256> kWindows1252ToUtf16 = BuildTable();
 
 void DecodeWindows1252(const char* bytes, int64_t count, char16_t* wide) {
-    for (int64_t i = 0; i < count; ++i) {
+    int64_t i = 0;
+#if defined(__SSE2__)
+    // ASCII, the bulk of every file, widens sixteen bytes at a time.
+    for (; count - i >= 16; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+        if (_mm_movemask_epi8(v) != 0) {
+            for (int64_t k = i; k < i + 16; ++k)
+                wide[k] = kWindows1252ToUtf16[static_cast<unsigned char>(bytes[k])];
+            continue;
+        }
+        const __m128i zero = _mm_setzero_si128();
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(wide + i), _mm_unpacklo_epi8(v, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(wide + i + 8), _mm_unpackhi_epi8(v, zero));
+    }
+#endif
+    for (; i < count; ++i) {
         wide[i] = kWindows1252ToUtf16[static_cast<unsigned char>(bytes[i])];
     }
 }

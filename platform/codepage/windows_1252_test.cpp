@@ -54,5 +54,18 @@ TEST(Windows1252, ConversionGivesOneUnitPerByteByTheTable) {
     for (int32_t byte = 0; byte < 256; ++byte) EXPECT_EQ(wide[byte], kWindows1252ToUtf16[byte]);
 }
 
+// ASCII is widened in blocks: a byte of the upper half anywhere among ASCII still goes by the table.
+TEST(Windows1252, UpperByteAmongAsciiAtEveryPosition) {
+    for (size_t at = 0; at < 40; ++at) {
+        std::string bytes(40, 'A');
+        bytes[at] = '\x80';
+        std::u16string wide(40, u'?');
+        DecodeWindows1252(bytes.data(), static_cast<int64_t>(bytes.size()), wide.data());
+        std::u16string expected(40, u'A');
+        expected[at] = u'\u20AC';
+        EXPECT_EQ(wide, expected) << at;
+    }
+}
+
 }  // namespace
 }  // namespace platform::codepage

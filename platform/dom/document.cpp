@@ -1,5 +1,9 @@
 #include "platform/dom/document.h"
 
+#include <cstdint>
+#include <cstring>
+#include <new>
+
 #include "platform/com/com_error.h"
 
 namespace platform::dom {
@@ -8,21 +12,71 @@ using platform::com::ComError;
 using platform::com::E_INVALIDARG;
 using platform::com::E_POINTER;
 
-size_t Document::NameKeyHash::operator()(const NameKey& key) const {
-    const size_t h = std::hash<std::u16string_view>{}(key.qualified);
-    return key.uri.empty() ? h : h ^ (std::hash<std::u16string_view>{}(key.uri) * 31u);
+namespace {
+
+constexpr size_t kNodesPerBlock = 512;
+constexpr size_t kFirstIndexSize = 64;
+
+size_t HashName(std::u16string_view qualified, std::u16string_view uri) {
+    uint64_t h = 0xcbf29ce484222325ULL ^ uri.size();
+    for (const char16_t c : qualified) {
+        h ^= c;
+        h *= 0x100000001b3ULL;
+    }
+    return static_cast<size_t>(h ^ (h >> 29));
 }
+
+bool Equal(std::u16string_view a, std::u16string_view b) {
+    return a.size() == b.size() && (a.empty() || a.data() == b.data() ||
+                                    std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0);
+}
+
+}  // namespace
+
+struct Document::NodeBlock {
+    alignas(Node) unsigned char bytes[kNodesPerBlock * sizeof(Node)];
+    Node* At(size_t i) { return reinterpret_cast<Node*>(bytes + i * sizeof(Node)); }
+};
 
 Document::Document() : Node(Key{}, NodeType::Document, this, nullptr) {}
 
-Document::~Document() = default;
+Document::~Document() {
+    for (size_t b = 0; b < blocks_.size(); ++b) {
+        const size_t used = b + 1 == blocks_.size() ? usedInLastBlock_ : kNodesPerBlock;
+        for (size_t i = 0; i < used; ++i) blocks_[b]->At(i)->~Node();
+    }
+}
+
+std::u16string_view Document::InternUri(std::u16string_view uri) {
+    if (uri.empty()) return {};
+    for (const std::u16string& known : uris_) {
+        if (Equal(known, uri)) return known;
+    }
+    return uris_.emplace_back(uri);
+}
+
+void Document::GrowNameIndex() {
+    std::vector<const Name*> index(nameIndex_.empty() ? kFirstIndexSize : nameIndex_.size() * 2, nullptr);
+    const size_t mask = index.size() - 1;
+    for (const Name& name : names_) {
+        size_t i = HashName(name.qualified, name.uri) & mask;
+        while (index[i] != nullptr) i = (i + 1) & mask;
+        index[i] = &name;
+    }
+    nameIndex_.swap(index);
+}
 
 const Name* Document::Intern(std::u16string_view qualifiedName, std::u16string_view namespaceURI) {
-    if (auto it = nameIndex_.find(NameKey{qualifiedName, namespaceURI}); it != nameIndex_.end())
-        return it->second;
+    if ((names_.size() + 1) * 2 > nameIndex_.size()) GrowNameIndex();
+    const size_t mask = nameIndex_.size() - 1;
+    size_t i = HashName(qualifiedName, namespaceURI) & mask;
+    for (; nameIndex_[i] != nullptr; i = (i + 1) & mask) {
+        const Name* known = nameIndex_[i];
+        if (Equal(known->qualified, qualifiedName) && Equal(known->uri, namespaceURI)) return known;
+    }
     Name& name = names_.emplace_back();
     name.qualified.assign(qualifiedName);
-    name.uri.assign(namespaceURI);
+    name.uri = InternUri(namespaceURI);
     const std::u16string_view q = name.qualified;
     const size_t colon = q.find(u':');
     if (colon == std::u16string_view::npos) {
@@ -31,12 +85,27 @@ const Name* Document::Intern(std::u16string_view qualifiedName, std::u16string_v
         name.prefix = q.substr(0, colon);
         name.local = q.substr(colon + 1);
     }
-    nameIndex_.emplace(NameKey{name.qualified, name.uri}, &name);
+    nameIndex_[i] = &name;
     return &name;
 }
 
 Node* Document::NewNode(NodeType type, const Name* name) {
-    return &nodes_.emplace_back(Key{}, type, this, name);
+    if (blocks_.empty() || usedInLastBlock_ == kNodesPerBlock) {
+        // Not value-initialised: a node is constructed in its slot when it is made.
+        blocks_.push_back(std::unique_ptr<NodeBlock>(new NodeBlock));
+        usedInLastBlock_ = 0;
+    }
+    Node* node = ::new (blocks_.back()->At(usedInLastBlock_)) Node(Key{}, type, this, name);
+    ++usedInLastBlock_;
+    if (type == NodeType::Attribute && name->prefix == u"xmlns") prefixedDeclarations_.push_back(node);
+    return node;
+}
+
+bool Document::MayBindPrefixTo(std::u16string_view uri) const {
+    for (const Node* declaration : prefixedDeclarations_) {
+        if (declaration->NodeValue() == uri) return true;
+    }
+    return false;
 }
 
 Node* Document::CreateNode(NodeType type, std::u16string_view qualifiedName,

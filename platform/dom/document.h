@@ -1,20 +1,22 @@
 #pragma once
 // A document: the document node, the arena that owns every node created for it, and its interned names.
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "platform/dom/node.h"
+#include "platform/dom/xml_writer.h"
 
 namespace platform::dom {
 
 // An interned name: qualified name, its prefix and base name, and the namespace URI.
 struct Name {
     std::u16string qualified;
-    std::u16string uri;
+    std::u16string_view uri;  // one copy per document for all names of the namespace
     std::u16string_view prefix;
     std::u16string_view local;
 };
@@ -43,8 +45,14 @@ class Document : public Node {
     // names need them and nowhere else. Any failure of the open, a write or the close raises ComError
     // with the system's error code (ResultFromErrno), after which the file holds what was written.
     void Save(const std::string& path) const;
+    // The same, laid out as `layout` says (declaration, indentation).
+    void Save(const std::string& path, const SaveLayout& layout) const;
     // The same bytes as the file save, as a string.
-    std::string SaveToString() const;
+    std::string SaveToString(const SaveLayout& layout = {}) const;
+
+    // False when no prefixed namespace declaration ("xmlns:p" attribute) of this document, attached or
+    // not, has `uri` as its value: then no prefix can be in scope for it anywhere in the document.
+    bool MayBindPrefixTo(std::u16string_view uri) const;
 
     // A deep copy of `node` (of any document) as a new, parentless node of this document.
     Node* ImportNode(const Node* node, bool deep);
@@ -52,21 +60,22 @@ class Document : public Node {
   private:
     friend class Node;
 
-    struct NameKey {
-        std::u16string_view qualified;
-        std::u16string_view uri;
-        friend bool operator==(const NameKey&, const NameKey&) = default;
-    };
-    struct NameKeyHash {
-        size_t operator()(const NameKey& key) const;
-    };
+    // Nodes live in blocks of fixed size that are never moved; all are destroyed with the document.
+    struct NodeBlock;
 
     const Name* Intern(std::u16string_view qualifiedName, std::u16string_view namespaceURI);
+    std::u16string_view InternUri(std::u16string_view uri);
+    void GrowNameIndex();
     Node* NewNode(NodeType type, const Name* name);
 
-    std::deque<Node> nodes_;
+    std::vector<std::unique_ptr<NodeBlock>> blocks_;
+    size_t usedInLastBlock_ = 0;
     std::deque<Name> names_;
-    std::unordered_map<NameKey, const Name*, NameKeyHash> nameIndex_;
+    std::deque<std::u16string> uris_;
+    // Open addressing over names_, by qualified name and URI; a power of two in size.
+    std::vector<const Name*> nameIndex_;
+    // The prefixed declaration attributes ever made here, in order.
+    std::vector<const Node*> prefixedDeclarations_;
 };
 
 }  // namespace platform::dom

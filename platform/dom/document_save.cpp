@@ -24,7 +24,7 @@ class FileSink : public ByteSink {
         if (fd_ >= 0) ::close(fd_);
     }
 
-    void Drain(std::string& bytes) override {
+    void Drain(std::string_view bytes) override {
         const char* p = bytes.data();
         size_t left = bytes.size();
         while (left > 0) {
@@ -36,7 +36,6 @@ class FileSink : public ByteSink {
             p += n;
             left -= static_cast<size_t>(n);
         }
-        bytes.clear();
     }
 
     void Close() {
@@ -51,25 +50,26 @@ class FileSink : public ByteSink {
 
 class StringSink : public ByteSink {
   public:
-    void Drain(std::string& bytes) override {
-        text.append(bytes);
-        bytes.clear();
-    }
+    void Drain(std::string_view bytes) override { text.append(bytes); }
     std::string text;
 };
 
 }  // namespace
 
 void Document::Save(const std::string& path) const {
+    Save(path, SaveLayout{});
+}
+
+void Document::Save(const std::string& path, const SaveLayout& layout) const {
     if (path.empty()) throw ComError(platform::com::E_INVALIDARG);
     FileSink sink(path);
-    WriteDocument(*this, sink);
+    WriteDocument(*this, sink, layout);
     sink.Close();
 }
 
-std::string Document::SaveToString() const {
+std::string Document::SaveToString(const SaveLayout& layout) const {
     StringSink sink;
-    WriteDocument(*this, sink);
+    WriteDocument(*this, sink, layout);
     return std::move(sink.text);
 }
 

@@ -45,6 +45,10 @@ Document* Node::AsDocument() {
     return type_ == NodeType::Document ? document_ : nullptr;
 }
 
+const Document* Node::AsDocument() const {
+    return type_ == NodeType::Document ? document_ : nullptr;
+}
+
 void Node::CheckInsertable(Node* child) const {
     if (child == nullptr) throw ComError(E_POINTER);
     if (child->document_ != document_ || child->type_ == NodeType::Document ||
@@ -52,7 +56,10 @@ void Node::CheckInsertable(Node* child) const {
         throw ComError(E_INVALIDARG);
     }
     if (type_ != NodeType::Element && type_ != NodeType::Document) throw ComError(E_INVALIDARG);
-    for (const Node* n = this; n != nullptr; n = n->parent_) {
+    if (child == this) throw ComError(E_INVALIDARG);
+    // Only a node with children can be an ancestor of this one.
+    if (child->firstChild_ == nullptr) return;
+    for (const Node* n = parent_; n != nullptr; n = n->parent_) {
         if (n == child) throw ComError(E_INVALIDARG);
     }
 }

@@ -50,6 +50,7 @@ class Node {
     Document* OwnerDocument() const;
     // The document node seen as its document; null for every other node.
     Document* AsDocument();
+    const Document* AsDocument() const;
 
     // Tree changes. A node of another document is refused (ComError E_INVALIDARG), and so is a node
     // that would become its own ancestor; a node that already has a parent is moved.

@@ -1,12 +1,17 @@
 #include "platform/dom/xml_writer.h"
 
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
 #include "platform/com/com_error.h"
-#include "platform/console/utf8.h"
 #include "platform/dom/document.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace platform::dom {
 
@@ -17,6 +22,10 @@ using platform::com::E_NOTIMPL;
 namespace {
 
 constexpr size_t kDrainThreshold = 64 * 1024;
+// Text is encoded in slices so that one long value does not need a buffer six times its size.
+constexpr size_t kSlice = 8192;
+// The most bytes one UTF-16 unit can become: "&quot;".
+constexpr size_t kMostBytesPerUnit = 6;
 
 std::u16string CodePointText(uint32_t c) {
     static const char kDigits[] = "0123456789ABCDEF";
@@ -31,18 +40,49 @@ std::u16string CodePointText(uint32_t c) {
 
 enum class Escape { Text, Attribute, None };
 
+// For each escape mode, the ASCII units that are written as they are.
+using PlainTable = std::array<bool, 128>;
+constexpr PlainTable MakePlain(Escape escape) {
+    PlainTable plain{};
+    for (uint32_t c = 0; c < 128; ++c) plain[c] = c >= 0x20 || c == 0x09 || c == 0x0A || c == 0x0D;
+    if (escape != Escape::None) plain['&'] = plain['<'] = false;
+    if (escape == Escape::Text) plain['>'] = false;
+    if (escape == Escape::Attribute) plain['"'] = false;
+    return plain;
+}
+constexpr PlainTable kPlain[] = {MakePlain(Escape::Text), MakePlain(Escape::Attribute),
+                                 MakePlain(Escape::None)};
+
+bool IsXmlDeclaration(const Node* node) {
+    return node->Type() == NodeType::ProcessingInstruction && node->NodeName() == u"xml";
+}
+
+bool IsTextLike(const Node* node) {
+    return node->Type() == NodeType::Text || node->Type() == NodeType::CData;
+}
+
 class Writer {
   public:
-    explicit Writer(ByteSink& sink) : sink_(sink) { out_.reserve(kDrainThreshold + 1024); }
+    explicit Writer(ByteSink& sink) : sink_(sink) {
+        buffer_.resize(kDrainThreshold + kSlice * kMostBytesPerUnit);
+    }
 
-    void WriteAll(const dom::Document& document) {
-        for (const Node* c = document.FirstChild(); c != nullptr; c = c->NextSibling()) {
+    void WriteAll(const dom::Document& document, const SaveLayout& layout) {
+        const Node* first = document.FirstChild();
+        if (layout.declaration) {
+            Instruction(u"xml", *layout.declaration);
+            Raw("\r\n");
+            if (first != nullptr && IsXmlDeclaration(first)) first = first->NextSibling();
+        }
+        bool indenting = layout.indent;
+        for (const Node* c = first; c != nullptr; c = c->NextSibling()) {
+            if (indenting && IsTextLike(c)) indenting = false;
             switch (c->Type()) {
                 case NodeType::Element:
-                    Element(c);
+                    Element(c, indenting ? 1 : kAsItIs);
                     break;
                 case NodeType::ProcessingInstruction:
-                    Instruction(c);
+                    Instruction(c->NodeName(), c->NodeValue());
                     break;
                 case NodeType::Text:
                     Chars(c->NodeValue(), Escape::Text);
@@ -55,75 +95,170 @@ class Writer {
             }
             Raw("\r\n");
         }
-        sink_.Drain(out_);
+        sink_.Drain(std::string_view(buffer_.data(), size_));
+        size_ = 0;
     }
 
   private:
+    // The depth of an element that is written without inserted line breaks.
+    static constexpr int32_t kAsItIs = -1;
+
     struct Binding {
         std::u16string_view prefix;
         std::u16string_view uri;
     };
 
+    static bool Same(std::u16string_view a, std::u16string_view b) {
+        return a.size() == b.size() && (a.data() == b.data() || a == b);
+    }
+
+    char* Reserve(size_t count) {
+        if (buffer_.size() - size_ < count) buffer_.resize(size_ + count + kDrainThreshold);
+        return buffer_.data() + size_;
+    }
+
+    void DrainWhenFull() {
+        if (size_ >= kDrainThreshold) {
+            sink_.Drain(std::string_view(buffer_.data(), size_));
+            size_ = 0;
+        }
+    }
+
     void Raw(std::string_view bytes) {
-        out_.append(bytes);
-        if (out_.size() >= kDrainThreshold) sink_.Drain(out_);
+        std::memcpy(Reserve(bytes.size()), bytes.data(), bytes.size());
+        size_ += bytes.size();
+        DrainWhenFull();
+    }
+    // The markup literals: their size is known here, so the copy is a few moves.
+    template <size_t N>
+    void Raw(const char (&bytes)[N]) {
+        std::memcpy(Reserve(N - 1), bytes, N - 1);
+        size_ += N - 1;
+        DrainWhenFull();
+    }
+
+    void LineBreak(int32_t tabs) {
+        const size_t count = tabs > 0 ? static_cast<size_t>(tabs) : 0;
+        char* p = Reserve(count + 2);
+        p[0] = '\r';
+        p[1] = '\n';
+        std::memset(p + 2, '\t', count);
+        size_ += count + 2;
+        DrainWhenFull();
+    }
+
+    static char* Append(char* p, std::string_view bytes) {
+        std::memcpy(p, bytes.data(), bytes.size());
+        return p + bytes.size();
     }
 
     void Chars(std::u16string_view text, Escape escape) {
+        const PlainTable& plain = kPlain[static_cast<int>(escape)];
         const size_t n = text.size();
-        for (size_t i = 0; i < n; ++i) {
-            uint32_t c = text[i];
-            if (c < 0x80) {
-                switch (c) {
-                    case '&':
-                        if (escape != Escape::None) {
-                            out_.append("&amp;");
-                            continue;
-                        }
-                        break;
-                    case '<':
-                        if (escape != Escape::None) {
-                            out_.append("&lt;");
-                            continue;
-                        }
-                        break;
-                    case '>':
-                        if (escape == Escape::Text) {
-                            out_.append("&gt;");
-                            continue;
-                        }
-                        break;
-                    case '"':
-                        if (escape == Escape::Attribute) {
-                            out_.append("&quot;");
-                            continue;
-                        }
-                        break;
-                    default:
-                        if (c < 0x20 && c != 0x09 && c != 0x0A && c != 0x0D) RefuseCharacter(c);
-                        break;
+        const char16_t* units = text.data();
+        size_t i = 0;
+        while (i < n) {
+            const size_t stop = n - i > kSlice ? i + kSlice : n;
+            // One more unit may be taken at the end of a slice: the second half of a pair.
+            char* const start = Reserve((stop - i + 1) * kMostBytesPerUnit);
+            char* p = start;
+            for (; i < stop; ++i) {
+#if defined(__SSE2__)
+                // Eight plain ASCII units at a time: the common case of every field value.
+                while (stop - i >= 8 && PlainRun(units + i, escape, p)) {
+                    i += 8;
+                    p += 8;
                 }
-                out_.push_back(static_cast<char>(c));
-                continue;
+                if (i == stop) break;
+#endif
+                const uint32_t c = units[i];
+                if (c < 0x80) {
+                    if (plain[c]) {
+                        *p++ = static_cast<char>(c);
+                        continue;
+                    }
+                    switch (c) {
+                        case '&':
+                            p = Append(p, "&amp;");
+                            continue;
+                        case '<':
+                            p = Append(p, "&lt;");
+                            continue;
+                        case '>':
+                            p = Append(p, "&gt;");
+                            continue;
+                        case '"':
+                            p = Append(p, "&quot;");
+                            continue;
+                        default:
+                            RefuseCharacter(c);
+                    }
+                }
+                if (c < 0x800) {
+                    *p++ = static_cast<char>(0xC0 | (c >> 6));
+                    *p++ = static_cast<char>(0x80 | (c & 0x3F));
+                    continue;
+                }
+                if (c >= 0xD800 && c <= 0xDFFF) {
+                    if (c > 0xDBFF || i + 1 >= n || units[i + 1] < 0xDC00 || units[i + 1] > 0xDFFF)
+                        RefuseCharacter(c);
+                    const uint32_t cp = 0x10000 + ((c - 0xD800) << 10) + (units[i + 1] - 0xDC00u);
+                    *p++ = static_cast<char>(0xF0 | (cp >> 18));
+                    *p++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+                    *p++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+                    *p++ = static_cast<char>(0x80 | (cp & 0x3F));
+                    ++i;
+                    continue;
+                }
+                if (c == 0xFFFE || c == 0xFFFF) RefuseCharacter(c);
+                *p++ = static_cast<char>(0xE0 | (c >> 12));
+                *p++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+                *p++ = static_cast<char>(0x80 | (c & 0x3F));
             }
-            if (c >= 0xD800 && c <= 0xDFFF) {
-                if (c > 0xDBFF || i + 1 >= n || text[i + 1] < 0xDC00 || text[i + 1] > 0xDFFF)
-                    RefuseCharacter(c);
-                console::AppendUtf8(out_, text.substr(i, 2));
-                ++i;
-                continue;
-            }
-            if (c == 0xFFFE || c == 0xFFFF) RefuseCharacter(c);
-            console::AppendUtf8(out_, text.substr(i, 1));
+            size_ += static_cast<size_t>(p - start);
         }
-        if (out_.size() >= kDrainThreshold) sink_.Drain(out_);
+        DrainWhenFull();
     }
 
-    void WriteName(std::u16string_view name) { Chars(name, Escape::None); }
+#if defined(__SSE2__)
+    // Writes the eight units at `units` to `out` when each is printable ASCII that the escape mode
+    // leaves as it is; otherwise writes nothing and gives false.
+    static bool PlainRun(const char16_t* units, Escape escape, char* out) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units));
+        __m128i bad = _mm_cmpeq_epi16(_mm_and_si128(v, _mm_set1_epi16(static_cast<int16_t>(0xFF80))),
+                                      _mm_setzero_si128());
+        bad = _mm_andnot_si128(bad, _mm_set1_epi16(-1));                    // 0x80 and above
+        bad = _mm_or_si128(bad, _mm_cmplt_epi16(v, _mm_set1_epi16(0x20)));  // controls, TAB, CR, LF
+        if (escape != Escape::None) {
+            bad = _mm_or_si128(bad, _mm_cmpeq_epi16(v, _mm_set1_epi16('&')));
+            bad = _mm_or_si128(bad, _mm_cmpeq_epi16(v, _mm_set1_epi16('<')));
+            bad = _mm_or_si128(bad, _mm_cmpeq_epi16(v, _mm_set1_epi16(escape == Escape::Text ? '>' : '"')));
+        }
+        if (_mm_movemask_epi8(bad) != 0) return false;
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(v, v));
+        return true;
+    }
+#endif
+
+    // Names are short and almost always ASCII: copied directly, the rest through Chars.
+    void WriteName(std::u16string_view name) {
+        const size_t n = name.size();
+        char* p = Reserve(n);
+        for (size_t i = 0; i < n; ++i) {
+            const char16_t c = name[i];
+            if (c < 0x20 || c >= 0x80) {
+                Chars(name, Escape::None);
+                return;
+            }
+            p[i] = static_cast<char>(c);
+        }
+        size_ += n;
+        DrainWhenFull();
+    }
 
     const std::u16string_view* Lookup(std::u16string_view prefix) const {
         for (size_t i = bindings_.size(); i-- > 0;) {
-            if (bindings_[i].prefix == prefix) return &bindings_[i].uri;
+            if (Same(bindings_[i].prefix, prefix)) return &bindings_[i].uri;
         }
         return nullptr;
     }
@@ -133,7 +268,7 @@ class Writer {
         if (prefix == u"xml" || prefix == u"xmlns") return;
         const std::u16string_view* current = Lookup(prefix);
         const std::u16string_view inScope = current != nullptr ? *current : std::u16string_view();
-        if (inScope == uri) return;
+        if (Same(inScope, uri)) return;
         for (size_t i = scopeMark; i < bindings_.size(); ++i) {
             // This element already binds the prefix otherwise: one name could not say both.
             if (bindings_[i].prefix == prefix) {
@@ -157,36 +292,53 @@ class Writer {
                (attribute->Prefix().empty() && attribute->BaseName() == u"xmlns");
     }
 
-    void Element(const Node* element) {
+    // `depth`: the level of the element below the document (1 for the document element) when the
+    // layout indents it, else kAsItIs.
+    void Element(const Node* element, int32_t depth) {
         const size_t scopeMark = bindings_.size();
         Raw("<");
         WriteName(element->NodeName());
-        for (const Node* a = element->FirstAttribute(); a != nullptr; a = a->NextAttribute()) {
-            if (IsDeclaration(a)) {
-                const std::u16string_view prefix =
-                    a->Prefix().empty() ? std::u16string_view() : a->BaseName();
-                bindings_.push_back({prefix, a->NodeValue()});
+        const Node* firstAttribute = element->FirstAttribute();
+        if (firstAttribute != nullptr) {
+            for (const Node* a = firstAttribute; a != nullptr; a = a->NextAttribute()) {
+                if (IsDeclaration(a)) {
+                    const std::u16string_view prefix =
+                        a->Prefix().empty() ? std::u16string_view() : a->BaseName();
+                    bindings_.push_back({prefix, a->NodeValue()});
+                }
             }
         }
         Need(element->Prefix(), element->NamespaceURI(), scopeMark);
-        for (const Node* a = element->FirstAttribute(); a != nullptr; a = a->NextAttribute()) {
-            if (!IsDeclaration(a) && !a->Prefix().empty()) Need(a->Prefix(), a->NamespaceURI(), scopeMark);
-        }
-        for (const Node* a = element->FirstAttribute(); a != nullptr; a = a->NextAttribute()) {
-            Raw(" ");
-            WriteName(a->NodeName());
-            Raw("=\"");
-            Chars(a->NodeValue(), Escape::Attribute);
-            Raw("\"");
+        if (firstAttribute != nullptr) {
+            for (const Node* a = firstAttribute; a != nullptr; a = a->NextAttribute()) {
+                if (!IsDeclaration(a) && !a->Prefix().empty())
+                    Need(a->Prefix(), a->NamespaceURI(), scopeMark);
+            }
+            for (const Node* a = firstAttribute; a != nullptr; a = a->NextAttribute()) {
+                Raw(" ");
+                WriteName(a->NodeName());
+                Raw("=\"");
+                Chars(a->NodeValue(), Escape::Attribute);
+                Raw("\"");
+            }
         }
         if (!element->HasChildNodes()) {
             Raw("/>");
         } else {
             Raw(">");
+            bool indenting = depth != kAsItIs;
             for (const Node* c = element->FirstChild(); c != nullptr; c = c->NextSibling()) {
+                if (indenting) {
+                    // Text content keeps start tag, text and end tag together on one line.
+                    if (IsTextLike(c)) {
+                        indenting = false;
+                    } else if (!IsXmlDeclaration(c)) {
+                        LineBreak(depth);
+                    }
+                }
                 switch (c->Type()) {
                     case NodeType::Element:
-                        Element(c);
+                        Element(c, indenting ? depth + 1 : kAsItIs);
                         break;
                     case NodeType::Text:
                         Chars(c->NodeValue(), Escape::Text);
@@ -195,12 +347,13 @@ class Writer {
                         CData(c);
                         break;
                     case NodeType::ProcessingInstruction:
-                        Instruction(c);
+                        Instruction(c->NodeName(), c->NodeValue());
                         break;
                     default:
                         break;
                 }
             }
+            if (indenting) LineBreak(depth - 1);
             Raw("</");
             WriteName(element->NodeName());
             Raw(">");
@@ -208,15 +361,15 @@ class Writer {
         bindings_.resize(scopeMark);
     }
 
-    void Instruction(const Node* pi) {
-        if (pi->NodeValue().find(u"?>") != std::u16string_view::npos) {
+    void Instruction(std::u16string_view target, std::u16string_view data) {
+        if (data.find(u"?>") != std::u16string_view::npos) {
             throw ComError(E_INVALIDARG, u"", u"A processing instruction cannot contain \"?>\"");
         }
         Raw("<?");
-        WriteName(pi->NodeName());
-        if (!pi->NodeValue().empty()) {
+        WriteName(target);
+        if (!data.empty()) {
             Raw(" ");
-            Chars(pi->NodeValue(), Escape::None);
+            Chars(data, Escape::None);
         }
         Raw("?>");
     }
@@ -231,7 +384,8 @@ class Writer {
     }
 
     ByteSink& sink_;
-    std::string out_;
+    std::string buffer_;  // bytes [0, size_) are waiting for the sink
+    size_t size_ = 0;
     std::vector<Binding> bindings_;
 };
 
@@ -247,11 +401,7 @@ bool EqualsIgnoreAsciiCase(std::u16string_view a, std::u16string_view b) {
 }
 
 // The file is written in UTF-8 only; a declaration that names another encoding would lie about it.
-void CheckDeclaredEncoding(const dom::Document& document) {
-    const Node* first = document.FirstChild();
-    if (first == nullptr || first->Type() != NodeType::ProcessingInstruction || first->NodeName() != u"xml")
-        return;
-    const std::u16string_view data = first->NodeValue();
+void CheckDeclaredEncoding(std::u16string_view data) {
     const size_t at = data.find(u"encoding=");
     if (at == std::u16string_view::npos || at + 9 >= data.size()) return;
     const char16_t quote = data[at + 9];
@@ -265,9 +415,13 @@ void CheckDeclaredEncoding(const dom::Document& document) {
 
 }  // namespace
 
-void WriteDocument(const dom::Document& document, ByteSink& sink) {
-    CheckDeclaredEncoding(document);
-    Writer(sink).WriteAll(document);
+void WriteDocument(const dom::Document& document, ByteSink& sink, const SaveLayout& layout) {
+    if (layout.declaration) {
+        CheckDeclaredEncoding(*layout.declaration);
+    } else if (const Node* first = document.FirstChild(); first != nullptr && IsXmlDeclaration(first)) {
+        CheckDeclaredEncoding(first->NodeValue());
+    }
+    Writer(sink).WriteAll(document, layout);
 }
 
 }  // namespace platform::dom

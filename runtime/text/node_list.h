@@ -18,6 +18,8 @@ class NodeList {
     NodeList(const NodeList&) = delete;
     NodeList& operator=(const NodeList&) = delete;
 
+    // The arena that holds the list, or nullptr for a heap list.
+    NodeArena* Arena() const { return arena_; }
     size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
     CTextNode* operator[](size_t index) const { return data_[index]; }

@@ -11,12 +11,15 @@ namespace {
 
 constexpr size_t kMinimumCapacity = 64;
 
+// Nodes of a document are made one after another in its arena, and released in about that order: a
+// hash that keeps neighbouring addresses in neighbouring slots lets the probes run through memory in
+// order. Only the megabyte an address lies in is mixed, so that distant regions do not pile up.
 size_t Hash(const CTextNode* node) {
-    auto x = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(node));
-    x ^= x >> 33;
-    x *= 0xff51afd7ed558ccdULL;
-    x ^= x >> 33;
-    return static_cast<size_t>(x);
+    const auto address = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(node));
+    uint64_t region = address >> 20;
+    region *= 0xff51afd7ed558ccdULL;
+    region ^= region >> 29;
+    return static_cast<size_t>((address >> 3) + region);
 }
 
 // A node of a document lives in its arena: only its destructor runs, the memory goes with the arena.
@@ -72,9 +75,10 @@ bool TextNodeRegistry::Contains(const CTextNode* node) const {
 }
 
 bool TextNodeRegistry::Erase(const CTextNode* node) {
-    if (!Contains(node)) return false;
+    if (slots_.empty() || node == nullptr) return false;
     size_t mask = slots_.size() - 1;
     size_t hole = SlotOf(node);
+    if (slots_[hole] != node) return false;
     // Shift later members of the probe run back so that every lookup still finds them.
     for (size_t j = (hole + 1) & mask; slots_[j] != nullptr; j = (j + 1) & mask) {
         size_t home = Hash(slots_[j]) & mask;
@@ -127,9 +131,9 @@ void ReleaseNode(CTextNode*& slot, TextNodeRegistry& registry) {
     CTextNode* node = slot;
     // Membership is decided by address alone: the slot may hold a node that is already gone. The null
     // node is never registered.
-    if (!registry.Contains(node)) return;
+    // Unregistered first: a node met again inside its own subtree is then not deleted twice.
+    if (!registry.Erase(node)) return;
     DeleteNode(node);
-    registry.Erase(node);
     slot = CNullTextNode::Instance();
 }
 

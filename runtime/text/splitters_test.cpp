@@ -81,5 +81,39 @@ TEST(SplitterTest, HasMoreThanOneLine) {
     EXPECT_TRUE(HasMoreThanOneLine(Window(std::u16string_view(u"AB\r\r\n"))));
 }
 
+// Breaks and delimiters are looked for several units at a time: each position within and across those
+// steps, near misses of the delimiter, and a delimiter cut off by the end of the window.
+TEST(SplitterTest, FindsBreaksAndDelimitersAtEveryPosition) {
+    for (size_t length = 0; length < 40; ++length) {
+        for (size_t at = 0; at <= length; ++at) {
+            std::u16string text(length, u'x');
+            for (size_t k = 0; k < length; k += 5) text[k] = u'@';  // first unit of the delimiter alone
+            for (const std::u16string_view brk : {u"\r\n", u"\n", u"\r"}) {
+                std::u16string lines = text;
+                lines.insert(at, brk);
+                Window window(lines);
+                Window part;
+                kOneStripped.Split(part, window);
+                EXPECT_EQ(part.View(), std::u16string_view(lines).substr(0, at)) << length << " " << at;
+                EXPECT_EQ(window.View(), std::u16string_view(lines).substr(at + brk.size()));
+            }
+            std::u16string marked = text;
+            marked.insert(at, u"@53#");
+            Window window(marked);
+            Window part;
+            kMark.Split(part, window);
+            const size_t expected = marked.find(u"@53#");
+            EXPECT_EQ(part.View(), std::u16string_view(marked).substr(0, expected)) << length << " " << at;
+            EXPECT_EQ(window.View(), std::u16string_view(marked).substr(expected + 4));
+
+            std::u16string cut = text + u"@53";
+            Window unmarked(cut);
+            kMark.Split(part, unmarked);
+            EXPECT_EQ(part.View(), std::u16string_view(cut)) << length;
+            EXPECT_TRUE(unmarked.empty());
+        }
+    }
+}
+
 }  // namespace
 }  // namespace quorix::text::trel

@@ -1,6 +1,8 @@
 #include "runtime/text/text_node.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,33 +11,93 @@
 
 namespace quorix::text {
 
-// Names sorted by code units; nodes of one name keep the order in which they were indexed. The keys
-// are copies, so a node renamed after indexing stays where it was indexed.
+// A hash of the names: each name leads to the chain of its entries, in the order in which they were
+// indexed. A node renamed after indexing stays where it was indexed: the key is a copy, or, for a node
+// of the container's own arena, the name's text there, which the arena keeps unchanged while it lives.
 struct CTextNodeContainer::NameIndex {
+    static constexpr int32_t kNone = -1;
+
     struct Entry {
+        const char16_t* borrowed;  // null: the key lies in `keys` at offset
         size_t offset;
         size_t length;
+        size_t hash;
+        int32_t next;  // the next entry of the same name
         CTextNode* node;
     };
+    struct Slot {
+        int32_t first = kNone;
+        int32_t last = kNone;
+    };
     std::vector<Entry> entries;
+    std::vector<Slot> slots;  // a power of two in size, at most half of them used
+    size_t names = 0;
     std::u16string keys;
+    const NodeArena* arena;
 
-    std::u16string_view Key(const Entry& e) const { return {keys.data() + e.offset, e.length}; }
-
-    Entry MakeEntry(CTextNode* node) {
-        std::u16string_view name = node->GetName();
-        Entry e{keys.size(), name.size(), node};
-        keys.append(name);
-        return e;
+    static size_t Hash(std::u16string_view name) {
+        uint64_t h = 0xcbf29ce484222325ULL;
+        for (const char16_t c : name) {
+            h ^= c;
+            h *= 0x100000001b3ULL;
+        }
+        return static_cast<size_t>(h ^ (h >> 31));
     }
 
-    // The entries bearing the name: [first, last).
-    std::pair<size_t, size_t> Range(std::u16string_view name) const {
-        auto less = [this](const Entry& e, std::u16string_view n) { return Key(e) < n; };
-        auto greater = [this](std::u16string_view n, const Entry& e) { return n < Key(e); };
-        auto first = std::lower_bound(entries.begin(), entries.end(), name, less);
-        auto last = std::upper_bound(first, entries.end(), name, greater);
-        return {static_cast<size_t>(first - entries.begin()), static_cast<size_t>(last - entries.begin())};
+    explicit NameIndex(const NodeArena* arena) : arena(arena) {}
+
+    std::u16string_view Key(const Entry& e) const {
+        return {e.borrowed != nullptr ? e.borrowed : keys.data() + e.offset, e.length};
+    }
+
+    // The slot of the name: the one that holds it, or the empty one where it would go.
+    size_t SlotOf(std::u16string_view name, size_t hash) const {
+        const size_t mask = slots.size() - 1;
+        size_t i = hash & mask;
+        for (; slots[i].first != kNone; i = (i + 1) & mask) {
+            const Entry& e = entries[static_cast<size_t>(slots[i].first)];
+            if (e.hash == hash && Key(e) == name) return i;
+        }
+        return i;
+    }
+
+    void Grow(size_t capacity) {
+        std::vector<Slot> old(capacity);
+        old.swap(slots);
+        const size_t mask = slots.size() - 1;
+        for (const Slot& slot : old) {
+            if (slot.first == kNone) continue;
+            size_t i = entries[static_cast<size_t>(slot.first)].hash & mask;
+            while (slots[i].first != kNone) i = (i + 1) & mask;
+            slots[i] = slot;
+        }
+    }
+
+    void Add(CTextNode* node) {
+        const std::u16string_view name = node->GetName();
+        const size_t hash = Hash(name);
+        if ((names + 1) * 2 > slots.size()) Grow(slots.empty() ? 16 : slots.size() * 2);
+        const auto at = static_cast<int32_t>(entries.size());
+        if (arena != nullptr && node->Arena() == arena) {
+            entries.push_back(Entry{name.data(), 0, name.size(), hash, kNone, node});
+        } else {
+            entries.push_back(Entry{nullptr, keys.size(), name.size(), hash, kNone, node});
+            keys.append(name);
+        }
+        Slot& slot = slots[SlotOf(name, hash)];
+        if (slot.first == kNone) {
+            slot.first = at;
+            ++names;
+        } else {
+            entries[static_cast<size_t>(slot.last)].next = at;
+        }
+        slot.last = at;
+    }
+
+    // The first entry bearing the name, or kNone.
+    int32_t First(std::u16string_view name) const {
+        if (slots.empty()) return kNone;
+        return slots[SlotOf(name, Hash(name))].first;
     }
 };
 
@@ -61,21 +123,18 @@ void CTextNodeContainer::AppendAndIndex(CTextNode* node) {
 }
 
 void CTextNodeContainer::IndexNode(CTextNode* node) const {
-    NameIndex::Entry e = index_->MakeEntry(node);
-    size_t at = index_->Range(index_->Key(e)).second;
-    index_->entries.insert(index_->entries.begin() + static_cast<std::ptrdiff_t>(at), e);
+    index_->Add(node);
 }
 
 void CTextNodeContainer::BuildNameIndex() const {
     if (index_ != nullptr) return;
-    auto* index = new NameIndex;
+    auto index = std::make_unique<NameIndex>(list_.Arena());
     index->entries.reserve(list_.size());
-    for (CTextNode* node : list_) index->entries.push_back(index->MakeEntry(node));
-    std::stable_sort(index->entries.begin(), index->entries.end(),
-                     [index](const NameIndex::Entry& a, const NameIndex::Entry& b) {
-                         return index->Key(a) < index->Key(b);
-                     });
-    index_ = index;
+    size_t slots = 16;
+    while (slots < list_.size() * 2) slots *= 2;
+    index->Grow(slots);
+    for (CTextNode* node : list_) index->Add(node);
+    index_ = index.release();
 }
 
 CTextNode* CTextNodeContainer::ChildAt(size_t index) const {
@@ -84,18 +143,18 @@ CTextNode* CTextNodeContainer::ChildAt(size_t index) const {
 
 CTextNode* CTextNodeContainer::FirstNamed(std::u16string_view name) const {
     BuildNameIndex();
-    auto [first, last] = index_->Range(name);
-    return first == last ? nullptr : index_->entries[first].node;
+    const int32_t first = index_->First(name);
+    return first == NameIndex::kNone ? nullptr : index_->entries[static_cast<size_t>(first)].node;
 }
 
 void CTextNodeContainer::FindAllNamed(std::u16string_view name, CTextNodeContainer& out) const {
     BuildNameIndex();
-    auto [first, last] = index_->Range(name);
-    if (first == last) return;
+    int32_t at = index_->First(name);
+    if (at == NameIndex::kNone) return;
     // The entries may belong to `out` itself; collect before replacing.
     std::vector<CTextNode*> found;
-    found.reserve(last - first);
-    for (size_t i = first; i < last; ++i) found.push_back(index_->entries[i].node);
+    for (; at != NameIndex::kNone; at = index_->entries[static_cast<size_t>(at)].next)
+        found.push_back(index_->entries[static_cast<size_t>(at)].node);
     out.list_.Clear();
     delete out.index_;
     out.index_ = nullptr;

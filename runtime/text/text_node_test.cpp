@@ -86,13 +86,20 @@ TEST_F(TextNodeTest, InsertAtPlacesTheChildAndIndexesIt) {
 }
 
 TEST_F(TextNodeTest, RenamingAfterIndexingDoesNotMoveTheNode) {
-    CTextNode* a = Child(Root(), u"A");
-    CTextNodeContainer& children = Root()->GetChildren();
-    EXPECT_EQ(children.FirstNamed(u"A"), a);
-    a->SetName(u"B");
-    EXPECT_EQ(a->GetName(), u"B");
-    EXPECT_EQ(children.FirstNamed(u"A"), a);
-    EXPECT_EQ(children.FirstNamed(u"B"), nullptr);
+    // A heap tree and a document's tree keep their index keys differently; both stay put.
+    CGenerator generator;
+    for (CTextNode* parent : {Root(), generator.OpenNode(u"Root", 4)}) {
+        CTextNode* a = Child(parent, u"A");
+        CTextNode* other = Child(parent, u"C");
+        CTextNodeContainer& children = parent->GetChildren();
+        EXPECT_EQ(children.FirstNamed(u"A"), a);
+        a->SetName(u"B");
+        other->SetName(u"A");
+        EXPECT_EQ(a->GetName(), u"B");
+        EXPECT_EQ(children.FirstNamed(u"A"), a);
+        EXPECT_EQ(children.FirstNamed(u"B"), nullptr);
+        EXPECT_EQ(children.FirstNamed(u"C"), other);
+    }
 }
 
 TEST_F(TextNodeTest, RootAndNullNodesKeepTheirOwnRules) {

@@ -3,7 +3,6 @@
 #include "platform/com/com_error.h"
 #include "platform/console/utf8.h"
 #include "runtime/values/exception.h"
-#include "runtime/xml/xml_indent.h"
 #include "runtime/xml/xml_output.h"
 
 namespace quorix {
@@ -27,18 +26,13 @@ void SaveXmlDocument(const platform::dom::Document* document, const NullableStri
         std::u16string declaration = u"version=\"1.0\" encoding=\"";
         declaration += encoding;
         declaration += u'"';
-        XmlDocument copy = CreateXmlDocument();
-        if (copy == nullptr) throw ComError(E_POINTER);
-        document->Save(*copy);
-        platform::dom::Node* instruction = copy->CreateProcessingInstruction(u"xml", declaration);
-        if (HasXmlDeclaration(copy->FirstChild())) {
-            copy->ReplaceChild(instruction, copy->FirstChild());
-        } else {
-            copy->InsertBefore(instruction, copy->FirstChild());
-        }
-        IndentXmlTree(copy.get(), copy.get(), 0);
         if (fileName.isNull) throw ComError(E_INVALIDARG);
-        copy->Save(platform::console::ToUtf8(fileName.value));
+        // The file is what a copy of the document would give once its declaration is set and
+        // IndentXmlTree has run over it; the writer lays it out so directly, leaving `document` as it is.
+        platform::dom::SaveLayout layout;
+        layout.declaration = declaration;
+        layout.indent = true;
+        document->Save(platform::console::ToUtf8(fileName.value), layout);
     } catch (const ComError& e) {
         // The layer's own refusals carry a description; a system failure only its code's text.
         const std::u16string reason = e.Description().empty() ? e.ErrorMessage() : e.Description();

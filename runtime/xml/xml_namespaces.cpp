@@ -6,8 +6,10 @@ namespace quorix {
 
 using platform::dom::Node;
 
-void CollectNamespaceDeclarations(const Node* node, std::u16string_view uri, std::vector<const Node*>& list) {
-    if (node->Parent() != nullptr) CollectNamespaceDeclarations(node->Parent(), uri, list);
+namespace {
+
+void CollectFromAncestors(const Node* node, std::u16string_view uri, std::vector<const Node*>& list) {
+    if (node->Parent() != nullptr) CollectFromAncestors(node->Parent(), uri, list);
     if (!node->HasAttributeMap()) return;
     for (const Node* a = node->FirstAttribute(); a != nullptr; a = a->NextAttribute()) {
         if (a->Prefix() != u"xmlns") continue;
@@ -21,6 +23,22 @@ void CollectNamespaceDeclarations(const Node* node, std::u16string_view uri, std
                        list.end());
         }
     }
+}
+
+// Whether any declaration of the node's document could bind `uri`; most documents have none that
+// does, and the walk over every ancestor's attributes is then known to find nothing.
+bool MayBeDeclared(const Node* node, std::u16string_view uri) {
+    const platform::dom::Document* document = node->OwnerDocument();
+    if (document == nullptr) document = node->AsDocument();
+    return document == nullptr || document->MayBindPrefixTo(uri);
+}
+
+}  // namespace
+
+void CollectNamespaceDeclarations(const Node* node, std::u16string_view uri, std::vector<const Node*>& list) {
+    // A list handed in with entries may still lose some to a rebinding: only an empty one is settled.
+    if (list.empty() && !MayBeDeclared(node, uri)) return;
+    CollectFromAncestors(node, uri, list);
 }
 
 std::u16string QualifiedMemberName(const Node* node, std::u16string_view uri, std::u16string_view localName,

@@ -150,4 +150,27 @@ TEST_F(Namespaces, AttributeInADeclaredNamespaceUsesThePrefixAndOneWithoutNamesp
     QX_EXPECT_XMLLINT_OK(savedPath);
 }
 
+// The shortcut for documents without a declaration of the URI must see declarations however they came:
+// a value set after the attribute was made, an attribute node added by hand, one copied in.
+TEST_F(Namespaces, DeclarationsAreSeenHoweverTheyGotTheirValue) {
+    const auto& s = TestSchema();
+    Node* root = Root(u"root", u"");
+    EXPECT_EQ(AddChildElement(root, s.Element(u"before", kOtherNs))->NodeName(), u"before");
+    Node* later = root->SetAttribute(u"xmlns:late", u"http://example.org/third");
+    EXPECT_EQ(AddChildElement(root, s.Element(u"still", kOtherNs))->NodeName(), u"still");
+    later->SetNodeValue(kOtherNs);
+    EXPECT_EQ(AddChildElement(root, s.Element(u"now", kOtherNs))->NodeName(), u"late:now");
+
+    Node* byHand = AddChildElement(root, s.Element(u"byHand", u""));
+    Node* attribute = doc->CreateAttribute(u"xmlns:h");
+    byHand->SetAttributeNode(attribute);
+    attribute->SetText(u"urn:hand");
+    EXPECT_EQ(AddChildElement(byHand, s.Element(u"x", u"urn:hand"))->NodeName(), u"h:x");
+
+    platform::dom::Document other;
+    Node* copied = other.ImportNode(byHand, true);
+    other.AppendChild(copied);
+    EXPECT_EQ(AddChildElement(copied, s.Element(u"y", u"urn:hand"))->NodeName(), u"h:y");
+}
+
 }  // namespace
