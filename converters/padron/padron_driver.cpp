@@ -6,6 +6,7 @@
 #include "converters/common/line_scan.h"
 #include "converters/common/line_writer.h"
 #include "converters/common/mapping_guard.h"
+#include "converters/common/source_check.h"
 #include "converters/common/split_multiline.h"
 #include "converters/common/vevediz.h"
 #include "converters/common/work_files.h"
@@ -84,6 +85,7 @@ void MappingObject::Run(const std::string& sourcePath, const std::string& destin
         first.ReadLine(line);
         if (first.Failed()) throw VevedIz(4);  // opened but unreadable, e.g. a directory
         if (line.empty()) throw VevedIz(3);
+        SourceCheck(sourcePath).CheckHeader(line);
     }
     LineReader reader;
     if (!reader.Open(source)) throw VevedIz(1);
@@ -95,7 +97,9 @@ void MappingObject::Run(const std::string& sourcePath, const std::string& destin
     // Line scan and record tagging in one pass: the first record of every property gets the marker.
     LineWriter body;
     if (!body.Open(kBody, LineWriter::Mode::Truncate)) ThrowWorkFileWriteError(kBody);
+    SourceCheck check(sourcePath);
     const SourceScan scan = ScanSource(reader, [&](std::string_view line) {
+        check.CheckLine(line);
         if (line.starts_with("53")) body.Write(kPropertyMarker);
         body.WriteLine(line);
     });

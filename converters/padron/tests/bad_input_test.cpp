@@ -1,0 +1,789 @@
+// Bad input, end to end: the built converter runs on each damaged source or unusable destination in a
+// fresh directory, under a time limit. Whatever the input, the run ends in time, without a signal, with
+// exit status 0, 1 or 255 and a message that names the failure; it exits 0 only with a complete,
+// well-formed destination that holds every property and holder of the source; and it leaves the source
+// as it was but for the one line break appended to a source that lacks a final one. Where the
+// converter's own rules fix the outcome of a case, the case asserts that outcome as well.
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <initializer_list>
+#include <iterator>
+#include <ostream>
+#include <random>
+#include <span>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// ---------------------------------------------------------------------------------------------------
+// Record lines, built from the four fixed-width layouts.
+
+struct Field {
+    std::string_view name;
+    int32_t width;
+};
+
+constexpr Field kHeaderLayout[] = {
+    {"tr", 2},   {"teg", 1},  {"ceg", 9}, {"ngc", 27}, {"fgfa", 4}, {"fgfm", 2}, {"fgfd", 2}, {"hgfh", 2},
+    {"hgfm", 2}, {"hgfs", 2}, {"tfi", 4}, {"dcf", 39}, {"nfi", 21}, {"ced", 3},  {"ep", 4},   {"com", 100},
+};
+
+constexpr Field kPropertyLayout[] = {
+    {"tr", 2},       {"cd", 2},      {"cm", 3},       {"cbi", 2},      {"pc1", 7},    {"pc2", 7},
+    {"car", 4},      {"dc1", 1},     {"dc 2", 1},     {"nf", 8},       {"iia", 15},   {"cp", 2},
+    {"np", 25},      {"cm (1)", 3},  {"cmi", 3},      {"nm", 40},      {"nem", 30},   {"cvp", 5},
+    {"tvp", 5},      {"nvp", 25},    {"pnp", 4},      {"pl", 1},       {"snp", 4},    {"sl", 1},
+    {"km", 5},       {"bq", 4},      {"es", 2},       {"pla", 3},      {"pu", 3},     {"dne", 25},
+    {"cpos", 5},     {"dm", 2},      {"cmo", 3},      {"czc", 2},      {"cpol", 3},   {"cp (1)", 5},
+    {"npar", 30},    {"epc", 4},     {"vcat", 12},    {"vcsu", 12},    {"vcc", 12},   {"bl", 12},
+    {"uso", 1},      {"imp", 12},    {"cb", 1},       {"sup", 10},     {"sups", 10},  {"cpr", 9},
+    {"ivb", 12},     {"cpvb", 1},    {"eeibi", 4},    {"vceei", 12},   {"ert", 4},    {"erp", 4},
+    {"per", 2},      {"cder", 2},    {"ntit", 4},     {"tt", 1},       {"ct", 20},    {"nif", 9},
+    {"nom", 60},     {"cii", 8},     {"cprov", 2},    {"npro", 25},    {"cmc", 3},    {"cmine", 3},
+    {"nmun", 40},    {"nem 2", 30},  {"cvp (1)", 5},  {"tv", 5},       {"nv", 25},    {"pnp (1)", 4},
+    {"pl (1)", 1},   {"snp (1)", 4}, {"sl (1)", 1},   {"km (1)", 5},   {"bq (1)", 4}, {"es (1)", 2},
+    {"plan", 3},     {"pu (1)", 3},  {"dne (1)", 25}, {"cpos (1)", 5}, {"acorr", 5},  {"nifc", 9},
+    {"nom (1)", 60}, {"cac", 4},     {"tex", 4},      {"faa", 4},      {"fam", 2},    {"fad", 2},
+    {"eexp", 4},     {"blanco", 2},  {"rexp", 8},     {"ero", 3},      {"eeo", 4},    {"reo", 13},
+    {"eoe", 3},
+};
+
+constexpr Field kHolderLayout[] = {
+    {"tr", 2},   {"cd", 2},   {"cm", 3},    {"cbi", 2},    {"pc1", 7},  {"pc2", 7},   {"car", 4},
+    {"dc1", 1},  {"dc2", 1},  {"nf", 8},    {"iia", 15},   {"cder", 2}, {"pct", 5},   {"nif", 9},
+    {"nom", 60}, {"cii", 8},  {"cp", 2},    {"np", 25},    {"cmc", 3},  {"cmi", 3},   {"nm", 40},
+    {"nem", 30}, {"cvp", 5},  {"tvp", 5},   {"nvp", 25},   {"pnp", 4},  {"pl", 1},    {"snp", 4},
+    {"sl", 1},   {"km", 5},   {"bq", 4},    {"es", 2},     {"pt", 3},   {"pu", 3},    {"dne", 25},
+    {"cpos", 5}, {"ac", 5},   {"nifcb", 9}, {"nomcb", 60}, {"texp", 4}, {"faja", 4},  {"fajm", 2},
+    {"fajd", 2}, {"eeja", 4}, {"bc", 2},    {"rej", 8},    {"ero", 3},  {"eejec", 4}, {"rejec", 13},
+    {"cec", 3},  {"epc", 4},
+};
+
+constexpr Field kTrailerLayout[] = {
+    {"tr", 2},       {"nbiu", 7},        {"ntu", 7},       {"nbir", 7},     {"ntru", 7},
+    {"nbibice", 7},  {"ntitbices", 7},   {"vcur", 14},     {"vcsur", 14},   {"vccur", 14},
+    {"blt", 14},     {"vctru", 14},      {"vctsru", 14},   {"vctcru", 14},  {"bltru", 14},
+    {"vcbices", 14}, {"vcatsbices", 14}, {"vccbices", 14}, {"blbices", 14},
+};
+
+constexpr size_t kRecordWidth = 1000;
+
+// The zero-based column where a field starts, and its width.
+std::pair<size_t, size_t> Columns(std::span<const Field> layout, std::string_view name) {
+    size_t start = 0;
+    for (const Field& field : layout) {
+        if (field.name == name) return {start, static_cast<size_t>(field.width)};
+        start += static_cast<size_t>(field.width);
+    }
+    ADD_FAILURE() << "no field " << name;
+    return {0, 0};
+}
+
+using Values = std::vector<std::pair<std::string_view, std::string>>;
+
+// A record line of 1000 characters: each value left-aligned in its field, blanks elsewhere.
+std::string Record(std::span<const Field> layout, const Values& values) {
+    std::string line(kRecordWidth, ' ');
+    for (const auto& [name, value] : values) {
+        const auto [start, width] = Columns(layout, name);
+        EXPECT_LE(value.size(), width) << name;
+        line.replace(start, value.size(), value);
+    }
+    return line;
+}
+
+// Replaces the text of one field, padded with blanks to its width.
+std::string WithField(std::string line, std::span<const Field> layout, std::string_view name,
+                      std::string value) {
+    const auto [start, width] = Columns(layout, name);
+    value.resize(width, ' ');
+    return line.replace(start, width, value);
+}
+
+std::string Digits(int32_t value, size_t width) {
+    std::string text = std::to_string(value);
+    return std::string(width > text.size() ? width - text.size() : 0, '0') + text;
+}
+
+std::string HeaderRecord() {
+    return Record(kHeaderLayout, {{"tr", "01"},
+                                  {"teg", "G"},
+                                  {"ceg", "280790000"},
+                                  {"ngc", "GERENCIA DE EJEMPLO"},
+                                  {"fgfa", "2009"},
+                                  {"fgfm", "03"},
+                                  {"fgfd", "18"},
+                                  {"hgfh", "12"},
+                                  {"hgfm", "30"},
+                                  {"hgfs", "05"},
+                                  {"tfi", "PADR"},
+                                  {"dcf", "PADRON DE EJEMPLO"},
+                                  {"nfi", "PADRON2009"},
+                                  {"ced", "079"},
+                                  {"ep", "2009"},
+                                  {"com", "COMENTARIO"}});
+}
+
+// Property n: its identifier (columns 3-29) is "28079UR" + 7 digits + "VK4713A" + 4 digits + "ZX".
+std::string PropertyRecord(int32_t n) {
+    return Record(kPropertyLayout, {{"tr", "53"},
+                                    {"cd", "28"},
+                                    {"cm", "079"},
+                                    {"cbi", "UR"},
+                                    {"pc1", Digits(1234500 + n, 7)},
+                                    {"pc2", "VK4713A"},
+                                    {"car", Digits(n, 4)},
+                                    {"dc1", "Z"},
+                                    {"dc 2", "X"},
+                                    {"nf", Digits(n, 8)},
+                                    {"cp", "28"},
+                                    {"np", "MADRID"},
+                                    {"cm (1)", "079"},
+                                    {"cmi", "796"},
+                                    {"nm", "MADRID"},
+                                    {"cvp", "01234"},
+                                    {"tvp", "CL"},
+                                    {"nvp", "MAYOR"},
+                                    {"pnp", "0012"},
+                                    {"cpos", "28013"},
+                                    {"epc", "2009"},
+                                    {"vcat", "000012345678"},
+                                    {"vcsu", "000002345678"},
+                                    {"vcc", "000010000000"},
+                                    {"uso", "V"},
+                                    {"cb", "U"},
+                                    {"sup", "0000012345"},
+                                    {"ntit", "0001"},
+                                    {"tt", "1"},
+                                    {"nif", "12345678Z"},
+                                    {"nom", "TITULAR " + Digits(n, 3)},
+                                    {"cprov", "28"},
+                                    {"npro", "MADRID"},
+                                    {"nmun", "MADRID"},
+                                    {"tv", "AV"},
+                                    {"nv", "DE LA ILUSTRACION"},
+                                    {"cpos (1)", "28029"},
+                                    {"faa", "2008"},
+                                    {"fam", "12"},
+                                    {"fad", "31"},
+                                    {"eexp", "2008"},
+                                    {"rexp", "00001234"}});
+}
+
+std::string HolderRecord(int32_t n, int32_t k) {
+    return Record(kHolderLayout, {{"tr", "54"},
+                                  {"cd", "28"},
+                                  {"cm", "079"},
+                                  {"cbi", "UR"},
+                                  {"pc1", Digits(1234500 + n, 7)},
+                                  {"pc2", "VK4713A"},
+                                  {"car", Digits(n, 4)},
+                                  {"dc1", "Z"},
+                                  {"dc2", "X"},
+                                  {"nf", Digits(n, 8)},
+                                  {"cder", "PR"},
+                                  {"pct", "05000"},
+                                  {"nif", Digits(87654321 - k, 8) + "A"},
+                                  {"nom", "COTITULAR " + Digits(k, 2)},
+                                  {"cp", "28"},
+                                  {"np", "MADRID"},
+                                  {"nm", "MADRID"},
+                                  {"tvp", "PZ"},
+                                  {"nvp", "MAYOR"},
+                                  {"cpos", "28008"},
+                                  {"faja", "2007"},
+                                  {"fajm", "01"},
+                                  {"fajd", "15"},
+                                  {"eeja", "2007"},
+                                  {"rej", "00004321"}});
+}
+
+std::string TrailerRecord(int32_t properties, int32_t holders) {
+    return Record(kTrailerLayout, {{"tr", "90"},
+                                   {"nbiu", Digits(properties, 7)},
+                                   {"ntu", Digits(holders, 7)},
+                                   {"nbir", "0000000"},
+                                   {"ntru", "0000000"},
+                                   {"nbibice", "0000000"},
+                                   {"ntitbices", "0000000"},
+                                   {"vcur", "00000012345678"},
+                                   {"vcsur", "00000002345678"},
+                                   {"vccur", "00000010000000"},
+                                   {"blt", "00000012000000"}});
+}
+
+// The well-formed source the cases damage: three properties with two, no and one holder.
+struct Source {
+    std::vector<std::string> lines;
+    int32_t properties = 0;
+    int32_t holders = 0;
+};
+
+Source GoodSource() {
+    Source s;
+    s.lines = {HeaderRecord(),    PropertyRecord(1), HolderRecord(1, 1), HolderRecord(1, 2),
+               PropertyRecord(2), PropertyRecord(3), HolderRecord(3, 1), TrailerRecord(3, 3)};
+    s.properties = 3;
+    s.holders = 3;
+    return s;
+}
+
+std::string Join(const std::vector<std::string>& lines, std::string_view lineEnd = "\r\n") {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line;
+        text += lineEnd;
+    }
+    return text;
+}
+
+// Code page 1252 as UTF-8: the published mapping of 80-9F (the five unassigned bytes as the C1
+// controls of the same value); every other byte is the code point of its value.
+std::string Cp1252ToUtf8(std::string_view bytes) {
+    static constexpr char16_t k80To9F[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                             0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                             0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                             0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    std::string out;
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        const char32_t cp = (b >= 0x80 && b <= 0x9F) ? k80To9F[b - 0x80] : b;
+        if (cp < 0x80) {
+            out.push_back(static_cast<char>(cp));
+        } else if (cp < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        }
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Running the converter.
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteBytes(const fs::path& path, std::string_view bytes) {
+    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+struct Outcome {
+    bool finished = false;  // false: killed at the time limit
+    bool signaled = false;
+    int signal = 0;
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+constexpr std::chrono::seconds kTimeLimit{60};
+constexpr uid_t kNobody = 65534;
+
+class Sandbox {
+  public:
+    Sandbox() {
+        std::string pattern = (fs::temp_directory_path() / "qx_bad_input_XXXXXX").string();
+        root_ = mkdtemp(pattern.data());
+        fs::create_directory(Work());
+        fs::create_directory(root_ / "io");
+    }
+    ~Sandbox() {
+        std::error_code ec;
+        for (const auto& entry : fs::recursive_directory_iterator(root_, ec)) {
+            fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ec);
+        }
+        fs::remove_all(root_, ec);
+    }
+    Sandbox(const Sandbox&) = delete;
+    Sandbox& operator=(const Sandbox&) = delete;
+
+    fs::path Work() const { return root_ / "work"; }
+
+    // asNobody: when run by the superuser, the converter runs as "nobody", for whom permissions hold.
+    Outcome Run(const std::vector<std::string>& args, bool asNobody) const {
+        const bool dropPrivileges = asNobody && geteuid() == 0;
+        if (dropPrivileges) {
+            fs::permissions(root_, fs::perms::owner_all | fs::perms::others_exec | fs::perms::group_exec);
+            fs::permissions(Work(), fs::perms::all);
+        }
+        const fs::path out = root_ / "io" / "stdout";
+        const fs::path err = root_ / "io" / "stderr";
+        const pid_t pid = fork();
+        if (pid == 0) {
+            const int in = open("/dev/null", O_RDONLY);
+            const int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (in < 0 || o < 0 || e < 0) _exit(126);
+            dup2(in, 0);
+            dup2(o, 1);
+            dup2(e, 2);
+            if (dropPrivileges && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(126);
+            if (chdir(Work().c_str()) != 0) _exit(126);
+            std::string program = QX_PADRON_BIN;
+            std::vector<std::string> copies(args);
+            std::vector<char*> argv{program.data()};
+            for (std::string& a : copies) argv.push_back(a.data());
+            argv.push_back(nullptr);
+            execv(program.c_str(), argv.data());
+            _exit(127);
+        }
+        Outcome outcome;
+        int raw = 0;
+        const auto deadline = std::chrono::steady_clock::now() + kTimeLimit;
+        for (;;) {
+            const pid_t done = waitpid(pid, &raw, WNOHANG);
+            if (done == pid) {
+                outcome.finished = true;
+                break;
+            }
+            if (done < 0 || std::chrono::steady_clock::now() > deadline) {
+                kill(pid, SIGKILL);
+                waitpid(pid, &raw, 0);
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        outcome.signaled = WIFSIGNALED(raw);
+        outcome.signal = outcome.signaled ? WTERMSIG(raw) : 0;
+        outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        outcome.out = ReadBytes(out);
+        outcome.err = ReadBytes(err);
+        return outcome;
+    }
+
+  private:
+    fs::path root_;
+};
+
+bool WellFormed(const fs::path& path) {
+    const std::string command = "xmllint --noout '" + path.string() + "' >/dev/null 2>&1";
+    return std::system(command.c_str()) == 0;
+}
+
+size_t Count(std::string_view text, std::string_view what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string_view::npos; at = text.find(what, at + what.size()))
+        ++n;
+    return n;
+}
+
+// The destination of the undamaged source, converted once.
+const std::string& ReferenceDestination() {
+    static const std::string reference = [] {
+        Sandbox box;
+        WriteBytes(box.Work() / "src.txt", Join(GoodSource().lines));
+        const Outcome run = box.Run({"src.txt", "out.xml"}, false);
+        EXPECT_EQ(run.status, 0) << "the undamaged source does not convert:\n" << run.out << run.err;
+        return ReadBytes(box.Work() / "out.xml");
+    }();
+    return reference;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The cases.
+
+enum class Exit { Any, Success, Failure };
+
+enum class SourceAfter {
+    Kept,          // unchanged, or one line break appended when it lacked a final one
+    Unchanged,     // byte for byte
+    OneBreakAdded  // exactly "\r\n" appended
+};
+
+struct Case {
+    const char* name;
+    std::string source;  // written as "src.txt" unless sourceIsDirectory or noSource
+    std::vector<std::string> args = {"src.txt", "out.xml"};
+    Exit exit = Exit::Any;
+    std::vector<std::string> messages = {};  // each must appear on stdout or stderr
+    SourceAfter sourceAfter = SourceAfter::Kept;
+    // What a successful run's destination holds: the properties and holders of the source.
+    int32_t properties = 3;
+    int32_t holders = 3;
+    bool sameAsReference = false;  // a successful run gives the undamaged source's destination
+    std::vector<std::string> destinationHolds = {};  // texts a successful run's destination contains
+    bool noSource = false;
+    bool sourceIsDirectory = false;
+    bool readOnlySource = false;
+};
+
+const std::string kCode1 = "Exceptionstd: Fichero de origen no existe";
+const std::string kCode2 = "Exceptionstd: No es posible abrir el fichero de salida";
+const std::string kCode3 = "Exceptionstd: Fichero de origen esta vacio";
+const std::string kCode4 = "Exceptionstd: Fichero de origen no es un fichero de texto, o esta corrupto";
+const std::string kCode5 =
+    "Exceptionstd: Conversion cancelada. Corrige los errores antes de intentarlo de nuevo";
+const std::string kRecordReport = "Error detectado en ..... Registro:";
+
+// The good source with one line replaced.
+std::string Damaged(size_t index, std::string line) {
+    std::vector<std::string> lines = GoodSource().lines;
+    lines[index] = std::move(line);
+    return Join(lines);
+}
+
+std::string RandomBytes(size_t count) {
+    std::mt19937 generator(20090318);
+    std::string bytes;
+    for (size_t i = 0; i < count; ++i) bytes.push_back(static_cast<char>(generator() & 0xFF));
+    return bytes;
+}
+
+std::string EveryHighByte(unsigned first, unsigned last) {
+    std::string bytes;
+    for (unsigned b = first; b <= last; ++b) bytes.push_back(static_cast<char>(b));
+    return bytes;
+}
+
+std::vector<Case> Cases() {
+    const Source good = GoodSource();
+    const std::string goodText = Join(good.lines);
+    std::vector<Case> cases;
+
+    cases.push_back({.name = "EmptyFile",
+                     .source = "",
+                     .exit = Exit::Failure,
+                     .messages = {kCode3},
+                     .sourceAfter = SourceAfter::Unchanged});
+    cases.push_back({.name = "MissingFile",
+                     .source = "",
+                     .args = {"missing.txt", "out.xml"},
+                     .exit = Exit::Failure,
+                     .messages = {kCode4},
+                     .noSource = true});
+    cases.push_back({.name = "DirectoryAsSource",
+                     .source = "",
+                     .exit = Exit::Failure,
+                     .messages = {kCode4},
+                     .sourceIsDirectory = true});
+    cases.push_back(
+        {.name = "RandomBinaryBytes", .source = RandomBytes(6000), .properties = -1, .holders = -1});
+
+    {
+        std::vector<std::string> lines(good.lines.begin() + 1, good.lines.end());
+        // Its first property would stand in for the header record: refused before anything is written.
+        cases.push_back(
+            {.name = "NoHeader",
+             .source = Join(lines),
+             .exit = Exit::Failure,
+             .messages = {"Exceptionstd: src.txt: the first line is not a header record (type 01)"},
+             .sourceAfter = SourceAfter::Unchanged});
+    }
+    {
+        std::vector<std::string> lines(good.lines.begin(), good.lines.end() - 1);
+        cases.push_back({.name = "NoTrailer", .source = Join(lines)});
+    }
+    {
+        std::vector<std::string> lines = good.lines;
+        lines.push_back(PropertyRecord(4));
+        lines.push_back(HolderRecord(4, 1));
+        // The records after the trailer would be dropped: refused.
+        cases.push_back(
+            {.name = "PropertyAfterTheTrailer",
+             .source = Join(lines),
+             .exit = Exit::Failure,
+             .messages = {"Exceptionstd: src.txt: line 9 follows the trailer record (type 90) of line 8"},
+             .sourceAfter = SourceAfter::Unchanged});
+    }
+    cases.push_back({.name = "EmptyLinesAfterTheTrailer",
+                     .source = goodText + "\r\n\r\n",
+                     .exit = Exit::Success,
+                     .sourceAfter = SourceAfter::Unchanged,
+                     .sameAsReference = true});
+
+    {
+        // Every line ends right after the last field of its layout: nothing that is read is missing.
+        const std::vector<size_t> ends = {224, 852, 458, 458, 852, 852, 458, 212};
+        std::vector<std::string> lines = good.lines;
+        for (size_t i = 0; i < lines.size(); ++i) lines[i].resize(ends[i]);
+        cases.push_back({.name = "LinesEndingAfterTheirLastField",
+                         .source = Join(lines),
+                         .exit = Exit::Success,
+                         .sourceAfter = SourceAfter::Unchanged,
+                         .sameAsReference = true});
+    }
+    {
+        // Missing columns count as blanks, never as an error.
+        std::vector<std::string> lines = good.lines;
+        for (std::string& line : lines) line.resize(100);
+        cases.push_back({.name = "LinesOf100Characters",
+                         .source = Join(lines),
+                         .exit = Exit::Success,
+                         .sourceAfter = SourceAfter::Unchanged});
+    }
+    {
+        // Columns past the layouts are never read.
+        std::vector<std::string> lines = good.lines;
+        for (size_t i = 1; i < lines.size(); ++i) lines[i] += std::string(300, 'X');
+        cases.push_back({.name = "LinesLongerThan1000AfterTheFirst",
+                         .source = Join(lines),
+                         .exit = Exit::Success,
+                         .sourceAfter = SourceAfter::Unchanged,
+                         .sameAsReference = true});
+    }
+    {
+        std::vector<std::string> lines = good.lines;
+        for (std::string& line : lines) line += std::string(10, ' ');
+        // The multi-line fix-up keeps every overhang as a line of its own; the one after the trailer
+        // shows that the source is not made of 1000-character records.
+        cases.push_back({.name = "AllLinesOf1010Characters",
+                         .source = Join(lines),
+                         .exit = Exit::Failure,
+                         .messages = {"follows the trailer record (type 90)"},
+                         .sourceAfter = SourceAfter::Unchanged});
+    }
+    cases.push_back({.name = "RecordsWithoutLineBreaks",
+                     .source = Join(good.lines, ""),
+                     .exit = Exit::Success,
+                     .sourceAfter = SourceAfter::Kept,
+                     .sameAsReference = true});
+
+    cases.push_back({.name = "LfLineEnds",
+                     .source = Join(good.lines, "\n"),
+                     .exit = Exit::Success,
+                     .sourceAfter = SourceAfter::Unchanged,
+                     .sameAsReference = true});
+    // The parser would end records at a lone CR that the line reading keeps: refused.
+    cases.push_back({.name = "CrLineEnds",
+                     .source = Join(good.lines, "\r"),
+                     .exit = Exit::Failure,
+                     .messages = {"holds a carriage return inside the record"}});
+
+    {
+        // Fillers: past the last field of the header, the property and the trailer layouts.
+        std::vector<std::string> lines = good.lines;
+        lines[0][500] = '\0';
+        lines[1][900] = '\0';
+        lines[7][999] = '\0';
+        cases.push_back({.name = "NulInFillers",
+                         .source = Join(lines),
+                         .exit = Exit::Success,
+                         .sourceAfter = SourceAfter::Unchanged,
+                         .sameAsReference = true});
+    }
+    // A character that XML cannot carry fails its record, which the report names.
+    cases.push_back(
+        {.name = "NulInPropertyName",
+         .source = Damaged(1, WithField(good.lines[1], kPropertyLayout, "nom", std::string("TITU\0LAR", 8))),
+         .exit = Exit::Failure,
+         .messages = {kRecordReport, "  - Posicion Inmueble .... no. 1",
+                      "  - Id Inmueble .......... '28079UR1234501VK4713A0001ZX'",
+                      "  - Tipo Registro ..... '53 - BIEN INMUEBLE'", kCode5},
+         .sourceAfter = SourceAfter::Unchanged});
+    cases.push_back({.name = "ControlCharacterInHolderName",
+                     .source = Damaged(6, WithField(good.lines[6], kHolderLayout, "nom", "COTITULAR\x01UNO")),
+                     .exit = Exit::Failure,
+                     .messages = {kRecordReport, "  - Posicion Inmueble .... no. 3",
+                                  "  - Id Inmueble .......... '28079UR1234503VK4713A0003ZX'",
+                                  "  - Tipo Registro ..... '54 - TITULAR'", kCode5},
+                     .sourceAfter = SourceAfter::Unchanged});
+    cases.push_back({.name = "EscapeAndFormFeedInHeaderField",
+                     .source = Damaged(0, WithField(good.lines[0], kHeaderLayout, "ngc", "GERENCIA\x1B\x0C")),
+                     .exit = Exit::Failure,
+                     .messages = {kRecordReport, "  - Tipo Registro ..... '01 - CABECERA'", kCode5},
+                     .sourceAfter = SourceAfter::Unchanged});
+    // TAB and DEL are characters that XML carries.
+    cases.push_back({.name = "TabAndDeleteInPropertyName",
+                     .source = Damaged(1, WithField(good.lines[1], kPropertyLayout, "nom",
+                                                    "TITULAR\tCON\x7F"
+                                                    "DEL")),
+                     .exit = Exit::Success,
+                     .sourceAfter = SourceAfter::Unchanged,
+                     .destinationHolds = {"TITULAR\tCON\x7F"
+                                          "DEL"}});
+    {
+        std::vector<std::string> lines = good.lines;
+        lines[1][900] = '\r';
+        cases.push_back(
+            {.name = "CarriageReturnInFiller",
+             .source = Join(lines),
+             .exit = Exit::Failure,
+             .messages = {"Exceptionstd: src.txt: line 2 holds a carriage return inside the record"},
+             .sourceAfter = SourceAfter::Unchanged});
+    }
+    cases.push_back(
+        {.name = "CarriageReturnInPropertyName",
+         .source = Damaged(1, WithField(good.lines[1], kPropertyLayout, "nom", "TITULAR\rPRINCIPAL")),
+         .exit = Exit::Failure,
+         .messages = {"Exceptionstd: src.txt: line 2 holds a carriage return inside the record"},
+         .sourceAfter = SourceAfter::Unchanged});
+    {
+        // Every byte from 0x80 to 0xFF in code page 1252, in three name fields.
+        std::vector<std::string> lines = good.lines;
+        lines[1] = WithField(lines[1], kPropertyLayout, "nom", EveryHighByte(0x80, 0xBB));
+        lines[2] = WithField(lines[2], kHolderLayout, "nom", EveryHighByte(0xBC, 0xF7));
+        lines[3] = WithField(lines[3], kHolderLayout, "nom", EveryHighByte(0xF8, 0xFF));
+        cases.push_back({.name = "HighBytesInNames",
+                         .source = Join(lines),
+                         .exit = Exit::Success,
+                         .sourceAfter = SourceAfter::Unchanged,
+                         .destinationHolds = {Cp1252ToUtf8("<nom>" + EveryHighByte(0x80, 0xBB) + "</nom>"),
+                                              Cp1252ToUtf8("<nom>" + EveryHighByte(0xBC, 0xF7) + "</nom>"),
+                                              Cp1252ToUtf8("<nom>" + EveryHighByte(0xF8, 0xFF) + "</nom>")}});
+    }
+    {
+        // A source saved as UTF-8 with its mark: the names keep their letters.
+        std::vector<std::string> lines = good.lines;
+        lines[2] = WithField(lines[2], kHolderLayout, "nom", "MU\xD1OZ CASTA\xD1O");
+        cases.push_back({.name = "Utf8ByteOrderMark",
+                         .source = "\xEF\xBB\xBF" + Cp1252ToUtf8(Join(lines)),
+                         .sourceAfter = SourceAfter::Unchanged,
+                         .destinationHolds = {"<nom>MU\u00D1OZ CASTA\u00D1O</nom>"}});
+    }
+
+    cases.push_back({.name = "DestinationInMissingDirectory",
+                     .source = goodText,
+                     .args = {"src.txt", "no_such_dir/out.xml"},
+                     .exit = Exit::Failure,
+                     .messages = {kCode2},
+                     .sourceAfter = SourceAfter::Unchanged});
+    cases.push_back({.name = "DestinationDeviceFull",
+                     .source = goodText,
+                     .args = {"src.txt", "/dev/full"},
+                     .exit = Exit::Failure,
+                     .messages = {kCode2},
+                     .sourceAfter = SourceAfter::Unchanged});
+    cases.push_back({.name = "DestinationIsTheSource",
+                     .source = goodText,
+                     .args = {"src.txt", "src.txt"},
+                     .exit = Exit::Failure,
+                     .messages = {kCode2},
+                     .sourceAfter = SourceAfter::Unchanged});
+    cases.push_back({.name = "DestinationIsTheSourceByAnotherPath",
+                     .source = goodText,
+                     .args = {"src.txt", "../work/./src.txt"},
+                     .exit = Exit::Failure,
+                     .messages = {kCode2},
+                     .sourceAfter = SourceAfter::Unchanged});
+    {
+        const std::string unbroken = goodText.substr(0, goodText.size() - 2);
+        cases.push_back({.name = "SourceWithoutFinalLineBreak",
+                         .source = unbroken,
+                         .exit = Exit::Success,
+                         .sourceAfter = SourceAfter::OneBreakAdded,
+                         .sameAsReference = true});
+        cases.push_back({.name = "ReadOnlySourceWithoutFinalLineBreak",
+                         .source = unbroken,
+                         .exit = Exit::Success,
+                         .sourceAfter = SourceAfter::Unchanged,
+                         .sameAsReference = true,
+                         .readOnlySource = true});
+    }
+    return cases;
+}
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BadInputTest : public testing::TestWithParam<Case> {};
+
+TEST_P(BadInputTest, EndsInTimeWithAClearOutcome) {
+    const Case& c = GetParam();
+    Sandbox box;
+    const fs::path source = box.Work() / "src.txt";
+    if (c.sourceIsDirectory) {
+        fs::create_directory(source);
+    } else if (!c.noSource) {
+        WriteBytes(source, c.source);
+        if (c.readOnlySource)
+            fs::permissions(source, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    }
+
+    const Outcome run = box.Run(c.args, c.readOnlySource);
+    const std::string console = run.out + run.err;
+    SCOPED_TRACE("stdout:\n" + run.out + "stderr:\n" + run.err);
+
+    ASSERT_TRUE(run.finished) << "still running after " << kTimeLimit.count() << " s";
+    ASSERT_FALSE(run.signaled) << "ended by signal " << run.signal;
+    EXPECT_TRUE(run.status == 0 || run.status == 1 || run.status == 255) << "exit status " << run.status;
+    if (c.exit == Exit::Success) {
+        EXPECT_EQ(run.status, 0);
+    }
+    if (c.exit == Exit::Failure) {
+        EXPECT_EQ(run.status, 1);
+    }
+    for (const std::string& message : c.messages)
+        EXPECT_NE(console.find(message), std::string::npos) << message;
+
+    const bool toFile = c.args[1] != "/dev/full";
+    const fs::path destination = box.Work() / c.args[1];
+    if (run.status == 0) {
+        EXPECT_NE(run.out.find("Finalizado OK"), std::string::npos);
+        ASSERT_TRUE(toFile && fs::is_regular_file(destination)) << "success without a destination";
+        const std::string xml = ReadBytes(destination);
+        EXPECT_TRUE(WellFormed(destination)) << xml;
+        EXPECT_TRUE(xml.ends_with("  </ludsa>\r\n</padron>\r\n")) << "incomplete destination";
+        if (c.properties >= 0) {
+            EXPECT_EQ(Count(xml, "<bij>"), static_cast<size_t>(c.properties)) << "properties";
+        }
+        if (c.holders >= 0) {
+            EXPECT_EQ(Count(xml, "<sft>"), static_cast<size_t>(c.holders)) << "holders";
+        }
+        if (c.sameAsReference) {
+            EXPECT_EQ(xml, ReferenceDestination());
+        }
+        for (const std::string& text : c.destinationHolds)
+            EXPECT_NE(xml.find(text), std::string::npos) << text;
+    } else {
+        EXPECT_EQ(run.out.find("Finalizado OK"), std::string::npos) << "a failed run reports success";
+        // The report names what went wrong: one of the converter's report lines, not silence.
+        const bool reported = console.find("Exceptionstd: ") != std::string::npos ||
+                              console.find("Exception: ") != std::string::npos ||
+                              console.find("Error: ") != std::string::npos ||
+                              console.find("COM-Error from ") != std::string::npos ||
+                              console.find("numero de argumentos erroneo") != std::string::npos;
+        EXPECT_TRUE(reported) << "a failure without a message";
+    }
+
+    if (!c.noSource && !c.sourceIsDirectory) {
+        const std::string after = ReadBytes(source);
+        switch (c.sourceAfter) {
+            case SourceAfter::Unchanged:
+                EXPECT_EQ(after, c.source) << "the source was changed";
+                break;
+            case SourceAfter::OneBreakAdded:
+                EXPECT_EQ(after, c.source + "\r\n") << "not exactly one line break appended";
+                break;
+            case SourceAfter::Kept: {
+                const bool lacksBreak = !c.source.empty() && !c.source.ends_with('\n');
+                EXPECT_TRUE(after == c.source || (lacksBreak && after == c.source + "\r\n"))
+                    << "the source was changed beyond one appended line break";
+                break;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BadInputTest, testing::ValuesIn(Cases()),
+                         [](const testing::TestParamInfo<Case>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
