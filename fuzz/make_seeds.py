@@ -1,0 +1,135 @@
+#!/usr/bin/env python3
+"""Writes the seed corpora of the fuzz targets: small PADRON4 group documents as the driver writes
+them (header line, properties opened by the "@53#" marker, holder lines, trailer line) and byte
+strings for the decoder, whose first byte chooses the code page and byte order."""
+
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+CABECERA = [("tr", 2), ("teg", 1), ("ceg", 9), ("ngc", 27), ("fgfa", 4), ("fgfm", 2), ("fgfd", 2),
+            ("hgfh", 2), ("hgfm", 2), ("hgfs", 2), ("tfi", 4), ("dcf", 39), ("nfi", 21), ("ced", 3),
+            ("ep", 4), ("com", 100)]
+BIEN_INMUEBLE = [("tr", 2), ("cd", 2), ("cm", 3), ("cbi", 2), ("pc1", 7), ("pc2", 7), ("car", 4),
+                 ("dc1", 1), ("dc 2", 1), ("nf", 8), ("iia", 15), ("cp", 2), ("np", 25), ("cm (1)", 3),
+                 ("cmi", 3), ("nm", 40), ("nem", 30), ("cvp", 5), ("tvp", 5), ("nvp", 25), ("pnp", 4),
+                 ("pl", 1), ("snp", 4), ("sl", 1), ("km", 5), ("bq", 4), ("es", 2), ("pla", 3), ("pu", 3),
+                 ("dne", 25), ("cpos", 5), ("dm", 2), ("cmo", 3), ("czc", 2), ("cpol", 3), ("cp (1)", 5),
+                 ("npar", 30), ("epc", 4), ("vcat", 12), ("vcsu", 12), ("vcc", 12), ("bl", 12), ("uso", 1),
+                 ("imp", 12), ("cb", 1), ("sup", 10), ("sups", 10), ("cpr", 9), ("ivb", 12), ("cpvb", 1),
+                 ("eeibi", 4), ("vceei", 12), ("ert", 4), ("erp", 4), ("per", 2), ("cder", 2), ("ntit", 4),
+                 ("tt", 1), ("ct", 20), ("nif", 9), ("nom", 60), ("cii", 8), ("cprov", 2), ("npro", 25),
+                 ("cmc", 3), ("cmine", 3), ("nmun", 40), ("nem 2", 30), ("cvp (1)", 5), ("tv", 5),
+                 ("nv", 25), ("pnp (1)", 4), ("pl (1)", 1), ("snp (1)", 4), ("sl (1)", 1), ("km (1)", 5),
+                 ("bq (1)", 4), ("es (1)", 2), ("plan", 3), ("pu (1)", 3), ("dne (1)", 25), ("cpos (1)", 5),
+                 ("acorr", 5), ("nifc", 9), ("nom (1)", 60), ("cac", 4), ("tex", 4), ("faa", 4), ("fam", 2),
+                 ("fad", 2), ("eexp", 4), ("blanco", 2), ("rexp", 8), ("ero", 3), ("eeo", 4), ("reo", 13),
+                 ("eoe", 3)]
+TITULAR = [("tr", 2), ("cd", 2), ("cm", 3), ("cbi", 2), ("pc1", 7), ("pc2", 7), ("car", 4), ("dc1", 1),
+           ("dc2", 1), ("nf", 8), ("iia", 15), ("cder", 2), ("pct", 5), ("nif", 9), ("nom", 60), ("cii", 8),
+           ("cp", 2), ("np", 25), ("cmc", 3), ("cmi", 3), ("nm", 40), ("nem", 30), ("cvp", 5), ("tvp", 5),
+           ("nvp", 25), ("pnp", 4), ("pl", 1), ("snp", 4), ("sl", 1), ("km", 5), ("bq", 4), ("es", 2),
+           ("pt", 3), ("pu", 3), ("dne", 25), ("cpos", 5), ("ac", 5), ("nifcb", 9), ("nomcb", 60),
+           ("texp", 4), ("faja", 4), ("fajm", 2), ("fajd", 2), ("eeja", 4), ("bc", 2), ("rej", 8), ("ero", 3),
+           ("eejec", 4), ("rejec", 13), ("cec", 3), ("epc", 4)]
+COLA = [("tr", 2), ("nbiu", 7), ("ntu", 7), ("nbir", 7), ("ntru", 7), ("nbibice", 7), ("ntitbices", 7),
+        ("vcur", 14), ("vcsur", 14), ("vccur", 14), ("blt", 14), ("vctru", 14), ("vctsru", 14),
+        ("vctcru", 14), ("bltru", 14), ("vcbices", 14), ("vcatsbices", 14), ("vccbices", 14), ("blbices", 14)]
+
+
+def record(layout, values, width=1000):
+    line = b""
+    for name, size in layout:
+        line += values.get(name, b"").ljust(size, b" ")[:size]
+    return line.ljust(width, b" ")[:width]
+
+
+def header(tfi=b"PADR"):
+    return record(CABECERA, {"tr": b"01", "teg": b"G", "ceg": b"280790000", "ngc": b"GERENCIA DE EJEMPLO",
+                             "fgfa": b"2009", "fgfm": b"03", "fgfd": b"18", "hgfh": b"12", "hgfm": b"30",
+                             "hgfs": b"05", "tfi": tfi, "dcf": b"PADRON DE EJEMPLO", "nfi": b"PADRON2009",
+                             "ced": b"079", "ep": b"2009", "com": b"COMENTARIO"})
+
+
+def property_record(n, name=b"TITULAR PRINCIPAL"):
+    return record(BIEN_INMUEBLE, {
+        "tr": b"53", "cd": b"28", "cm": b"079", "cbi": b"UR", "pc1": b"%07d" % (1234500 + n), "pc2": b"VK4713A",
+        "car": b"%04d" % n, "dc1": b"Z", "dc 2": b"X", "nf": b"%08d" % n, "iia": b"IDCAT%010d" % n, "cp": b"28",
+        "np": b"MADRID", "cm (1)": b"079", "cmi": b"796", "nm": b"MADRID", "cvp": b"01234", "tvp": b"CL",
+        "nvp": b"MAYOR", "pnp": b"0012", "pl": b"B", "es": b"01", "pla": b"02", "pu": b"0A", "cpos": b"28013",
+        "epc": b"2009", "vcat": b"000012345678", "vcsu": b"000002345678", "vcc": b"000010000000",
+        "bl": b"000012000000", "uso": b"V", "imp": b"000000123456", "cb": b"U", "sup": b"0000012345",
+        "sups": b"0000000234", "cpr": b"000500000", "ivb": b"000000345678", "cpvb": b"S", "ntit": b"0002",
+        "tt": b"1", "nif": b"12345678Z", "nom": name, "cprov": b"28", "npro": b"MADRID", "cmc": b"079",
+        "nmun": b"MADRID", "tv": b"AV", "nv": b"DE LA ILUSTRACI\xd3N", "pnp (1)": b"0100", "cpos (1)": b"28029",
+        "faa": b"2008", "fam": b"12", "fad": b"31", "eexp": b"2008", "rexp": b"00001234"})
+
+
+def holder_record(n, k):
+    return record(TITULAR, {
+        "tr": b"54", "cd": b"28", "cm": b"079", "cbi": b"UR", "pc1": b"%07d" % (1234500 + n), "pc2": b"VK4713A",
+        "car": b"%04d" % n, "dc1": b"Z", "dc2": b"X", "nf": b"%08d" % n, "cder": b"PR", "pct": b"05000",
+        "nif": b"%08dA" % (87654321 - k), "nom": b"COTITULAR %d ESPA\xd1A" % k, "cp": b"28", "np": b"MADRID",
+        "cmc": b"079", "nm": b"MADRID", "tvp": b"PZ", "nvp": b"ESPA\xd1A", "pnp": b"0001", "cpos": b"28008",
+        "faja": b"2007", "fajm": b"01", "fajd": b"15", "eeja": b"2007", "rej": b"00004321"})
+
+
+def trailer(properties, holders):
+    return record(COLA, {"tr": b"90", "nbiu": b"%07d" % properties, "ntu": b"%07d" % holders,
+                         "nbir": b"0000000", "ntru": b"0000000", "nbibice": b"0000000", "ntitbices": b"0000000",
+                         "vcur": b"00000012345678", "vcsur": b"00000002345678", "vccur": b"00000010000000",
+                         "blt": b"00000012000000"})
+
+
+def lines(items, end=b"\r\n"):
+    return b"".join(item + end for item in items)
+
+
+def write(target, name, data):
+    folder = os.path.join(HERE, "corpus", target)
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, name), "wb") as f:
+        f.write(data)
+
+
+def group_documents():
+    marker = b"@53#"
+    yield "two_properties", lines([header(), marker + property_record(1), holder_record(1, 1),
+                                   holder_record(1, 2), marker + property_record(2), trailer(2, 2)])
+    yield "header_work_file", lines([header(), trailer(0, 0)])
+    yield "stylesheet_header", lines([header(b"CDOC"), marker + property_record(3), trailer(1, 0)])
+    yield "lf_line_ends", lines([header(), marker + property_record(4), holder_record(4, 1), trailer(1, 1)], b"\n")
+    yield "short_lines", lines([header()[:120], marker + property_record(5)[:100], holder_record(5, 1)[:70],
+                                trailer(1, 1)[:30]])
+    yield "no_property", lines([header(), trailer(0, 0)]) + b"\r\n"
+    yield "unmarked_property", lines([header(), property_record(6), trailer(1, 0)])
+
+
+def decoder_inputs():
+    text = "01G PADR\u00d3N ESPA\u00d1A \u20ac \U0001F600\r\n"
+    yield "cp1252", b"\x02" + "01G PADR\u00d3N ESPA\u00d1A \u20ac\r\n".encode("cp1252") + bytes(range(0x80, 0xa0))
+    yield "utf8", b"\x04" + text.encode("utf-8")
+    yield "utf8_with_mark", b"\x02" + b"\xef\xbb\xbf" + text.encode("utf-8")
+    yield "utf8_ill_formed", b"\x04" + b"A\xc0\xafB\xed\xa0\x80C\xf4\x90\x80\x80D\xe2\x82"
+    yield "utf16le_with_mark", b"\x02" + b"\xff\xfe" + text.encode("utf-16-le")
+    yield "utf16be_with_mark", b"\x02" + b"\xfe\xff" + text.encode("utf-16-be")
+    yield "utf16le", b"\x00" + text.encode("utf-16-le") + b"\x00"
+    yield "utf16be", b"\x01" + text.encode("utf-16-be")
+    yield "utf32le_with_mark", b"\x03" + b"\xff\xfe\x00\x00" + text.encode("utf-32-le") + b"\x00\x00\x11\x00"
+    yield "utf32be_with_mark", b"\x83" + b"\x00\x00\xfe\xff" + text.encode("utf-32-be")
+    yield "unavailable_code_page", b"\x05" + b"01G PADRON"
+    yield "nul_in_text", b"\x02" + b"01G\x00PADRON\r\n"
+
+
+def main():
+    for name, data in group_documents():
+        write("fuzz_padron4_parse", name, data)
+        write("fuzz_padron_mapping", name, data)
+    for name, data in decoder_inputs():
+        write("fuzz_input_decoding", name, data)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
