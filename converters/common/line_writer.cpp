@@ -59,7 +59,8 @@ void LineWriter::WriteLine(std::string_view text) {
         return;
     }
     buffer_.append(text);
-    buffer_.append("\r\n", 2);
+    buffer_.push_back('\r');
+    buffer_.push_back('\n');
     if (buffer_.size() >= kBufferSize) Flush();
 }
 

@@ -222,10 +222,11 @@ constexpr LayoutRow kColaLayout[] = {
     {u"blbices", 14},     // 199-212
 };
 
-// Each layout row gets its own store command, named like the row.
+// Each layout row gets its own store command, named like the row; the commands live for the whole run,
+// so the fields they store share their names.
 template <size_t N, size_t... I>
 std::array<CTrelCommandStore, N> MakeStores(const LayoutRow (&layout)[N], std::index_sequence<I...>) {
-    return {CTrelCommandStore(layout[I].name)...};
+    return {CTrelCommandStore(layout[I].name, true)...};
 }
 template <size_t N>
 std::array<CTrelCommandStore, N> MakeStores(const LayoutRow (&layout)[N]) {

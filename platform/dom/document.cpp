@@ -16,6 +16,7 @@ namespace {
 
 constexpr size_t kNodesPerBlock = 512;
 constexpr size_t kFirstIndexSize = 64;
+constexpr size_t kTextChunk = 8192;  // UTF-16 units
 
 size_t HashName(std::u16string_view qualified, std::u16string_view uri) {
     uint64_t h = 0xcbf29ce484222325ULL ^ uri.size();
@@ -26,9 +27,29 @@ size_t HashName(std::u16string_view qualified, std::u16string_view uri) {
     return static_cast<size_t>(h ^ (h >> 29));
 }
 
+size_t HashKey(const void* key) {
+    const uint64_t h = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(key)) * 0x9E3779B97F4A7C15ULL;
+    return static_cast<size_t>(h >> 32);
+}
+
+bool SameStorage(std::u16string_view a, std::u16string_view b) {
+    return a.data() == b.data() && a.size() == b.size();
+}
+
 bool Equal(std::u16string_view a, std::u16string_view b) {
     return a.size() == b.size() && (a.empty() || a.data() == b.data() ||
                                     std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0);
+}
+
+// Text chunks given back by documents that ended, for the next ones: a run makes one document per
+// group, and handing the chunks to the allocator each time would return the memory to the system
+// and fault it in again for the next group.
+constexpr size_t kSpareTextChunks = 64;
+constexpr size_t kSpareNodeBlocks = 64;
+
+std::vector<std::unique_ptr<char16_t[]>>& SpareTextChunks() {
+    thread_local std::vector<std::unique_ptr<char16_t[]>> spare;
+    return spare;
 }
 
 }  // namespace
@@ -38,12 +59,27 @@ struct Document::NodeBlock {
     Node* At(size_t i) { return reinterpret_cast<Node*>(bytes + i * sizeof(Node)); }
 };
 
+std::vector<std::unique_ptr<Document::NodeBlock>>& Document::SpareBlocks() {
+    thread_local std::vector<std::unique_ptr<NodeBlock>> spare;
+    return spare;
+}
+
 Document::Document() : Node(Key{}, NodeType::Document, this, nullptr) {}
 
 Document::~Document() {
     for (size_t b = 0; b < blocks_.size(); ++b) {
         const size_t used = b + 1 == blocks_.size() ? usedInLastBlock_ : kNodesPerBlock;
         for (size_t i = 0; i < used; ++i) blocks_[b]->At(i)->~Node();
+    }
+    std::vector<std::unique_ptr<NodeBlock>>& spareBlocks = SpareBlocks();
+    for (std::unique_ptr<NodeBlock>& block : blocks_) {
+        if (spareBlocks.size() == kSpareNodeBlocks) break;
+        spareBlocks.push_back(std::move(block));
+    }
+    std::vector<std::unique_ptr<char16_t[]>>& spare = SpareTextChunks();
+    for (std::unique_ptr<char16_t[]>& chunk : textChunks_) {
+        if (spare.size() == kSpareTextChunks) break;
+        spare.push_back(std::move(chunk));
     }
 }
 
@@ -77,6 +113,9 @@ const Name* Document::Intern(std::u16string_view qualifiedName, std::u16string_v
     Name& name = names_.emplace_back();
     name.qualified.assign(qualifiedName);
     name.uri = InternUri(namespaceURI);
+    bool ascii = true;
+    for (const char16_t c : qualifiedName) ascii = ascii && c >= 0x20 && c < 0x80;
+    if (ascii) name.ascii.assign(qualifiedName.begin(), qualifiedName.end());
     const std::u16string_view q = name.qualified;
     const size_t colon = q.find(u':');
     if (colon == std::u16string_view::npos) {
@@ -92,13 +131,43 @@ const Name* Document::Intern(std::u16string_view qualifiedName, std::u16string_v
 Node* Document::NewNode(NodeType type, const Name* name) {
     if (blocks_.empty() || usedInLastBlock_ == kNodesPerBlock) {
         // Not value-initialised: a node is constructed in its slot when it is made.
-        blocks_.push_back(std::unique_ptr<NodeBlock>(new NodeBlock));
+        std::vector<std::unique_ptr<NodeBlock>>& spare = SpareBlocks();
+        if (spare.empty()) {
+            blocks_.push_back(std::unique_ptr<NodeBlock>(new NodeBlock));
+        } else {
+            blocks_.push_back(std::move(spare.back()));
+            spare.pop_back();
+        }
         usedInLastBlock_ = 0;
     }
     Node* node = ::new (blocks_.back()->At(usedInLastBlock_)) Node(Key{}, type, this, name);
     ++usedInLastBlock_;
     if (type == NodeType::Attribute && name->prefix == u"xmlns") prefixedDeclarations_.push_back(node);
     return node;
+}
+
+std::u16string_view Document::KeepText(std::u16string_view text) {
+    if (text.empty()) return {};
+    if (text.size() > kTextChunk / 4) {
+        // A long text gets storage of its own, so that it wastes no chunk.
+        auto& own = longTexts_.emplace_back(new char16_t[text.size()]);
+        std::memcpy(own.get(), text.data(), text.size() * sizeof(char16_t));
+        return {own.get(), text.size()};
+    }
+    if (textChunks_.empty() || kTextChunk - usedInTextChunk_ < text.size()) {
+        std::vector<std::unique_ptr<char16_t[]>>& spare = SpareTextChunks();
+        if (spare.empty()) {
+            textChunks_.emplace_back(new char16_t[kTextChunk]);
+        } else {
+            textChunks_.push_back(std::move(spare.back()));
+            spare.pop_back();
+        }
+        usedInTextChunk_ = 0;
+    }
+    char16_t* at = textChunks_.back().get() + usedInTextChunk_;
+    std::memcpy(at, text.data(), text.size() * sizeof(char16_t));
+    usedInTextChunk_ += text.size();
+    return {at, text.size()};
 }
 
 bool Document::MayBindPrefixTo(std::u16string_view uri) const {
@@ -152,20 +221,52 @@ Node* Document::CreateElement(std::u16string_view qualifiedName, std::u16string_
     return CreateNode(NodeType::Element, qualifiedName, namespaceURI);
 }
 
+Node* Document::CreateElementFor(const void* key, std::u16string_view qualifiedName,
+                                 std::u16string_view namespaceURI) {
+    if (key == nullptr) return CreateNode(NodeType::Element, qualifiedName, namespaceURI);
+    if ((keyedCount_ + 1) * 2 > keyedNames_.size()) {
+        std::vector<KeyedName> index(keyedNames_.empty() ? kFirstIndexSize : keyedNames_.size() * 2);
+        const size_t mask = index.size() - 1;
+        for (const KeyedName& k : keyedNames_) {
+            if (k.key == nullptr) continue;
+            size_t i = HashKey(k.key) & mask;
+            while (index[i].key != nullptr) i = (i + 1) & mask;
+            index[i] = k;
+        }
+        keyedNames_.swap(index);
+    }
+    const size_t mask = keyedNames_.size() - 1;
+    size_t i = HashKey(key) & mask;
+    for (; keyedNames_[i].key != nullptr; i = (i + 1) & mask) {
+        if (keyedNames_[i].key != key) continue;
+        KeyedName& known = keyedNames_[i];
+        if (SameStorage(known.qualified, qualifiedName) && SameStorage(known.uri, namespaceURI))
+            return NewNode(NodeType::Element, known.name);
+        // The key now names something else (a row that was rebuilt in place): learn the new name.
+        Node* element = CreateNode(NodeType::Element, qualifiedName, namespaceURI);
+        known = KeyedName{key, qualifiedName, namespaceURI, element->name_};
+        return element;
+    }
+    Node* element = CreateNode(NodeType::Element, qualifiedName, namespaceURI);
+    keyedNames_[i] = KeyedName{key, qualifiedName, namespaceURI, element->name_};
+    ++keyedCount_;
+    return element;
+}
+
 Node* Document::CreateAttribute(std::u16string_view qualifiedName, std::u16string_view namespaceURI) {
     return CreateNode(NodeType::Attribute, qualifiedName, namespaceURI);
 }
 
 Node* Document::CreateTextNode(std::u16string_view text) {
     Node* node = NewNode(NodeType::Text, nullptr);
-    node->value_.assign(text);
+    node->value_ = KeepText(text);
     return node;
 }
 
 Node* Document::CreateProcessingInstruction(std::u16string_view target, std::u16string_view data) {
     if (target.empty()) throw ComError(E_INVALIDARG);
     Node* node = NewNode(NodeType::ProcessingInstruction, Intern(target, {}));
-    node->value_.assign(data);
+    node->value_ = KeepText(data);
     return node;
 }
 
@@ -192,7 +293,7 @@ Node* Document::ImportNode(const Node* node, bool deep) {
         case NodeType::Document:
             throw ComError(E_INVALIDARG);
     }
-    copy->value_ = node->value_;
+    copy->value_ = KeepText(node->value_);
     for (const Node* a = node->firstAttr_; a != nullptr; a = a->next_)
         copy->SetAttributeNode(ImportNode(a, true));
     if (deep) {

@@ -19,6 +19,8 @@ struct Name {
     std::u16string_view uri;  // one copy per document for all names of the namespace
     std::u16string_view prefix;
     std::u16string_view local;
+    // The qualified name as bytes when it is all printable ASCII (as nearly all are), else empty.
+    std::string ascii;
 };
 
 class Document : public Node {
@@ -31,6 +33,11 @@ class Document : public Node {
     // prefixes "xmlns" and "xml", whose namespaces are fixed.
     Node* CreateNode(NodeType type, std::u16string_view qualifiedName, std::u16string_view namespaceURI);
     Node* CreateElement(std::u16string_view qualifiedName, std::u16string_view namespaceURI = {});
+    // createNode for an element named from `key` (a row of a static table): the first call for a key
+    // checks and interns the name as CreateNode does, later ones with the same name and URI storage
+    // reuse it.
+    Node* CreateElementFor(const void* key, std::u16string_view qualifiedName,
+                           std::u16string_view namespaceURI);
     Node* CreateAttribute(std::u16string_view qualifiedName, std::u16string_view namespaceURI = {});
     Node* CreateTextNode(std::u16string_view text);
     Node* CreateProcessingInstruction(std::u16string_view target, std::u16string_view data);
@@ -62,18 +69,35 @@ class Document : public Node {
 
     // Nodes live in blocks of fixed size that are never moved; all are destroyed with the document.
     struct NodeBlock;
+    // Blocks of documents that ended, kept for the next ones (as the text chunks are).
+    static std::vector<std::unique_ptr<NodeBlock>>& SpareBlocks();
 
+    // A copy of the text that lives as long as the document. Texts set again leave their old copy
+    // here until the document ends: a document is built once and saved, not edited at length.
+    std::u16string_view KeepText(std::u16string_view text);
     const Name* Intern(std::u16string_view qualifiedName, std::u16string_view namespaceURI);
     std::u16string_view InternUri(std::u16string_view uri);
     void GrowNameIndex();
     Node* NewNode(NodeType type, const Name* name);
 
     std::vector<std::unique_ptr<NodeBlock>> blocks_;
+    std::vector<std::unique_ptr<char16_t[]>> textChunks_;
+    size_t usedInTextChunk_ = 0;
+    std::vector<std::unique_ptr<char16_t[]>> longTexts_;
     size_t usedInLastBlock_ = 0;
     std::deque<Name> names_;
     std::deque<std::u16string> uris_;
     // Open addressing over names_, by qualified name and URI; a power of two in size.
     std::vector<const Name*> nameIndex_;
+    // Open addressing by key for CreateElementFor; a power of two in size.
+    struct KeyedName {
+        const void* key = nullptr;
+        std::u16string_view qualified;
+        std::u16string_view uri;
+        const Name* name = nullptr;
+    };
+    std::vector<KeyedName> keyedNames_;
+    size_t keyedCount_ = 0;
     // The prefixed declaration attributes ever made here, in order.
     std::vector<const Node*> prefixedDeclarations_;
 };

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/com/com_error.h"
 #include "platform/dom/dom.h"
@@ -219,6 +220,49 @@ TEST(DeepCopy, CopiesEverythingAndStaysIndependent) {
     copyChild->SetAttribute(u"a", u"2");
     EXPECT_EQ(source.SaveToString(), before);
     EXPECT_EQ(child->Text(), u"text \u00D3");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(KeyedNames, AKeyReusesItsNameUntilItsTextMoves) {
+    Document doc;
+    const std::u16string uri = u"urn:x";
+    const std::u16string first = u"a";
+    const std::u16string second = u"b";
+    int rowA = 0;
+    int rowB = 0;
+    Node* a1 = doc.CreateElementFor(&rowA, first, uri);
+    Node* a2 = doc.CreateElementFor(&rowA, first, uri);
+    Node* b = doc.CreateElementFor(&rowB, second, {});
+    EXPECT_EQ(a2->NodeName(), u"a");
+    EXPECT_EQ(a2->NamespaceURI(), u"urn:x");
+    EXPECT_EQ(a1->NodeName().data(), a2->NodeName().data()) << "one interned name";
+    EXPECT_EQ(a1->NodeName().data(), doc.CreateElement(u"a", u"urn:x")->NodeName().data());
+    EXPECT_EQ(b->NodeName(), u"b");
+    EXPECT_EQ(b->NamespaceURI(), u"");
+    // A key met with other text (a row rebuilt in place) takes the new name.
+    EXPECT_EQ(doc.CreateElementFor(&rowA, second, uri)->NodeName(), u"b");
+    EXPECT_EQ(doc.CreateElementFor(&rowA, second, uri)->NamespaceURI(), u"urn:x");
+    // Many keys: the table grows and keeps every one.
+    std::vector<int> rows(300);
+    std::vector<std::u16string> names;
+    for (size_t i = 0; i < rows.size(); ++i) names.push_back(u"n" + std::u16string(i % 7 + 1, u'x'));
+    for (int round = 0; round < 2; ++round) {
+        for (size_t i = 0; i < rows.size(); ++i)
+            EXPECT_EQ(doc.CreateElementFor(&rows[i], names[i], {})->NodeName(), names[i]);
+    }
+}
+
+TEST(KeyedNames, RefusedNamesAreRefusedEveryTime) {
+    Document doc;
+    int row = 0;
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_THROW(doc.CreateElementFor(&row, u"p:a", {}), ComError) << "prefix without namespace";
+        EXPECT_THROW(doc.CreateElementFor(&row, u"", {}), ComError);
+    }
+    EXPECT_EQ(doc.CreateElementFor(nullptr, u"p:a", u"urn:p")->Prefix(), u"p");
 }
 
 }  // namespace

@@ -137,12 +137,12 @@ void Node::SetText(std::u16string_view text) {
         return;
     }
     if (type_ == NodeType::Document) throw ComError(E_INVALIDARG);
-    value_.assign(text);
+    value_ = document_->KeepText(text);
 }
 
 void Node::SetNodeValue(std::u16string_view value) {
     if (type_ == NodeType::Element || type_ == NodeType::Document) throw ComError(E_INVALIDARG);
-    value_.assign(value);
+    value_ = document_->KeepText(value);
 }
 
 namespace {
@@ -158,7 +158,7 @@ void AppendText(const Node* node, std::u16string& out) {
 }  // namespace
 
 std::u16string Node::Text() const {
-    if (type_ != NodeType::Element && type_ != NodeType::Document) return value_;
+    if (type_ != NodeType::Element && type_ != NodeType::Document) return std::u16string(value_);
     std::u16string out;
     AppendText(this, out);
     return out;
@@ -213,7 +213,7 @@ Node* Node::SetAttribute(std::u16string_view qualifiedName, std::u16string_view 
         } else if (prefix == u"xml") {
             uri = kXmlNamespace;
         } else {
-            const std::u16string* bound = LookupNamespace(prefix);
+            const std::u16string_view* bound = LookupNamespace(prefix);
             if (bound == nullptr || bound->empty()) throw ComError(E_INVALIDARG);
             uri = *bound;
         }
@@ -221,12 +221,12 @@ Node* Node::SetAttribute(std::u16string_view qualifiedName, std::u16string_view 
         uri = kXmlnsNamespace;
     }
     Node* attribute = document_->CreateAttribute(qualifiedName, uri);
-    attribute->value_.assign(value);
+    attribute->value_ = document_->KeepText(value);
     SetAttributeNode(attribute);
     return attribute;
 }
 
-const std::u16string* Node::LookupNamespace(std::u16string_view prefix) const {
+const std::u16string_view* Node::LookupNamespace(std::u16string_view prefix) const {
     for (const Node* n = this; n != nullptr && n->type_ == NodeType::Element; n = n->parent_) {
         for (const Node* a = n->firstAttr_; a != nullptr; a = a->next_) {
             const Name* name = a->name_;

@@ -38,6 +38,8 @@ class Node {
     std::u16string_view Prefix() const;
     std::u16string_view BaseName() const;
     std::u16string_view NamespaceURI() const;
+    // The interned name (null for text, CDATA and the document).
+    const Name* InternedName() const { return name_; }
 
     // Null for an attribute (see OwnerElement) and for a node not in a tree.
     Node* Parent() const { return type_ == NodeType::Attribute ? nullptr : parent_; }
@@ -90,7 +92,7 @@ class Node {
 
     // The namespace URI that `prefix` ("" for the default namespace) is bound to at this element by
     // the declaration attributes of it and its ancestors; null when nothing binds it.
-    const std::u16string* LookupNamespace(std::u16string_view prefix) const;
+    const std::u16string_view* LookupNamespace(std::u16string_view prefix) const;
 
     // Nodes are made only by their document (the key is Document's to give).
     class Key {
@@ -117,7 +119,7 @@ class Node {
     Node* prev_ = nullptr;
     Node* firstAttr_ = nullptr;
     Node* lastAttr_ = nullptr;
-    std::u16string value_;
+    std::u16string_view value_;  // kept in the document's text storage
 };
 
 }  // namespace platform::dom

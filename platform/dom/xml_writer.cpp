@@ -256,6 +256,18 @@ class Writer {
         DrainWhenFull();
     }
 
+    void WriteName(const Node* node) {
+        const Name* name = node->InternedName();
+        if (name == nullptr || name->ascii.empty()) {
+            WriteName(node->NodeName());
+            return;
+        }
+        const size_t n = name->ascii.size();
+        std::memcpy(Reserve(n), name->ascii.data(), n);
+        size_ += n;
+        DrainWhenFull();
+    }
+
     const std::u16string_view* Lookup(std::u16string_view prefix) const {
         for (size_t i = bindings_.size(); i-- > 0;) {
             if (Same(bindings_[i].prefix, prefix)) return &bindings_[i].uri;
@@ -297,7 +309,7 @@ class Writer {
     void Element(const Node* element, int32_t depth) {
         const size_t scopeMark = bindings_.size();
         Raw("<");
-        WriteName(element->NodeName());
+        WriteName(element);
         const Node* firstAttribute = element->FirstAttribute();
         if (firstAttribute != nullptr) {
             for (const Node* a = firstAttribute; a != nullptr; a = a->NextAttribute()) {
@@ -316,7 +328,7 @@ class Writer {
             }
             for (const Node* a = firstAttribute; a != nullptr; a = a->NextAttribute()) {
                 Raw(" ");
-                WriteName(a->NodeName());
+                WriteName(a);
                 Raw("=\"");
                 Chars(a->NodeValue(), Escape::Attribute);
                 Raw("\"");
@@ -355,7 +367,7 @@ class Writer {
             }
             if (indenting) LineBreak(depth - 1);
             Raw("</");
-            WriteName(element->NodeName());
+            WriteName(element);
             Raw(">");
         }
         bindings_.resize(scopeMark);

@@ -35,7 +35,7 @@ bool NextChildNamed(ChildIteration& iteration) {
 }
 
 CTextNode* FindChild(CTextNode* node, const MemberInfo& member) {
-    return node->GetChildren().FirstNamed(member.localName);
+    return node->GetChildren().FirstNamedFor(&member, member.localName);
 }
 
 NullableString ReadNodeString(const CTextNode* node) {

@@ -4,18 +4,45 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <new>
+#include <vector>
 
 namespace quorix::text {
 
 namespace {
 constexpr size_t kFirstBlock = 32 * 1024;
 constexpr size_t kLargestBlock = 1024 * 1024;
+constexpr size_t kSpareBytes = 8 * 1024 * 1024;
+
+// Blocks of arenas that ended, for the next ones: a run parses one group after another, and giving
+// the blocks back each time would return them to the system and fault them in again.
+struct SpareBlocks {
+    std::vector<void*> blocks;
+    std::vector<size_t> sizes;
+    size_t bytes = 0;
+    ~SpareBlocks() {
+        for (void* block : blocks) std::free(block);
+    }
+};
+
+SpareBlocks& Spare() {
+    thread_local SpareBlocks spare;
+    return spare;
+}
+
 }  // namespace
 
 NodeArena::~NodeArena() {
+    SpareBlocks& spare = Spare();
     while (last_ != nullptr) {
         Block* previous = last_->previous;
-        std::free(last_);
+        if (spare.bytes + last_->size <= kSpareBytes) {
+            spare.blocks.push_back(last_);
+            spare.sizes.push_back(last_->size);
+            spare.bytes += last_->size;
+        } else {
+            std::free(last_);
+        }
         last_ = previous;
     }
 }
@@ -32,7 +59,17 @@ void* NodeArena::Allocate(size_t size, size_t alignment) {
         // Blocks grow with the document, so their number stays logarithmic in its size.
         size_t blockSize = last_ == nullptr ? kFirstBlock : std::min(last_->size * 2, kLargestBlock);
         blockSize = std::max(blockSize, size + alignment + sizeof(Block));
-        auto* block = static_cast<Block*>(std::malloc(blockSize));
+        Block* block = nullptr;
+        SpareBlocks& spare = Spare();
+        for (size_t i = spare.blocks.size(); i-- > 0;) {
+            if (spare.sizes[i] != blockSize) continue;
+            block = static_cast<Block*>(spare.blocks[i]);
+            spare.blocks.erase(spare.blocks.begin() + static_cast<std::ptrdiff_t>(i));
+            spare.sizes.erase(spare.sizes.begin() + static_cast<std::ptrdiff_t>(i));
+            spare.bytes -= blockSize;
+            break;
+        }
+        if (block == nullptr) block = static_cast<Block*>(std::malloc(blockSize));
         if (block == nullptr) throw std::bad_alloc();
         block->previous = last_;
         block->size = blockSize;

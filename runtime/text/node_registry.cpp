@@ -106,12 +106,18 @@ TextNodeRegistry& NodeRegistry() {
     return Holder().registry;
 }
 
-CTextNode* CreateChildNode(TextNodeRegistry& registry, CTextNode* parent, std::u16string_view name) {
+namespace {
+
+CTextNode* NewChildNode(TextNodeRegistry& registry, CTextNode* parent, std::u16string_view name, bool share) {
     NodeArena* arena = parent->IsNull() ? nullptr : parent->Arena();
     CTextNode* node = arena != nullptr ? arena->New<CTextNode>(arena) : new CTextNode(nullptr);
     registry.Insert(node);
     try {
-        node->SetName(name);
+        if (share) {
+            node->ShareName(name);
+        } else {
+            node->SetName(name);
+        }
         node->SetParent(parent, true);
     } catch (...) {
         CTextNode* slot = node;
@@ -119,6 +125,17 @@ CTextNode* CreateChildNode(TextNodeRegistry& registry, CTextNode* parent, std::u
         throw;
     }
     return node;
+}
+
+}  // namespace
+
+CTextNode* CreateChildNode(TextNodeRegistry& registry, CTextNode* parent, std::u16string_view name) {
+    return NewChildNode(registry, parent, name, false);
+}
+
+CTextNode* CreateChildNodeSharingName(TextNodeRegistry& registry, CTextNode* parent,
+                                      std::u16string_view name) {
+    return NewChildNode(registry, parent, name, true);
 }
 
 CRootTextNode* CreateRootNode(TextNodeRegistry& registry, NodeArena* arena) {

@@ -36,6 +36,9 @@ TextNodeRegistry& NodeRegistry();
 // A new registered node with that name (kind 0, empty value), attached to the parent's children. It
 // takes the parent's storage: a child of a parsed node lives in its document's arena.
 CTextNode* CreateChildNode(TextNodeRegistry& registry, CTextNode* parent, std::u16string_view name);
+// The same, for a name whose text outlives the node: a node of an arena uses it as it is.
+CTextNode* CreateChildNodeSharingName(TextNodeRegistry& registry, CTextNode* parent,
+                                      std::u16string_view name);
 // A new registered, unattached root node (empty name, kind 4); with an arena, it lives there.
 CRootTextNode* CreateRootNode(TextNodeRegistry& registry, NodeArena* arena = nullptr);
 // Deletes a registered node with its subtree and sets the slot to the null node; an unregistered

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,15 @@
 #include "runtime/text/node_registry.h"
 
 namespace quorix::text {
+
+namespace {
+
+bool SameName(std::u16string_view a, std::u16string_view b) {
+    return a.size() == b.size() && (a.data() == b.data() || a.empty() ||
+                                    std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0);
+}
+
+}  // namespace
 
 // A hash of the names: each name leads to the chain of its entries, in the order in which they were
 // indexed. A node renamed after indexing stays where it was indexed: the key is a copy, or, for a node
@@ -56,7 +66,7 @@ struct CTextNodeContainer::NameIndex {
         size_t i = hash & mask;
         for (; slots[i].first != kNone; i = (i + 1) & mask) {
             const Entry& e = entries[static_cast<size_t>(slots[i].first)];
-            if (e.hash == hash && Key(e) == name) return i;
+            if (e.hash == hash && SameName(Key(e), name)) return i;
         }
         return i;
     }
@@ -73,12 +83,13 @@ struct CTextNodeContainer::NameIndex {
         }
     }
 
-    void Add(CTextNode* node) {
-        const std::u16string_view name = node->GetName();
+    void Add(CTextNode* node) { Add(node, node->GetName(), arena != nullptr && node->Arena() == arena); }
+
+    void Add(CTextNode* node, std::u16string_view name, bool borrow) {
         const size_t hash = Hash(name);
         if ((names + 1) * 2 > slots.size()) Grow(slots.empty() ? 16 : slots.size() * 2);
         const auto at = static_cast<int32_t>(entries.size());
-        if (arena != nullptr && node->Arena() == arena) {
+        if (borrow) {
             entries.push_back(Entry{name.data(), 0, name.size(), hash, kNone, node});
         } else {
             entries.push_back(Entry{nullptr, keys.size(), name.size(), hash, kNone, node});
@@ -94,12 +105,61 @@ struct CTextNodeContainer::NameIndex {
         slot.last = at;
     }
 
+    // For a layout: where the names asked for by key were found (open addressing, a power of two).
+    struct Remembered {
+        const void* key = nullptr;
+        std::u16string_view name;
+        int32_t at = kNone;
+    };
+    mutable std::vector<Remembered> remembered;
+    mutable size_t rememberedCount = 0;
+
+    int32_t FirstFor(const void* key, std::u16string_view name) const {
+        if ((rememberedCount + 1) * 2 > remembered.size()) {
+            std::vector<Remembered> grown(remembered.empty() ? 32 : remembered.size() * 2);
+            const size_t mask = grown.size() - 1;
+            for (const Remembered& r : remembered) {
+                if (r.key == nullptr) continue;
+                size_t i = HashKey(r.key) & mask;
+                while (grown[i].key != nullptr) i = (i + 1) & mask;
+                grown[i] = r;
+            }
+            remembered.swap(grown);
+        }
+        const size_t mask = remembered.size() - 1;
+        size_t i = HashKey(key) & mask;
+        for (; remembered[i].key != nullptr; i = (i + 1) & mask) {
+            Remembered& r = remembered[i];
+            if (r.key != key) continue;
+            // The same key with other text (a row rebuilt in place) is looked up afresh.
+            if (r.name.data() != name.data() || r.name.size() != name.size())
+                r = Remembered{key, name, First(name)};
+            return r.at;
+        }
+        remembered[i] = Remembered{key, name, First(name)};
+        ++rememberedCount;
+        return remembered[i].at;
+    }
+
+    static size_t HashKey(const void* key) {
+        const uint64_t h = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(key)) * 0x9E3779B97F4A7C15ULL;
+        return static_cast<size_t>(h >> 32);
+    }
+
     // The first entry bearing the name, or kNone.
     int32_t First(std::u16string_view name) const {
         if (slots.empty()) return kNone;
         return slots[SlotOf(name, Hash(name))].first;
     }
 };
+
+namespace {
+
+// Layouts up to this many fields are shared; the few most recent ones are kept.
+constexpr size_t kLargestSharedLayout = 128;
+constexpr size_t kRecentLayouts = 8;
+
+}  // namespace
 
 // ---- containers ----
 
@@ -109,6 +169,7 @@ bool CTextNodeContainer::Add(CTextNode* node) {
 }
 
 void CTextNodeContainer::InsertAt(CTextNode* node, size_t index) {
+    if (layout_ != nullptr) OwnNameIndex();
     list_.Insert(index, node);
     if (index_ != nullptr) IndexNode(node);
 }
@@ -118,6 +179,7 @@ CTextNodeContainer::~CTextNodeContainer() {
 }
 
 void CTextNodeContainer::AppendAndIndex(CTextNode* node) {
+    if (layout_ != nullptr) OwnNameIndex();
     list_.PushBack(node);
     if (index_ != nullptr) IndexNode(node);
 }
@@ -127,13 +189,56 @@ void CTextNodeContainer::IndexNode(CTextNode* node) const {
 }
 
 void CTextNodeContainer::BuildNameIndex() const {
-    if (index_ != nullptr) return;
-    auto index = std::make_unique<NameIndex>(list_.Arena());
-    index->entries.reserve(list_.size());
+    if (index_ != nullptr || layout_ != nullptr) return;
+    const size_t count = list_.size();
+    bool record = count <= kLargestSharedLayout;
+    for (size_t i = 0; record && i < count; ++i) {
+        const CTextNode* child = list_[i];  // the const form: asking gives a leaf no container
+        record = child->GetChildren().empty();
+    }
+    if (!record) {
+        auto index = std::make_unique<NameIndex>(list_.Arena());
+        index->entries.reserve(count);
+        size_t slots = 16;
+        while (slots < count * 2) slots *= 2;
+        index->Grow(slots);
+        for (CTextNode* node : list_) index->Add(node);
+        index_ = index.release();
+        return;
+    }
+    // A list of fields: the index of an earlier record with the same names in the same order serves.
+    thread_local std::shared_ptr<const NameIndex> recent[kRecentLayouts];
+    thread_local size_t nextRecent = 0;
+    for (const std::shared_ptr<const NameIndex>& known : recent) {
+        if (known == nullptr || known->entries.size() != count) continue;
+        size_t i = 0;
+        while (i < count && SameName(known->Key(known->entries[i]), list_[i]->GetName())) ++i;
+        if (i == count) {
+            layout_ = known;
+            return;
+        }
+    }
+    auto layout = std::make_shared<NameIndex>(nullptr);
+    layout->entries.reserve(count);
     size_t slots = 16;
-    while (slots < list_.size() * 2) slots *= 2;
-    index->Grow(slots);
-    for (CTextNode* node : list_) index->Add(node);
+    while (slots < count * 2) slots *= 2;
+    layout->Grow(slots);
+    // Shared names outlive any layout: the layout borrows them, and later records match by address.
+    for (CTextNode* node : list_) layout->Add(nullptr, node->GetName(), node->HasSharedName());
+    recent[nextRecent] = layout;
+    nextRecent = (nextRecent + 1) % kRecentLayouts;
+    layout_ = std::move(layout);
+}
+
+void CTextNodeContainer::OwnNameIndex() const {
+    // The names as they were when the layout was taken, as an index of its own would have kept them.
+    auto index = std::make_unique<NameIndex>(nullptr);
+    const NameIndex& layout = *layout_;
+    index->entries.reserve(list_.size() + 1);
+    index->Grow(layout.slots.size());
+    for (size_t i = 0; i < layout.entries.size(); ++i)
+        index->Add(list_[i], layout.Key(layout.entries[i]), false);
+    layout_.reset();
     index_ = index.release();
 }
 
@@ -143,12 +248,24 @@ CTextNode* CTextNodeContainer::ChildAt(size_t index) const {
 
 CTextNode* CTextNodeContainer::FirstNamed(std::u16string_view name) const {
     BuildNameIndex();
+    if (layout_ != nullptr) {
+        const int32_t at = layout_->First(name);
+        return at == NameIndex::kNone ? nullptr : list_[static_cast<size_t>(at)];
+    }
     const int32_t first = index_->First(name);
     return first == NameIndex::kNone ? nullptr : index_->entries[static_cast<size_t>(first)].node;
 }
 
+CTextNode* CTextNodeContainer::FirstNamedFor(const void* key, std::u16string_view name) const {
+    BuildNameIndex();
+    if (layout_ == nullptr || key == nullptr) return FirstNamed(name);
+    const int32_t at = layout_->FirstFor(key, name);
+    return at == NameIndex::kNone ? nullptr : list_[static_cast<size_t>(at)];
+}
+
 void CTextNodeContainer::FindAllNamed(std::u16string_view name, CTextNodeContainer& out) const {
     BuildNameIndex();
+    if (layout_ != nullptr) OwnNameIndex();
     int32_t at = index_->First(name);
     if (at == NameIndex::kNone) return;
     // The entries may belong to `out` itself; collect before replacing.
@@ -158,6 +275,7 @@ void CTextNodeContainer::FindAllNamed(std::u16string_view name, CTextNodeContain
     out.list_.Clear();
     delete out.index_;
     out.index_ = nullptr;
+    out.layout_.reset();
     for (CTextNode* node : found) out.list_.PushBack(node);
 }
 
@@ -295,6 +413,16 @@ bool CTextNode::IsNull() const {
 
 void CTextNode::SetName(std::u16string_view newName) {
     StoreText(name, newName);
+    sharedName = false;
+}
+
+void CTextNode::ShareName(std::u16string_view lastingName) {
+    if (arena == nullptr) {
+        StoreText(name, lastingName);
+    } else {
+        name = lastingName;
+        sharedName = true;
+    }
 }
 
 void CTextNode::SetValue(std::u16string_view newValue) {

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "runtime/text/node_list.h"
@@ -38,6 +39,9 @@ class CTextNodeContainer {
     CTextNode* ChildAt(size_t index) const;
     // The first node with exactly this name (code units, case-sensitive), or nullptr.
     CTextNode* FirstNamed(std::u16string_view name) const;
+    // The same for a name that is always the same for `key` (a row of a static table): records that
+    // share a layout then remember where the name is instead of looking it up each time.
+    CTextNode* FirstNamedFor(const void* key, std::u16string_view name) const;
     // Replaces the list of `out` by all nodes with this name, in order; leaves `out` alone when none.
     void FindAllNamed(std::u16string_view name, CTextNodeContainer& out) const;
     // Builds the name index once; later calls do nothing.
@@ -54,9 +58,14 @@ class CTextNodeContainer {
     // Appends to the list and, when the index exists, to the index.
     void AppendAndIndex(CTextNode* node);
     void IndexNode(CTextNode* node) const;
+    // Gives the container an index of its own in place of a shared layout (before the list changes).
+    void OwnNameIndex() const;
 
     struct NameIndex;
     mutable NameIndex* index_ = nullptr;
+    // Records of one layout (the same field names in the same order) share one index by position;
+    // set instead of index_ until the list changes.
+    mutable std::shared_ptr<const NameIndex> layout_;
     NodeList list_;
 };
 
@@ -116,6 +125,11 @@ class CTextNode {
     virtual void SetTag(int32_t tag);
     virtual ~CTextNode();
 
+    // Names a fresh node with a text that outlives it: a node of an arena keeps the view itself (its
+    // arena could not free it anyway), a heap node a copy.
+    void ShareName(std::u16string_view lastingName);
+    bool HasSharedName() const { return sharedName; }
+
     // The arena the node belongs to, or nullptr for a heap node.
     NodeArena* Arena() const { return arena; }
 
@@ -135,6 +149,7 @@ class CTextNode {
     std::u16string_view value;
     int32_t kind = 0;
     bool flag = false;
+    bool sharedName = false;  // the name is a text that outlives the node (ShareName)
     int32_t tag = 0;
     NodeArena* arena;
 };

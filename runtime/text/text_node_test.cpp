@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "runtime/text/generator.h"
@@ -100,6 +101,72 @@ TEST_F(TextNodeTest, RenamingAfterIndexingDoesNotMoveTheNode) {
         EXPECT_EQ(children.FirstNamed(u"B"), nullptr);
         EXPECT_EQ(children.FirstNamed(u"C"), other);
     }
+}
+
+TEST_F(TextNodeTest, RecordsOfOneLayoutEachFindTheirOwnFields) {
+    // Records with the same field names in the same order share one index by position; a record that
+    // differs in one name, or in its length, must not take that index.
+    struct Case {
+        std::vector<const char16_t*> names;
+        const char16_t* lookedUp;
+        int32_t expectedAt;  // -1: none
+    };
+    const std::vector<Case> cases = {
+        {{u"a", u"b", u"a"}, u"a", 0},                            // the layout
+        {{u"a", u"b", u"a"}, u"b", 1},                            // the same layout, another record
+        {{u"a", u"c", u"a"}, u"c", 1},                            // one name differs
+        {{u"a", u"c", u"a"}, u"b", -1}, {{u"a", u"b"}, u"b", 1},  // shorter
+        {{u"b", u"a", u"a"}, u"a", 1},  {{u"a", u"b", u"a"}, u"c", -1},
+    };
+    std::vector<CTextNode*> records;
+    for (const Case& c : cases) {
+        CTextNode* record = Child(Root(), u"R");
+        for (const char16_t* name : c.names) Child(record, name);
+        records.push_back(record);
+    }
+    // Looked up in two rounds, so that later records find the layouts of earlier ones.
+    for (int round = 0; round < 2; ++round) {
+        for (size_t i = 0; i < cases.size(); ++i) {
+            const CTextNodeContainer& fields = records[i]->GetChildren();
+            CTextNode* expected =
+                cases[i].expectedAt < 0 ? nullptr : fields.ChildAt(static_cast<size_t>(cases[i].expectedAt));
+            EXPECT_EQ(fields.FirstNamed(cases[i].lookedUp), expected)
+                << "record " << i << ", round " << round;
+            // Keyed by the name's own row, as the mapping asks.
+            EXPECT_EQ(fields.FirstNamedFor(cases[i].lookedUp, cases[i].lookedUp), expected) << "record " << i;
+        }
+    }
+    // A key met with another name (a row rebuilt in place) is looked up afresh.
+    const std::u16string b = u"b";
+    EXPECT_EQ(records[1]->GetChildren().FirstNamedFor(u"a", b), records[1]->GetChildren().ChildAt(1));
+    EXPECT_EQ(records[1]->GetChildren().FirstNamedFor(u"a", u"a"), records[1]->GetChildren().ChildAt(0));
+    // A record of the shared layout that changes afterwards keeps the names it was looked up by.
+    CTextNodeContainer& first = records[1]->GetChildren();
+    CTextNode* a = first.ChildAt(0);
+    a->SetName(u"z");
+    CTextNode* late = Child(records[1], u"z");
+    EXPECT_EQ(first.FirstNamed(u"a"), a);
+    EXPECT_EQ(first.FirstNamed(u"z"), late);
+    CTextNodeContainer found;
+    first.FindAllNamed(u"a", found);
+    EXPECT_EQ(std::vector<CTextNode*>(found.begin(), found.end()),
+              (std::vector<CTextNode*>{a, first.ChildAt(2)}));
+    // The other record of that layout is untouched by the change.
+    EXPECT_EQ(records[0]->GetChildren().FirstNamed(u"z"), nullptr);
+    EXPECT_EQ(records[0]->GetChildren().FirstNamed(u"a"), records[0]->GetChildren().ChildAt(0));
+}
+
+TEST_F(TextNodeTest, ASharedNameIsCopiedOnlyOutsideAnArena) {
+    const std::u16string lasting = u"field";
+    CTextNode* heap = CreateChildNodeSharingName(NodeRegistry(), Root(), lasting);
+    EXPECT_EQ(heap->GetName(), u"field");
+    EXPECT_NE(heap->GetName().data(), lasting.data()) << "a heap node frees its name with itself";
+    CGenerator generator;
+    CTextNode* inArena = CreateChildNodeSharingName(NodeRegistry(), generator.OpenNode(u"Root", 4), lasting);
+    EXPECT_EQ(inArena->GetName().data(), lasting.data());
+    inArena->SetName(u"other");  // a later name is the node's own again
+    EXPECT_EQ(inArena->GetName(), u"other");
+    EXPECT_EQ(lasting, u"field");
 }
 
 TEST_F(TextNodeTest, RootAndNullNodesKeepTheirOwnRules) {

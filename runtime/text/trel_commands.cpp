@@ -151,6 +151,21 @@ void CTrelCommandSplitMultiple::ReadColumns(const TextRange& range) const {
 }
 
 std::u16string_view CTrelCommandStore::Trimmed(std::u16string_view text) const {
+    if (trimCharacters.size() == 1) {
+        // The usual single fill character, without a search of the set for each one.
+        const char16_t fill = trimCharacters[0];
+        size_t end = text.size();
+        if ((trimFlags & kTrimRight) != 0) {
+            while (end > 0 && text[end - 1] == fill) --end;
+            if (end == 0) return text;  // only fill: kept whole
+        }
+        size_t begin = 0;
+        if ((trimFlags & kTrimLeft) != 0) {
+            while (begin < end && text[begin] == fill) ++begin;
+            if (begin == end) return text.substr(0, end);
+        }
+        return text.substr(begin, end - begin);
+    }
     if ((trimFlags & kTrimRight) != 0) {
         size_t last = text.find_last_not_of(trimCharacters);
         if (last != std::u16string_view::npos) text = text.substr(0, last + 1);
@@ -163,7 +178,9 @@ std::u16string_view CTrelCommandStore::Trimmed(std::u16string_view text) const {
 }
 
 bool CTrelCommandStore::Read(const TextRange& range) const {
-    CTextNode* node = CreateChildNode(NodeRegistry(), range.generator->currentNode, name);
+    CTextNode* node = sharesName
+                          ? CreateChildNodeSharingName(NodeRegistry(), range.generator->currentNode, name)
+                          : CreateChildNode(NodeRegistry(), range.generator->currentNode, name);
     node->SetValue(Trimmed(range.window.View()));
     node->SetKind(kFieldKind);
     return true;

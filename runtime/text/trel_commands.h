@@ -99,6 +99,9 @@ class CTrelCommandStore : public CTrelCommand {
 
     // No sub-command, trimFlags 2 (right end), trimCharacters " ".
     explicit CTrelCommandStore(const char16_t* name) : CTrelCommand(name) {}
+    // sharesName: the command outlives every node it stores (a command of a fixed syntax), so the
+    // nodes can use its name instead of a copy of their own.
+    CTrelCommandStore(const char16_t* name, bool sharesName) : CTrelCommand(name), sharesName(sharesName) {}
     bool Read(const TextRange& range) const override;
     // Appends the value of the cursor's first child of this name; false when there is none.
     bool Write(WriteContext& context) const override;
@@ -108,6 +111,7 @@ class CTrelCommandStore : public CTrelCommand {
 
     int32_t trimFlags = kTrimRight;
     std::u16string trimCharacters = u" ";
+    bool sharesName = false;
 };
 
 // One row of a fixed-width record layout (constant data).

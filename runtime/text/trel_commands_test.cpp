@@ -121,6 +121,10 @@ TEST(StoreTest, TrimsByItsSettings) {
         {3, u" 0", u"00 12 00", "12"},  // both ends, two trim characters
         {3, u" 0", u"0 0", "0 0"},      // nothing else in it: unchanged
         {0, u" ", u" A ", " A "},
+        {3, u" ", u"  A B ", "A B"},  // both ends, one trim character
+        {3, u" ", u"   ", "   "},
+        {1, u" ", u"   ", "   "},
+        {1, u"0", u"007", "7"},
     };
     for (const Case& c : cases) {
         CTrelCommandStore store(u"f");

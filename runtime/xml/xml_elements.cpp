@@ -23,7 +23,7 @@ Node* AddChildElement(Node* parent, const MemberInfo& member) {
     if (!member.uri.empty()) CollectNamespaceDeclarations(parent, member.uri, declarations);
     Node* element;
     if (declarations.empty()) {
-        element = document->CreateNode(NodeType::Element, member.localName, member.uri);
+        element = document->CreateElementFor(&member, member.localName, member.uri);
     } else {
         std::u16string name(declarations.front()->BaseName());
         name += u':';
