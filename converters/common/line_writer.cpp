@@ -1,5 +1,7 @@
 #include "converters/common/line_writer.h"
 
+#include "converters/common/work_files.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -17,6 +19,7 @@ LineWriter::~LineWriter() {
 bool LineWriter::Open(const std::string& path, Mode mode) {
     Close();
     failed_ = false;
+    if (mode == Mode::Replace) ReplaceWorkFile(path);
     const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (mode == Mode::Append ? O_APPEND : O_TRUNC);
     descriptor_ = ::open(path.c_str(), flags, 0666);
     if (descriptor_ < 0) {

@@ -7,7 +7,12 @@
 
 class LineWriter {
   public:
-    enum class Mode { Truncate, Append };
+    enum class Mode {
+        Truncate,
+        Append,
+        // A new file in place of the old one: for work files, see ReplaceWorkFile.
+        Replace,
+    };
 
     LineWriter() = default;
     ~LineWriter();

@@ -1,5 +1,7 @@
 #include "converters/common/work_files.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -8,6 +10,15 @@ bool EmptyFile(const std::string& path) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (file == nullptr) return false;
     return std::fclose(file) == 0;
+}
+
+void ReplaceWorkFile(const std::string& path) {
+    ::unlink(path.c_str());
+}
+
+bool EmptyWorkFile(const std::string& path) {
+    ReplaceWorkFile(path);
+    return EmptyFile(path);
 }
 
 void RemoveFileQuietly(const std::string& path) {

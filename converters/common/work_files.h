@@ -7,6 +7,15 @@
 // Opens the file for writing with truncation (creating it) and closes it at once; true on success.
 bool EmptyFile(const std::string& path);
 
+// Takes the work file's name off the old file, so that the next open creates a new one. Truncating a
+// file and writing it again makes the file system put the new content on disk at the close (its guard
+// for files replaced in place), which costs a run as much disk traffic as it writes work files; a new
+// file's pages stay in memory until it is emptied again. When the name cannot be taken off, the old
+// file is truncated as before.
+void ReplaceWorkFile(const std::string& path);
+// Empties a work file: a new empty file in place of the old one (see ReplaceWorkFile); true on success.
+bool EmptyWorkFile(const std::string& path);
+
 // Removes the file; a file that is missing or cannot be removed is passed over.
 void RemoveFileQuietly(const std::string& path);
 

@@ -26,7 +26,7 @@ using namespace padron_files;
 constexpr int32_t kGroupSize = 100;
 
 void Empty(const std::string& path) {
-    if (!EmptyFile(path)) ThrowWorkFileWriteError(path);
+    if (!EmptyWorkFile(path)) ThrowWorkFileWriteError(path);
 }
 
 // The source gets its missing final line break; the conversion does not depend on it (a read-only
@@ -46,10 +46,18 @@ bool NamesAWorkFile(const std::string& path) {
     return false;
 }
 
-// A path is bytes; the text engine and the save take it as UTF-16 made from those bytes.
+// A path is bytes; the text engine and the save take it as UTF-16 made from those bytes. The saves
+// write work files only.
 void SaveDocument(const DocumentFrame& frame, const std::string& path) {
+    ReplaceWorkFile(path);
     quorix::SaveXmlDocument(frame.document, quorix::NullableString(quorix::text::trel::WidenPath(path)),
                             u"UTF-8");
+}
+// The same, keeping the bytes written: the splice then reads them instead of the file.
+void SaveDocument(const DocumentFrame& frame, const std::string& path, std::string& savedBytes) {
+    ReplaceWorkFile(path);
+    quorix::SaveXmlDocument(frame.document.get(), quorix::NullableString(quorix::text::trel::WidenPath(path)),
+                            u"UTF-8", savedBytes);
 }
 
 void LoadDocument(PADRON4::PADRON4Document& document, const std::string& path) {
@@ -96,7 +104,7 @@ void MappingObject::Run(const std::string& sourcePath, const std::string& destin
 
     // Line scan and record tagging in one pass: the first record of every property gets the marker.
     LineWriter body;
-    if (!body.Open(kBody, LineWriter::Mode::Truncate)) ThrowWorkFileWriteError(kBody);
+    if (!body.Open(kBody, LineWriter::Mode::Replace)) ThrowWorkFileWriteError(kBody);
     SourceCheck check(sourcePath);
     const SourceScan scan = ScanSource(reader, [&](std::string_view line) {
         check.CheckLine(line);
@@ -109,7 +117,7 @@ void MappingObject::Run(const std::string& sourcePath, const std::string& destin
     if (readFailed) throw VevedIz(4);
     {
         LineWriter header;
-        if (!header.Open(kHeaderInput, LineWriter::Mode::Truncate)) ThrowWorkFileWriteError(kHeaderInput);
+        if (!header.Open(kHeaderInput, LineWriter::Mode::Replace)) ThrowWorkFileWriteError(kHeaderInput);
         // A header ended by a break is mapped also when nothing follows it (with an empty trailer
         // line); only a source of one line without a break leaves the header work file empty.
         if (scan.lines > 1 || scan.endsWithBreak) {
@@ -161,6 +169,7 @@ void MappingObject::Run(const std::string& sourcePath, const std::string& destin
     int64_t consumed = 1;
     const int64_t lines = scan.lines > 1 ? scan.lines : 0;
     bool reachedEnd = false;
+    std::string groupXmlBytes;
     Empty(kGroupInput);
     while (!reachedEnd && consumed < lines) {
         {
@@ -185,15 +194,14 @@ void MappingObject::Run(const std::string& sourcePath, const std::string& destin
             GuardMappingCall([&] { MapBodyGroup(groupRoot, *this, frame.root); },
                              [&] { ReportRecordError("cuerpo", done); });
             done += kGroupSize;
-            SaveDocument(frame, kGroupXml);
+            SaveDocument(frame, kGroupXml, groupXmlBytes);
         }
         {
             LineWriter dest;
             if (!dest.Open(destination, LineWriter::Mode::Append)) throw VevedIz(2);
             LineReader groupXml;
-            if (!groupXml.Open(kGroupXml)) ThrowWorkFileReadError(kGroupXml);
+            groupXml.OpenBytes(groupXmlBytes);
             SpliceBodyList(groupXml, dest, kBodyListName, firstGroup);
-            if (groupXml.Failed()) ThrowWorkFileReadError(kGroupXml);
             if (!dest.Close()) throw VevedIz(2);
         }
         Empty(kGroupInput);

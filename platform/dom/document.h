@@ -54,6 +54,9 @@ class Document : public Node {
     void Save(const std::string& path) const;
     // The same, laid out as `layout` says (declaration, indentation).
     void Save(const std::string& path, const SaveLayout& layout) const;
+    // The same, leaving in `bytes` what was written (its storage is reused), so that a caller can go on
+    // with the content without reading the file back.
+    void Save(const std::string& path, const SaveLayout& layout, std::string& bytes) const;
     // The same bytes as the file save, as a string.
     std::string SaveToString(const SaveLayout& layout = {}) const;
 

@@ -38,6 +38,8 @@ class FileSink : public ByteSink {
         }
     }
 
+    void Write(std::string_view bytes) { Drain(bytes); }
+
     void Close() {
         const int fd = fd_;
         fd_ = -1;
@@ -50,6 +52,8 @@ class FileSink : public ByteSink {
 
 class StringSink : public ByteSink {
   public:
+    StringSink() = default;
+    explicit StringSink(std::string&& reuse) : text(std::move(reuse)) { text.clear(); }
     void Drain(std::string_view bytes) override { text.append(bytes); }
     std::string text;
 };
@@ -65,6 +69,23 @@ void Document::Save(const std::string& path, const SaveLayout& layout) const {
     FileSink sink(path);
     WriteDocument(*this, sink, layout);
     sink.Close();
+}
+
+void Document::Save(const std::string& path, const SaveLayout& layout, std::string& bytes) const {
+    if (path.empty()) throw ComError(platform::com::E_INVALIDARG);
+    FileSink file(path);
+    StringSink sink(std::move(bytes));
+    try {
+        WriteDocument(*this, sink, layout);
+    } catch (...) {
+        // As the streamed save would have left it: what was written before the failure.
+        file.Write(sink.text);
+        bytes = std::move(sink.text);
+        throw;
+    }
+    bytes = std::move(sink.text);
+    file.Write(bytes);
+    file.Close();
 }
 
 std::string Document::SaveToString(const SaveLayout& layout) const {

@@ -82,9 +82,16 @@ TEST(DomSave, LargeDocumentIsWrittenWholeThroughTheBuffer) {
         (std::filesystem::temp_directory_path() / ("qx_dom_large_" + std::to_string(::getpid()) + ".xml"))
             .string();
     doc.Save(path);
-    std::ifstream in(path, std::ios::binary);
-    const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(written, expected);
+    auto readBack = [&] {
+        std::ifstream in(path, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    EXPECT_EQ(readBack(), expected);
+    // A save that keeps its bytes hands back exactly what the file holds, in the storage it was given.
+    std::string kept = "stale content";
+    doc.Save(path, {}, kept);
+    EXPECT_EQ(kept, expected);
+    EXPECT_EQ(readBack(), expected);
     if (std::system("command -v xmllint >/dev/null 2>&1") == 0) {
         EXPECT_EQ(std::system(("xmllint --noout '" + path + "'").c_str()), 0);
     } else {
@@ -108,6 +115,13 @@ TEST(DomSave, FailuresCarryTheSystemsErrorText) {
         try {
             doc.Save(c.path);
             ADD_FAILURE() << c.path << " saved";
+        } catch (const ComError& e) {
+            EXPECT_EQ(e.ErrorMessage(), c.text) << c.path;
+        }
+        std::string kept;
+        try {
+            doc.Save(c.path, {}, kept);
+            ADD_FAILURE() << c.path << " saved keeping its bytes";
         } catch (const ComError& e) {
             EXPECT_EQ(e.ErrorMessage(), c.text) << c.path;
         }

@@ -19,8 +19,10 @@ XmlDocument CreateXmlDocument() {
     }
 }
 
-void SaveXmlDocument(const platform::dom::Document* document, const NullableString& fileName,
-                     std::u16string_view encoding) {
+namespace {
+
+void Save(const platform::dom::Document* document, const NullableString& fileName,
+          std::u16string_view encoding, std::string* savedBytes) {
     try {
         if (document == nullptr) throw ComError(E_POINTER);
         std::u16string declaration = u"version=\"1.0\" encoding=\"";
@@ -32,12 +34,28 @@ void SaveXmlDocument(const platform::dom::Document* document, const NullableStri
         platform::dom::SaveLayout layout;
         layout.declaration = declaration;
         layout.indent = true;
-        document->Save(platform::console::ToUtf8(fileName.value), layout);
+        const std::string path = platform::console::ToUtf8(fileName.value);
+        if (savedBytes != nullptr)
+            document->Save(path, layout, *savedBytes);
+        else
+            document->Save(path, layout);
     } catch (const ComError& e) {
         // The layer's own refusals carry a description; a system failure only its code's text.
         const std::u16string reason = e.Description().empty() ? e.ErrorMessage() : e.Description();
         throw DataTargetUnavailableException(fileName.value + u": COM error while saving: " + reason);
     }
+}
+
+}  // namespace
+
+void SaveXmlDocument(const platform::dom::Document* document, const NullableString& fileName,
+                     std::u16string_view encoding) {
+    Save(document, fileName, encoding, nullptr);
+}
+
+void SaveXmlDocument(const platform::dom::Document* document, const NullableString& fileName,
+                     std::u16string_view encoding, std::string& savedBytes) {
+    Save(document, fileName, encoding, &savedBytes);
 }
 
 }  // namespace quorix

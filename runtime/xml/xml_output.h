@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/dom/dom.h"
@@ -38,6 +39,9 @@ void SetNodeTextDateTime(platform::dom::Node* node, const MemberInfo& member, co
 // file name + ": COM error while saving: " + the error's text. `document` itself is not changed.
 void SaveXmlDocument(const platform::dom::Document* document, const NullableString& fileName,
                      std::u16string_view encoding);
+// The same, leaving the saved bytes in `savedBytes` (its storage is reused).
+void SaveXmlDocument(const platform::dom::Document* document, const NullableString& fileName,
+                     std::u16string_view encoding, std::string& savedBytes);
 inline void SaveXmlDocument(const XmlDocument& document, const NullableString& fileName,
                             std::u16string_view encoding) {
     SaveXmlDocument(document.get(), fileName, encoding);
