@@ -47,6 +47,12 @@ bool Equal(std::u16string_view a, std::u16string_view b) {
 constexpr size_t kSpareTextChunks = 64;
 constexpr size_t kSpareNodeBlocks = 64;
 
+// Through the library's copy: for a size it can bound, the compiler inlines a string move, which is
+// slow to start on the few units most values have.
+[[gnu::noinline]] void CopyUnits(char16_t* to, const char16_t* from, size_t count) {
+    std::memcpy(to, from, count * sizeof(char16_t));
+}
+
 std::vector<std::unique_ptr<char16_t[]>>& SpareTextChunks() {
     thread_local std::vector<std::unique_ptr<char16_t[]>> spare;
     return spare;
@@ -165,7 +171,7 @@ std::u16string_view Document::KeepText(std::u16string_view text) {
         usedInTextChunk_ = 0;
     }
     char16_t* at = textChunks_.back().get() + usedInTextChunk_;
-    std::memcpy(at, text.data(), text.size() * sizeof(char16_t));
+    CopyUnits(at, text.data(), text.size());
     usedInTextChunk_ += text.size();
     return {at, text.size()};
 }
