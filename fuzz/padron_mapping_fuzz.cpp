@@ -109,8 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         CopyHeaderDocument(header, out, "padron", stylesheet,
                            StylesheetPlacement::AfterFirstLineWhenDeclaration);
         bool firstGroup = true;
-        LineReader group;
-        if (!group.Open(groupXml)) std::abort();
+        const std::string group = ReadFile(groupXml);
         SpliceBodyList(group, out, "ludsa", firstGroup);
         WriteDocumentEnd(out, "ludsa", "padron", firstGroup);
         if (!out.Close()) std::abort();

@@ -2,6 +2,8 @@
 
 #include "converters/common/root_end_line.h"
 
+#include <cstring>
+
 namespace {
 
 bool EndsWith(std::string_view text, std::string_view tail) {
@@ -54,24 +56,82 @@ void CopyHeaderDocument(LineReader& in, LineWriter& out, std::string_view rootNa
     }
 }
 
-void SpliceBodyList(LineReader& in, LineWriter& out, std::string_view listName, bool& firstGroup) {
+namespace {
+
+// The saved bytes as lines, read as LineReader reads a file.
+class SavedLines {
+  public:
+    explicit SavedLines(std::string_view bytes) : bytes_(bytes) {}
+
+    bool Next(std::string_view& line) {
+        const std::size_t lf = bytes_.find('\n', pos_);
+        if (lf == std::string_view::npos) {
+            line = bytes_.substr(pos_);
+            pos_ = bytes_.size();
+            return false;
+        }
+        std::size_t length = lf - pos_;
+        if (length > 0 && bytes_[lf - 1] == '\r') --length;
+        line = bytes_.substr(pos_, length);
+        pos_ = lf + 1;
+        return true;
+    }
+
+    // Copies the lines before `end` (a line start, or the end of the bytes) as writing them one by one
+    // would: every line break becomes CR LF, and a last line without one gets one unless it is empty.
+    void CopyUntil(std::size_t end, LineWriter& out) {
+        std::size_t from = pos_;
+        for (std::size_t at = pos_;;) {
+            const void* hit = std::memchr(bytes_.data() + at, '\n', end - at);
+            if (hit == nullptr) break;
+            const std::size_t lf = static_cast<std::size_t>(static_cast<const char*>(hit) - bytes_.data());
+            if (lf == 0 || bytes_[lf - 1] != '\r') {
+                out.WriteLine(bytes_.substr(from, lf - from));
+                from = lf + 1;
+            }
+            at = lf + 1;
+        }
+        if (from < end) {
+            if (end == bytes_.size() && bytes_.back() != '\n')
+                out.WriteLine(bytes_.substr(from, end - from));
+            else
+                out.Write(bytes_.substr(from, end - from));
+        }
+        pos_ = end;
+    }
+
+    // The start of the line that holds the next occurrence of `text`, or the end of the bytes.
+    std::size_t LineWith(std::string_view text) const {
+        const std::size_t hit = bytes_.find(text, pos_);
+        if (hit == std::string_view::npos) return bytes_.size();
+        const std::size_t lf = hit == pos_ ? std::string_view::npos : bytes_.rfind('\n', hit - 1);
+        return lf == std::string_view::npos || lf + 1 < pos_ ? pos_ : lf + 1;
+    }
+
+    bool AtEnd() const { return pos_ == bytes_.size(); }
+
+  private:
+    std::string_view bytes_;
+    std::size_t pos_ = 0;
+};
+
+}  // namespace
+
+void SpliceBodyList(std::string_view saved, LineWriter& out, std::string_view listName, bool& firstGroup) {
     const std::string start = "<" + std::string(listName) + ">";
     const std::string empty = "<" + std::string(listName) + "/>";
     const std::string end = "</" + std::string(listName) + ">";
+    SavedLines in(saved);
+    std::string_view view;
+    in.Next(view);
+    in.Next(view);
     std::string line;
-    std::string spill;
-    in.ReadLine(line);
-    in.ReadLine(line);
     for (;;) {
-        std::string_view view;
-        bool broken = in.ReadLine(view, spill);
-        if (!broken && view.empty()) break;
-        // Every tag looked for holds the list name: most lines are copied after that one search.
-        if (view.find(listName) == std::string_view::npos) {
-            out.WriteLine(view);
-            if (!broken) break;
-            continue;
-        }
+        // Every tag looked for holds the list name: the lines before the next line that holds it are
+        // copied as they stand.
+        in.CopyUntil(in.LineWith(listName), out);
+        if (in.AtEnd()) break;
+        bool broken = in.Next(view);
         line.assign(view);
         if (const std::size_t at = line.find(empty); at != std::string::npos) {
             if (firstGroup) {
@@ -84,7 +144,8 @@ void SpliceBodyList(LineReader& in, LineWriter& out, std::string_view listName, 
         if (line.find(start) != std::string::npos) {
             if (firstGroup) out.WriteLine(line);
             firstGroup = false;
-            broken = in.ReadLine(line);
+            broken = in.Next(view);
+            line.assign(view);
             if (!broken && line.empty()) break;
         }
         if (line.find(end) != std::string::npos) break;

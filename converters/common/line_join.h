@@ -23,10 +23,12 @@ std::string StylesheetLine(std::string_view href);
 void CopyHeaderDocument(LineReader& in, LineWriter& out, std::string_view rootName,
                         std::string_view stylesheetLine, StylesheetPlacement placement);
 
-// Appends one saved group document: drops the declaration and the root start tag, writes the body list
-// start tag only while firstGroup is set (then clears it), and stops at the body list end tag. A body list
-// saved self-closed is an empty list: it is written open when it is the first, and ends the group.
-void SpliceBodyList(LineReader& in, LineWriter& out, std::string_view listName, bool& firstGroup);
+// Appends one saved group document, given as the bytes the save wrote, line by line: drops the
+// declaration and the root start tag, writes the body list start tag only while firstGroup is set (then
+// clears it), and stops at the body list end tag. A body list saved self-closed is an empty list: it is
+// written open when it is the first, and ends the group. Lines are read as LineReader reads them and
+// written with CR LF.
+void SpliceBodyList(std::string_view saved, LineWriter& out, std::string_view listName, bool& firstGroup);
 
 // The closing lines: "  </listName>" and "</rootName>". When no group opened the body list,
 // its start tag comes first, so that the document stays well-formed.

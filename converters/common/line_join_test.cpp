@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <functional>
 #include <string>
 
 #include "converters/common/scratch_directory_for_tests.h"
@@ -20,6 +22,38 @@ std::string Joined(const std::string& saved, const std::function<void(LineReader
     join(in, out);
     EXPECT_TRUE(out.Close());
     return ScratchDirectory::Read("out.xml");
+}
+
+// The splice as its rule reads, line by line through LineReader and LineWriter: what the splice of the
+// saved bytes must give.
+void SpliceLineByLine(LineReader& in, LineWriter& out, std::string_view listName, bool& firstGroup) {
+    const std::string start = "<" + std::string(listName) + ">";
+    const std::string empty = "<" + std::string(listName) + "/>";
+    const std::string end = "</" + std::string(listName) + ">";
+    std::string line;
+    in.ReadLine(line);
+    in.ReadLine(line);
+    for (;;) {
+        bool broken = in.ReadLine(line);
+        if (!broken && line.empty()) break;
+        if (const std::size_t at = line.find(empty); at != std::string::npos) {
+            if (firstGroup) {
+                line.replace(at, empty.size(), start);
+                out.WriteLine(line);
+                firstGroup = false;
+            }
+            break;
+        }
+        if (line.find(start) != std::string::npos) {
+            if (firstGroup) out.WriteLine(line);
+            firstGroup = false;
+            broken = in.ReadLine(line);
+            if (!broken && line.empty()) break;
+        }
+        if (line.find(end) != std::string::npos) break;
+        out.WriteLine(line);
+        if (!broken) break;
+    }
 }
 
 }  // namespace
@@ -57,7 +91,7 @@ TEST(LineJoinTest, SpliceWritesTheListStartOnceAndStopsAtItsEnd) {
     const std::string group = kDecl + "\r\n" + kRootOpen +
                               "\r\n\t<ludsa>\r\n\t\t<udsa>\r\n\t\t</udsa>\r\n\t</ludsa>\r\n</padron>\r\n";
     bool first = true;
-    auto splice = [&](LineReader& in, LineWriter& out) { SpliceBodyList(in, out, "ludsa", first); };
+    auto splice = [&](LineReader&, LineWriter& out) { SpliceBodyList(group, out, "ludsa", first); };
     EXPECT_EQ(Joined(group, splice), "\t<ludsa>\r\n\t\t<udsa>\r\n\t\t</udsa>\r\n");
     EXPECT_FALSE(first);
     EXPECT_EQ(Joined(group, splice),
@@ -79,10 +113,56 @@ TEST(LineJoinTest, EmptyOrMissingBodyListsStillCloseWellFormed) {
     for (const auto& c : cases) {
         std::remove("out.xml");
         bool first = true;
-        const std::string out = Joined(c.firstGroup, [&](LineReader& in, LineWriter& w) {
-            SpliceBodyList(in, w, "ludsa", first);
+        const std::string out = Joined(c.firstGroup, [&](LineReader&, LineWriter& w) {
+            SpliceBodyList(c.firstGroup, w, "ludsa", first);
             WriteDocumentEnd(w, "ludsa", "padron", first);
         });
         EXPECT_EQ(out, c.expected) << c.name;
+    }
+}
+
+// Whatever the saved bytes hold (bare LF and lone CR in values, the list name inside a value, no final
+// line break, a large group), splicing them gives the bytes of the line-by-line rule, for the first
+// group and for a later one.
+TEST(LineJoinTest, SplicingTheSavedBytesGivesTheLineByLineResult) {
+    ScratchDirectory dir;
+    const std::string head = kDecl + "\r\n" + kRootOpen + "\r\n";
+    std::string large = head + "\t<ludsa>\r\n";
+    for (int i = 0; i < 5000; ++i) {
+        large += "\t\t<udsa>\r\n\t\t\t<v>" + std::to_string(i) + (i % 7 == 0 ? "\nnext" : "") +
+                 (i % 11 == 0 ? "\r\r\n" : "\r\n") + "\t\t</udsa>\r\n";
+    }
+    large += "\t</ludsa>\r\n</padron>\r\n";
+    const std::string cases[] = {
+        head + "\t<ludsa>\r\n\t\t<udsa>x</udsa>\r\n\t</ludsa>\r\n</padron>\r\n",
+        head + "\t<ludsa>\n\t\t<udsa>a\nb\rc</udsa>\n\t</ludsa>\n</padron>\n",
+        head + "\t<ludsa>\r\n\t\t<v>ludsa in a value</v>\r\n\t\t<v>&lt;ludsa&gt;</v>\r\n\t</ludsa>\r\n",
+        head + "\t<ludsa>\r\n\t\t<udsa>no end</udsa>",
+        head + "\t<ludsa>\r\n\t\t<udsa>cr at the end</udsa>\r",
+        head + "\t<ludsa>\r\n\t</ludsa>",
+        head + "\t<ludsa/>\r\n</padron>\r\n",
+        head + "\t<ludsa>",
+        head + "\t<ludsa>\r\n",
+        head + "\t<other>\r\n\t</other>\r\n</padron>",
+        head,
+        kDecl,
+        "",
+        "\n\n\n<x>\n",
+        large,
+    };
+    for (const std::string& saved : cases) {
+        for (const bool firstGroup : {true, false}) {
+            std::remove("out.xml");
+            bool modelFirst = firstGroup;
+            const std::string expected = Joined(saved, [&](LineReader& in, LineWriter& out) {
+                SpliceLineByLine(in, out, "ludsa", modelFirst);
+            });
+            std::remove("out.xml");
+            bool first = firstGroup;
+            const std::string got = Joined(
+                saved, [&](LineReader&, LineWriter& out) { SpliceBodyList(saved, out, "ludsa", first); });
+            EXPECT_EQ(got, expected) << saved.substr(0, 200);
+            EXPECT_EQ(first, modelFirst) << saved.substr(0, 200);
+        }
     }
 }

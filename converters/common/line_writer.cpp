@@ -31,9 +31,7 @@ bool LineWriter::Open(const std::string& path, Mode mode) {
     return true;
 }
 
-void LineWriter::Flush() {
-    const char* p = buffer_.data();
-    std::size_t left = buffer_.size();
+void LineWriter::WriteOut(const char* p, std::size_t left) {
     while (left > 0 && !failed_) {
         const ssize_t n = ::write(descriptor_, p, left);
         if (n < 0) {
@@ -44,12 +42,22 @@ void LineWriter::Flush() {
         p += n;
         left -= static_cast<std::size_t>(n);
     }
+}
+
+void LineWriter::Flush() {
+    WriteOut(buffer_.data(), buffer_.size());
     buffer_.clear();
 }
 
 void LineWriter::Write(std::string_view text) {
     if (descriptor_ < 0) {
         failed_ = true;
+        return;
+    }
+    if (text.size() >= kBufferSize) {
+        // A large piece goes out as it is, after what is waiting.
+        Flush();
+        WriteOut(text.data(), text.size());
         return;
     }
     buffer_.append(text);

@@ -30,6 +30,7 @@ class LineWriter {
   private:
     // Hands the buffered bytes to the file.
     void Flush();
+    void WriteOut(const char* bytes, std::size_t count);
 
     int descriptor_ = -1;
     bool failed_ = false;

@@ -199,9 +199,7 @@ void MappingObject::Run(const std::string& sourcePath, const std::string& destin
         {
             LineWriter dest;
             if (!dest.Open(destination, LineWriter::Mode::Append)) throw VevedIz(2);
-            LineReader groupXml;
-            groupXml.OpenBytes(groupXmlBytes);
-            SpliceBodyList(groupXml, dest, kBodyListName, firstGroup);
+            SpliceBodyList(groupXmlBytes, dest, kBodyListName, firstGroup);
             if (!dest.Close()) throw VevedIz(2);
         }
         Empty(kGroupInput);
