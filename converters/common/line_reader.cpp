@@ -19,29 +19,15 @@ bool LineReader::Open(const std::string& path) {
     file_ = std::fopen(path.c_str(), "rb");
     if (file_ == nullptr) return false;
     buffer_.resize(kBufferSize);
-    data_ = buffer_.data();
     pos_ = end_ = 0;
     bufferStart_ = 0;
     eof_ = failed_ = false;
     return true;
 }
 
-void LineReader::OpenBytes(std::string_view bytes) {
-    Close();
-    data_ = bytes.data();
-    inMemory_ = true;
-    pos_ = 0;
-    end_ = bytes.size();
-    bufferStart_ = 0;
-    eof_ = true;
-    failed_ = false;
-}
-
 void LineReader::Close() {
     if (file_ != nullptr) std::fclose(file_);
     file_ = nullptr;
-    inMemory_ = false;
-    data_ = buffer_.data();
     pos_ = end_ = 0;
 }
 
@@ -78,12 +64,12 @@ LineReader::PieceEnd LineReader::ReadPiece(std::string& piece, std::size_t maxLe
         const std::size_t taken = piece.size() - start;
         if (taken == maxLength) {
             if (!Ensure(1)) return PieceEnd::Full;
-            if (data_[pos_] == '\n') {
+            if (buffer_[pos_] == '\n') {
                 ++pos_;
                 dropCr();
                 return PieceEnd::LineBreak;
             }
-            if (data_[pos_] == '\r' && Ensure(2) && data_[pos_ + 1] == '\n') {
+            if (buffer_[pos_] == '\r' && Ensure(2) && buffer_[pos_ + 1] == '\n') {
                 pos_ += 2;
                 return PieceEnd::LineBreak;
             }
@@ -91,7 +77,7 @@ LineReader::PieceEnd LineReader::ReadPiece(std::string& piece, std::size_t maxLe
         }
         if (!Ensure(1)) return PieceEnd::EndOfFile;
         const std::size_t want = std::min(end_ - pos_, maxLength - taken);
-        const char* from = data_ + pos_;
+        const char* from = buffer_.data() + pos_;
         const void* lf = std::memchr(from, '\n', want);
         if (lf != nullptr) {
             const std::size_t length = static_cast<std::size_t>(static_cast<const char*>(lf) - from);
@@ -112,7 +98,7 @@ bool LineReader::ReadLine(std::string& line) {
 
 bool LineReader::ReadLine(std::string_view& line, std::string& spill) {
     if (pos_ < end_) {
-        const char* from = data_ + pos_;
+        const char* from = buffer_.data() + pos_;
         if (const void* lf = std::memchr(from, '\n', end_ - pos_)) {
             std::size_t length = static_cast<std::size_t>(static_cast<const char*>(lf) - from);
             pos_ += length + 1;

@@ -25,9 +25,7 @@ class LineReader {
     LineReader& operator=(const LineReader&) = delete;
 
     bool Open(const std::string& path);
-    // Reads `bytes` as the content of a file; they must outlive the reading.
-    void OpenBytes(std::string_view bytes);
-    bool IsOpen() const { return file_ != nullptr || inMemory_; }
+    bool IsOpen() const { return file_ != nullptr; }
     void Close();
 
     // Reads the next line into line (replacing its content). True when the line ended at a line break,
@@ -56,8 +54,6 @@ class LineReader {
 
     std::FILE* file_ = nullptr;
     std::vector<char> buffer_;
-    const char* data_ = nullptr;  // the buffer, or the bytes given to OpenBytes
-    bool inMemory_ = false;
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
     int64_t bufferStart_ = 0;

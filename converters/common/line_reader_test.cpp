@@ -150,24 +150,3 @@ TEST(LineReaderTest, ViewsGiveTheSameLinesAsCopies) {
         ASSERT_EQ(broken, want.broken);
     }
 }
-
-// Bytes read from memory give the reads of the same bytes as a file, also without a final break.
-TEST(LineReaderTest, BytesInMemoryReadAsTheSameFile) {
-    ScratchDirectory dir;
-    for (const std::string bytes : {std::string("a\r\nb\nc\r\r\n\r\nd\re"), std::string("x\r\n"),
-                                    std::string(), std::string(70000, 'y') + "\r\nz"}) {
-        const std::vector<Read> expected = ReadAll(bytes);
-        LineReader reader;
-        reader.OpenBytes(bytes);
-        EXPECT_TRUE(reader.IsOpen());
-        std::string spill;
-        for (const Read& want : expected) {
-            std::string_view line;
-            const bool broken = reader.ReadLine(line, spill);
-            ASSERT_EQ(std::string(line), want.text);
-            ASSERT_EQ(broken, want.broken);
-        }
-        EXPECT_TRUE(reader.AtEnd());
-        EXPECT_FALSE(reader.Failed());
-    }
-}
