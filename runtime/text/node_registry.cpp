@@ -9,17 +9,10 @@ namespace quorix::text {
 
 namespace {
 
-constexpr size_t kMinimumCapacity = 64;
+constexpr size_t kMinimumPages = 64;
 
-// Nodes of a document are made one after another in its arena, and released in about that order: a
-// hash that keeps neighbouring addresses in neighbouring slots lets the probes run through memory in
-// order. Only the megabyte an address lies in is mixed, so that distant regions do not pile up.
-size_t Hash(const CTextNode* node) {
-    const auto address = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(node));
-    uint64_t region = address >> 20;
-    region *= 0xff51afd7ed558ccdULL;
-    region ^= region >> 29;
-    return static_cast<size_t>((address >> 3) + region);
+size_t Slot(uintptr_t number, size_t mask) {
+    return static_cast<size_t>((number * 0x9E3779B97F4A7C15ULL) >> 17) & mask;
 }
 
 // A node of a document lives in its arena: only its destructor runs, the memory goes with the arena.
@@ -44,51 +37,90 @@ RegistryHolder& Holder() {
 
 }  // namespace
 
-size_t TextNodeRegistry::SlotOf(const CTextNode* node) const {
-    size_t mask = slots_.size() - 1;
-    size_t i = Hash(node) & mask;
-    while (slots_[i] != nullptr && slots_[i] != node) i = (i + 1) & mask;
-    return i;
+namespace {
+
+// A node's address is a multiple of 8: one bit per 8-byte position tells them apart.
+static_assert(alignof(CTextNode) >= 8);
+
+struct Position {
+    uintptr_t page;
+    size_t word;
+    uint64_t bit;
+};
+
+Position PositionOf(const CTextNode* node, unsigned pageBits) {
+    const auto address = reinterpret_cast<uintptr_t>(node);
+    const size_t index = (address & ((uintptr_t{1} << pageBits) - 1)) >> 3;
+    return {address >> pageBits, index / 64, uint64_t{1} << (index % 64)};
 }
 
-void TextNodeRegistry::Rehash(size_t capacity) {
-    std::vector<CTextNode*> old(capacity, nullptr);
-    old.swap(slots_);
-    for (CTextNode* node : old) {
-        if (node != nullptr) slots_[SlotOf(node)] = node;
+}  // namespace
+
+TextNodeRegistry::Page* TextNodeRegistry::Find(uintptr_t number) const {
+    if (pages_.empty()) return nullptr;
+    const size_t mask = pages_.size() - 1;
+    for (size_t i = Slot(number, mask);; i = (i + 1) & mask) {
+        const Page& page = pages_[i];
+        if (page.number == number) return const_cast<Page*>(&page);
+        if (page.number == 0) return nullptr;
+    }
+}
+
+TextNodeRegistry::Page& TextNodeRegistry::FindOrAdd(uintptr_t number) {
+    if (Page* page = Find(number)) return *page;
+    if ((used_ + 1) * 2 > pages_.size()) {
+        // Entries of pages that hold no node any more are dropped before the table grows.
+        size_t live = 0;
+        for (const Page& page : pages_) live += page.number != 0 && page.count > 0;
+        size_t capacity = kMinimumPages;
+        while ((live + 1) * 4 > capacity) capacity *= 2;
+        Rebuild(capacity);
+    }
+    const size_t mask = pages_.size() - 1;
+    size_t i = Slot(number, mask);
+    while (pages_[i].number != 0) i = (i + 1) & mask;
+    pages_[i].number = number;
+    ++used_;
+    return pages_[i];
+}
+
+void TextNodeRegistry::Rebuild(size_t capacity) {
+    std::vector<Page> old(capacity);
+    old.swap(pages_);
+    used_ = 0;
+    const size_t mask = pages_.size() - 1;
+    for (const Page& page : old) {
+        if (page.number == 0 || page.count == 0) continue;
+        size_t i = Slot(page.number, mask);
+        while (pages_[i].number != 0) i = (i + 1) & mask;
+        pages_[i] = page;
+        ++used_;
     }
 }
 
 void TextNodeRegistry::Insert(CTextNode* node) {
-    if (slots_.empty()) Rehash(kMinimumCapacity);
-    if ((count_ + 1) * 2 > slots_.size()) Rehash(slots_.size() * 2);
-    size_t i = SlotOf(node);
-    if (slots_[i] == nullptr) {
-        slots_[i] = node;
-        ++count_;
-    }
+    const Position at = PositionOf(node, kPageBits);
+    Page& page = FindOrAdd(at.page);
+    if ((page.bits[at.word] & at.bit) != 0) return;
+    page.bits[at.word] |= at.bit;
+    ++page.count;
+    ++count_;
 }
 
 bool TextNodeRegistry::Contains(const CTextNode* node) const {
-    if (slots_.empty() || node == nullptr) return false;
-    return slots_[SlotOf(node)] == node;
+    if (node == nullptr) return false;
+    const Position at = PositionOf(node, kPageBits);
+    const Page* page = Find(at.page);
+    return page != nullptr && (page->bits[at.word] & at.bit) != 0;
 }
 
 bool TextNodeRegistry::Erase(const CTextNode* node) {
-    if (slots_.empty() || node == nullptr) return false;
-    size_t mask = slots_.size() - 1;
-    size_t hole = SlotOf(node);
-    if (slots_[hole] != node) return false;
-    // Shift later members of the probe run back so that every lookup still finds them.
-    for (size_t j = (hole + 1) & mask; slots_[j] != nullptr; j = (j + 1) & mask) {
-        size_t home = Hash(slots_[j]) & mask;
-        bool movable = hole <= j ? (home <= hole || home > j) : (home <= hole && home > j);
-        if (movable) {
-            slots_[hole] = slots_[j];
-            hole = j;
-        }
-    }
-    slots_[hole] = nullptr;
+    if (node == nullptr) return false;
+    const Position at = PositionOf(node, kPageBits);
+    Page* page = Find(at.page);
+    if (page == nullptr || (page->bits[at.word] & at.bit) == 0) return false;
+    page->bits[at.word] &= ~at.bit;
+    --page->count;
     --count_;
     return true;
 }
@@ -96,8 +128,14 @@ bool TextNodeRegistry::Erase(const CTextNode* node) {
 std::vector<CTextNode*> TextNodeRegistry::Snapshot() const {
     std::vector<CTextNode*> nodes;
     nodes.reserve(count_);
-    for (CTextNode* node : slots_) {
-        if (node != nullptr) nodes.push_back(node);
+    for (const Page& page : pages_) {
+        if (page.number == 0 || page.count == 0) continue;
+        for (size_t w = 0; w < kWordsPerPage; ++w) {
+            for (uint64_t bits = page.bits[w]; bits != 0; bits &= bits - 1) {
+                const size_t index = w * 64 + static_cast<size_t>(__builtin_ctzll(bits));
+                nodes.push_back(reinterpret_cast<CTextNode*>((page.number << kPageBits) | (index << 3)));
+            }
+        }
     }
     return nodes;
 }

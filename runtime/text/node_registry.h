@@ -4,6 +4,7 @@
 // unregisters every node in it. Nodes still registered at process exit are deleted then.
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -13,7 +14,10 @@ class CTextNode;
 class CRootTextNode;
 class NodeArena;
 
-// An open-addressing set of node addresses: registering and unregistering cost no allocation.
+// A set of node addresses. Addresses are kept by the memory page they lie in: one entry per page, with a
+// bit for each 8-byte position in it. The nodes of a document lie in a few hundred pages of its arena,
+// so the entries being used stay in the processor's cache, and registering and unregistering a node is
+// a short lookup and a bit; neither allocates once the pages have been seen.
 class TextNodeRegistry {
   public:
     void Insert(CTextNode* node);
@@ -23,10 +27,21 @@ class TextNodeRegistry {
     std::vector<CTextNode*> Snapshot() const;
 
   private:
-    size_t SlotOf(const CTextNode* node) const;
-    void Rehash(size_t capacity);
+    static constexpr unsigned kPageBits = 12;
+    static constexpr size_t kWordsPerPage = (size_t{1} << kPageBits) / 8 / 64;
 
-    std::vector<CTextNode*> slots_;
+    struct Page {
+        uintptr_t number = 0;  // 0: a free entry (no node lies in the first page)
+        size_t count = 0;      // registered nodes in the page; an entry stays when it drops to 0
+        uint64_t bits[kWordsPerPage] = {};
+    };
+
+    Page* Find(uintptr_t number) const;
+    Page& FindOrAdd(uintptr_t number);
+    void Rebuild(size_t capacity);
+
+    std::vector<Page> pages_;
+    size_t used_ = 0;  // entries taken, also those whose count is 0
     size_t count_ = 0;
 };
 

@@ -230,9 +230,11 @@ TEST_F(TextNodeTest, NodesOfADocumentLiveInItsArena) {
 }
 
 TEST(TextNodeRegistryTest, KeepsMembershipThroughManyInsertsAndErases) {
-    // Addresses are only compared, never followed.
-    std::vector<char> storage(20000);
-    auto address = [&](size_t i) { return reinterpret_cast<CTextNode*>(&storage[i * 2]); };
+    // Addresses are only compared, never followed; a node's address is aligned as a node is.
+    constexpr size_t kStep = alignof(CTextNode);
+    std::vector<char> storage(300000 * kStep + kStep);
+    char* base = storage.data() + (kStep - reinterpret_cast<uintptr_t>(storage.data()) % kStep) % kStep;
+    auto address = [&](size_t i) { return reinterpret_cast<CTextNode*>(base + i * kStep); };
     TextNodeRegistry registry;
     for (size_t i = 0; i < 10000; ++i) registry.Insert(address(i));
     registry.Insert(address(5));
@@ -243,6 +245,21 @@ TEST(TextNodeRegistryTest, KeepsMembershipThroughManyInsertsAndErases) {
     EXPECT_EQ(registry.Count(), 10000u - 3334u);
     EXPECT_EQ(registry.Snapshot().size(), registry.Count());
     EXPECT_FALSE(registry.Contains(nullptr));
+
+    // Emptied pages make room for others: the members stay exact while the set moves through memory.
+    for (size_t i = 0; i < 10000; ++i) registry.Erase(address(i));
+    EXPECT_EQ(registry.Count(), 0u);
+    for (size_t round = 1; round < 30; ++round) {
+        const size_t first = round * 10000;
+        for (size_t i = first; i < first + 10000; i += 2) registry.Insert(address(i));
+        EXPECT_EQ(registry.Count(), 5000u);
+        EXPECT_TRUE(registry.Contains(address(first)));
+        EXPECT_FALSE(registry.Contains(address(first + 1)));
+        EXPECT_FALSE(registry.Contains(address(first - 10000)));
+        for (size_t i = first; i < first + 10000; i += 2) ASSERT_TRUE(registry.Erase(address(i)));
+    }
+    EXPECT_EQ(registry.Count(), 0u);
+    EXPECT_TRUE(registry.Snapshot().empty());
 }
 
 }  // namespace
