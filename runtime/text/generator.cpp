@@ -1,5 +1,7 @@
 #include "runtime/text/generator.h"
 
+#include <functional>
+
 #include "runtime/text/node_registry.h"
 
 namespace quorix::text {
@@ -35,6 +37,21 @@ CTextNode* CGenerator::OpenNode(std::u16string_view name, int32_t kind) {
     }
     currentNode = node;
     return node;
+}
+
+std::u16string_view CGenerator::KeepInput(std::u16string&& text) {
+    inputs_.push_back(std::move(text));
+    return inputs_.back();
+}
+
+bool CGenerator::Keeps(std::u16string_view text) const {
+    for (const std::u16string& input : inputs_) {
+        const std::less_equal<const char16_t*> atOrBefore;
+        if (atOrBefore(input.data(), text.data()) &&
+            atOrBefore(text.data() + text.size(), input.data() + input.size()))
+            return true;
+    }
+    return false;
 }
 
 CTextNode* CGenerator::FindOpen(std::u16string_view name) {

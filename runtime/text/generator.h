@@ -4,7 +4,9 @@
 // open group nodes under the current node and store field nodes there.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/text/node_arena.h"
 #include "runtime/text/text_node.h"
@@ -27,10 +29,17 @@ class CGenerator : public CTextNode {
     // a root node stays current, and a name that is not open changes nothing.
     void CloseNode(std::u16string_view name);
 
+    // Keeps a text to parse for as long as the tree lives, so that field values can be views into it
+    // instead of copies; gives the kept text.
+    std::u16string_view KeepInput(std::u16string&& text);
+    // True when the text lies within one the generator keeps.
+    bool Keeps(std::u16string_view text) const;
+
     CTextNode* currentNode;
 
   private:
     NodeArena nodeArena_;
+    std::vector<std::u16string> inputs_;
 };
 
 }  // namespace quorix::text

@@ -9,7 +9,7 @@ namespace quorix::text::trel {
 
 CTextNode* CTextDocument::Parse(std::u16string_view text) {
     if (rootCommand == nullptr) throw CTextException(u"Parse error: No syntax definition.");
-    TextRange range{Window(text), text, &generator};
+    TextRange range{Window(text), text, &generator, generator.Keeps(text)};
     rootCommand->Read(range);
     return generator.GetChildren().ChildAt(0);
 }

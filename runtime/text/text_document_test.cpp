@@ -40,6 +40,36 @@ TEST(TextDocumentTest, LoadParsesTheDecodedFile) {
     std::remove(path.c_str());
 }
 
+// A loaded file's values are views into the decoded text the document keeps; a text handed to Parse
+// belongs to the caller, so its values are copies that outlive it.
+TEST(TextDocumentTest, ValuesOutliveTheTextTheyCameFrom) {
+    const std::string expected =
+        "Root[4]\n  Split once[4]\n    HEAD[4]\n      tr[1]='01'\n      name[1]='HEAD1'\n"
+        "    Split once[4]\n      Repeated split[4]\n        Split once[4]\n"
+        "      Repeated split[4]\n        Split once[4]\n          ITEM[4]\n            tr[1]='10'\n"
+        "            id[1]=' BC'\n            note[1]='hello'\n            tail[1]='XY'\n"
+        "      TAIL[4]\n        tr[1]='90'\n        count[1]=' 7'\n";
+    const std::string bytes = "01HEAD1\r\n@#10 BC-hello  XY\r\n90 7\r\n";
+    sample::SampleDocument parsed;
+    {
+        std::u16string text = Wide(bytes);
+        parsed.Parse(text);
+        text.assign(text.size(), u'#');  // the caller reuses its text
+    }
+    EXPECT_EQ(sample::Dump(parsed.generator.GetChildren().ChildAt(0)), expected);
+
+    std::string path = WriteFile("kept.txt", bytes);
+    sample::SampleDocument loaded;
+    CTextNode* rootNode = loaded.Load(Wide(path));
+    std::remove(path.c_str());
+    EXPECT_EQ(sample::Dump(rootNode), expected);
+    const CTextNode* name =
+        rootNode->GetChildren().ChildAt(0)->GetChildren().ChildAt(0)->GetChildren().ChildAt(1);
+    ASSERT_EQ(name->GetValue(), u"HEAD1");
+    EXPECT_TRUE(loaded.generator.Keeps(name->GetValue()));
+    EXPECT_FALSE(parsed.generator.Keeps(name->GetValue()));
+}
+
 TEST(TextDocumentTest, EmptyFileGivesTheNullNodeWithoutParsing) {
     std::string path = WriteFile("empty.txt", "");
     sample::SampleDocument document;

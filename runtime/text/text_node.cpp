@@ -429,6 +429,13 @@ void CTextNode::SetValue(std::u16string_view newValue) {
     StoreText(value, newValue);
 }
 
+void CTextNode::ShareValue(std::u16string_view lastingValue) {
+    if (arena == nullptr)
+        StoreText(value, lastingValue);
+    else
+        value = lastingValue;
+}
+
 void CTextNode::SetKind(int32_t newKind) {
     kind = newKind;
 }

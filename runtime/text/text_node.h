@@ -120,6 +120,9 @@ class CTextNode {
     virtual bool IsNull() const;
     virtual void SetName(std::u16string_view name);
     virtual void SetValue(std::u16string_view value);
+    // Sets a value whose text outlives the node: a node of an arena keeps the view itself, a heap
+    // node a copy.
+    void ShareValue(std::u16string_view lastingValue);
     virtual void SetKind(int32_t kind);
     virtual void SetFlag(bool flag);
     virtual void SetTag(int32_t tag);

@@ -29,9 +29,11 @@ struct TextRange {
     Window window;
     std::u16string_view text;
     CGenerator* generator = nullptr;
+    // The text lives as long as the builder's tree (it keeps it): nodes may keep views into it.
+    bool lasting = false;
 
     // A range over a part of the same text, for the same builder.
-    TextRange Sub(Window part) const { return TextRange{part, text, generator}; }
+    TextRange Sub(Window part) const { return TextRange{part, text, generator, lasting}; }
 };
 
 // A copy of the window's text.

@@ -181,7 +181,10 @@ bool CTrelCommandStore::Read(const TextRange& range) const {
     CTextNode* node = sharesName
                           ? CreateChildNodeSharingName(NodeRegistry(), range.generator->currentNode, name)
                           : CreateChildNode(NodeRegistry(), range.generator->currentNode, name);
-    node->SetValue(Trimmed(range.window.View()));
+    if (range.lasting)
+        node->ShareValue(Trimmed(range.window.View()));
+    else
+        node->SetValue(Trimmed(range.window.View()));
     node->SetKind(kFieldKind);
     return true;
 }
