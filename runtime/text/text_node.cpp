@@ -460,11 +460,6 @@ void CRootTextNode::SetKind(int32_t) {}
 
 CNullTextNode::CNullTextNode() : CTextNode(NullNodeTag{}) {}
 
-CNullTextNode* CNullTextNode::Instance() {
-    static CNullTextNode instance;
-    return &instance;
-}
-
 void CNullTextNode::SetParent(CTextNode*, bool) {}
 
 }  // namespace quorix::text

@@ -195,4 +195,10 @@ class CNullTextNode : public CTextNode {
     CAlwaysEmptyTextNodeContainer empty_;
 };
 
+// Inline: every node is made and released with a look at the null node.
+inline CNullTextNode* CNullTextNode::Instance() {
+    static CNullTextNode instance;
+    return &instance;
+}
+
 }  // namespace quorix::text
