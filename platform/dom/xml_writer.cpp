@@ -147,6 +147,19 @@ class Writer {
         DrainWhenFull();
     }
 
+    // Names are a few bytes: two overlapping moves of a fixed size instead of a call per name.
+    static void CopyShort(char* to, const char* from, size_t n) {
+        if (n >= 8 && n <= 16) {
+            std::memcpy(to, from, 8);
+            std::memcpy(to + n - 8, from + n - 8, 8);
+        } else if (n >= 4 && n < 8) {
+            std::memcpy(to, from, 4);
+            std::memcpy(to + n - 4, from + n - 4, 4);
+        } else {
+            std::memcpy(to, from, n);
+        }
+    }
+
     static char* Append(char* p, std::string_view bytes) {
         std::memcpy(p, bytes.data(), bytes.size());
         return p + bytes.size();
@@ -263,7 +276,7 @@ class Writer {
             return;
         }
         const size_t n = name->ascii.size();
-        std::memcpy(Reserve(n), name->ascii.data(), n);
+        CopyShort(Reserve(n), name->ascii.data(), n);
         size_ += n;
         DrainWhenFull();
     }

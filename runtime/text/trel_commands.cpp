@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "runtime/text/generator.h"
 #include "runtime/text/node_registry.h"
 #include "runtime/text/text_node.h"
@@ -156,6 +160,15 @@ std::u16string_view CTrelCommandStore::Trimmed(std::u16string_view text) const {
         const char16_t fill = trimCharacters[0];
         size_t end = text.size();
         if ((trimFlags & kTrimRight) != 0) {
+#if defined(__SSE2__)
+            // Fixed-width fields end in long runs of fill: eight units at a time.
+            const __m128i fills = _mm_set1_epi16(static_cast<int16_t>(fill));
+            while (end >= 8) {
+                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + end - 8));
+                if (_mm_movemask_epi8(_mm_cmpeq_epi16(v, fills)) != 0xFFFF) break;
+                end -= 8;
+            }
+#endif
             while (end > 0 && text[end - 1] == fill) --end;
             if (end == 0) return text;  // only fill: kept whole
         }
