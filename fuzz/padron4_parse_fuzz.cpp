@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <string_view>
 
 #include "converters/padron/padron4_document.h"
@@ -78,7 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     PADRON4::PADRON4Document document;
     try {
-        document.Parse(text);
+        // As Load parses: the document keeps the decoded text and the values are views into it.
+        document.Parse(document.generator.KeepInput(std::move(text)));
     } catch (const quorix::CQuorixException&) {
         return 0;
     } catch (const quorix::Exception&) {

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "converters/common/line_join.h"
 #include "converters/common/line_reader.h"
@@ -80,7 +81,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     PADRON4::PADRON4Document document;
-    if (FailsWithRuntimeException([&] { document.Parse(text); })) return 0;
+    // As Load parses: the document keeps the decoded text and the values are views into it.
+    if (FailsWithRuntimeException([&] { document.Parse(document.generator.KeepInput(std::move(text))); }))
+        return 0;
 
     const std::string& dir = ScratchDirectory();
     const std::string headerXml = dir + "/header.xml";
