@@ -4,6 +4,10 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 bool EndsWith(std::string_view text, std::string_view tail) {
@@ -81,15 +85,10 @@ class SavedLines {
     // would: every line break becomes CR LF, and a last line without one gets one unless it is empty.
     void CopyUntil(std::size_t end, LineWriter& out) {
         std::size_t from = pos_;
-        for (std::size_t at = pos_;;) {
-            const void* hit = std::memchr(bytes_.data() + at, '\n', end - at);
-            if (hit == nullptr) break;
-            const std::size_t lf = static_cast<std::size_t>(static_cast<const char*>(hit) - bytes_.data());
-            if (lf == 0 || bytes_[lf - 1] != '\r') {
-                out.WriteLine(bytes_.substr(from, lf - from));
-                from = lf + 1;
-            }
-            at = lf + 1;
+        for (std::size_t lf = NextBareLf(pos_, end); lf != std::string_view::npos;
+             lf = NextBareLf(lf + 1, end)) {
+            out.WriteLine(bytes_.substr(from, lf - from));
+            from = lf + 1;
         }
         if (from < end) {
             if (end == bytes_.size() && bytes_.back() != '\n')
@@ -111,6 +110,32 @@ class SavedLines {
     bool AtEnd() const { return pos_ == bytes_.size(); }
 
   private:
+    // The first LF in [from, end) that no CR comes right before, or npos: the saved layout ends its
+    // lines with CR LF, so there is seldom one.
+    std::size_t NextBareLf(std::size_t from, std::size_t end) const {
+        const char* data = bytes_.data();
+        std::size_t i = from;
+        if (i == 0 && i < end) {
+            if (data[0] == '\n') return 0;
+            i = 1;
+        }
+#if defined(__SSE2__)
+        const __m128i lf = _mm_set1_epi8('\n');
+        const __m128i cr = _mm_set1_epi8('\r');
+        for (; i + 16 <= end; i += 16) {
+            const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+            const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i - 1));
+            const unsigned bare = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(here, lf))) &
+                                  ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(before, cr)));
+            if (bare != 0) return i + static_cast<std::size_t>(__builtin_ctz(bare));
+        }
+#endif
+        for (; i < end; ++i) {
+            if (data[i] == '\n' && data[i - 1] != '\r') return i;
+        }
+        return std::string_view::npos;
+    }
+
     std::string_view bytes_;
     std::size_t pos_ = 0;
 };
