@@ -57,11 +57,12 @@ Position PositionOf(const CTextNode* node, unsigned pageBits) {
 }  // namespace
 
 TextNodeRegistry::Page* TextNodeRegistry::Find(uintptr_t number) const {
+    if (lastPage_ != nullptr && lastPage_->number == number) return lastPage_;
     if (pages_.empty()) return nullptr;
     const size_t mask = pages_.size() - 1;
     for (size_t i = Slot(number, mask);; i = (i + 1) & mask) {
         const Page& page = pages_[i];
-        if (page.number == number) return const_cast<Page*>(&page);
+        if (page.number == number) return lastPage_ = const_cast<Page*>(&page);
         if (page.number == 0) return nullptr;
     }
 }
@@ -81,12 +82,13 @@ TextNodeRegistry::Page& TextNodeRegistry::FindOrAdd(uintptr_t number) {
     while (pages_[i].number != 0) i = (i + 1) & mask;
     pages_[i].number = number;
     ++used_;
-    return pages_[i];
+    return *(lastPage_ = &pages_[i]);
 }
 
 void TextNodeRegistry::Rebuild(size_t capacity) {
     std::vector<Page> old(capacity);
     old.swap(pages_);
+    lastPage_ = nullptr;
     used_ = 0;
     const size_t mask = pages_.size() - 1;
     for (const Page& page : old) {

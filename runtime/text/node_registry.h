@@ -20,6 +20,10 @@ class NodeArena;
 // a short lookup and a bit; neither allocates once the pages have been seen.
 class TextNodeRegistry {
   public:
+    TextNodeRegistry() = default;
+    TextNodeRegistry(const TextNodeRegistry&) = delete;
+    TextNodeRegistry& operator=(const TextNodeRegistry&) = delete;
+
     void Insert(CTextNode* node);
     bool Erase(const CTextNode* node);
     bool Contains(const CTextNode* node) const;
@@ -41,7 +45,8 @@ class TextNodeRegistry {
     void Rebuild(size_t capacity);
 
     std::vector<Page> pages_;
-    size_t used_ = 0;  // entries taken, also those whose count is 0
+    mutable Page* lastPage_ = nullptr;  // the page met last: a tree is made and released in order
+    size_t used_ = 0;                   // entries taken, also those whose count is 0
     size_t count_ = 0;
 };
 
