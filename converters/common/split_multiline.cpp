@@ -38,7 +38,7 @@ void SplitMultiline(std::string& sourcePath) {
     const std::string target(kMultilineWorkFile);
     LineReader source;
     LineWriter out;
-    if (!source.Open(sourcePath) || !out.Open(target, LineWriter::Mode::Truncate))
+    if (!source.Open(sourcePath) || !out.Open(target, LineWriter::Mode::Replace))
         ThrowWorkFileWriteError(target);
     std::string piece;
     for (;;) {

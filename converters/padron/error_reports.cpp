@@ -30,7 +30,7 @@ void MappingObject::LocateFailingUnit(const std::string& bodyFile) {
     nextGroupOffset = groupStartOffset;
     unitPosition = 1;
     for (int32_t pass = 0; pass < kGroupSize; ++pass) {
-        WriteOneLine(kUnitInput, headerLine, LineWriter::Mode::Truncate);
+        WriteOneLine(kUnitInput, headerLine, LineWriter::Mode::Replace);
         int64_t ownCount = 0;
         ExtractGroup(bodyFile, kUnitInput, 1, ownCount);
         WriteOneLine(kUnitInput, trailerLine, LineWriter::Mode::Append);
