@@ -77,22 +77,7 @@ class Writer {
         bool indenting = layout.indent;
         for (const Node* c = first; c != nullptr; c = c->NextSibling()) {
             if (indenting && IsTextLike(c)) indenting = false;
-            switch (c->Type()) {
-                case NodeType::Element:
-                    Element(c, indenting ? 1 : kAsItIs);
-                    break;
-                case NodeType::ProcessingInstruction:
-                    Instruction(c->NodeName(), c->NodeValue());
-                    break;
-                case NodeType::Text:
-                    Chars(c->NodeValue(), Escape::Text);
-                    break;
-                case NodeType::CData:
-                    CData(c);
-                    break;
-                default:
-                    break;
-            }
+            Child(c, indenting ? 1 : kAsItIs);
             Raw("\r\n");
         }
         sink_.Drain(std::string_view(buffer_.data(), size_));
@@ -361,22 +346,7 @@ class Writer {
                         LineBreak(depth);
                     }
                 }
-                switch (c->Type()) {
-                    case NodeType::Element:
-                        Element(c, indenting ? depth + 1 : kAsItIs);
-                        break;
-                    case NodeType::Text:
-                        Chars(c->NodeValue(), Escape::Text);
-                        break;
-                    case NodeType::CData:
-                        CData(c);
-                        break;
-                    case NodeType::ProcessingInstruction:
-                        Instruction(c->NodeName(), c->NodeValue());
-                        break;
-                    default:
-                        break;
-                }
+                Child(c, indenting ? depth + 1 : kAsItIs);
             }
             if (indenting) LineBreak(depth - 1);
             Raw("</");
@@ -384,6 +354,26 @@ class Writer {
             Raw(">");
         }
         bindings_.resize(scopeMark);
+    }
+
+    // One child of the document or of an element; `depth` is the level an element child is written at.
+    void Child(const Node* c, int32_t depth) {
+        switch (c->Type()) {
+            case NodeType::Element:
+                Element(c, depth);
+                break;
+            case NodeType::Text:
+                Chars(c->NodeValue(), Escape::Text);
+                break;
+            case NodeType::CData:
+                CData(c);
+                break;
+            case NodeType::ProcessingInstruction:
+                Instruction(c->NodeName(), c->NodeValue());
+                break;
+            default:
+                break;
+        }
     }
 
     void Instruction(std::u16string_view target, std::u16string_view data) {
