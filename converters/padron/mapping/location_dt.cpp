@@ -38,15 +38,7 @@ const Step kLous = ElementBuilder(out::lous, {
         NumericFieldReader(out::dp, bi::cpos, u"0"),
         TextFieldReader(out::dm, bi::dm),
     }),
-    NumericFieldReader(bi::cpol, u"0", ElementBuilder(out::lorus, {
-        NumericFieldReader(out::cma, bi::cmo, u"0"),
-        NumericFieldReader(out::czc, bi::czc, u"0"),
-        ElementBuilder(out::cpp, {
-            TrimFieldReader(out::cpo, bi::cpol, u"0"),
-            TrimFieldReader(out::cpa, bi::cp_1, u"0"),
-        }),
-        TextFieldReader(out::npa, bi::npar),
-    })),
+    NumericFieldReader(bi::cpol, u"0", Call(kLorus)),
 });
 // clang-format on
 

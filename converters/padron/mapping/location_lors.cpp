@@ -12,17 +12,19 @@ using namespace quorix::mapping;
 namespace bi = in::bi;
 
 // clang-format off
+const Step kLorus = ElementBuilder(out::lorus, {
+    NumericFieldReader(out::cma, bi::cmo, u"0"),
+    NumericFieldReader(out::czc, bi::czc, u"0"),
+    ElementBuilder(out::cpp, {
+        TrimFieldReader(out::cpo, bi::cpol, u"0"),
+        TrimFieldReader(out::cpa, bi::cp_1, u"0"),
+    }),
+    TextFieldReader(out::npa, bi::npar),
+});
+
 const Step kGuardLors = GuardChain({ZeroLink(bi::cvp), TextBlankLink(bi::tvp), TextBlankLink(bi::nvp)},
     ElementBuilder(out::lors, {
-        FromRecord(kCurrentProperty, ElementBuilder(out::lorus, {
-            NumericFieldReader(out::cma, bi::cmo, u"0"),
-            NumericFieldReader(out::czc, bi::czc, u"0"),
-            ElementBuilder(out::cpp, {
-                TrimFieldReader(out::cpo, bi::cpol, u"0"),
-                TrimFieldReader(out::cpa, bi::cp_1, u"0"),
-            }),
-            TextFieldReader(out::npa, bi::npar),
-        })),
+        FromRecord(kCurrentProperty, Call(kLorus)),
     }),
     GuardCombine::kBuildWhenAll);
 // clang-format on

@@ -11,5 +11,6 @@ extern const quorix::mapping::Step kBi;         // `bi` of a property (BIEN INMU
 extern const quorix::mapping::Step kDt;         // `dt` of `bi`: location
 extern const quorix::mapping::Step kDebi;       // `debi` of `bi`: economic data
 extern const quorix::mapping::Step kGuardLors;  // the second location form `lors` under `locs`
+extern const quorix::mapping::Step kLorus;      // `lorus`, the rural part of both location forms
 
 }  // namespace padron
