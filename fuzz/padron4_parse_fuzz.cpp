@@ -6,12 +6,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
-#include <utility>
 #include <string_view>
 
 #include "converters/padron/padron4_document.h"
 #include "converters/padron/padron4_syntax.h"
-#include "runtime/text/input_decoding.h"
+#include "fuzz/padron4_input.h"
 #include "runtime/values/exception.h"
 
 namespace {
@@ -70,19 +69,11 @@ void CheckTree(const CTextNode& node, int32_t& headers, int32_t& trailers) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    std::u16string text;
-    try {
-        quorix::text::trel::DecodeInput(static_cast<int64_t>(size), reinterpret_cast<const char*>(data), text,
-                                        1252, 1);
-    } catch (const quorix::CQuorixException&) {
-        return 0;  // a byte-order mark with nothing after it
-    }
     PADRON4::PADRON4Document document;
     try {
-        // As Load parses: the document keeps the decoded text and the values are views into it.
-        document.Parse(document.generator.KeepInput(std::move(text)));
+        ParseAsWorkFile(data, size, document);
     } catch (const quorix::CQuorixException&) {
-        return 0;
+        return 0;  // e.g. a byte-order mark with nothing after it
     } catch (const quorix::Exception&) {
         return 0;
     }

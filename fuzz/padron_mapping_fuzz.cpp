@@ -13,7 +13,6 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <utility>
 
 #include "converters/common/line_join.h"
 #include "converters/common/line_reader.h"
@@ -23,8 +22,8 @@
 #include "converters/padron/mapping/padron_mapping.h"
 #include "converters/padron/mapping_object.h"
 #include "converters/padron/padron4_document.h"
+#include "fuzz/padron4_input.h"
 #include "fuzz/xml_well_formed.h"
-#include "runtime/text/input_decoding.h"
 #include "runtime/xml/xml_output.h"
 
 namespace {
@@ -73,17 +72,8 @@ bool MapAndSave(Map&& map, const std::string& path) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    std::u16string text;
-    try {
-        quorix::text::trel::DecodeInput(static_cast<int64_t>(size), reinterpret_cast<const char*>(data), text,
-                                        1252, 1);
-    } catch (const quorix::CQuorixException&) {
-        return 0;
-    }
     PADRON4::PADRON4Document document;
-    // As Load parses: the document keeps the decoded text and the values are views into it.
-    if (FailsWithRuntimeException([&] { document.Parse(document.generator.KeepInput(std::move(text))); }))
-        return 0;
+    if (FailsWithRuntimeException([&] { ParseAsWorkFile(data, size, document); })) return 0;
 
     const std::string& dir = ScratchDirectory();
     const std::string headerXml = dir + "/header.xml";
