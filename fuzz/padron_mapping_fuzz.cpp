@@ -15,7 +15,6 @@
 #include <string>
 
 #include "converters/common/line_join.h"
-#include "converters/common/line_reader.h"
 #include "converters/common/line_writer.h"
 #include "converters/common/mapping_guard.h"
 #include "converters/padron/document_frame.h"
@@ -94,12 +93,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // The join of the driver, with the stylesheet line that a "CDOC" header gives.
     {
-        LineReader header;
         LineWriter out;
-        if (!header.Open(headerXml) || !out.Open(destination, LineWriter::Mode::Truncate)) std::abort();
+        if (!out.Open(destination, LineWriter::Mode::Truncate)) std::abort();
         const std::string stylesheet =
             mo.fileTypeCode == "CDOC" ? StylesheetLine("http://www.example.org/ws/esquemas/doc.xsl") : "";
-        CopyHeaderDocument(header, out, "padron", stylesheet,
+        CopyHeaderDocument(ReadFile(headerXml), out, "padron", stylesheet,
                            StylesheetPlacement::AfterFirstLineWhenDeclaration);
         bool firstGroup = true;
         const std::string group = ReadFile(groupXml);

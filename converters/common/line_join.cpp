@@ -30,36 +30,6 @@ std::string StylesheetLine(std::string_view href) {
     return line;
 }
 
-void CopyHeaderDocument(LineReader& in, LineWriter& out, std::string_view rootName,
-                        std::string_view stylesheetLine, StylesheetPlacement placement) {
-    const std::string rootEnd = "</" + std::string(rootName) + ">";
-    bool first = true;
-    bool stylesheetPending = !stylesheetLine.empty();
-    std::string line;
-    for (;;) {
-        const bool broken = in.ReadLine(line);
-        if (!broken && line.empty()) break;
-        if (BeginsWithRootEnd(line, rootEnd)) break;
-        if (IsSelfClosedStartTag(line, rootName)) {
-            line.erase(line.size() - 2);
-            line += '>';
-        }
-        out.WriteLine(line);
-        if (stylesheetPending) {
-            const bool here = placement == StylesheetPlacement::AfterFirstLineWhenDeclaration
-                                  ? first && line.starts_with("<?xml version")
-                                  : line.find("?xml version=") != std::string::npos;
-            if (here) {
-                out.WriteLine(stylesheetLine);
-                stylesheetPending = false;
-            }
-            if (placement == StylesheetPlacement::AfterFirstLineWhenDeclaration) stylesheetPending = false;
-        }
-        first = false;
-        if (!broken) break;
-    }
-}
-
 namespace {
 
 // The saved bytes as lines, read as LineReader reads a file.
@@ -141,6 +111,39 @@ class SavedLines {
 };
 
 }  // namespace
+
+void CopyHeaderDocument(std::string_view saved, LineWriter& out, std::string_view rootName,
+                        std::string_view stylesheetLine, StylesheetPlacement placement) {
+    SavedLines in(saved);
+    const std::string rootEnd = "</" + std::string(rootName) + ">";
+    bool first = true;
+    bool stylesheetPending = !stylesheetLine.empty();
+    std::string line;
+    for (;;) {
+        std::string_view view;
+        const bool broken = in.Next(view);
+        line.assign(view);
+        if (!broken && line.empty()) break;
+        if (BeginsWithRootEnd(line, rootEnd)) break;
+        if (IsSelfClosedStartTag(line, rootName)) {
+            line.erase(line.size() - 2);
+            line += '>';
+        }
+        out.WriteLine(line);
+        if (stylesheetPending) {
+            const bool here = placement == StylesheetPlacement::AfterFirstLineWhenDeclaration
+                                  ? first && line.starts_with("<?xml version")
+                                  : line.find("?xml version=") != std::string::npos;
+            if (here) {
+                out.WriteLine(stylesheetLine);
+                stylesheetPending = false;
+            }
+            if (placement == StylesheetPlacement::AfterFirstLineWhenDeclaration) stylesheetPending = false;
+        }
+        first = false;
+        if (!broken) break;
+    }
+}
 
 void SpliceBodyList(std::string_view saved, LineWriter& out, std::string_view listName, bool& firstGroup) {
     const std::string start = "<" + std::string(listName) + ">";

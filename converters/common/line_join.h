@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "converters/common/line_reader.h"
 #include "converters/common/line_writer.h"
 
 enum class StylesheetPlacement {
@@ -17,10 +16,11 @@ enum class StylesheetPlacement {
 // "<?xml-stylesheet type="text/xsl" href="<href>"?>"
 std::string StylesheetLine(std::string_view href);
 
-// Copies the saved header document up to, not including, the line that begins with "</rootName>".
+// Copies the saved header document (the bytes the save wrote, read as lines as LineReader reads them)
+// up to, not including, the line that begins with "</rootName>".
 // A root saved self-closed (a header without content) is written as an open start tag, so that the body
 // list and the closing lines can follow. An empty stylesheetLine writes none.
-void CopyHeaderDocument(LineReader& in, LineWriter& out, std::string_view rootName,
+void CopyHeaderDocument(std::string_view saved, LineWriter& out, std::string_view rootName,
                         std::string_view stylesheetLine, StylesheetPlacement placement);
 
 // Appends one saved group document, given as the bytes the save wrote, line by line: drops the

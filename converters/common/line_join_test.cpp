@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "converters/common/line_reader.h"
 #include "converters/common/scratch_directory_for_tests.h"
 
 namespace {
@@ -13,13 +14,11 @@ namespace {
 const std::string kDecl = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
 const std::string kRootOpen = "<padron xmlns=\"urn:x\">";
 
-std::string Joined(const std::string& saved, const std::function<void(LineReader&, LineWriter&)>& join) {
-    ScratchDirectory::Write("in.xml", saved);
-    LineReader in;
+// What `join` appends to "out.xml", with what the file held before.
+std::string Joined(const std::function<void(LineWriter&)>& join) {
     LineWriter out;
-    EXPECT_TRUE(in.Open("in.xml"));
     EXPECT_TRUE(out.Open("out.xml", LineWriter::Mode::Append));
-    join(in, out);
+    join(out);
     EXPECT_TRUE(out.Close());
     return ScratchDirectory::Read("out.xml");
 }
@@ -66,9 +65,7 @@ TEST(LineJoinTest, HeaderCopyStopsAtRootEndAndPlacesTheStylesheet) {
     EXPECT_EQ(sheet, "<?xml-stylesheet type=\"text/xsl\" href=\"http://h/ws/esquemas/doc.xsl\"?>");
 
     auto copy = [&](std::string_view line, StylesheetPlacement placement) {
-        return Joined(saved, [&](LineReader& in, LineWriter& out) {
-            CopyHeaderDocument(in, out, "padron", line, placement);
-        });
+        return Joined([&](LineWriter& out) { CopyHeaderDocument(saved, out, "padron", line, placement); });
     };
     const std::string body = kRootOpen + "\r\n\t<cabecera>\r\n\t</cabecera>\r\n";
     EXPECT_EQ(copy("", StylesheetPlacement::AfterFirstLineWhenDeclaration), kDecl + "\r\n" + body);
@@ -79,10 +76,10 @@ TEST(LineJoinTest, HeaderCopyStopsAtRootEndAndPlacesTheStylesheet) {
 
 TEST(LineJoinTest, HeaderCopyOpensASelfClosedRoot) {
     ScratchDirectory dir;
-    const std::string out =
-        Joined(kDecl + "\r\n<padron xmlns=\"urn:x\"/>\r\n", [](LineReader& in, LineWriter& w) {
-            CopyHeaderDocument(in, w, "padron", "", StylesheetPlacement::AfterFirstLineWhenDeclaration);
-        });
+    const std::string saved = kDecl + "\r\n<padron xmlns=\"urn:x\"/>\r\n";
+    const std::string out = Joined([&](LineWriter& w) {
+        CopyHeaderDocument(saved, w, "padron", "", StylesheetPlacement::AfterFirstLineWhenDeclaration);
+    });
     EXPECT_EQ(out, kDecl + "\r\n" + kRootOpen + "\r\n");
 }
 
@@ -91,11 +88,10 @@ TEST(LineJoinTest, SpliceWritesTheListStartOnceAndStopsAtItsEnd) {
     const std::string group = kDecl + "\r\n" + kRootOpen +
                               "\r\n\t<ludsa>\r\n\t\t<udsa>\r\n\t\t</udsa>\r\n\t</ludsa>\r\n</padron>\r\n";
     bool first = true;
-    auto splice = [&](LineReader&, LineWriter& out) { SpliceBodyList(group, out, "ludsa", first); };
-    EXPECT_EQ(Joined(group, splice), "\t<ludsa>\r\n\t\t<udsa>\r\n\t\t</udsa>\r\n");
+    auto splice = [&](LineWriter& out) { SpliceBodyList(group, out, "ludsa", first); };
+    EXPECT_EQ(Joined(splice), "\t<ludsa>\r\n\t\t<udsa>\r\n\t\t</udsa>\r\n");
     EXPECT_FALSE(first);
-    EXPECT_EQ(Joined(group, splice),
-              "\t<ludsa>\r\n\t\t<udsa>\r\n\t\t</udsa>\r\n\t\t<udsa>\r\n\t\t</udsa>\r\n");
+    EXPECT_EQ(Joined(splice), "\t<ludsa>\r\n\t\t<udsa>\r\n\t\t</udsa>\r\n\t\t<udsa>\r\n\t\t</udsa>\r\n");
 }
 
 TEST(LineJoinTest, EmptyOrMissingBodyListsStillCloseWellFormed) {
@@ -113,7 +109,7 @@ TEST(LineJoinTest, EmptyOrMissingBodyListsStillCloseWellFormed) {
     for (const auto& c : cases) {
         std::remove("out.xml");
         bool first = true;
-        const std::string out = Joined(c.firstGroup, [&](LineReader&, LineWriter& w) {
+        const std::string out = Joined([&](LineWriter& w) {
             SpliceBodyList(c.firstGroup, w, "ludsa", first);
             WriteDocumentEnd(w, "ludsa", "padron", first);
         });
@@ -154,13 +150,16 @@ TEST(LineJoinTest, SplicingTheSavedBytesGivesTheLineByLineResult) {
         for (const bool firstGroup : {true, false}) {
             std::remove("out.xml");
             bool modelFirst = firstGroup;
-            const std::string expected = Joined(saved, [&](LineReader& in, LineWriter& out) {
+            const std::string expected = Joined([&](LineWriter& out) {
+                ScratchDirectory::Write("in.xml", saved);
+                LineReader in;
+                EXPECT_TRUE(in.Open("in.xml"));
                 SpliceLineByLine(in, out, "ludsa", modelFirst);
             });
             std::remove("out.xml");
             bool first = firstGroup;
-            const std::string got = Joined(
-                saved, [&](LineReader&, LineWriter& out) { SpliceBodyList(saved, out, "ludsa", first); });
+            const std::string got =
+                Joined([&](LineWriter& out) { SpliceBodyList(saved, out, "ludsa", first); });
             EXPECT_EQ(got, expected) << saved.substr(0, 200);
             EXPECT_EQ(first, modelFirst) << saved.substr(0, 200);
         }

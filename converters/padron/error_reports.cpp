@@ -13,15 +13,7 @@
 
 namespace {
 
-constexpr int32_t kGroupSize = 100;
 constexpr std::size_t kUnitIdLength = 27;
-
-void WriteOneLine(const std::string& path, const std::string& line, LineWriter::Mode mode) {
-    LineWriter out;
-    if (!out.Open(path, mode)) ThrowWorkFileWriteError(path);
-    out.WriteLine(line);
-    if (!out.Close()) ThrowWorkFileWriteError(path);
-}
 
 }  // namespace
 
@@ -30,15 +22,11 @@ void MappingObject::LocateFailingUnit(const std::string& bodyFile) {
     nextGroupOffset = groupStartOffset;
     unitPosition = 1;
     for (int32_t pass = 0; pass < kGroupSize; ++pass) {
-        WriteOneLine(kUnitInput, headerLine, LineWriter::Mode::Replace);
         int64_t ownCount = 0;
-        ExtractGroup(bodyFile, kUnitInput, 1, ownCount);
-        WriteOneLine(kUnitInput, trailerLine, LineWriter::Mode::Append);
+        WriteGroupFile(bodyFile, kUnitInput, 1, ownCount, LineWriter::Mode::Replace);
 
         PADRON4::PADRON4Document document;
-        document.codePage = 1252;
-        document.byteOrder = 1;
-        document.Load(u"temp_inmueble_err");
+        LoadWorkFile(document, kUnitInput);
         errorRoot = &document.generator;
         DocumentFrame frame = CreateDocumentFrame();
         MapBodyGroup(errorRoot, *this, frame.root);

@@ -68,3 +68,22 @@ bool MappingObject::ExtractGroup(const std::string& bodyFile, const std::string&
     if (!out.Close()) ThrowWorkFileWriteError(groupFile);
     return reachedEnd;
 }
+
+namespace {
+
+void WriteOneLine(const std::string& path, const std::string& line, LineWriter::Mode mode) {
+    LineWriter out;
+    if (!out.Open(path, mode)) ThrowWorkFileWriteError(path);
+    out.WriteLine(line);
+    if (!out.Close()) ThrowWorkFileWriteError(path);
+}
+
+}  // namespace
+
+bool MappingObject::WriteGroupFile(const std::string& bodyFile, const std::string& groupFile,
+                                   int32_t groupSize, int64_t& consumed, LineWriter::Mode headerMode) {
+    WriteOneLine(groupFile, headerLine, headerMode);
+    const bool reachedEnd = ExtractGroup(bodyFile, groupFile, groupSize, consumed);
+    WriteOneLine(groupFile, trailerLine, LineWriter::Mode::Append);
+    return reachedEnd;
+}

@@ -8,6 +8,8 @@
 #include <map>
 #include <string>
 
+#include "converters/common/line_writer.h"
+
 namespace quorix::text {
 class CTextNode;
 }
@@ -22,11 +24,18 @@ class MappingObject {
     // codes 1 to 5; every other failure outside the two mapping calls passes to the caller.
     void Run(const std::string& sourcePath, const std::string& destinationPath);
 
+    // Properties converted per group document.
+    static constexpr int32_t kGroupSize = 100;
+
     // Copies the next group of up to groupSize properties from the body work file into the group file,
     // resuming at nextGroupOffset; advances consumed by the body lines it read. True when it met the
     // trailer line or the end of the body file.
     bool ExtractGroup(const std::string& bodyFile, const std::string& groupFile, int32_t groupSize,
                       int64_t& consumed);
+    // Writes a group work file: the header line (the file opened with headerMode), the properties
+    // ExtractGroup copies, the trailer line. Gives ExtractGroup's result.
+    bool WriteGroupFile(const std::string& bodyFile, const std::string& groupFile, int32_t groupSize,
+                        int64_t& consumed, LineWriter::Mode headerMode);
     // Maps the failed group again one property at a time; the first failing property's exception
     // leaves it, with unitPosition and groupStartOffset naming that property.
     void LocateFailingUnit(const std::string& bodyFile);

@@ -4,6 +4,8 @@
 // line. The syntax is the process-wide command tree of padron4_syntax.h; a document only links it and
 // parses with it. The driver sets code page 1252 before Load.
 
+#include <string>
+
 #include "runtime/text/text_document.h"
 
 namespace PADRON4 {
@@ -18,5 +20,8 @@ class PADRON4Document : public quorix::text::trel::CTextDocument {
     PADRON4Document(const PADRON4Document&) = delete;
     PADRON4Document& operator=(const PADRON4Document&) = delete;
 };
+
+// Loads one of the converter's work files (a path of bytes) in code page 1252.
+void LoadWorkFile(PADRON4Document& document, const std::string& path);
 
 }  // namespace PADRON4

@@ -23,8 +23,6 @@ namespace {
 
 using namespace padron_files;
 
-constexpr int32_t kGroupSize = 100;
-
 void Empty(const std::string& path) {
     if (!EmptyWorkFile(path)) ThrowWorkFileWriteError(path);
 }
@@ -46,24 +44,12 @@ bool NamesAWorkFile(const std::string& path) {
     return false;
 }
 
-// A path is bytes; the text engine and the save take it as UTF-16 made from those bytes. The saves
-// write work files only.
-void SaveDocument(const DocumentFrame& frame, const std::string& path) {
-    ReplaceWorkFile(path);
-    quorix::SaveXmlDocument(frame.document, quorix::NullableString(quorix::text::trel::WidenPath(path)),
-                            u"UTF-8");
-}
-// The same, keeping the bytes written: the splice then reads them instead of the file.
+// A path is bytes; the save takes it as UTF-16 made from those bytes. The saves write work files only,
+// and keep the bytes written: the joining reads them instead of the file.
 void SaveDocument(const DocumentFrame& frame, const std::string& path, std::string& savedBytes) {
     ReplaceWorkFile(path);
     quorix::SaveXmlDocument(frame.document.get(), quorix::NullableString(quorix::text::trel::WidenPath(path)),
                             u"UTF-8", savedBytes);
-}
-
-void LoadDocument(PADRON4::PADRON4Document& document, const std::string& path) {
-    document.codePage = 1252;
-    document.byteOrder = 1;
-    document.Load(quorix::text::trel::WidenPath(path));
 }
 
 }  // namespace
@@ -133,29 +119,26 @@ void MappingObject::Run(const std::string& sourcePath, const std::string& destin
     const bool destinationEmptied = EmptyFile(destination);
 
     // Header.
+    std::string savedXml;  // the last saved document, header or group
     PADRON4::PADRON4Document headerDocument;
-    LoadDocument(headerDocument, kHeaderInput);
+    LoadWorkFile(headerDocument, kHeaderInput);
     headerRoot = &headerDocument.generator;
     {
         DocumentFrame frame = CreateDocumentFrame();
         GuardMappingCall([&] { MapHeader(headerRoot, *this, frame.root); },
                          [&] { ReportRecordError("cabeza", 0); });
         Empty(kHeaderXml);
-        SaveDocument(frame, kHeaderXml);
+        SaveDocument(frame, kHeaderXml, savedXml);
     }
     {
-        LineReader headerXml;
-        if (!headerXml.Open(kHeaderXml)) ThrowWorkFileReadError(kHeaderXml);
         LineWriter dest;
         if (!destinationEmptied || !dest.Open(destination, LineWriter::Mode::Append)) throw VevedIz(2);
         const std::string stylesheet =
             fileTypeCode == "CDOC"
                 ? StylesheetLine(std::string(padron_settings::kStylesheetHost) + "/ws/esquemas/doc.xsl")
                 : std::string();
-        CopyHeaderDocument(headerXml, dest, kRootName, stylesheet,
+        CopyHeaderDocument(savedXml, dest, kRootName, stylesheet,
                            StylesheetPlacement::AfterFirstLineWhenDeclaration);
-        if (headerXml.Failed()) ThrowWorkFileReadError(kHeaderXml);
-        headerXml.Close();
         Empty(kHeaderInput);
         Empty(kHeaderXml);
         if (!dest.Close()) throw VevedIz(2);
@@ -169,24 +152,11 @@ void MappingObject::Run(const std::string& sourcePath, const std::string& destin
     int64_t consumed = 1;
     const int64_t lines = scan.lines > 1 ? scan.lines : 0;
     bool reachedEnd = false;
-    std::string groupXmlBytes;
     Empty(kGroupInput);
     while (!reachedEnd && consumed < lines) {
-        {
-            LineWriter group;
-            if (!group.Open(kGroupInput, LineWriter::Mode::Append)) ThrowWorkFileWriteError(kGroupInput);
-            group.WriteLine(headerLine);
-            if (!group.Close()) ThrowWorkFileWriteError(kGroupInput);
-        }
-        reachedEnd = ExtractGroup(kBody, kGroupInput, kGroupSize, consumed);
-        {
-            LineWriter group;
-            if (!group.Open(kGroupInput, LineWriter::Mode::Append)) ThrowWorkFileWriteError(kGroupInput);
-            group.WriteLine(trailerLine);
-            if (!group.Close()) ThrowWorkFileWriteError(kGroupInput);
-        }
+        reachedEnd = WriteGroupFile(kBody, kGroupInput, kGroupSize, consumed, LineWriter::Mode::Append);
         PADRON4::PADRON4Document groupDocument;
-        LoadDocument(groupDocument, kGroupInput);
+        LoadWorkFile(groupDocument, kGroupInput);
         groupRoot = &groupDocument.generator;
         {
             DocumentFrame frame = CreateDocumentFrame();
@@ -194,12 +164,12 @@ void MappingObject::Run(const std::string& sourcePath, const std::string& destin
             GuardMappingCall([&] { MapBodyGroup(groupRoot, *this, frame.root); },
                              [&] { ReportRecordError("cuerpo", done); });
             done += kGroupSize;
-            SaveDocument(frame, kGroupXml, groupXmlBytes);
+            SaveDocument(frame, kGroupXml, savedXml);
         }
         {
             LineWriter dest;
             if (!dest.Open(destination, LineWriter::Mode::Append)) throw VevedIz(2);
-            SpliceBodyList(groupXmlBytes, dest, kBodyListName, firstGroup);
+            SpliceBodyList(savedXml, dest, kBodyListName, firstGroup);
             if (!dest.Close()) throw VevedIz(2);
         }
         Empty(kGroupInput);
