@@ -25,8 +25,8 @@ using quorix::text::trel::CTrelCommandFLF;
 }
 
 const CTrelCommandFLF* LayoutOf(std::u16string_view name) {
-    for (const CTrelCommandFLF* record :
-         {&PADRON4::gCabecera, &PADRON4::gBienInmueble, &PADRON4::gTitular, &PADRON4::gCola}) {
+    for (const CTrelCommandFLF* record : {&PADRON4::TheSyntax().cabecera, &PADRON4::TheSyntax().bienInmueble,
+                                          &PADRON4::TheSyntax().titular, &PADRON4::TheSyntax().cola}) {
         if (name == record->name) return record;
     }
     return nullptr;
@@ -58,8 +58,8 @@ void CheckTree(const CTextNode& node, int32_t& headers, int32_t& trailers) {
         if (child->GetParent() != &node) Fault("child whose parent is another node", child->GetName());
         if (const CTrelCommandFLF* layout = LayoutOf(child->GetName())) {
             CheckRecord(*child, *layout);
-            if (layout == &PADRON4::gCabecera) ++headers;
-            if (layout == &PADRON4::gCola) ++trailers;
+            if (layout == &PADRON4::TheSyntax().cabecera) ++headers;
+            if (layout == &PADRON4::TheSyntax().cola) ++trailers;
         } else {
             CheckTree(*child, headers, trailers);
         }

@@ -1,8 +1,8 @@
 #pragma once
 // The one state record of a PADRON conversion: the driver's fields (where the group extraction stands,
-// the saved header and trailer lines, the label of the record being mapped, the header's file type) and
-// the few values that the mapping steps hand to each other. The driver and its helpers are operations
-// of this object; the mapping receives it by reference.
+// the saved header and trailer lines, the label of the record being mapped, the header's file type that
+// the mapping hands back). The driver and its helpers are operations of this object; the mapping
+// receives it by reference and keeps its own state per call.
 
 #include <cstdint>
 #include <map>
@@ -58,13 +58,4 @@ class MappingObject {
     std::string trailerLine;                        // the source's last non-empty line
     std::string fileTypeCode;                       // the header's tfi value; "CDOC" adds the stylesheet
     std::map<std::u16string, std::u16string> map;   // emptied at the start of every run; nothing reads it
-
-    // --- mapping state ---
-    // Current records that one mapping step hands to the steps below it. State that the mapping
-    // steps add goes in this section only.
-    quorix::text::CTextNode* currentPropertyGroup = nullptr;  // the property group's node
-    quorix::text::CTextNode* currentProperty = nullptr;       // its BIEN INMUEBLE record
-    quorix::text::CTextNode* currentTitular = nullptr;        // the TITULAR record being mapped
-    bool dcfExists = false;  // existence flag of the header's `dcf`, read by its default chooser
-    // --- end of mapping state ---
 };

@@ -6,8 +6,7 @@
 namespace PADRON4 {
 
 PADRON4Document::PADRON4Document() {
-    rootCommand = &gRoot;
-    LinkSyntax();
+    rootCommand = &TheSyntax().root;
 }
 
 PADRON4Document::~PADRON4Document() = default;

@@ -1,6 +1,6 @@
 #pragma once
-// The PADRON4 syntax: the static command objects of the format, one of each per process, and the four
-// fixed-width record layouts. A document's constructor links them into this tree:
+// The PADRON4 syntax: one command tree per process, made on first use (so no static object depends on
+// another's initialisation order), over the record layouts of padron4_layouts.h:
 //
 //   "Root"
 //     "Split once"            first line  -> "CABECERA"
@@ -19,17 +19,14 @@ namespace trel = quorix::text::trel;
 // The marker the driver puts in front of the first line of every property.
 inline constexpr char16_t kPropertyMarker[] = u"@53#";
 
-extern trel::CTrelCommandProject gRoot;             // "Root", no TAB expansion
-extern trel::CTrelCommandSplitSingle gFirstSplit;   // header line / the rest
-extern trel::CTrelCommandSplitSingle gSecondSplit;  // property lines / trailer line
-extern trel::CTrelCommandSplitMultiple gPropertySplit;
-extern trel::CTrelCommandSplitSingle gRecordSplit;  // property record / holder records
-extern trel::CTrelCommandFLF gCabecera;             // record type "01", 16 fields
-extern trel::CTrelCommandFLF gBienInmueble;         // record type "53", 97 fields
-extern trel::CTrelCommandFLF gTitular;              // record type "54", 51 fields
-extern trel::CTrelCommandFLF gCola;                 // record type "90", 19 fields
+struct Syntax {
+    trel::CTrelCommandProject& root;  // "Root", no TAB expansion
+    const trel::CTrelCommandFLF& cabecera;
+    const trel::CTrelCommandFLF& bienInmueble;
+    const trel::CTrelCommandFLF& titular;
+    const trel::CTrelCommandFLF& cola;
+};
 
-// Writes the sub and second links of the tree above; the same values on every call.
-void LinkSyntax();
+const Syntax& TheSyntax();
 
 }  // namespace PADRON4

@@ -1,27 +1,69 @@
+#include <utility>
+
 #include "converters/common/mapping/leaf_output.h"
+#include "converters/common/mapping/mapping_steps.h"
 #include "converters/common/mapping/record_walk.h"
-#include "converters/common/mapping/step_families.h"
+#include "converters/common/mapping/table_check.h"
 #include "runtime/text/node_access.h"
 #include "runtime/values/string_functions.h"
 
-namespace quorix::mapping::detail {
+namespace quorix::mapping {
 
-void RunComposedConstant(const Step& step, In* input, MappingState& state, Out* parent) {
-    const MemberInfo& field = *step.fields.front();
-    // Existence test, then the existence-form choice: the field text of the last record that has the
-    // field, else the default.
-    state.Flag(step.flag) = false;
-    ForEachRecord(*step.walk, input, state, {}, step.flag, [&](In* record) {
-        if (text::FindChild(record, field) != nullptr) state.Flag(step.flag) = true;
-    });
-    std::u16string_view source = step.defaultText;
-    if (state.Flag(step.flag)) {
-        ForEachRecord(*step.walk, input, state, {}, kNoSlot, [&](In* record) {
-            if (const text::CTextNode* node = text::FindChild(record, field)) source = node->GetValue();
+namespace {
+
+using In = text::CTextNode;
+
+class ComposedConstantStep final : public StepNode {
+  public:
+    ComposedConstantStep(const Element& element, const Walk& walk, const MemberInfo& field, FlagSlot flag,
+                         std::u16string defaultText, std::u16string constant, int32_t width)
+        : element_(element),
+          walk_(&walk),
+          field_(&field),
+          flag_(flag),
+          defaultText_(std::move(defaultText)),
+          constant_(std::move(constant)),
+          width_(width) {}
+    void Run(In* input, MappingState& state, platform::dom::Node* parent) const override {
+        // Existence test, then the existence-form choice: the field text of the last record that has the
+        // field, else the default.
+        state.Flag(flag_) = false;
+        detail::ForEachRecord(*walk_, input, state, {}, flag_, [&](In* record) {
+            if (text::FindChild(record, *field_) != nullptr) state.Flag(flag_) = true;
         });
+        std::u16string_view source = defaultText_;
+        if (state.Flag(flag_)) {
+            detail::ForEachRecord(*walk_, input, state, {}, kNoSlot, [&](In* record) {
+                if (const In* node = text::FindChild(record, *field_)) source = node->GetValue();
+            });
+        }
+        const double keep = static_cast<double>(width_) - static_cast<double>(constant_.size());
+        detail::WriteText(parent, element_,
+                          NullableString(Concat(SubstringXPath(source, 1.0, keep), constant_)));
     }
-    const double keep = static_cast<double>(step.width) - static_cast<double>(step.constant.size());
-    WriteText(parent, step.element, NullableString(Concat(SubstringXPath(source, 1.0, keep), step.constant)));
+    void Check(TableCheck& check) const override {
+        check.LeafElement(element_, "a composed constant");
+        check.WalkSet(walk_, "a composed constant");
+        check.FieldSet(field_, "a composed constant");
+        check.FlagUsed(flag_, "a composed constant");
+    }
+
+  private:
+    Element element_;
+    const Walk* walk_;
+    const MemberInfo* field_;
+    FlagSlot flag_;
+    std::u16string defaultText_;
+    std::u16string constant_;
+    int32_t width_;
+};
+
+}  // namespace
+
+Step ComposedConstant(const Element& element, const Walk& walk, const MemberInfo& field, FlagSlot flag,
+                      std::u16string defaultText, std::u16string constant, int32_t width) {
+    return MakeStep<ComposedConstantStep>(element, walk, field, flag, std::move(defaultText),
+                                          std::move(constant), width);
 }
 
-}  // namespace quorix::mapping::detail
+}  // namespace quorix::mapping

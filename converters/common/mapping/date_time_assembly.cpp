@@ -1,20 +1,32 @@
+// DateAssembly and TimeAssembly: three fields joined into one date or time, with the default for a
+// blank (or, for dates, zero) first field.
+
 #include <cmath>
 
 #include "converters/common/mapping/blank_tests.h"
 #include "converters/common/mapping/leaf_output.h"
-#include "converters/common/mapping/step_families.h"
+#include "converters/common/mapping/mapping_steps.h"
+#include "converters/common/mapping/table_check.h"
 #include "runtime/text/node_access.h"
 #include "runtime/values/date_time.h"
 
-namespace quorix::mapping::detail {
+namespace quorix::mapping {
 
 namespace {
 
-// first sep second sep third, from the field texts as they stand; empty when a part is missing.
-bool Assemble(In* record, const Step& step, char16_t separator, std::u16string& text) {
-    const text::CTextNode* first = text::FindChild(record, *step.fields[0]);
-    const text::CTextNode* second = text::FindChild(record, *step.fields[1]);
-    const text::CTextNode* third = text::FindChild(record, *step.fields[2]);
+using In = text::CTextNode;
+
+// The three fields of an assembly, in order.
+struct Parts {
+    const MemberInfo* first;
+    const MemberInfo* second;
+    const MemberInfo* third;
+};
+
+// first sep second sep third, from the field texts as they stand; false when a part is missing.
+bool Assemble(In* record, const In* first, const Parts& parts, char16_t separator, std::u16string& text) {
+    const In* second = text::FindChild(record, *parts.second);
+    const In* third = text::FindChild(record, *parts.third);
     if (second == nullptr || third == nullptr) return false;
     text.assign(first->GetValue());
     text.push_back(separator);
@@ -24,37 +36,75 @@ bool Assemble(In* record, const Step& step, char16_t separator, std::u16string& 
     return true;
 }
 
+void CheckParts(TableCheck& check, const Element& element, const Parts& parts, const char* family) {
+    check.LeafElement(element, family);
+    check.FieldSet(parts.first, family);
+    check.FieldSet(parts.second, family);
+    check.FieldSet(parts.third, family);
+}
+
+class DateAssemblyStep final : public StepNode {
+  public:
+    DateAssemblyStep(const Element& element, const Parts& parts, DateVariant variant)
+        : element_(element), parts_(parts), variant_(variant) {}
+    void Run(In* record, MappingState&, platform::dom::Node* parent) const override {
+        static constexpr std::u16string_view kDefault = u"0001-01-01";
+        const In* year = text::FindChild(record, *parts_.first);
+        if (year == nullptr) return;
+        // The year is read as a number even when blank (blank reads as 0), so a year that is no number fails.
+        const bool blank = IsTrimBlank(year->GetValue());
+        const bool zero = std::ceil(text::ReadNodeDouble(year)) == 0.0;
+        std::u16string date;
+        if (blank || zero) {
+            date = kDefault;
+        } else if (!Assemble(record, year, parts_, u'-', date)) {
+            // Without month or day the date counts as absent.
+            return;
+        }
+        if (variant_ == DateVariant::kSuppressed && date == kDefault) return;
+        const DateTimeValue value = ParseDateTime(date);
+        detail::WriteDateTime(parent, element_, value);
+    }
+    void Check(TableCheck& check) const override { CheckParts(check, element_, parts_, "a date assembly"); }
+
+  private:
+    Element element_;
+    Parts parts_;
+    DateVariant variant_;
+};
+
+class TimeAssemblyStep final : public StepNode {
+  public:
+    TimeAssemblyStep(const Element& element, const Parts& parts) : element_(element), parts_(parts) {}
+    void Run(In* record, MappingState&, platform::dom::Node* parent) const override {
+        const In* hour = text::FindChild(record, *parts_.first);
+        if (hour == nullptr) return;
+        std::u16string time;
+        if (IsTrimBlank(hour->GetValue())) {
+            time = u"00:00:00";
+        } else if (!Assemble(record, hour, parts_, u':', time)) {
+            return;
+        }
+        const DateTimeValue value = ParseDateTime(time);
+        detail::WriteDateTime(parent, element_, value);
+    }
+    void Check(TableCheck& check) const override { CheckParts(check, element_, parts_, "a time assembly"); }
+
+  private:
+    Element element_;
+    Parts parts_;
+};
+
 }  // namespace
 
-void RunDateAssembly(const Step& step, In* record, Out* parent) {
-    const text::CTextNode* year = text::FindChild(record, *step.fields[0]);
-    if (year == nullptr) return;
-    // The year is read as a number even when blank (blank reads as 0), so a year that is no number fails.
-    const bool blank = IsTrimBlank(year->GetValue());
-    const bool zero = std::ceil(text::ReadNodeDouble(year)) == 0.0;
-    std::u16string date;
-    if (blank || zero) {
-        date = step.defaultText;
-    } else if (!Assemble(record, step, u'-', date)) {
-        // Without month or day there is no date to write (parsed records always have both).
-        return;
-    }
-    if (step.dateVariant == DateVariant::kSuppressed && date == step.defaultText) return;
-    const DateTimeValue value = ParseDateTime(date);
-    WriteDateTime(parent, step.element, value);
+Step DateAssembly(const Element& element, const MemberInfo& year, const MemberInfo& month,
+                  const MemberInfo& day, DateVariant variant) {
+    return MakeStep<DateAssemblyStep>(element, Parts{&year, &month, &day}, variant);
 }
 
-void RunTimeAssembly(const Step& step, In* record, Out* parent) {
-    const text::CTextNode* hour = text::FindChild(record, *step.fields[0]);
-    if (hour == nullptr) return;
-    std::u16string time;
-    if (IsTrimBlank(hour->GetValue())) {
-        time = step.defaultText;
-    } else if (!Assemble(record, step, u':', time)) {
-        return;
-    }
-    const DateTimeValue value = ParseDateTime(time);
-    WriteDateTime(parent, step.element, value);
+Step TimeAssembly(const Element& element, const MemberInfo& hour, const MemberInfo& minute,
+                  const MemberInfo& second) {
+    return MakeStep<TimeAssemblyStep>(element, Parts{&hour, &minute, &second});
 }
 
-}  // namespace quorix::mapping::detail
+}  // namespace quorix::mapping

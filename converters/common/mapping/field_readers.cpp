@@ -1,80 +1,169 @@
-// The field readers: a lookup, a blank test, a default choice, and a writer or a group behind them.
+// The field leaves: a lookup, an optional test that leaves the element out or chooses the default,
+// and a writer. TextFieldReader, TrimFieldReader, NumericFieldReader and LeafWriter are instances of
+// one leaf with different tests; the year and zero-blanking readers have payloads of their own.
+
+#include <optional>
+#include <utility>
 
 #include "converters/common/mapping/blank_tests.h"
 #include "converters/common/mapping/leaf_output.h"
-#include "converters/common/mapping/step_families.h"
+#include "converters/common/mapping/mapping_state.h"
+#include "converters/common/mapping/mapping_steps.h"
+#include "converters/common/mapping/table_check.h"
 #include "runtime/text/node_access.h"
 #include "runtime/values/date_time.h"
 #include "runtime/values/string_functions.h"
 
-namespace quorix::mapping::detail {
+namespace quorix::mapping {
 
 namespace {
 
-// The reader's course once its field is found and its blank flag set.
-void ChooseAndWrite(const Step& step, In* record, text::CTextNode* field, bool blank, MappingState& state,
-                    Out* parent) {
-    if (step.element.member == nullptr) {
-        // A test in front of a group: the group runs on the same record when the field has a value.
-        if (!blank) RunGroup(step, record, state, parent);
-        return;
+using Out = platform::dom::Node;
+using In = text::CTextNode;
+
+// What a field leaf does with its field once found.
+struct FieldChoice {
+    enum class Kind : uint8_t {
+        kAlways,       // the field, read by the writer
+        kUnlessTest,   // the field, read by the writer, only when the test does not hold
+        kDefaultWhen,  // the default when the test holds, else the field text; read by the writer
+    };
+    Kind kind = Kind::kAlways;
+    FieldTest test;
+    std::u16string defaultText;
+};
+
+class FieldLeafStep final : public StepNode {
+  public:
+    FieldLeafStep(const Element& element, const MemberInfo& field, FieldChoice choice, Writer writer,
+                  TextTarget store)
+        : element_(element), field_(&field), choice_(std::move(choice)), writer_(writer), store_(store) {}
+
+    void Run(In* record, MappingState& state, Out* parent) const override {
+        const In* field = text::FindChild(record, *field_);
+        if (field == nullptr) return;
+        switch (choice_.kind) {
+            case FieldChoice::Kind::kUnlessTest:
+                if (choice_.test.Holds(field->GetValue())) return;
+                [[fallthrough]];
+            case FieldChoice::Kind::kAlways:
+                detail::WriteField(parent, element_, field, writer_);
+                if (store_ != kNoSlot) state.StoreText(store_, field->GetValue());
+                return;
+            case FieldChoice::Kind::kDefaultWhen: {
+                const std::u16string_view chosen = choice_.test.Holds(field->GetValue())
+                                                       ? std::u16string_view(choice_.defaultText)
+                                                       : field->GetValue();
+                detail::WriteChosen(parent, element_, chosen, writer_);
+                if (store_ != kNoSlot) state.StoreText(store_, chosen);
+                return;
+            }
+        }
     }
-    if (step.hasDefault) {
-        const std::u16string_view chosen = blank ? std::u16string_view(step.defaultText) : field->GetValue();
-        WriteChosen(parent, step.element, chosen, step.writer);
-        if (step.storeText != kNoSlot) state.StoreText(step.storeText, chosen);
-    } else if (!blank) {
-        WriteField(parent, step.element, field, Writer::kText);
-        if (step.storeText != kNoSlot) state.StoreText(step.storeText, field->GetValue());
+    void Check(TableCheck& check) const override {
+        check.LeafElement(element_, "a field reader");
+        check.FieldSet(field_, "a field reader");
+        if (store_ != kNoSlot) check.TextUsed(store_, "a field reader");
     }
+
+  private:
+    Element element_;
+    const MemberInfo* field_;
+    FieldChoice choice_;
+    Writer writer_;
+    TextTarget store_;
+};
+
+Step FieldLeaf(const Element& element, const MemberInfo& field, FieldChoice choice, Writer writer,
+               TextTarget store = kNoSlot) {
+    return MakeStep<FieldLeafStep>(element, field, std::move(choice), writer, store);
 }
+
+FieldChoice Unless(FieldTest test) {
+    return {FieldChoice::Kind::kUnlessTest, std::move(test), {}};
+}
+FieldChoice DefaultWhen(FieldTest test, std::u16string defaultText) {
+    return {FieldChoice::Kind::kDefaultWhen, std::move(test), std::move(defaultText)};
+}
+
+class YearFieldReaderStep final : public StepNode {
+  public:
+    YearFieldReaderStep(const Element& element, const MemberInfo& field)
+        : element_(element), field_(&field) {}
+    void Run(In* record, MappingState&, Out* parent) const override {
+        const In* field = text::FindChild(record, *field_);
+        if (field == nullptr) return;
+        if (IsTrimBlank(field->GetValue())) {
+            detail::WriteDateTime(parent, element_, ParseDateTime(u"0000"));
+        } else {
+            detail::WriteDateTime(parent, element_, text::ReadNodeDateTime(field));
+        }
+    }
+    void Check(TableCheck& check) const override {
+        check.LeafElement(element_, "a year reader");
+        check.FieldSet(field_, "a year reader");
+    }
+
+  private:
+    Element element_;
+    const MemberInfo* field_;
+};
+
+class ZeroBlankReaderStep final : public StepNode {
+  public:
+    ZeroBlankReaderStep(const Element& element, const MemberInfo& field)
+        : element_(element), field_(&field) {}
+    void Run(In* record, MappingState&, Out* parent) const override {
+        const In* field = text::FindChild(record, *field_);
+        if (field == nullptr) return;
+        detail::WriteText(parent, element_, ReplaceAll(field->GetValue(), u"0", u" "));
+    }
+    void Check(TableCheck& check) const override {
+        check.LeafElement(element_, "a zero-blanking reader");
+        check.FieldSet(field_, "a zero-blanking reader");
+    }
+
+  private:
+    Element element_;
+    const MemberInfo* field_;
+};
 
 }  // namespace
 
-void RunTextFieldReader(const Step& step, In* record, MappingState& state, Out* parent) {
-    text::CTextNode* field = text::FindChild(record, *step.fields.front());
-    if (field == nullptr) return;
-    ChooseAndWrite(step, record, field, IsTextBlank(field->GetValue()), state, parent);
+Step TextFieldReader(const Element& element, const MemberInfo& field) {
+    return FieldLeaf(element, field, Unless(TextBlankTest()), Writer::kText);
+}
+Step TextFieldReader(const Element& element, const MemberInfo& field, std::u16string defaultText,
+                     Writer writer) {
+    return FieldLeaf(element, field, DefaultWhen(TextBlankTest(), std::move(defaultText)), writer);
+}
+Step TrimFieldReader(const Element& element, const MemberInfo& field) {
+    return FieldLeaf(element, field, Unless(TrimBlankTest()), Writer::kText);
+}
+Step TrimFieldReader(const Element& element, const MemberInfo& field, std::u16string defaultText,
+                     Writer writer) {
+    return FieldLeaf(element, field, DefaultWhen(TrimBlankTest(), std::move(defaultText)), writer);
+}
+Step NumericFieldReader(const Element& element, const MemberInfo& field, std::u16string defaultText,
+                        Writer writer) {
+    return FieldLeaf(element, field, Unless(ZeroTest(std::move(defaultText))), writer);
+}
+Step LeafWriter(const Element& element, const MemberInfo& field, Writer writer) {
+    return FieldLeaf(element, field, {}, writer);
+}
+Step LeafWriterStoring(const Element& element, const MemberInfo& field, TextTarget target) {
+    return FieldLeaf(element, field, {}, Writer::kText, target);
+}
+Step TextFieldReaderStoring(const Element& element, const MemberInfo& field, std::u16string defaultText,
+                            TextTarget target) {
+    return FieldLeaf(element, field, DefaultWhen(TextBlankTest(), std::move(defaultText)), Writer::kText,
+                     target);
+}
+Step YearFieldReader(const Element& element, const MemberInfo& field) {
+    return MakeStep<YearFieldReaderStep>(element, field);
+}
+Step ZeroBlankReader(const Element& element, const MemberInfo& field) {
+    return MakeStep<ZeroBlankReaderStep>(element, field);
 }
 
-void RunTrimFieldReader(const Step& step, In* record, MappingState& state, Out* parent) {
-    text::CTextNode* field = text::FindChild(record, *step.fields.front());
-    if (field == nullptr) return;
-    ChooseAndWrite(step, record, field, IsTrimBlank(field->GetValue()), state, parent);
-}
-
-void RunNumericFieldReader(const Step& step, In* record, MappingState& state, Out* parent) {
-    text::CTextNode* field = text::FindChild(record, *step.fields.front());
-    if (field == nullptr) return;
-    if (IsZero(field->GetValue(), step.defaultText)) return;
-    if (step.element.member == nullptr) {
-        RunGroup(step, record, state, parent);
-    } else {
-        WriteField(parent, step.element, field, step.writer);
-    }
-}
-
-void RunLeafWriter(const Step& step, In* record, MappingState& state, Out* parent) {
-    text::CTextNode* field = text::FindChild(record, *step.fields.front());
-    if (field == nullptr) return;
-    WriteField(parent, step.element, field, step.writer);
-    if (step.storeText != kNoSlot) state.StoreText(step.storeText, field->GetValue());
-}
-
-void RunYearFieldReader(const Step& step, In* record, Out* parent) {
-    text::CTextNode* field = text::FindChild(record, *step.fields.front());
-    if (field == nullptr) return;
-    if (IsTrimBlank(field->GetValue())) {
-        WriteDateTime(parent, step.element, ParseDateTime(step.defaultText));
-    } else {
-        WriteDateTime(parent, step.element, text::ReadNodeDateTime(field));
-    }
-}
-
-void RunZeroBlankReader(const Step& step, In* record, Out* parent) {
-    text::CTextNode* field = text::FindChild(record, *step.fields.front());
-    if (field == nullptr) return;
-    WriteText(parent, step.element, ReplaceAll(field->GetValue(), u"0", u" "));
-}
-
-}  // namespace quorix::mapping::detail
+}  // namespace quorix::mapping

@@ -57,9 +57,9 @@ TEST(TextFieldReader, ZerosCountAsBlank) {
 
 TEST(TextFieldReader, GroupFormRunsOnTheRecordWhenNotBlank) {
     ReaderFixture f;
-    const Step step = TextFieldReader(
-        f.schema.In(u"f"),
-        ElementBuilder(f.schema.Group(u"g"), {LeafWriter(f.schema.Out(u"o"), f.schema.In(u"other"))}));
+    const Step step =
+        Guard(Not(TextBlank(f.schema.In(u"f"))),
+              ElementBuilder(f.schema.Group(u"g"), {LeafWriter(f.schema.Out(u"o"), f.schema.In(u"other"))}));
     Check(f, step, {{u"0", u""}, {u"1", u"<g><o>x</o></g>"}, {std::nullopt, u""}});
 }
 
@@ -98,9 +98,9 @@ TEST(NumericFieldReader, WritesTheFieldTextWhenTheCeilingIsNotZero) {
 
 TEST(NumericFieldReader, GroupFormBuildsOnlyForNonZero) {
     ReaderFixture f;
-    const Step step = NumericFieldReader(
-        f.schema.In(u"f"), u"0",
-        ElementBuilder(f.schema.Group(u"g"), {LeafWriter(f.schema.Out(u"v"), f.schema.In(u"f"))}));
+    const Step step =
+        Guard(Not(Zero(f.schema.In(u"f"), u"0")),
+              ElementBuilder(f.schema.Group(u"g"), {LeafWriter(f.schema.Out(u"v"), f.schema.In(u"f"))}));
     Check(f, step, {{u"000", u""}, {u"   ", u""}, {u"028", u"<g><v>028</v></g>"}});
 }
 

@@ -52,8 +52,8 @@ TEST(ImpliedDecimalConversion, CutsJoinsAndComparesWithTheDefault) {
 TEST(ImpliedDecimalConversion, GroupFormBuildsOnlyForANonDefaultValue) {
     testing::TestSchema schema;
     testing::TestState state;
-    const Step step = ImpliedDecimalConversion(schema.In(u"f"), 10, 2, u"0000000000,00",
-                                               ElementBuilder(schema.Group(u"g"), {}));
+    const Step step = Guard(Not(DecimalAtDefault(schema.In(u"f"), 10, 2, u"0000000000,00")),
+                            ElementBuilder(schema.Group(u"g"), {}));
     for (const auto& [field, expected] : {std::pair<std::u16string, std::u16string>{u"000000000000", u""},
                                           {u"", u""},
                                           {u"000000500000", u"<g/>"}}) {

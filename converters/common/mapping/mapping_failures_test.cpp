@@ -32,7 +32,7 @@ TEST(MappingFailures, EachConvertingFamilyPassesTheRuntimeFailureOn) {
     const FailureCase cases[] = {
         {"zero test of a numeric reader", [](S& s) { return NumericFieldReader(s.Out(u"e"), s.In(u"a")); },
          u"12,5", u"", u"", Expect::kParse},
-        {"zero link of a guard", [](S& s) { return GuardChain({ZeroLink(s.In(u"a"))}, Sequence({})); },
+        {"zero link of a guard", [](S& s) { return Guard(Not(All({Zero(s.In(u"a"))})), Sequence({})); },
          u"ABCDE", u"", u"", Expect::kParse},
         {"date year that is no number",
          [](S& s) {

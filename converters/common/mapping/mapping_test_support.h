@@ -13,7 +13,6 @@
 
 #include "converters/common/mapping/mapping_state.h"
 #include "converters/common/mapping/mapping_steps.h"
-#include "converters/common/mapping/run_step.h"
 #include "platform/dom/document.h"
 #include "platform/dom/node.h"
 #include "runtime/text/generator.h"

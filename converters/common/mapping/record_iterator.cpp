@@ -1,24 +1,74 @@
+// The walking families: the record iterator (with its label and filter) and the existence test.
+
+#include <optional>
+#include <utility>
+
+#include "converters/common/mapping/mapping_steps.h"
 #include "converters/common/mapping/record_walk.h"
-#include "converters/common/mapping/run_step.h"
-#include "converters/common/mapping/step_families.h"
+#include "converters/common/mapping/table_check.h"
 
-namespace quorix::mapping::detail {
+namespace quorix::mapping {
 
-void RunRecordIterator(const Step& step, In* input, MappingState& state, Out* parent) {
-    ForEachRecord(*step.walk, input, state, step.label, kNoSlot, [&](In* record) {
-        // With field lookups, a record goes on only when it has every one of them.
-        for (const MemberInfo* field : step.fields) {
-            if (text::FindChild(record, *field) == nullptr) return;
-        }
-        RunStep(step.children.front(), record, state, parent);
-    });
+namespace {
+
+using Out = platform::dom::Node;
+using In = text::CTextNode;
+
+class RecordIteratorStep final : public StepNode {
+  public:
+    RecordIteratorStep(const Walk& walk, std::optional<Cond> filter, Step next, std::u16string label)
+        : walk_(&walk), filter_(std::move(filter)), next_(std::move(next)), label_(std::move(label)) {}
+    void Run(In* input, MappingState& state, Out* parent) const override {
+        detail::ForEachRecord(*walk_, input, state, label_, kNoSlot, [&](In* record) {
+            if (filter_ && filter_->Evaluate(record, state) != Truth::kTrue) return;
+            next_.Run(record, state, parent);
+        });
+    }
+    void Check(TableCheck& check) const override {
+        check.WalkSet(walk_, "a record iterator");
+        if (filter_) check.Visit(*filter_);
+        check.Visit(next_);
+    }
+
+  private:
+    const Walk* walk_;
+    std::optional<Cond> filter_;
+    Step next_;
+    std::u16string label_;
+};
+
+class ExistenceTestStep final : public StepNode {
+  public:
+    ExistenceTestStep(const Walk& walk, const MemberInfo& field, FlagSlot flag)
+        : walk_(&walk), field_(&field), flag_(flag) {}
+    void Run(In* input, MappingState& state, Out*) const override {
+        state.Flag(flag_) = false;
+        detail::ForEachRecord(*walk_, input, state, {}, flag_, [&](In* record) {
+            if (text::FindChild(record, *field_) != nullptr) state.Flag(flag_) = true;
+        });
+    }
+    void Check(TableCheck& check) const override {
+        check.WalkSet(walk_, "an existence test");
+        check.FieldSet(field_, "an existence test");
+        check.FlagUsed(flag_, "an existence test");
+    }
+
+  private:
+    const Walk* walk_;
+    const MemberInfo* field_;
+    FlagSlot flag_;
+};
+
+}  // namespace
+
+Step RecordIterator(const Walk& walk, Step next, std::u16string label) {
+    return MakeStep<RecordIteratorStep>(walk, std::nullopt, std::move(next), std::move(label));
+}
+Step RecordIterator(const Walk& walk, Cond filter, Step next, std::u16string label) {
+    return MakeStep<RecordIteratorStep>(walk, std::move(filter), std::move(next), std::move(label));
+}
+Step ExistenceTest(const Walk& walk, const MemberInfo& field, FlagSlot flag) {
+    return MakeStep<ExistenceTestStep>(walk, field, flag);
 }
 
-void RunExistenceTest(const Step& step, In* input, MappingState& state) {
-    state.Flag(step.flag) = false;
-    ForEachRecord(*step.walk, input, state, {}, step.flag, [&](In* record) {
-        if (text::FindChild(record, *step.fields.front()) != nullptr) state.Flag(step.flag) = true;
-    });
-}
-
-}  // namespace quorix::mapping::detail
+}  // namespace quorix::mapping

@@ -45,7 +45,7 @@ TEST(RecordIterator, VisitsEveryRecordOfTheNameInTreeOrder) {
 
 TEST(RecordIterator, FieldLookupsPassOnlyRecordsThatHaveThemAll) {
     WalkFixture f;
-    const Step step = RecordIterator(f.walk, {&f.schema.In(u"f"), &f.schema.In(u"h")},
+    const Step step = RecordIterator(f.walk, All({Has(f.schema.In(u"f")), Has(f.schema.In(u"h"))}),
                                      LeafWriter(f.schema.Out(u"e"), f.schema.In(u"h")));
     EXPECT_EQ(testing::RunToText(step, f.tree.Top(), f.state), u"<e>H</e>");
 }

@@ -3,10 +3,11 @@
 // that bear the level's name, in tree order.
 
 #include <cstddef>
+#include <stdexcept>
 #include <string_view>
 
 #include "converters/common/mapping/mapping_state.h"
-#include "converters/common/mapping/mapping_steps.h"
+#include "converters/common/mapping/walk.h"
 #include "runtime/text/node_access.h"
 #include "runtime/text/text_node.h"
 
@@ -41,6 +42,8 @@ void ForEachRecord(const Walk& walk, size_t depth, text::CTextNode* node, Mappin
 template <class OnRecord>
 void ForEachRecord(const Walk& walk, text::CTextNode* node, MappingState& state, std::u16string_view label,
                    FlagSlot stop, OnRecord onRecord) {
+    // A walk the syntax did not give is a table fault, never an empty result.
+    if (!walk.problem.empty()) throw std::logic_error("mapping table: " + walk.problem);
     if (walk.levels.empty()) return;
     ForEachRecord(walk, 0, node, state, label, stop, onRecord);
 }

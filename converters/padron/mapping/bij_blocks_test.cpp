@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "converters/common/mapping/run_step.h"
+#include "converters/common/mapping/mapping_steps.h"
+#include "converters/common/mapping/slot_store.h"
 #include "converters/padron/mapping/padron_output_schema.h"
-#include "converters/padron/mapping/padron_state.h"
-#include "converters/padron/mapping/padron_steps.h"
+#include "converters/padron/mapping/padron_tables.h"
 #include "converters/padron/mapping_object.h"
 #include "converters/padron/padron4_document.h"
 #include "converters/padron/settings.h"
@@ -94,7 +94,7 @@ class BijBlocks {
 
     // Runs inft, exp and lsf in the order of the `bij` builder and gives the rendered `bij`.
     std::string Map() {
-        padron::PadronMappingState state(mo_);
+        quorix::mapping::SlotStore state(padron::kSlotCounts, mo_.recordLabel);
         CTextNode* record = group_->GetChildren().ChildAt(0);
         state.CurrentRecord(padron::kCurrentPropertyGroup) = group_;
         state.CurrentRecord(padron::kCurrentProperty) = record;

@@ -3,43 +3,37 @@
 // its label.
 
 #include "converters/padron/double_to_long.h"
-#include "converters/padron/mapping/padron_input_schema.h"
-#include "converters/padron/mapping/padron_output_schema.h"
-#include "converters/padron/mapping/padron_steps.h"
-#include "converters/padron/mapping/padron_walks.h"
-#include "converters/padron/mapping/property_steps.h"
+#include "converters/padron/mapping/padron_tables.h"
 
 namespace padron {
 
 using namespace quorix::mapping;
-namespace cab = in::cab;
-namespace cola = in::cola;
 
 // clang-format off
-const Step kCabecera = ElementBuilder(out::cabecera, {
-    ElementBuilder(out::ieg, {
-        RecordIterator(kWalkCabecera, TextFieldReader(out::teg, cab::teg, u"G"), u"01 - CABECERA"),
-        ElementBuilder(out::ceg, {
-            RecordIterator(kWalkCabecera, {&cab::ceg}, LeafWriter(out::cde, cab::ceg)),
+const Step kCabecera = ElementBuilder(out(u"cabecera"), {
+    ElementBuilder(out(u"ieg"), {
+        RecordIterator(kWalkCabecera, TextFieldReader(out(u"teg"), cab(u"teg"), u"G"), u"01 - CABECERA"),
+        ElementBuilder(out(u"ceg"), {
+            RecordIterator(kWalkCabecera, Has(cab(u"ceg")), LeafWriter(out(u"cde"), cab(u"ceg"))),
         }),
-        RecordIterator(kWalkCabecera, TextFieldReader(out::neg, cab::ngc, PaddedNC(27))),
+        RecordIterator(kWalkCabecera, TextFieldReader(out(u"neg"), cab(u"ngc"), PaddedNC(27))),
     }),
-    ElementBuilder(out::ifi, {
-        RecordIterator(kWalkCabecera, DateAssembly(out::ffi, cab::fgfa, cab::fgfm, cab::fgfd, DateVariant::kHeader)),
-        RecordIterator(kWalkCabecera, TimeAssembly(out::hfi, cab::hgfh, cab::hgfm, cab::hgfs)),
-        RecordIterator(kWalkCabecera, TextFieldReaderStoring(out::tfi, cab::tfi, PaddedNC(4), kFileTypeCode)),
-        ComposedConstant(out::dfi, kWalkCabecera, cab::dcf, kDcfExists, u" ", u"{ZEM_PAD_180309}", 39),
-        RecordIterator(kWalkCabecera, TrimFieldReader(out::nfi, cab::nfi)),
+    ElementBuilder(out(u"ifi"), {
+        RecordIterator(kWalkCabecera, DateAssembly(out(u"ffi"), cab(u"fgfa"), cab(u"fgfm"), cab(u"fgfd"), DateVariant::kHeader)),
+        RecordIterator(kWalkCabecera, TimeAssembly(out(u"hfi"), cab(u"hgfh"), cab(u"hgfm"), cab(u"hgfs"))),
+        RecordIterator(kWalkCabecera, TextFieldReaderStoring(out(u"tfi"), cab(u"tfi"), PaddedNC(4), kFileTypeCode)),
+        ComposedConstant(out(u"dfi"), kWalkCabecera, cab(u"dcf"), kDcfExists, u" ", u"{ZEM_PAD_180309}", 39),
+        RecordIterator(kWalkCabecera, TrimFieldReader(out(u"nfi"), cab(u"nfi"))),
     }),
-    RecordIterator(kWalkCabecera, TrimFieldReader(out::ced, cab::ced)),
-    ElementBuilder(out::dpad, {
-        RecordIterator(kWalkCabecera, YearFieldReader(out::epad, cab::ep)),
-        RecordIterator(kWalkCabecera, TrimFieldReader(out::com, cab::com)),
+    RecordIterator(kWalkCabecera, TrimFieldReader(out(u"ced"), cab(u"ced"))),
+    ElementBuilder(out(u"dpad"), {
+        RecordIterator(kWalkCabecera, YearFieldReader(out(u"epad"), cab(u"ep"))),
+        RecordIterator(kWalkCabecera, TrimFieldReader(out(u"com"), cab(u"com"))),
     }),
-    RecordIterator(kWalkCola, {&cola::nbiu, &cola::nbir},
-                   CountSum(out::cubi, cola::nbiu, cola::nbir, cola::nbibice, quorix::DoubleToLong), u"90 - COLA"),
-    RecordIterator(kWalkCola, {&cola::ntu, &cola::ntru},
-                   CountSum(out::cutit, cola::ntu, cola::ntru, cola::ntitbices, quorix::DoubleToLong)),
+    RecordIterator(kWalkCola, All({Has(cola(u"nbiu")), Has(cola(u"nbir"))}),
+                   CountSum(out(u"cubi"), cola(u"nbiu"), cola(u"nbir"), cola(u"nbibice"), quorix::DoubleToLong), u"90 - COLA"),
+    RecordIterator(kWalkCola, All({Has(cola(u"ntu")), Has(cola(u"ntru"))}),
+                   CountSum(out(u"cutit"), cola(u"ntu"), cola(u"ntru"), cola(u"ntitbices"), quorix::DoubleToLong)),
 });
 // clang-format on
 

@@ -1,20 +1,16 @@
 // `df` of a holder's `tit`: the domicile fields of the TITULAR record.
 
-#include "converters/padron/mapping/domicile_df.h"
-#include "converters/padron/mapping/holder_steps.h"
-#include "converters/padron/mapping/padron_input_schema.h"
+#include "converters/padron/mapping/padron_tables.h"
 
 namespace padron {
 
-namespace tit = in::tit;
-
 // clang-format off
 const quorix::mapping::Step kTitularDf = DomicileDf({
-    .cp = tit::cp, .cm = tit::cmi, .cmc = tit::cmc, .np = tit::np, .nm = tit::nm, .nem = tit::nem,
-    .tv = tit::tvp, .cv = tit::cvp, .nv = tit::nvp, .pnp = tit::pnp, .plp = tit::pl, .snp = tit::snp,
-    .slp = tit::sl, .km = tit::km, .td = tit::dne,
-    .bq = tit::bq, .es = tit::es, .pt = tit::pt, .pu = tit::pu,
-    .dp = tit::cpos, .ac = tit::ac,
+    .cp = tit(u"cp"), .cm = tit(u"cmi"), .cmc = tit(u"cmc"), .np = tit(u"np"), .nm = tit(u"nm"), .nem = tit(u"nem"),
+    .tv = tit(u"tvp"), .cv = tit(u"cvp"), .nv = tit(u"nvp"), .pnp = tit(u"pnp"), .plp = tit(u"pl"), .snp = tit(u"snp"),
+    .slp = tit(u"sl"), .km = tit(u"km"), .td = tit(u"dne"),
+    .bq = tit(u"bq"), .es = tit(u"es"), .pt = tit(u"pt"), .pu = tit(u"pu"),
+    .dp = tit(u"cpos"), .ac = tit(u"ac"),
 });
 // clang-format on
 

@@ -1,44 +1,42 @@
 // `dt`: the property's location. `locs` holds exactly one form: `lous` unless `cvp` is zero and `tvp`
-// and `nvp` are blank, `lors` (location_lors.cpp) exactly then.
+// and `nvp` are blank, `lors` exactly then; both guards test that one condition.
 
-#include "converters/padron/mapping/padron_input_schema.h"
-#include "converters/padron/mapping/padron_output_schema.h"
-#include "converters/padron/mapping/padron_steps.h"
-#include "converters/padron/mapping/property_steps.h"
+#include "converters/padron/mapping/padron_tables.h"
 
 namespace padron {
 
 using namespace quorix::mapping;
-namespace bi = in::bi;
 
 namespace {
 
+const Cond kNoStreet = All({Zero(bi(u"cvp")), TextBlank(bi(u"tvp")), TextBlank(bi(u"nvp"))});
+
 // clang-format off
 // Table 2: `lourb`, then `lorus` when `cpol` is not zero.
-const Step kLous = ElementBuilder(out::lous, {
-    ElementBuilder(out::lourb, {
-        ElementBuilder(out::dir, {
-            TrimFieldReader(out::cv, bi::cvp, u"0"),
-            TextFieldReader(out::tv, bi::tvp, PaddedNC(5)),
-            TextFieldReader(out::nv, bi::nvp, PaddedNC(25)),
-            NumericFieldReader(out::pnp, bi::pnp, u"0"),
-            TextFieldReader(out::plp, bi::pl),
-            NumericFieldReader(out::snp, bi::snp, u"0"),
-            TextFieldReader(out::slp, bi::sl),
-            ImpliedDecimalConversion(out::km, bi::km, 3, 2, u"000,00", DecimalVariant::kNotDefault),
-            TextFieldReader(out::td, bi::dne),
+const Step kLous = ElementBuilder(out(u"lous"), {
+    ElementBuilder(out(u"lourb"), {
+        ElementBuilder(out(u"dir"), {
+            TrimFieldReader(out(u"cv"), bi(u"cvp"), u"0"),
+            TextFieldReader(out(u"tv"), bi(u"tvp"), PaddedNC(5)),
+            TextFieldReader(out(u"nv"), bi(u"nvp"), PaddedNC(25)),
+            NumericFieldReader(out(u"pnp"), bi(u"pnp"), u"0"),
+            TextFieldReader(out(u"plp"), bi(u"pl")),
+            NumericFieldReader(out(u"snp"), bi(u"snp"), u"0"),
+            TextFieldReader(out(u"slp"), bi(u"sl")),
+            ImpliedDecimalConversion(out(u"km"), bi(u"km"), 3, 2, u"000,00", DecimalVariant::kNotDefault),
+            TextFieldReader(out(u"td"), bi(u"dne")),
         }),
-        GuardChain({TextBlankLink(bi::bq), TextBlankLink(bi::es), TextBlankLink(bi::pla), TextBlankLink(bi::pu)},
-            ElementBuilder(out::loint, {
-                TextFieldReader(out::bq, bi::bq),
-                TextFieldReader(out::es, bi::es),
-                TextFieldReader(out::pt, bi::pla),
-                TextFieldReader(out::pu, bi::pu),
+        Guard(Not(All({TextBlank(bi(u"bq")), TextBlank(bi(u"es")), TextBlank(bi(u"pla")), TextBlank(bi(u"pu"))})),
+            ElementBuilder(out(u"loint"), {
+                TextFieldReader(out(u"bq"), bi(u"bq")),
+                TextFieldReader(out(u"es"), bi(u"es")),
+                TextFieldReader(out(u"pt"), bi(u"pla")),
+                TextFieldReader(out(u"pu"), bi(u"pu")),
             })),
-        NumericFieldReader(out::dp, bi::cpos, u"0"),
-        TextFieldReader(out::dm, bi::dm),
+        NumericFieldReader(out(u"dp"), bi(u"cpos"), u"0"),
+        TextFieldReader(out(u"dm"), bi(u"dm")),
     }),
-    NumericFieldReader(bi::cpol, u"0", Call(kLorus)),
+    Guard(Not(Zero(bi(u"cpol"), u"0")), Call(kLorus)),
 });
 // clang-format on
 
@@ -46,19 +44,22 @@ const Step kLous = ElementBuilder(out::lous, {
 
 // clang-format off
 // Table 1.
-const Step kDt = ElementBuilder(out::dt, {
-    ElementBuilder(out::loine, {
-        LeafWriter(out::cp, bi::cp),
-        LeafWriter(out::cm, bi::cmi),
+const Step kDt = ElementBuilder(out(u"dt"), {
+    ElementBuilder(out(u"loine"), {
+        LeafWriter(out(u"cp"), bi(u"cp")),
+        LeafWriter(out(u"cm"), bi(u"cmi")),
     }),
-    LeafWriter(out::cmc, bi::cm_1),
-    TextFieldReader(out::np, bi::np, PaddedNC(25)),
-    TextFieldReader(out::nm, bi::nm, PaddedNC(40)),
-    TextFieldReader(out::nem, bi::nem),
-    ElementBuilder(out::locs, {
-        GuardChain({ZeroLink(bi::cvp), TextBlankLink(bi::tvp), TextBlankLink(bi::nvp)},   // GuardLous
+    LeafWriter(out(u"cmc"), bi(u"cm (1)")),
+    TextFieldReader(out(u"np"), bi(u"np"), PaddedNC(25)),
+    TextFieldReader(out(u"nm"), bi(u"nm"), PaddedNC(40)),
+    TextFieldReader(out(u"nem"), bi(u"nem")),
+    ElementBuilder(out(u"locs"), {
+        Guard(Not(kNoStreet),                                                            // GuardLous
             FromRecord(kCurrentProperty, Call(kLous))),
-        Call(kGuardLors),
+        Guard(kNoStreet,                                                                 // GuardLors
+            ElementBuilder(out(u"lors"), {
+                FromRecord(kCurrentProperty, Call(kLorus)),
+            })),
     }),
 });
 // clang-format on

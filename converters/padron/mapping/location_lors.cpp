@@ -1,32 +1,22 @@
-// `lors`, the second location form: built only when `cvp` is zero and `tvp` and `nvp` are blank, the
-// exact opposite of the first form's guard, with one `lorus` block.
+// `lorus`, the rural part of a location: the second form `lors` is one `lorus` block, and the first
+// form `lous` ends with one when `cpol` is not zero.
 
-#include "converters/padron/mapping/padron_input_schema.h"
-#include "converters/padron/mapping/padron_output_schema.h"
-#include "converters/padron/mapping/padron_steps.h"
-#include "converters/padron/mapping/property_steps.h"
+#include "converters/padron/mapping/padron_tables.h"
 
 namespace padron {
 
 using namespace quorix::mapping;
-namespace bi = in::bi;
 
 // clang-format off
-const Step kLorus = ElementBuilder(out::lorus, {
-    NumericFieldReader(out::cma, bi::cmo, u"0"),
-    NumericFieldReader(out::czc, bi::czc, u"0"),
-    ElementBuilder(out::cpp, {
-        TrimFieldReader(out::cpo, bi::cpol, u"0"),
-        TrimFieldReader(out::cpa, bi::cp_1, u"0"),
+const Step kLorus = ElementBuilder(out(u"lorus"), {
+    NumericFieldReader(out(u"cma"), bi(u"cmo"), u"0"),
+    NumericFieldReader(out(u"czc"), bi(u"czc"), u"0"),
+    ElementBuilder(out(u"cpp"), {
+        TrimFieldReader(out(u"cpo"), bi(u"cpol"), u"0"),
+        TrimFieldReader(out(u"cpa"), bi(u"cp (1)"), u"0"),
     }),
-    TextFieldReader(out::npa, bi::npar),
+    TextFieldReader(out(u"npa"), bi(u"npar")),
 });
-
-const Step kGuardLors = GuardChain({ZeroLink(bi::cvp), TextBlankLink(bi::tvp), TextBlankLink(bi::nvp)},
-    ElementBuilder(out::lors, {
-        FromRecord(kCurrentProperty, Call(kLorus)),
-    }),
-    GuardCombine::kBuildWhenAll);
 // clang-format on
 
 }  // namespace padron

@@ -1,54 +1,46 @@
 // `lsf`: one `sft` per TITULAR record of the property group, in input order, each with the holder's
 // `tit` and `exp`. The record type in `tr` is never tested: every TITULAR node of the piece is mapped.
 
-#include "converters/padron/mapping/holder_steps.h"
-#include "converters/padron/mapping/padron_input_schema.h"
-#include "converters/padron/mapping/padron_output_schema.h"
-#include "converters/padron/mapping/padron_steps.h"
+#include "converters/padron/mapping/padron_tables.h"
 
 namespace padron {
 
 using namespace quorix::mapping;
-namespace tit = in::tit;
 
 namespace {
-// From the property group's "Split once" node to its holder records.
-const Walk kWalkTitular{{{&in::TITULAR, kCurrentTitular}}};
-
 extern const Step kSft;
 }  // namespace
 
 // clang-format off
-const Step kLsf = ElementBuilder(out::lsf, {
+const Step kLsf = ElementBuilder(out(u"lsf"), {
     FromRecord(kCurrentPropertyGroup,
         RecordIterator(kWalkTitular, Call(kSft), u"54 - TITULAR")),
 });
 
 namespace {
-const Step kSft = ElementBuilder(out::sft, {
+const Step kSft = ElementBuilder(out(u"sft"), {
     Call(kTitularTit),
     Call(kTitularExp),
 });
 }  // namespace
 
-const Step kTitularTit = ElementBuilder(out::tit, {
-    ElementBuilder(out::der, {
-        LeafWriter(out::cdr, tit::cder),                 // no blank test: blanks stay
-        ImpliedDecimalConversion(out::pct, tit::pct, 3, 2, u"000,00", DecimalVariant::kAlways),
+const Step kTitularTit = ElementBuilder(out(u"tit"), {
+    ElementBuilder(out(u"der"), {
+        LeafWriter(out(u"cdr"), tit(u"cder")),                 // no blank test: blanks stay
+        ImpliedDecimalConversion(out(u"pct"), tit(u"pct"), 3, 2, u"000,00", DecimalVariant::kAlways),
     }),
-    ElementBuilder(out::idps, {
-        TextFieldReader(out::nif, tit::nif),
-        NumericFieldReader(out::cii, tit::cii, u"0"),    // the field's own text, leading zeros kept
-        TextFieldReader(out::nom, tit::nom, PaddedNC(60)),
+    ElementBuilder(out(u"idps"), {
+        TextFieldReader(out(u"nif"), tit(u"nif")),
+        NumericFieldReader(out(u"cii"), tit(u"cii"), u"0"),    // the field's own text, leading zeros kept
+        TextFieldReader(out(u"nom"), tit(u"nom"), PaddedNC(60)),
     }),
     Call(kTitularDf),
     // idcbf: both fields present, and neither blank.
-    GuardChain({TextBlankLink(tit::nomcb), TextBlankLink(tit::nifcb)},
-        ElementBuilder(out::idcbf, {
-            LeafWriter(out::nifcb, tit::nifcb),
-            LeafWriter(out::nomcb, tit::nomcb),
-        }),
-        GuardCombine::kSkipWhenAny),
+    Guard(Not(Any({TextBlank(tit(u"nomcb")), TextBlank(tit(u"nifcb"))})),
+        ElementBuilder(out(u"idcbf"), {
+            LeafWriter(out(u"nifcb"), tit(u"nifcb")),
+            LeafWriter(out(u"nomcb"), tit(u"nomcb")),
+        })),
 });
 // clang-format on
 

@@ -1,15 +1,29 @@
 #include "converters/padron/mapping/padron_mapping.h"
 
-#include "converters/common/mapping/run_step.h"
-#include "converters/padron/mapping/padron_state.h"
-#include "converters/padron/mapping/property_steps.h"
+#include "converters/common/mapping/slot_store.h"
+#include "converters/padron/mapping/padron_tables.h"
+#include "converters/padron/mapping_object.h"
 
+namespace {
+
+// The header's file type, as the driver keeps it: at most 7 narrow characters (the field is 4 wide).
+std::string FileTypeCode(std::u16string_view text) {
+    std::string code;
+    for (size_t i = 0; i < text.size() && i < 7; ++i)
+        code.push_back(text[i] <= 0xFF ? static_cast<char>(text[i]) : '?');
+    return code;
+}
+
+}  // namespace
+
+// Each call maps with a state of its own: nothing it keeps outlives the document it read.
 void MapHeader(quorix::text::CTextNode* input, MappingObject& mo, platform::dom::Node* root) {
-    padron::PadronMappingState state(mo);
+    quorix::mapping::SlotStore state(padron::kSlotCounts, mo.recordLabel);
     quorix::mapping::RunStep(padron::kCabecera, input, state, root);
+    mo.fileTypeCode = FileTypeCode(state.Text(padron::kFileTypeCode));
 }
 
 void MapBodyGroup(quorix::text::CTextNode* input, MappingObject& mo, platform::dom::Node* root) {
-    padron::PadronMappingState state(mo);
+    quorix::mapping::SlotStore state(padron::kSlotCounts, mo.recordLabel);
     quorix::mapping::RunStep(padron::kLudsa, input, state, root);
 }

@@ -16,20 +16,20 @@ namespace {
 TEST(PadronOutputSchema, TypedElementsReachTheFormatterOfTheirType) {
     struct Row {
         const char* what;
-        const quorix::mapping::Element& element;
+        const quorix::mapping::Element element;
         const quorix::XmlFormatter& formatter;
     };
     const Row rows[] = {
-        {"ffi date", out::ffi, quorix::kXmlDateFormatter},
-        {"fac date", out::fac, quorix::kXmlDateFormatter},
-        {"hfi time", out::hfi, quorix::kXmlTimeFormatter},
-        {"epad gYear", out::epad, quorix::kXmlGYearFormatter},
-        {"avc gYear", out::avc, quorix::kXmlGYearFormatter},
-        {"cubi integer", out::cubi, quorix::kXmlIntegerFormatter},
-        {"cutit integer", out::cutit, quorix::kXmlIntegerFormatter},
-        {"ero int", out::ero, quorix::kXmlIntegerFormatter},
-        {"teg string", out::teg, quorix::kXmlFormatter},
-        {"vcat string", out::vcat, quorix::kXmlFormatter},
+        {"ffi date", out(u"ffi"), quorix::kXmlDateFormatter},
+        {"fac date", out(u"fac"), quorix::kXmlDateFormatter},
+        {"hfi time", out(u"hfi"), quorix::kXmlTimeFormatter},
+        {"epad gYear", out(u"epad"), quorix::kXmlGYearFormatter},
+        {"avc gYear", out(u"avc"), quorix::kXmlGYearFormatter},
+        {"cubi integer", out(u"cubi"), quorix::kXmlIntegerFormatter},
+        {"cutit integer", out(u"cutit"), quorix::kXmlIntegerFormatter},
+        {"ero int", out(u"ero"), quorix::kXmlIntegerFormatter},
+        {"teg string", out(u"teg"), quorix::kXmlFormatter},
+        {"vcat string", out(u"vcat"), quorix::kXmlFormatter},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -42,12 +42,12 @@ TEST(PadronOutputSchema, TypedElementsReachTheFormatterOfTheirType) {
 // Every element is created in the authority's namespace, the one the driver gives the root, so that
 // no child redeclares it.
 TEST(PadronOutputSchema, ElementsAreInTheRootNamespace) {
-    for (const quorix::mapping::Element* element :
-         {&out::cabecera, &out::teg, &out::cubi, &out::ludsa, &out::lors, &out::cpt, &out::ffi}) {
-        EXPECT_EQ(element->member->uri, padron_settings::kNamespaceUri);
+    for (const quorix::mapping::Element& element : {out(u"cabecera"), out(u"teg"), out(u"cubi"),
+                                                    out(u"ludsa"), out(u"lors"), out(u"cpt"), out(u"ffi")}) {
+        EXPECT_EQ(element.member->uri, padron_settings::kNamespaceUri);
     }
-    EXPECT_EQ(out::kBinder.namespaces[0].uri, padron_settings::kNamespaceUri);
-    EXPECT_TRUE(out::kBinder.namespaces[0].prefix.empty());
+    EXPECT_EQ(out_schema::kBinder.namespaces[0].uri, padron_settings::kNamespaceUri);
+    EXPECT_TRUE(out_schema::kBinder.namespaces[0].prefix.empty());
 }
 
 }  // namespace

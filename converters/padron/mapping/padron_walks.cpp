@@ -1,19 +1,21 @@
-#include "converters/padron/mapping/padron_walks.h"
-
-#include "converters/padron/mapping/padron_input_schema.h"
-#include "converters/padron/mapping/padron_steps.h"
+#include "converters/padron/mapping/padron_tables.h"
+#include "converters/padron/padron4_syntax.h"
 
 namespace padron {
 
-const quorix::mapping::Walk kWalkCabecera{{{&in::Root}, {&in::SplitOnce}, {&in::CABECERA}}};
+namespace {
+using quorix::mapping::SyntaxTree;
+using quorix::mapping::WalkFrom;
+using quorix::mapping::WalkTo;
 
-const quorix::mapping::Walk kWalkCola{{{&in::Root}, {&in::SplitOnce}, {&in::SplitOnce}, {&in::COLA}}};
+const SyntaxTree kSyntax{PADRON4::TheSyntax().root, in::kNodeNames};
+}  // namespace
 
-const quorix::mapping::Walk kWalkProperty{{{&in::Root},
-                                           {&in::SplitOnce},
-                                           {&in::SplitOnce},
-                                           {&in::RepeatedSplit},
-                                           {&in::SplitOnce, kCurrentPropertyGroup},
-                                           {&in::BIEN_INMUEBLE, kCurrentProperty}}};
+const quorix::mapping::Walk kWalkCabecera = WalkTo(kSyntax, u"CABECERA");
+const quorix::mapping::Walk kWalkCola = WalkTo(kSyntax, u"COLA");
+const quorix::mapping::Walk kWalkProperty =
+    WalkTo(kSyntax, u"BIEN INMUEBLE", {{1, kCurrentPropertyGroup}, {0, kCurrentProperty}});
+const quorix::mapping::Walk kWalkTitular =
+    WalkFrom(kSyntax, u"BIEN INMUEBLE", 1, u"TITULAR", {{0, kCurrentTitular}});
 
 }  // namespace padron

@@ -1,21 +1,17 @@
 // `df` of `spas`: the holder's domicile as the BIEN INMUEBLE record carries it, from `cprov` to
 // `acorr`. `df` itself is always there; its blocks follow their guards.
 
-#include "converters/padron/mapping/domicile_df.h"
-#include "converters/padron/mapping/padron_input_schema.h"
-#include "converters/padron/mapping/spas_steps.h"
+#include "converters/padron/mapping/padron_tables.h"
 
 namespace padron {
 
-namespace bi = in::bi;
-
 // clang-format off
 const quorix::mapping::Step kSpasDf = DomicileDf({
-    .cp = bi::cprov, .cm = bi::cmine, .cmc = bi::cmc, .np = bi::npro, .nm = bi::nmun, .nem = bi::nem_2,
-    .tv = bi::tv, .cv = bi::cvp_1, .nv = bi::nv, .pnp = bi::pnp_1, .plp = bi::pl_1, .snp = bi::snp_1,
-    .slp = bi::sl_1, .km = bi::km_1, .td = bi::dne_1,
-    .bq = bi::bq_1, .es = bi::es_1, .pt = bi::plan, .pu = bi::pu_1,
-    .dp = bi::cpos_1, .ac = bi::acorr,
+    .cp = bi(u"cprov"), .cm = bi(u"cmine"), .cmc = bi(u"cmc"), .np = bi(u"npro"), .nm = bi(u"nmun"), .nem = bi(u"nem 2"),
+    .tv = bi(u"tv"), .cv = bi(u"cvp (1)"), .nv = bi(u"nv"), .pnp = bi(u"pnp (1)"), .plp = bi(u"pl (1)"), .snp = bi(u"snp (1)"),
+    .slp = bi(u"sl (1)"), .km = bi(u"km (1)"), .td = bi(u"dne (1)"),
+    .bq = bi(u"bq (1)"), .es = bi(u"es (1)"), .pt = bi(u"plan"), .pu = bi(u"pu (1)"),
+    .dp = bi(u"cpos (1)"), .ac = bi(u"acorr"),
 });
 // clang-format on
 

@@ -1,33 +1,30 @@
 // `spas`: the holder data that the BIEN INMUEBLE record itself carries, from `cder` to `nom (1)`.
 // `cony` exists only for a `nom (1)` that is not blank (zeros count as blanks), whatever `nifc` holds.
 
-#include "converters/padron/mapping/padron_input_schema.h"
-#include "converters/padron/mapping/padron_output_schema.h"
-#include "converters/padron/mapping/spas_steps.h"
+#include "converters/padron/mapping/padron_tables.h"
 
 namespace padron {
 
 using namespace quorix::mapping;
-namespace bi = in::bi;
 
 // clang-format off
-const Step kSpas = ElementBuilder(out::spas, {
-    ElementBuilder(out::drsp, {
-        LeafWriter(out::dr, bi::cder),                   // no blank test: blanks stay
-        LeafWriter(out::nt, bi::ntit, Writer::kLong),    // blanks read as 0
-        LeafWriter(out::tt, bi::tt, Writer::kLong),
-        TextFieldReader(out::ct, bi::ct),
+const Step kSpas = ElementBuilder(out(u"spas"), {
+    ElementBuilder(out(u"drsp"), {
+        LeafWriter(out(u"dr"), bi(u"cder")),                   // no blank test: blanks stay
+        LeafWriter(out(u"nt"), bi(u"ntit"), Writer::kLong),    // blanks read as 0
+        LeafWriter(out(u"tt"), bi(u"tt"), Writer::kLong),
+        TextFieldReader(out(u"ct"), bi(u"ct")),
     }),
-    ElementBuilder(out::idps, {
-        TextFieldReader(out::nif, bi::nif),
-        NumericFieldReader(out::cii, bi::cii, u"0"),     // the field's own text, leading zeros kept
-        TextFieldReader(out::nom, bi::nom, PaddedNC(60)),
+    ElementBuilder(out(u"idps"), {
+        TextFieldReader(out(u"nif"), bi(u"nif")),
+        NumericFieldReader(out(u"cii"), bi(u"cii"), u"0"),     // the field's own text, leading zeros kept
+        TextFieldReader(out(u"nom"), bi(u"nom"), PaddedNC(60)),
     }),
     Call(kSpasDf),
-    TextFieldReader(bi::nom_1,                           // the cony test
-        ElementBuilder(out::cony, {
-            TextFieldReader(out::nif, bi::nifc),
-            LeafWriter(out::nom, bi::nom_1),
+    Guard(Not(TextBlank(bi(u"nom (1)"))),                    // the cony test
+        ElementBuilder(out(u"cony"), {
+            TextFieldReader(out(u"nif"), bi(u"nifc")),
+            LeafWriter(out(u"nom"), bi(u"nom (1)")),
         })),
 });
 // clang-format on
