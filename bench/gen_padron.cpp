@@ -1,5 +1,5 @@
-// Writes a synthetic PADRON4 exchange file: a header, N properties with two holders each, a trailer.
-// Every value is made up; the same N always gives the same file.
+// Writes a synthetic PADRON4 exchange file: a header, N properties with two holders each, a trailer,
+// over the format's record layouts. Every value is made up; the same N always gives the same file.
 //
 //   gen_padron <properties> <output-file>
 
@@ -7,22 +7,18 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
+
+#include "converters/padron/padron4_layouts.h"
 
 namespace {
 
 enum class Kind { Text, Digits, Year, Month, Day, Hour, Minute, Fixed };
 
-struct Field {
-    const char* name;
-    int width;
-    Kind kind;
-    const char* fixed = nullptr;  // value for Kind::Fixed
-};
-
 class Random {
-public:
+  public:
     uint32_t Next() {
         state_ ^= state_ << 13;
         state_ ^= state_ >> 7;
@@ -31,12 +27,12 @@ public:
     }
     uint32_t Below(uint32_t n) { return Next() % n; }
 
-private:
+  private:
     uint64_t state_ = 0x9E3779B97F4A7C15ull;
 };
 
-constexpr std::array<std::string_view, 12> kWords = {"LOPEZ", "GARCIA", "MARTIN", "CALLE", "MAYOR", "PLAZA",
-                                                      "NUEVA", "SOL",   "RIO",    "CAMINO", "ALTO", "VEGA"};
+constexpr std::array<std::string_view, 12> kWords = {"LOPEZ", "GARCIA", "MARTIN", "CALLE",  "MAYOR", "PLAZA",
+                                                     "NUEVA", "SOL",    "RIO",    "CAMINO", "ALTO",  "VEGA"};
 
 void Put(std::string& line, std::string_view text, int width) {
     std::string cell(text.substr(0, static_cast<size_t>(width)));
@@ -52,7 +48,8 @@ std::string Digits(Random& rng, int width) {
 
 std::string Number(uint32_t value, int width) {
     std::string s(static_cast<size_t>(width), '0');
-    for (int i = width - 1; i >= 0 && value > 0; --i, value /= 10) s[static_cast<size_t>(i)] = static_cast<char>('0' + value % 10);
+    for (int i = width - 1; i >= 0 && value > 0; --i, value /= 10)
+        s[static_cast<size_t>(i)] = static_cast<char>('0' + value % 10);
     return s;
 }
 
@@ -65,20 +62,59 @@ std::string Words(Random& rng, int width) {
     return s;
 }
 
-std::string Record(Random& rng, const Field* fields, size_t count) {
+// How a field's value is made; a field of the layout that its record's table does not name is text.
+struct FieldKind {
+    std::u16string_view name;
+    Kind kind;
+    const char* fixed = nullptr;  // value for Kind::Fixed
+};
+
+// Every name a kind table gives is a field of its layout (checked when compiling).
+consteval bool NamesFieldsOf(std::span<const FieldKind> kinds,
+                             std::span<const quorix::layout::FieldRow> fields) {
+    for (const FieldKind& k : kinds) quorix::layout::FieldIndex(fields, k.name);
+    return true;
+}
+
+const FieldKind* KindOf(std::span<const FieldKind> kinds, std::u16string_view name) {
+    for (const FieldKind& k : kinds) {
+        if (k.name == name) return &k;
+    }
+    return nullptr;
+}
+
+std::string Record(Random& rng, const quorix::layout::RecordLayout& layout,
+                   std::span<const FieldKind> kinds) {
     std::string line;
     line.reserve(1000);
-    for (size_t i = 0; i < count; ++i) {
-        const Field& f = fields[i];
-        switch (f.kind) {
-            case Kind::Fixed: Put(line, f.fixed, f.width); break;
-            case Kind::Text: Put(line, rng.Below(8) == 0 ? std::string() : Words(rng, f.width), f.width); break;
-            case Kind::Digits: Put(line, rng.Below(8) == 0 ? std::string() : Digits(rng, f.width), f.width); break;
-            case Kind::Year: Put(line, Number(1990 + rng.Below(36), 4), f.width); break;
-            case Kind::Month: Put(line, Number(1 + rng.Below(12), 2), f.width); break;
-            case Kind::Day: Put(line, Number(1 + rng.Below(28), 2), f.width); break;
-            case Kind::Hour: Put(line, Number(rng.Below(24), 2), f.width); break;
-            case Kind::Minute: Put(line, Number(rng.Below(60), 2), f.width); break;
+    for (const quorix::layout::FieldRow& field : layout.fields) {
+        const FieldKind* k = KindOf(kinds, field.name);
+        const int width = field.width;
+        switch (k == nullptr ? Kind::Text : k->kind) {
+            case Kind::Fixed:
+                Put(line, k->fixed, width);
+                break;
+            case Kind::Text:
+                Put(line, rng.Below(8) == 0 ? std::string() : Words(rng, width), width);
+                break;
+            case Kind::Digits:
+                Put(line, rng.Below(8) == 0 ? std::string() : Digits(rng, width), width);
+                break;
+            case Kind::Year:
+                Put(line, Number(1990 + rng.Below(36), 4), width);
+                break;
+            case Kind::Month:
+                Put(line, Number(1 + rng.Below(12), 2), width);
+                break;
+            case Kind::Day:
+                Put(line, Number(1 + rng.Below(28), 2), width);
+                break;
+            case Kind::Hour:
+                Put(line, Number(rng.Below(24), 2), width);
+                break;
+            case Kind::Minute:
+                Put(line, Number(rng.Below(60), 2), width);
+                break;
         }
     }
     line.resize(1000, ' ');
@@ -87,63 +123,62 @@ std::string Record(Random& rng, const Field* fields, size_t count) {
 
 using K = Kind;
 
-const Field kHeader[] = {
-    {"tr", 2, K::Fixed, "01"}, {"teg", 1, K::Fixed, "G"},   {"ceg", 9, K::Digits},   {"ngc", 27, K::Text},
-    {"fgfa", 4, K::Year},      {"fgfm", 2, K::Month},       {"fgfd", 2, K::Day},     {"hgfh", 2, K::Hour},
-    {"hgfm", 2, K::Minute},    {"hgfs", 2, K::Minute},      {"tfi", 4, K::Fixed, "PADR"},
-    {"dcf", 39, K::Text},      {"nfi", 21, K::Text},        {"ced", 3, K::Digits},   {"ep", 4, K::Year},
-    {"com", 100, K::Text},
+constexpr FieldKind kHeader[] = {
+    {u"tr", K::Fixed, "01"}, {u"teg", K::Fixed, "G"},    {u"ceg", K::Digits}, {u"fgfa", K::Year},
+    {u"fgfm", K::Month},     {u"fgfd", K::Day},          {u"hgfh", K::Hour},  {u"hgfm", K::Minute},
+    {u"hgfs", K::Minute},    {u"tfi", K::Fixed, "PADR"}, {u"ced", K::Digits}, {u"ep", K::Year},
 };
+static_assert(NamesFieldsOf(kHeader, PADRON4::kCabeceraFields));
 
-const Field kProperty[] = {
-    {"tr", 2, K::Fixed, "53"}, {"cd", 2, K::Digits},     {"cm", 3, K::Digits},      {"cbi", 2, K::Text},
-    {"pc1", 7, K::Text},       {"pc2", 7, K::Text},      {"car", 4, K::Digits},     {"dc1", 1, K::Text},
-    {"dc 2", 1, K::Text},      {"nf", 8, K::Digits},     {"iia", 15, K::Digits},    {"cp", 2, K::Digits},
-    {"np", 25, K::Text},       {"cm (1)", 3, K::Digits}, {"cmi", 3, K::Digits},     {"nm", 40, K::Text},
-    {"nem", 30, K::Text},      {"cvp", 5, K::Digits},    {"tvp", 5, K::Text},       {"nvp", 25, K::Text},
-    {"pnp", 4, K::Digits},     {"pl", 1, K::Text},       {"snp", 4, K::Digits},     {"sl", 1, K::Text},
-    {"km", 5, K::Digits},      {"bq", 4, K::Text},       {"es", 2, K::Text},        {"pla", 3, K::Text},
-    {"pu", 3, K::Text},        {"dne", 25, K::Text},     {"cpos", 5, K::Digits},    {"dm", 2, K::Digits},
-    {"cmo", 3, K::Digits},     {"czc", 2, K::Digits},    {"cpol", 3, K::Digits},    {"cp (1)", 5, K::Digits},
-    {"npar", 30, K::Text},     {"epc", 4, K::Year},      {"vcat", 12, K::Digits},   {"vcsu", 12, K::Digits},
-    {"vcc", 12, K::Digits},    {"bl", 12, K::Digits},    {"uso", 1, K::Text},       {"imp", 12, K::Digits},
-    {"cb", 1, K::Text},        {"sup", 10, K::Digits},   {"sups", 10, K::Digits},   {"cpr", 9, K::Digits},
-    {"ivb", 12, K::Digits},    {"cpvb", 1, K::Text},     {"eeibi", 4, K::Year},     {"vceei", 12, K::Digits},
-    {"ert", 4, K::Year},       {"erp", 4, K::Year},      {"per", 2, K::Digits},     {"cder", 2, K::Text},
-    {"ntit", 4, K::Fixed, "0002"}, {"tt", 1, K::Fixed, "1"}, {"ct", 20, K::Text},   {"nif", 9, K::Digits},
-    {"nom", 60, K::Text},      {"cii", 8, K::Digits},    {"cprov", 2, K::Digits},   {"npro", 25, K::Text},
-    {"cmc", 3, K::Digits},     {"cmine", 3, K::Digits},  {"nmun", 40, K::Text},     {"nem 2", 30, K::Text},
-    {"cvp (1)", 5, K::Digits}, {"tv", 5, K::Text},       {"nv", 25, K::Text},       {"pnp (1)", 4, K::Digits},
-    {"pl (1)", 1, K::Text},    {"snp (1)", 4, K::Digits}, {"sl (1)", 1, K::Text},   {"km (1)", 5, K::Digits},
-    {"bq (1)", 4, K::Text},    {"es (1)", 2, K::Text},   {"plan", 3, K::Text},      {"pu (1)", 3, K::Text},
-    {"dne (1)", 25, K::Text},  {"cpos (1)", 5, K::Digits}, {"acorr", 5, K::Digits}, {"nifc", 9, K::Digits},
-    {"nom (1)", 60, K::Text},  {"cac", 4, K::Text},      {"tex", 4, K::Text},       {"faa", 4, K::Year},
-    {"fam", 2, K::Month},      {"fad", 2, K::Day},       {"eexp", 4, K::Year},      {"blanco", 2, K::Fixed, ""},
-    {"rexp", 8, K::Digits},    {"ero", 3, K::Digits},    {"eeo", 4, K::Year},       {"reo", 13, K::Digits},
-    {"eoe", 3, K::Text},
+constexpr FieldKind kProperty[] = {
+    {u"tr", K::Fixed, "53"},  {u"cd", K::Digits},          {u"cm", K::Digits},
+    {u"car", K::Digits},      {u"nf", K::Digits},          {u"iia", K::Digits},
+    {u"cp", K::Digits},       {u"cm (1)", K::Digits},      {u"cmi", K::Digits},
+    {u"cvp", K::Digits},      {u"pnp", K::Digits},         {u"snp", K::Digits},
+    {u"km", K::Digits},       {u"cpos", K::Digits},        {u"dm", K::Digits},
+    {u"cmo", K::Digits},      {u"czc", K::Digits},         {u"cpol", K::Digits},
+    {u"cp (1)", K::Digits},   {u"epc", K::Year},           {u"vcat", K::Digits},
+    {u"vcsu", K::Digits},     {u"vcc", K::Digits},         {u"bl", K::Digits},
+    {u"imp", K::Digits},      {u"sup", K::Digits},         {u"sups", K::Digits},
+    {u"cpr", K::Digits},      {u"ivb", K::Digits},         {u"eeibi", K::Year},
+    {u"vceei", K::Digits},    {u"ert", K::Year},           {u"erp", K::Year},
+    {u"per", K::Digits},      {u"ntit", K::Fixed, "0002"}, {u"tt", K::Fixed, "1"},
+    {u"nif", K::Digits},      {u"cii", K::Digits},         {u"cprov", K::Digits},
+    {u"cmc", K::Digits},      {u"cmine", K::Digits},       {u"cvp (1)", K::Digits},
+    {u"pnp (1)", K::Digits},  {u"snp (1)", K::Digits},     {u"km (1)", K::Digits},
+    {u"cpos (1)", K::Digits}, {u"acorr", K::Digits},       {u"nifc", K::Digits},
+    {u"faa", K::Year},        {u"fam", K::Month},          {u"fad", K::Day},
+    {u"eexp", K::Year},       {u"blanco", K::Fixed, ""},   {u"rexp", K::Digits},
+    {u"ero", K::Digits},      {u"eeo", K::Year},           {u"reo", K::Digits},
 };
+static_assert(NamesFieldsOf(kProperty, PADRON4::kBienInmuebleFields));
 
-const Field kHolder[] = {
-    {"tr", 2, K::Fixed, "54"}, {"cd", 2, K::Digits},    {"cm", 3, K::Digits},     {"cbi", 2, K::Text},
-    {"pc1", 7, K::Text},       {"pc2", 7, K::Text},     {"car", 4, K::Digits},    {"dc1", 1, K::Text},
-    {"dc2", 1, K::Text},       {"nf", 8, K::Digits},    {"iia", 15, K::Digits},   {"cder", 2, K::Text},
-    {"pct", 5, K::Digits},     {"nif", 9, K::Digits},   {"nom", 60, K::Text},     {"cii", 8, K::Digits},
-    {"cp", 2, K::Digits},      {"np", 25, K::Text},     {"cmc", 3, K::Digits},    {"cmi", 3, K::Digits},
-    {"nm", 40, K::Text},       {"nem", 30, K::Text},    {"cvp", 5, K::Digits},    {"tvp", 5, K::Text},
-    {"nvp", 25, K::Text},      {"pnp", 4, K::Digits},   {"pl", 1, K::Text},       {"snp", 4, K::Digits},
-    {"sl", 1, K::Text},        {"km", 5, K::Digits},    {"bq", 4, K::Text},       {"es", 2, K::Text},
-    {"pt", 3, K::Text},        {"pu", 3, K::Text},      {"dne", 25, K::Text},     {"cpos", 5, K::Digits},
-    {"ac", 5, K::Digits},      {"nifcb", 9, K::Digits}, {"nomcb", 60, K::Text},   {"texp", 4, K::Text},
-    {"faja", 4, K::Year},      {"fajm", 2, K::Month},   {"fajd", 2, K::Day},      {"eeja", 4, K::Year},
-    {"bc", 2, K::Fixed, ""},   {"rej", 8, K::Digits},   {"ero", 3, K::Digits},    {"eejec", 4, K::Year},
-    {"rejec", 13, K::Digits},  {"cec", 3, K::Text},     {"epc", 4, K::Year},
+constexpr FieldKind kHolder[] = {
+    {u"tr", K::Fixed, "54"}, {u"cd", K::Digits},  {u"cm", K::Digits},    {u"car", K::Digits},
+    {u"nf", K::Digits},      {u"iia", K::Digits}, {u"pct", K::Digits},   {u"nif", K::Digits},
+    {u"cii", K::Digits},     {u"cp", K::Digits},  {u"cmc", K::Digits},   {u"cmi", K::Digits},
+    {u"cvp", K::Digits},     {u"pnp", K::Digits}, {u"snp", K::Digits},   {u"km", K::Digits},
+    {u"cpos", K::Digits},    {u"ac", K::Digits},  {u"nifcb", K::Digits}, {u"faja", K::Year},
+    {u"fajm", K::Month},     {u"fajd", K::Day},   {u"eeja", K::Year},    {u"bc", K::Fixed, ""},
+    {u"rej", K::Digits},     {u"ero", K::Digits}, {u"eejec", K::Year},   {u"rejec", K::Digits},
+    {u"epc", K::Year},
 };
+static_assert(NamesFieldsOf(kHolder, PADRON4::kTitularFields));
 
+// The counts of properties and holders; every amount zero.
 std::string Trailer(uint32_t properties) {
-    std::string line = "90";
-    const uint32_t counts[6] = {properties, 2 * properties, 0, 0, 0, 0};
-    for (uint32_t c : counts) line += Number(c, 7);
-    for (int i = 0; i < 12; ++i) line += Number(0, 14);
+    std::string line;
+    for (const quorix::layout::FieldRow& field : PADRON4::kCola.fields) {
+        if (field.name == u"tr") {
+            line += "90";
+        } else if (field.name == u"nbiu") {
+            line += Number(properties, field.width);
+        } else if (field.name == u"ntu") {
+            line += Number(2 * properties, field.width);
+        } else {
+            line += Number(0, field.width);
+        }
+    }
     line.resize(1000, ' ');
     return line;
 }
@@ -158,7 +193,8 @@ int main(int argc, char** argv) {
     uint32_t n = 0;
     for (const char* p = argv[1]; *p; ++p) {
         if (*p < '0' || *p > '9' || n > 100000000u) {
-            std::fputs("gen_padron: the number of properties must be a whole number up to 100000000\n", stderr);
+            std::fputs("gen_padron: the number of properties must be a whole number up to 100000000\n",
+                       stderr);
             return 2;
         }
         n = n * 10 + static_cast<uint32_t>(*p - '0');
@@ -173,11 +209,11 @@ int main(int argc, char** argv) {
         std::fwrite(line.data(), 1, line.size(), out);
         std::fwrite("\r\n", 1, 2, out);
     };
-    emit(Record(rng, kHeader, std::size(kHeader)));
+    emit(Record(rng, PADRON4::kCabecera, kHeader));
     for (uint32_t i = 0; i < n; ++i) {
-        emit(Record(rng, kProperty, std::size(kProperty)));
-        emit(Record(rng, kHolder, std::size(kHolder)));
-        emit(Record(rng, kHolder, std::size(kHolder)));
+        emit(Record(rng, PADRON4::kBienInmueble, kProperty));
+        emit(Record(rng, PADRON4::kTitular, kHolder));
+        emit(Record(rng, PADRON4::kTitular, kHolder));
     }
     emit(Trailer(n));
     if (std::fclose(out) != 0) {

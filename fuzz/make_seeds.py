@@ -1,41 +1,33 @@
 #!/usr/bin/env python3
 """Writes the seed corpora of the fuzz targets: small PADRON4 group documents as the driver writes
-them (header line, properties opened by the "@53#" marker, holder lines, trailer line) and byte
-strings for the decoder, whose first byte chooses the code page and byte order."""
+them (header line, properties opened by the "@53#" marker, holder lines, trailer line), built over the
+record layouts that the converter's syntax reads, and byte strings for the decoder, whose first byte
+chooses the code page and byte order."""
 
 import os
+import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
-CABECERA = [("tr", 2), ("teg", 1), ("ceg", 9), ("ngc", 27), ("fgfa", 4), ("fgfm", 2), ("fgfd", 2),
-            ("hgfh", 2), ("hgfm", 2), ("hgfs", 2), ("tfi", 4), ("dcf", 39), ("nfi", 21), ("ced", 3),
-            ("ep", 4), ("com", 100)]
-BIEN_INMUEBLE = [("tr", 2), ("cd", 2), ("cm", 3), ("cbi", 2), ("pc1", 7), ("pc2", 7), ("car", 4),
-                 ("dc1", 1), ("dc 2", 1), ("nf", 8), ("iia", 15), ("cp", 2), ("np", 25), ("cm (1)", 3),
-                 ("cmi", 3), ("nm", 40), ("nem", 30), ("cvp", 5), ("tvp", 5), ("nvp", 25), ("pnp", 4),
-                 ("pl", 1), ("snp", 4), ("sl", 1), ("km", 5), ("bq", 4), ("es", 2), ("pla", 3), ("pu", 3),
-                 ("dne", 25), ("cpos", 5), ("dm", 2), ("cmo", 3), ("czc", 2), ("cpol", 3), ("cp (1)", 5),
-                 ("npar", 30), ("epc", 4), ("vcat", 12), ("vcsu", 12), ("vcc", 12), ("bl", 12), ("uso", 1),
-                 ("imp", 12), ("cb", 1), ("sup", 10), ("sups", 10), ("cpr", 9), ("ivb", 12), ("cpvb", 1),
-                 ("eeibi", 4), ("vceei", 12), ("ert", 4), ("erp", 4), ("per", 2), ("cder", 2), ("ntit", 4),
-                 ("tt", 1), ("ct", 20), ("nif", 9), ("nom", 60), ("cii", 8), ("cprov", 2), ("npro", 25),
-                 ("cmc", 3), ("cmine", 3), ("nmun", 40), ("nem 2", 30), ("cvp (1)", 5), ("tv", 5),
-                 ("nv", 25), ("pnp (1)", 4), ("pl (1)", 1), ("snp (1)", 4), ("sl (1)", 1), ("km (1)", 5),
-                 ("bq (1)", 4), ("es (1)", 2), ("plan", 3), ("pu (1)", 3), ("dne (1)", 25), ("cpos (1)", 5),
-                 ("acorr", 5), ("nifc", 9), ("nom (1)", 60), ("cac", 4), ("tex", 4), ("faa", 4), ("fam", 2),
-                 ("fad", 2), ("eexp", 4), ("blanco", 2), ("rexp", 8), ("ero", 3), ("eeo", 4), ("reo", 13),
-                 ("eoe", 3)]
-TITULAR = [("tr", 2), ("cd", 2), ("cm", 3), ("cbi", 2), ("pc1", 7), ("pc2", 7), ("car", 4), ("dc1", 1),
-           ("dc2", 1), ("nf", 8), ("iia", 15), ("cder", 2), ("pct", 5), ("nif", 9), ("nom", 60), ("cii", 8),
-           ("cp", 2), ("np", 25), ("cmc", 3), ("cmi", 3), ("nm", 40), ("nem", 30), ("cvp", 5), ("tvp", 5),
-           ("nvp", 25), ("pnp", 4), ("pl", 1), ("snp", 4), ("sl", 1), ("km", 5), ("bq", 4), ("es", 2),
-           ("pt", 3), ("pu", 3), ("dne", 25), ("cpos", 5), ("ac", 5), ("nifcb", 9), ("nomcb", 60),
-           ("texp", 4), ("faja", 4), ("fajm", 2), ("fajd", 2), ("eeja", 4), ("bc", 2), ("rej", 8), ("ero", 3),
-           ("eejec", 4), ("rejec", 13), ("cec", 3), ("epc", 4)]
-COLA = [("tr", 2), ("nbiu", 7), ("ntu", 7), ("nbir", 7), ("ntru", 7), ("nbibice", 7), ("ntitbices", 7),
-        ("vcur", 14), ("vcsur", 14), ("vccur", 14), ("blt", 14), ("vctru", 14), ("vctsru", 14),
-        ("vctcru", 14), ("bltru", 14), ("vcbices", 14), ("vcatsbices", 14), ("vccbices", 14), ("blbices", 14)]
+ROOT = os.path.dirname(HERE)
+
+
+def layouts(path):
+    """The record layouts of a converter's layout header: {array name: [(field, width), ...]}."""
+    with open(os.path.join(ROOT, path), encoding="utf-8") as f:
+        text = f.read()
+    found = {}
+    for name, body in re.findall(r"inline constexpr FieldRow (\w+)\[\] = \{(.*?)\n\};", text, re.S):
+        found[name] = [(field, int(width)) for field, width in re.findall(r'\{u"([^"]*)", (\d+)', body)]
+    return found
+
+
+PADRON4 = layouts("converters/padron/padron4_layouts.h")
+CABECERA = PADRON4["kCabeceraFields"]
+BIEN_INMUEBLE = PADRON4["kBienInmuebleFields"]
+TITULAR = PADRON4["kTitularFields"]
+COLA = PADRON4["kColaFields"]
 
 
 def record(layout, values, width=1000):

@@ -23,13 +23,10 @@ void FindPaths(const CTrelCommand* command, std::u16string_view record,
                std::vector<std::u16string_view>& path, std::vector<std::vector<std::u16string_view>>& found) {
     if (command == nullptr) return;
     path.push_back(command->name);
-    if (command->name == record) {
-        found.push_back(path);
-    } else {
-        FindPaths(command->sub, record, path, found);
-        if (const auto* split = dynamic_cast<const CTrelCommandSplitSingle*>(command))
-            FindPaths(split->second, record, path, found);
-    }
+    if (command->name == record) found.push_back(path);
+    FindPaths(command->sub, record, path, found);
+    if (const auto* split = dynamic_cast<const CTrelCommandSplitSingle*>(command))
+        FindPaths(split->second, record, path, found);
     path.pop_back();
 }
 
