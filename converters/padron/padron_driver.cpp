@@ -60,7 +60,8 @@ void MappingObject::Run(const std::string& sourcePath, const std::string& destin
     const std::string& destination = destinationPath;
 
     // Writing the destination would destroy the source or a work file the run reads.
-    if (IsSameFile(destination, source) || NamesAWorkFile(destination)) throw VevedIz(2);
+    if (IsSameFile(destination, source) || NamesAWorkFile(destination))
+        throw VevedIz(VevedIz::kDestinationUnwritable);
     // The run empties its work files first: a source named like one would be lost before it is read.
     if (NamesAWorkFile(source))
         throw WorkFileError(source + ": the source is one of the converter's work files");
@@ -74,15 +75,16 @@ void MappingObject::Run(const std::string& sourcePath, const std::string& destin
 
     {
         LineReader first;
-        if (!first.Open(source)) throw VevedIz(4);
+        if (!first.Open(source)) throw VevedIz(VevedIz::kSourceUnreadable);
         std::string line;
         first.ReadLine(line);
-        if (first.Failed()) throw VevedIz(4);  // opened but unreadable, e.g. a directory
-        if (line.empty()) throw VevedIz(3);
+        if (first.Failed())
+            throw VevedIz(VevedIz::kSourceUnreadable);  // opened but unreadable, e.g. a directory
+        if (line.empty()) throw VevedIz(VevedIz::kSourceEmpty);
         SourceCheck(sourcePath).CheckHeader(line);
     }
     LineReader reader;
-    if (!reader.Open(source)) throw VevedIz(1);
+    if (!reader.Open(source)) throw VevedIz(VevedIz::kSourceMissing);
     auto& out = platform::console::Out();
     out.WriteLine();
     out.WriteLine();
@@ -100,7 +102,7 @@ void MappingObject::Run(const std::string& sourcePath, const std::string& destin
     const bool readFailed = reader.Failed();
     reader.Close();
     if (!body.Close()) ThrowWorkFileWriteError(kBody);
-    if (readFailed) throw VevedIz(4);
+    if (readFailed) throw VevedIz(VevedIz::kSourceUnreadable);
     {
         LineWriter header;
         if (!header.Open(kHeaderInput, LineWriter::Mode::Replace)) ThrowWorkFileWriteError(kHeaderInput);
@@ -132,7 +134,8 @@ void MappingObject::Run(const std::string& sourcePath, const std::string& destin
     }
     {
         LineWriter dest;
-        if (!destinationEmptied || !dest.Open(destination, LineWriter::Mode::Append)) throw VevedIz(2);
+        if (!destinationEmptied || !dest.Open(destination, LineWriter::Mode::Append))
+            throw VevedIz(VevedIz::kDestinationUnwritable);
         const std::string stylesheet =
             fileTypeCode == "CDOC"
                 ? StylesheetLine(std::string(padron_settings::kStylesheetHost) + "/ws/esquemas/doc.xsl")
@@ -141,7 +144,7 @@ void MappingObject::Run(const std::string& sourcePath, const std::string& destin
                            StylesheetPlacement::AfterFirstLineWhenDeclaration);
         Empty(kHeaderInput);
         Empty(kHeaderXml);
-        if (!dest.Close()) throw VevedIz(2);
+        if (!dest.Close()) throw VevedIz(VevedIz::kDestinationUnwritable);
     }
 
     // Groups of up to 100 properties, each parsed, mapped, saved and spliced on its own.
@@ -168,9 +171,10 @@ void MappingObject::Run(const std::string& sourcePath, const std::string& destin
         }
         {
             LineWriter dest;
-            if (!dest.Open(destination, LineWriter::Mode::Append)) throw VevedIz(2);
+            if (!dest.Open(destination, LineWriter::Mode::Append))
+                throw VevedIz(VevedIz::kDestinationUnwritable);
             SpliceBodyList(savedXml, dest, kBodyListName, firstGroup);
-            if (!dest.Close()) throw VevedIz(2);
+            if (!dest.Close()) throw VevedIz(VevedIz::kDestinationUnwritable);
         }
         Empty(kGroupInput);
         Empty(kGroupXml);
@@ -179,9 +183,9 @@ void MappingObject::Run(const std::string& sourcePath, const std::string& destin
 
     {
         LineWriter dest;
-        if (!dest.Open(destination, LineWriter::Mode::Append)) throw VevedIz(2);
+        if (!dest.Open(destination, LineWriter::Mode::Append)) throw VevedIz(VevedIz::kDestinationUnwritable);
         WriteDocumentEnd(dest, kBodyListName, kRootName, firstGroup);
-        if (!dest.Close()) throw VevedIz(2);
+        if (!dest.Close()) throw VevedIz(VevedIz::kDestinationUnwritable);
     }
     out.WriteLine("Transformado el ultimo grupo de inmuebles");
 
