@@ -12,17 +12,21 @@
 // The body work file as the tagging writes it.
 class TaggedBody {
   public:
-    explicit TaggedBody(LineWriter& out) : out_(out) {}
+    TaggedBody(LineWriter& out, std::string_view unitMarker) : out_(out), unitMarker_(unitMarker) {}
 
     // One line of the body: the markers, then the text.
     void WriteLine(std::string_view markers, std::string_view text);
 
     // The lines written so far.
     int64_t Lines() const { return lines_; }
+    // True once a line was written with the unit's marker.
+    bool UnitOpened() const { return unitOpened_; }
 
   private:
     LineWriter& out_;
+    std::string unitMarker_;
     int64_t lines_ = 0;
+    bool unitOpened_ = false;
 };
 
 // A converter's tagging rule; one object per run, so that it may remember the lines before.

@@ -33,6 +33,11 @@ void CheckFirstLine(const std::string& source, const std::string& sourceName) {
     SourceCheck(sourceName).CheckHeader(line);
 }
 
+// A record between the header and the trailer: not empty and no "90" record.
+bool IsBodyRecord(int64_t lineNumber, std::string_view line) {
+    return lineNumber > 1 && !line.empty() && !line.starts_with("90");
+}
+
 }  // namespace
 
 PreparedSource PrepareSource(const ConverterDescription& converter, const std::string& sourcePath) {
@@ -50,20 +55,24 @@ PreparedSource PrepareSource(const ConverterDescription& converter, const std::s
     out.WriteLine();
     out.WriteLine("Iniciando transformacion");
 
-    // The scan and the tagging in one pass.
+    // The scan and the tagging in one pass. Only a body record needs a unit: the header, the trailer
+    // and empty lines belong to none.
     LineWriter bodyFile;
     if (!bodyFile.Open(files.body, LineWriter::Mode::Replace)) ThrowWorkFileWriteError(files.body);
-    TaggedBody body(bodyFile);
+    TaggedBody body(bodyFile, converter.unit.marker);
     const std::unique_ptr<TaggingRule> tagging = converter.newTagging();
     SourceCheck check(sourcePath);
     const SourceScan scan = ScanSource(reader, [&](std::string_view line) {
         check.CheckLine(line);
         tagging->Tag(line, body);
+        if (!body.UnitOpened() && IsBodyRecord(check.LineNumber(), line))
+            check.NoteRecordWithoutOwner(line, converter.unit.recordName);
     });
     const bool readFailed = reader.Failed();
     reader.Close();
     if (!bodyFile.Close()) ThrowWorkFileWriteError(files.body);
     if (readFailed) throw VevedIz(VevedIz::kSourceUnreadable);
+    check.CheckEnd();
 
     PreparedSource prepared;
     prepared.bodyLines = body.Lines();

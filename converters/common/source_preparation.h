@@ -15,6 +15,7 @@ struct PreparedSource {
 
 // In this order: the work files the converter makes before the checks are emptied; the multi-line
 // fix-up; the codes 4 and 3 and the header check on the first line; code 1; "Iniciando transformacion";
-// the scan, which checks and tags every line; the header work file; the final line break, when the source
-// lacks one and holds more than one line. Throws VevedIz, MalformedSourceError or WorkFileError.
+// the scan, which checks and tags every line and refuses a body record before the first unit; the
+// header work file; the final line break, when the source lacks one and holds more than one line.
+// Throws VevedIz, MalformedSourceError or WorkFileError.
 PreparedSource PrepareSource(const ConverterDescription& converter, const std::string& sourcePath);
