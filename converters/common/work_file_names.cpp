@@ -1,5 +1,7 @@
 #include "converters/common/work_file_names.h"
 
+#include <stdexcept>
+
 #include "converters/common/split_multiline.h"
 #include "converters/common/work_files.h"
 
