@@ -1,6 +1,6 @@
 // A group document of arbitrary text through the whole mapping road of one run: parse, the header
 // mapping and the body mapping each into its own padron document, each saved to a file, and the two
-// joined line by line into a destination as the driver joins them. Every saved document and the joined
+// joined line by line into a destination by the driver's own join. Every saved document and the joined
 // destination must be well-formed; a failure of one of the runtime's exception families is an expected
 // outcome.
 
@@ -14,16 +14,14 @@
 #include <iterator>
 #include <string>
 
-#include "converters/common/line_join.h"
+#include "converters/common/destination_join.h"
 #include "converters/common/line_writer.h"
 #include "converters/common/mapping_guard.h"
-#include "converters/padron/document_frame.h"
-#include "converters/padron/mapping/padron_mapping.h"
-#include "converters/padron/mapping_object.h"
+#include "converters/common/work_file_document.h"
 #include "converters/padron/padron4_document.h"
+#include "converters/padron/padron_converter.h"
 #include "fuzz/padron4_input.h"
 #include "fuzz/xml_well_formed.h"
-#include "runtime/xml/xml_output.h"
 
 namespace {
 
@@ -58,13 +56,13 @@ void RequireWellFormed(const std::string& path, const char* what) {
     }
 }
 
-// Maps into a fresh document frame and saves it; false when the mapping failed as the runtime fails.
+// Maps into a fresh document frame and saves it as the driver saves its work documents; false when
+// the mapping failed as the runtime fails.
 template <class Map>
-bool MapAndSave(Map&& map, const std::string& path) {
-    DocumentFrame frame = CreateDocumentFrame();
+bool MapAndSave(Map&& map, const std::string& path, std::string& saved) {
+    const DocumentFrame frame = CreateDocumentFrame(PadronConverter().document);
     if (FailsWithRuntimeException([&] { map(frame.root); })) return false;
-    quorix::SaveXmlDocument(frame.document, quorix::NullableString(std::u16string(path.begin(), path.end())),
-                            u"UTF-8");
+    SaveWorkDocument(frame, path, saved);
     return true;
 }
 
@@ -79,30 +77,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string groupXml = dir + "/group.xml";
     const std::string destination = dir + "/destination.xml";
 
-    MappingObject mo;
-    mo.headerRoot = &document.generator;
-    if (!MapAndSave([&](platform::dom::Node* root) { MapHeader(mo.headerRoot, mo, root); }, headerXml))
+    const ConverterDescription& converter = PadronConverter();
+    const std::unique_ptr<MappingRun> mapping = converter.newMapping();
+    std::string header;
+    if (!MapAndSave([&](platform::dom::Node* root) { mapping->MapHeader(&document.generator, root); },
+                    headerXml, header))
         return 0;
     RequireWellFormed(headerXml, "the header document");
 
-    mo.groupRoot = &document.generator;
-    mo.unitPosition = 0;
-    if (!MapAndSave([&](platform::dom::Node* root) { MapBodyGroup(mo.groupRoot, mo, root); }, groupXml))
+    std::string group;
+    if (!MapAndSave([&](platform::dom::Node* root) { mapping->MapBodyGroup(&document.generator, root); },
+                    groupXml, group))
         return 0;
     RequireWellFormed(groupXml, "the group document");
 
-    // The join of the driver, with the stylesheet line that a "CDOC" header gives.
+    // The driver's join, with the stylesheet line that the header mapping chose.
     {
         LineWriter out;
         if (!out.Open(destination, LineWriter::Mode::Truncate)) std::abort();
-        const std::string stylesheet =
-            mo.fileTypeCode == "CDOC" ? StylesheetLine("http://www.example.org/ws/esquemas/doc.xsl") : "";
-        CopyHeaderDocument(ReadFile(headerXml), out, "padron", stylesheet,
-                           StylesheetPlacement::AfterFirstLineWhenDeclaration);
-        bool firstGroup = true;
-        const std::string group = ReadFile(groupXml);
-        SpliceBodyList(group, out, "ludsa", firstGroup);
-        WriteDocumentEnd(out, "ludsa", "padron", firstGroup);
+        DestinationJoin join(converter.document, mapping->StylesheetLine(), converter.stylesheetPlacement);
+        join.CopyHeader(header, out);
+        join.AppendGroup(group, out);
+        join.WriteEnd(out);
         if (!out.Close()) std::abort();
     }
     RequireWellFormed(destination, "the joined destination");

@@ -1,19 +1,25 @@
 #pragma once
-// The reports of caught exceptions: the prefix and the message, as the entry points and the drivers'
-// mapping handlers print them.
+// The reports of caught exceptions on the standard error, one per rung of the exception ladder: the
+// prefix and the message, as the entry points and the drivers' mapping handlers print them.
 
 #include <cstdint>
+#include <exception>
 
-#include "runtime/values/exception.h"
+#include "converters/common/exception_ladder.h"
 
 // Prints the exception being handled as the entry point reports it and gives the exit code 1. Call it
-// only inside a catch block. In this order: CQuorixException ("User Exception: " or "Error: "), the COM
-// error ("COM-Error from "), UserException, Exception, Error, the standard exception class on the
-// narrow standard error ("Exceptionstd: " and what()), anything else ("Unknown error").
+// only inside a catch block.
 int32_t ReportEntryPointException();
 
-// The one line of a driver's mapping handler, on the standard error: prefix and message.
-void PrintMappingFailure(const quorix::CQuorixException& e);
-void PrintMappingFailure(const quorix::UserException& e);
-void PrintMappingFailure(const quorix::Exception& e);
-void PrintMappingFailure(const quorix::Error& e);
+// "User Exception: " (the user flag set) or "Error: ", and the message.
+void PrintFailure(const quorix::CQuorixException& e);
+// "COM-Error from <source>:" and the description on the next line.
+void PrintFailure(const platform::com::ComError& e);
+void PrintFailure(const quorix::UserException& e);  // "User Exception: " and the message
+void PrintFailure(const quorix::Exception& e);      // "Exception: " and the message
+void PrintFailure(const quorix::Error& e);          // "Error: " and the message
+// "Exceptionstd: internal error: " and what(), narrow.
+void PrintFailure(const InternalError& e);
+// "Exceptionstd: " and what(), narrow.
+void PrintFailure(const std::exception& e);
+void PrintFailure(UnknownException);  // "Unknown error"

@@ -50,6 +50,13 @@ TEST(ExceptionReportTest, EntryPointPrefixesFollowTheHandlerOrder) {
         {"error", [] { throw quorix::Error(quorix::NullableString(u"e")); }, "Error: e\n"},
         {"null message", [] { throw quorix::Error(quorix::NullableString::Null()); }, "Error: \n"},
         {"driver", [] { throw VevedIz(3); }, "Exceptionstd: Fichero de origen esta vacio\n"},
+        // A table bug is the converter's fault, never the source's.
+        {"internal error", [] { throw std::out_of_range("no such slot"); },
+         "Exceptionstd: internal error: no such slot\n"},
+        {"logic error", [] { throw std::logic_error("bad table"); },
+         "Exceptionstd: internal error: bad table\n"},
+        {"standard runtime error", [] { throw std::runtime_error("src: line 2"); },
+         "Exceptionstd: src: line 2\n"},
         {"anything else", [] { throw 42; }, "Unknown error\n"},
     };
     for (const auto& c : cases) EXPECT_EQ(Reported(c.raise), c.report) << c.name;
@@ -64,12 +71,18 @@ TEST(ExceptionReportTest, MappingGuardReportsRuntimeFailuresAndPassesOthers) {
     EXPECT_EQ(reports, 1);
 
     // A COM error and a standard exception are not the mapping's failures: no report, passed on.
+    testing::internal::CaptureStderr();
     EXPECT_THROW(GuardMappingCall([] { throw platform::com::ComError(platform::com::E_FAIL); }, report),
                  platform::com::ComError);
     EXPECT_THROW(GuardMappingCall([] { throw std::runtime_error("s"); }, report), std::runtime_error);
+    // Nor is an internal error: it reaches the entry point as such.
+    EXPECT_THROW(GuardMappingCall([] { throw std::out_of_range("slot"); }, report), std::out_of_range);
     EXPECT_EQ(reports, 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 
     EXPECT_TRUE(FailsWithRuntimeException([] { throw quorix::CQuorixException{}; }));
     EXPECT_FALSE(FailsWithRuntimeException([] {}));
     EXPECT_THROW(FailsWithRuntimeException([] { throw std::runtime_error("s"); }), std::runtime_error);
+    EXPECT_TRUE(FailsWithRuntimeException([] { throw quorix::Error(quorix::NullableString(u"e")); }));
+    EXPECT_THROW(FailsWithRuntimeException([] { throw std::logic_error("l"); }), std::logic_error);
 }

@@ -17,6 +17,16 @@ void SourceCheck::CheckLine(std::string_view line) {
     if (line.starts_with("90")) trailerLine_ = lineNumber_;
 }
 
+void SourceCheck::NoteRecordWithoutOwner(std::string_view line, std::string_view owner) {
+    if (!recordWithoutOwner_.empty()) return;
+    recordWithoutOwner_ = "line " + DecimalText(lineNumber_) + " (type " + std::string(line.substr(0, 2)) +
+                          ") belongs to no " + std::string(owner) + " record";
+}
+
+void SourceCheck::CheckEnd() const {
+    if (!recordWithoutOwner_.empty()) Fail(recordWithoutOwner_);
+}
+
 void SourceCheck::Fail(const std::string& what) const {
     throw MalformedSourceError(sourceName_ + ": " + what);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // What a source must look like before anything is converted: a header record first, nothing after the
-// trailer record, and no carriage return inside a record. Each of these would otherwise give a
-// destination that silently holds the wrong records (a property mapped as the header, records after the
-// trailer dropped, a record cut in two by the parser, which ends lines at a lone CR too).
+// trailer record, no carriage return inside a record, and no body record outside the record it belongs
+// to. Each of these would otherwise give a destination that silently holds the wrong records (a
+// property mapped as the header, records after the trailer dropped, a record cut in two by the parser,
+// which ends lines at a lone CR too, a holder parsed as a property).
 
 #include <cstdint>
 #include <stdexcept>
@@ -24,11 +25,20 @@ class SourceCheck {
     void CheckHeader(std::string_view firstLine) const;
     // Every line of the source in order, empty lines included; throws on the first fault.
     void CheckLine(std::string_view line);
+    // The number of the line checked last, counted from 1.
+    int64_t LineNumber() const { return lineNumber_; }
+    // Notes the line checked last as a record that stands outside the record it needs; the first one
+    // noted is refused by CheckEnd: "line N (type TT) belongs to no <owner> record". The faults of the
+    // file's layout, which the scan may meet later, come first.
+    void NoteRecordWithoutOwner(std::string_view line, std::string_view owner);
+    // After the last line: throws for the record noted first.
+    void CheckEnd() const;
 
   private:
     [[noreturn]] void Fail(const std::string& what) const;
 
     std::string sourceName_;
     int64_t lineNumber_ = 0;
-    int64_t trailerLine_ = 0;  // the number of the first "90" line met, 0 while none
+    int64_t trailerLine_ = 0;         // the number of the first "90" line met, 0 while none
+    std::string recordWithoutOwner_;  // the fault noted first, empty while none
 };

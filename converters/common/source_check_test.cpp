@@ -34,6 +34,39 @@ TEST(SourceCheck, RefusesWhatWouldConvertTheWrongRecords) {
     }
 }
 
+// A record outside the record it needs is noted and refused after the last line, so that a fault of the
+// file's layout met later comes first; of several, the first is named.
+TEST(SourceCheck, RecordWithoutOwnerIsRefusedAtTheEnd) {
+    const struct {
+        std::vector<std::string> lines;
+        std::vector<size_t> withoutOwner;  // indexes of the lines noted
+        std::string fault;
+    } cases[] = {
+        {{"01H", "54T", "4", "53P", "90C"},
+         {1, 2},
+         "src.txt: line 2 (type 54) belongs to no BIEN INMUEBLE record"},
+        {{"01H", "", "4", "90C"}, {2}, "src.txt: line 3 (type 4) belongs to no BIEN INMUEBLE record"},
+        {{"01H", "54T", "90C", "53P"}, {1}, "src.txt: line 4 follows the trailer record (type 90) of line 3"},
+        {{"01H", "53P", "90C"}, {}, ""},
+    };
+    for (const auto& c : cases) {
+        SourceCheck check("src.txt");
+        std::string fault;
+        try {
+            for (size_t i = 0; i < c.lines.size(); ++i) {
+                check.CheckLine(c.lines[i]);
+                EXPECT_EQ(check.LineNumber(), static_cast<int64_t>(i + 1));
+                for (size_t noted : c.withoutOwner)
+                    if (noted == i) check.NoteRecordWithoutOwner(c.lines[i], "BIEN INMUEBLE");
+            }
+            check.CheckEnd();
+        } catch (const MalformedSourceError& e) {
+            fault = e.what();
+        }
+        EXPECT_EQ(fault, c.fault);
+    }
+}
+
 TEST(SourceCheck, TheFirstLineMustBeAHeaderRecord) {
     const SourceCheck check("in.txt");
     EXPECT_NO_THROW(check.CheckHeader("01G280000001"));

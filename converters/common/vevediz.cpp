@@ -2,15 +2,15 @@
 
 const char* VevedIz::what() const noexcept {
     switch (code) {
-        case 1:
+        case kSourceMissing:
             return "Fichero de origen no existe";
-        case 2:
+        case kDestinationUnwritable:
             return "No es posible abrir el fichero de salida";
-        case 3:
+        case kSourceEmpty:
             return "Fichero de origen esta vacio";
-        case 4:
+        case kSourceUnreadable:
             return "Fichero de origen no es un fichero de texto, o esta corrupto";
-        case 5:
+        case kCancelled:
             return "Conversion cancelada. Corrige los errores antes de intentarlo de nuevo";
         default:
             return "Error inesperado";

@@ -7,10 +7,18 @@
 
 class VevedIz : public std::exception {
   public:
+    enum Code : int32_t {
+        kSourceMissing = 1,  // the second open of the source failed
+        kDestinationUnwritable =
+            2,                  // the destination cannot be written, or would overwrite a file the run reads
+        kSourceEmpty = 3,       // the first line of the source is empty
+        kSourceUnreadable = 4,  // the source cannot be opened or read
+        kCancelled = 5,         // a mapping failure was reported
+    };
+
     explicit VevedIz(int32_t code) noexcept : code(code) {}
 
-    // 1 source missing, 2 destination not writable, 3 source empty, 4 source unreadable,
-    // 5 conversion cancelled after a reported mapping error; any other code "Error inesperado".
+    // The code's text; any code but the five above gives "Error inesperado".
     const char* what() const noexcept override;
 
     int32_t code;

@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "converters/common/failure_reports.h"
+#include "converters/common/group_extraction.h"
 #include "converters/common/scratch_directory_for_tests.h"
-#include "converters/padron/mapping_object.h"
+#include "converters/padron/padron_converter.h"
 
 namespace {
 
@@ -29,15 +31,21 @@ struct Extraction {
     bool reachedEnd;
 };
 
-Extraction Extract(MappingObject& mo, int32_t size, int64_t consumed) {
+GroupExtraction PropertyExtraction() {
+    return GroupExtraction("body", PadronConverter().unit.marker);
+}
+
+Extraction Extract(GroupExtraction& extraction, int32_t size, int64_t consumed) {
     std::remove("group");
     Extraction e{};
     e.consumed = consumed;
-    testing::internal::CaptureStdout();
-    e.reachedEnd = mo.ExtractGroup("body", "group", size, e.consumed);
-    testing::internal::GetCapturedStdout();
+    e.reachedEnd = extraction.ExtractUnits("group", size, e.consumed).reachedEnd;
     e.group = ScratchDirectory::Read("group");
     return e;
+}
+
+std::string UnitId(int64_t offset) {
+    return PadronConverter().unit.identifier(ReadUnitLine("body", offset));
 }
 
 }  // namespace
@@ -48,37 +56,40 @@ TEST(GroupExtractionTest, GroupsResumeAtTheNextPropertyAndCountEveryLineOnce) {
     const std::vector<std::string> body = {kHeader, Prop(1),   Holder(1), Holder(2), Prop(2),
                                            Prop(3), Holder(3), Prop(4),   kTrailer};
     ScratchDirectory::Write("body", Lines(body));
-    MappingObject mo;
+    GroupExtraction extraction = PropertyExtraction();
 
-    Extraction first = Extract(mo, 2, 1);
+    Extraction first = Extract(extraction, 2, 1);
     EXPECT_EQ(first.group, Lines({Prop(1), Holder(1), Holder(2), Prop(2)}));
     // Header, property 1 with its holders, property 2, and property 3, the line that ended the group.
     EXPECT_EQ(first.consumed, 6);
     EXPECT_FALSE(first.reachedEnd);
-    EXPECT_EQ(mo.groupStartOffset, 0);
+    EXPECT_EQ(extraction.GroupStart(), 0);
 
-    const int64_t secondStart = mo.nextGroupOffset;
-    Extraction second = Extract(mo, 2, first.consumed);
+    const int64_t secondStart = extraction.NextGroup();
+    Extraction second = Extract(extraction, 2, first.consumed);
     EXPECT_EQ(second.group, Lines({Prop(3), Holder(3), Prop(4)}));
     EXPECT_EQ(second.consumed, static_cast<int64_t>(body.size()));
     EXPECT_TRUE(second.reachedEnd);
-    EXPECT_EQ(mo.groupStartOffset, secondStart);
-    EXPECT_EQ(mo.ReadUnitId("body"), "1003ID" + std::string(21, 'x'));
+    EXPECT_EQ(extraction.GroupStart(), secondStart);
+    EXPECT_EQ(UnitId(extraction.GroupStart()), "1003ID" + std::string(21, 'x'));
 }
 
-TEST(GroupExtractionTest, ProgressLineOnlyForGroupsOfMoreThanOne) {
+// The progress line is the driver's: an extraction prints nothing, whatever its group size.
+TEST(GroupExtractionTest, EmptyBodyGivesAnEmptyGroupAndNoProgressLine) {
     ScratchDirectory dir;
     ScratchDirectory::Write("body", Lines({kHeader, kTrailer}));
-    MappingObject mo;
+    GroupExtraction extraction = PropertyExtraction();
     int64_t consumed = 1;
     testing::internal::CaptureStdout();
-    EXPECT_TRUE(mo.ExtractGroup("body", "group", 100, consumed));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Transformados a xml:  0 inmuebles\n");
+    const ExtractedGroup group = extraction.ExtractUnits("group", 100, consumed);
+    EXPECT_TRUE(group.reachedEnd);
+    EXPECT_EQ(group.units, 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_EQ(ScratchDirectory::Read("group"), "");
 
-    mo.nextGroupOffset = 0;
+    GroupExtraction again = PropertyExtraction();
     testing::internal::CaptureStdout();
-    mo.ExtractGroup("body", "group", 1, consumed);
+    again.ExtractUnits("group", 1, consumed);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 }
 
@@ -95,8 +106,7 @@ TEST(GroupExtractionTest, UnitIdentifierIsCutFromTheMarkedLineOnly) {
     };
     for (const auto& c : cases) {
         ScratchDirectory::Write("body", Lines({kHeader, c.line, kTrailer}));
-        MappingObject mo;
-        EXPECT_EQ(mo.ReadUnitId("body"), c.id) << c.line;
+        EXPECT_EQ(UnitId(0), c.id) << c.line;
     }
 }
 
@@ -106,10 +116,8 @@ TEST(ErrorReportTest, ReportsKeepTheirLayoutsAndLeaveOnlyTheUnitFile) {
                                "temp_inmuebles_padronp", "temp_inmuebles_padron.xml", "temp_multilinea",
                                "temp_inmueble_err"};
     for (const char* name : all) ScratchDirectory::Write(name, "x");
-    MappingObject mo;
-    mo.recordLabel = "90 - COLA";
     testing::internal::CaptureStdout();
-    mo.ReportRecordError("cabeza", 0);
+    ReportHeaderFailure(PadronConverter(), "90 - COLA");
     EXPECT_EQ(
         testing::internal::GetCapturedStdout(),
         "\nError detectado en ..... Registro:\n  - Tipo Registro ..... '90 - COLA' del fichero origen\n\n");
@@ -118,11 +126,8 @@ TEST(ErrorReportTest, ReportsKeepTheirLayoutsAndLeaveOnlyTheUnitFile) {
 
     // The 37th property of the third group.
     ScratchDirectory::Write("temp_padron", Lines({kHeader, Prop(1), kTrailer}));
-    mo.groupStartOffset = static_cast<int64_t>(kHeader.size() + 2);
-    mo.unitPosition = 37;
-    mo.recordLabel = "54 - TITULAR";
     testing::internal::CaptureStdout();
-    mo.ReportUnitError(200);
+    ReportUnit(PadronConverter(), static_cast<int64_t>(kHeader.size() + 2), 200 + 37, "54 - TITULAR");
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
               "\nError detectado en ..... Registro:\n  - Posicion Inmueble .... no. 237\n"
               "  - Id Inmueble .......... '1001ID" +

@@ -2,9 +2,7 @@
 // The text document of the PADRON4 exchange format: one header line, the properties (each opened by a
 // line that starts with the "@53#" marker the driver writes, followed by its holder lines) and the trailer
 // line. The syntax is the process-wide command tree of padron4_syntax.h; a document only links it and
-// parses with it. The driver sets code page 1252 before Load.
-
-#include <string>
+// parses with it. The road loads the work files in code page 1252.
 
 #include "runtime/text/text_document.h"
 
@@ -20,8 +18,5 @@ class PADRON4Document : public quorix::text::trel::CTextDocument {
     PADRON4Document(const PADRON4Document&) = delete;
     PADRON4Document& operator=(const PADRON4Document&) = delete;
 };
-
-// Loads one of the converter's work files (a path of bytes) in code page 1252.
-void LoadWorkFile(PADRON4Document& document, const std::string& path);
 
 }  // namespace PADRON4

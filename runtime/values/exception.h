@@ -1,6 +1,7 @@
 #pragma once
 // The runtime's two exception families. Every member of the quorix::Exception family answers what()
-// with the fixed text "quorix::Exception"; its message is read with GetMessage.
+// with the fixed text "quorix::Exception"; its message is read with GetMessage, the one accessor that
+// quorix::Error and quorix::UserException share with it.
 
 #include <cstdint>
 #include <stdexcept>
@@ -11,21 +12,24 @@
 
 namespace quorix {
 
-class Error;
-class UserException;
-
-class Exception : public std::runtime_error {
+// The message that quorix::Exception, quorix::Error and quorix::UserException carry in the same place.
+// The three classes have different standard bases (the handler order depends on them), so the message
+// is a base of its own and read through it without casting one class to another.
+class ExceptionMessage {
   public:
-    explicit Exception(NullableString message)
-        : std::runtime_error("quorix::Exception"), message(std::move(message)) {}
-
-    // A copy of the message, text and null flag. The handlers read quorix::Error and
-    // quorix::UserException the same way.
-    static NullableString GetMessage(const Exception& e) { return e.message; }
-    static NullableString GetMessage(const Error& e);
-    static NullableString GetMessage(const UserException& e);
+    // A copy of the message, text and null flag.
+    static NullableString GetMessage(const ExceptionMessage& e) { return e.message; }
 
     NullableString message;
+
+  protected:
+    explicit ExceptionMessage(NullableString text) : message(std::move(text)) {}
+};
+
+class Exception : public std::runtime_error, public ExceptionMessage {
+  public:
+    explicit Exception(NullableString message)
+        : std::runtime_error("quorix::Exception"), ExceptionMessage(std::move(message)) {}
 };
 
 class ConversionException : public Exception {
@@ -65,21 +69,19 @@ class DataTargetUnavailableException : public Exception {
         : Exception(NullableString(std::move(message))) {}
 };
 
-// Raised only by the DUVARU converter; its what() is "quorix::Error".
-class Error : public std::logic_error {
+// A value read that is not there (ReadNonNull). Deliberately outside the quorix::Exception family:
+// its handler comes after that of quorix::Exception. Its what() is "quorix::Error".
+class Error : public std::logic_error, public ExceptionMessage {
   public:
-    explicit Error(NullableString message) : std::logic_error("quorix::Error"), message(std::move(message)) {}
-    static NullableString GetMessage(const Error& e) { return e.message; }
-    NullableString message;
+    explicit Error(const NullableString& message)
+        : std::logic_error("quorix::Error"), ExceptionMessage(message) {}
 };
 
 // Never raised; caught ahead of quorix::Exception by the entry points.
-class UserException : public std::runtime_error {
+class UserException : public std::runtime_error, public ExceptionMessage {
   public:
     explicit UserException(NullableString message)
-        : std::runtime_error("quorix::UserException"), message(std::move(message)) {}
-    static NullableString GetMessage(const UserException& e) { return e.message; }
-    NullableString message;
+        : std::runtime_error("quorix::UserException"), ExceptionMessage(std::move(message)) {}
 };
 
 // A plain record, thrown by value; deliberately not derived from std::exception.
@@ -88,13 +90,6 @@ struct CQuorixException {
     std::u16string message;
     bool userError = false;
 };
-
-inline NullableString Exception::GetMessage(const Error& e) {
-    return e.message;
-}
-inline NullableString Exception::GetMessage(const UserException& e) {
-    return e.message;
-}
 
 inline std::u16string CopyExceptionMessage(const CQuorixException& e) {
     return e.message;

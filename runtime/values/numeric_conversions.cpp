@@ -252,4 +252,8 @@ NullableString BooleanToString(bool value) {
     return NullableString(value ? u"true" : u"false");
 }
 
+bool StringToBoolean(const NullableString& value) {
+    return !(value.value == u"false" || value.value.empty() || value.value == u"0");
+}
+
 }  // namespace quorix

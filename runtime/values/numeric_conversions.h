@@ -44,5 +44,8 @@ NullableString Int64ToText(int64_t value);
 NullableString IntToText(int32_t value);
 // "true" or "false".
 NullableString BooleanToString(bool value);
+// False for exactly "false", the empty text and "0", true for every other text; the null flag is not
+// read.
+bool StringToBoolean(const NullableString& value);
 
 }  // namespace quorix

@@ -290,5 +290,22 @@ TEST(BooleanTextTest, TrueAndFalse) {
     EXPECT_EQ(BooleanToString(false), NullableString(u"false"));
 }
 
+TEST(BooleanTextTest, OnlyThreeWholeTextsAreFalse) {
+    const struct {
+        NullableString text;
+        bool value;
+    } cases[] = {
+        {NullableString(u"false"), false}, {NullableString(u""), false},
+        {NullableString(u"0"), false},     {NullableString::Null(), false},
+        {NullableString(u"true"), true},   {NullableString(u"FALSE"), true},
+        {NullableString(u" 0"), true},     {NullableString(u"0 "), true},
+        {NullableString(u"00"), true},     {NullableString(u"000000"), true},
+        {NullableString(u"      "), true}, {NullableString(u"false "), true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(StringToBoolean(c.text), c.value) << std::string(c.text.value.begin(), c.text.value.end());
+    }
+}
+
 }  // namespace
 }  // namespace quorix

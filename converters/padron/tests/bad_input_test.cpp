@@ -394,7 +394,11 @@ struct Case {
     bool noSource = false;
     bool sourceIsDirectory = false;
     bool readOnlySource = false;
+    // A refusal before the destination is touched: a destination that stands beforehand stays as it is.
+    bool destinationKept = false;
 };
+
+const std::string kOldDestination = "an earlier destination\r\n";
 
 const std::string kCode1 = "Exceptionstd: Fichero de origen no existe";
 const std::string kCode2 = "Exceptionstd: No es posible abrir el fichero de salida";
@@ -456,7 +460,8 @@ std::vector<Case> Cases() {
              .source = Join(lines),
              .exit = Exit::Failure,
              .messages = {"Exceptionstd: src.txt: the first line is not a header record (type 01)"},
-             .sourceAfter = SourceAfter::Unchanged});
+             .sourceAfter = SourceAfter::Unchanged,
+             .destinationKept = true});
     }
     {
         std::vector<std::string> lines(good.lines.begin(), good.lines.end() - 1);
@@ -472,7 +477,22 @@ std::vector<Case> Cases() {
              .source = Join(lines),
              .exit = Exit::Failure,
              .messages = {"Exceptionstd: src.txt: line 9 follows the trailer record (type 90) of line 8"},
-             .sourceAfter = SourceAfter::Unchanged});
+             .sourceAfter = SourceAfter::Unchanged,
+             .destinationKept = true});
+    }
+    {
+        std::vector<std::string> lines = good.lines;
+        std::swap(lines[1], lines[2]);
+        // A holder before the first property would be parsed as a property: refused, naming the record
+        // that it needs.
+        cases.push_back(
+            {.name = "HolderBeforeTheFirstProperty",
+             .source = Join(lines),
+             .exit = Exit::Failure,
+             .messages = {"Iniciando transformacion\n",
+                          "Exceptionstd: src.txt: line 2 (type 54) belongs to no BIEN INMUEBLE record"},
+             .sourceAfter = SourceAfter::Unchanged,
+             .destinationKept = true});
     }
     cases.push_back({.name = "EmptyLinesAfterTheTrailer",
                      .source = goodText + "\r\n\r\n",
@@ -588,14 +608,16 @@ std::vector<Case> Cases() {
              .source = Join(lines),
              .exit = Exit::Failure,
              .messages = {"Exceptionstd: src.txt: line 2 holds a carriage return inside the record"},
-             .sourceAfter = SourceAfter::Unchanged});
+             .sourceAfter = SourceAfter::Unchanged,
+             .destinationKept = true});
     }
     cases.push_back(
         {.name = "CarriageReturnInPropertyName",
          .source = Damaged(1, WithField(good.lines[1], kPropertyLayout, "nom", "TITULAR\rPRINCIPAL")),
          .exit = Exit::Failure,
          .messages = {"Exceptionstd: src.txt: line 2 holds a carriage return inside the record"},
-         .sourceAfter = SourceAfter::Unchanged});
+         .sourceAfter = SourceAfter::Unchanged,
+         .destinationKept = true});
     {
         // Every byte from 0x80 to 0xFF in code page 1252, in three name fields.
         std::vector<std::string> lines = good.lines;
@@ -678,6 +700,7 @@ TEST_P(BadInputTest, EndsInTimeWithAClearOutcome) {
         if (c.readOnlySource)
             fs::permissions(source, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     }
+    if (c.destinationKept) WriteBytes(box.Work() / c.args[1], kOldDestination);
 
     const Outcome run = box.Run(c.args, c.readOnlySource);
     const std::string console = run.out + run.err;
@@ -723,6 +746,10 @@ TEST_P(BadInputTest, EndsInTimeWithAClearOutcome) {
                               console.find("COM-Error from ") != std::string::npos ||
                               console.find("numero de argumentos erroneo") != std::string::npos;
         EXPECT_TRUE(reported) << "a failure without a message";
+    }
+
+    if (c.destinationKept) {
+        EXPECT_EQ(ReadBytes(destination), kOldDestination) << "the destination was touched";
     }
 
     if (!c.noSource && !c.sourceIsDirectory) {

@@ -1,0 +1,99 @@
+#include "converters/common/conversion_road.h"
+
+#include "converters/common/destination_join.h"
+#include "converters/common/failure_reports.h"
+#include "converters/common/group_extraction.h"
+#include "converters/common/mapping_guard.h"
+#include "converters/common/source_preparation.h"
+#include "converters/common/vevediz.h"
+#include "converters/common/work_file_document.h"
+#include "converters/common/work_files.h"
+#include "platform/console/console.h"
+
+namespace {
+
+void Empty(const std::string& path) {
+    if (!EmptyWorkFile(path)) ThrowWorkFileWriteError(path);
+}
+
+// The destination, opened for one piece of the join and closed after it; any failure is code 2.
+template <class Write>
+void AppendToDestination(const std::string& destination, Write&& write) {
+    LineWriter out;
+    if (!out.Open(destination, LineWriter::Mode::Append)) throw VevedIz(VevedIz::kDestinationUnwritable);
+    write(out);
+    if (!out.Close()) throw VevedIz(VevedIz::kDestinationUnwritable);
+}
+
+void PrintProgress(const RunTexts& texts, int64_t units) {
+    platform::console::Out().WriteLine("Transformados a xml:  " + DecimalText(units) + texts.progressUnits);
+}
+
+}  // namespace
+
+void RunConversion(const ConverterDescription& converter, const std::string& sourcePath,
+                   const std::string& destinationPath) {
+    const WorkFileNames& files = converter.files;
+    const std::string& destination = destinationPath;
+    // Writing the destination would destroy the source or a work file the run reads.
+    if (IsSameFile(destination, sourcePath) || NamesAWorkFile(files, destination))
+        throw VevedIz(VevedIz::kDestinationUnwritable);
+    // The run empties its work files: a source named like one would be lost before it is read.
+    if (NamesAWorkFile(files, sourcePath))
+        throw WorkFileError(sourcePath + ": the source is one of the converter's work files");
+
+    const PreparedSource source = PrepareSource(converter, sourcePath);
+    const bool destinationEmptied = EmptyFile(destination);
+
+    // The header. Its document lives for the whole run, as the mapping object that mapped it.
+    const std::unique_ptr<MappingRun> mapping = converter.newMapping();
+    const std::unique_ptr<quorix::text::trel::CTextDocument> headerDocument = converter.newDocument();
+    LoadWorkFile(*headerDocument, files.headerInput);
+    std::string savedXml;  // the last saved document, header or group
+    {
+        const DocumentFrame frame = CreateDocumentFrame(converter.document);
+        GuardMappingCall([&] { mapping->MapHeader(&headerDocument->generator, frame.root); },
+                         [&] { ReportHeaderFailure(converter, mapping->RecordLabel()); });
+        Empty(files.headerXml);
+        SaveWorkDocument(frame, files.headerXml, savedXml);
+    }
+    DestinationJoin join(converter.document, mapping->StylesheetLine(), converter.stylesheetPlacement);
+    if (!destinationEmptied) throw VevedIz(VevedIz::kDestinationUnwritable);
+    AppendToDestination(destination, [&](LineWriter& out) {
+        join.CopyHeader(savedXml, out);
+        Empty(files.headerInput);
+        Empty(files.headerXml);
+    });
+
+    // The units in groups, each parsed, mapped, saved and spliced on its own. The loop ends when an
+    // extraction met the trailer or the end of the body, or copied nothing; consumed counts the body
+    // lines the tagging wrote, the header line first.
+    GroupExtraction extraction(files.body, converter.unit.marker);
+    int64_t unitsBefore = 0;
+    int64_t consumed = 1;
+    bool more = consumed < source.bodyLines;
+    Empty(files.groupInput);
+    while (more) {
+        const ExtractedGroup group = extraction.WriteGroupFile(
+            files.groupInput, source.lines, converter.unit.groupSize, consumed, LineWriter::Mode::Append);
+        PrintProgress(converter.texts, group.units);
+        {
+            const std::unique_ptr<quorix::text::trel::CTextDocument> groupDocument = converter.newDocument();
+            LoadWorkFile(*groupDocument, files.groupInput);
+            const DocumentFrame frame = CreateDocumentFrame(converter.document);
+            GuardMappingCall([&] { mapping->MapBodyGroup(&groupDocument->generator, frame.root); },
+                             [&] { ReportGroupFailure(converter, extraction, source.lines, unitsBefore); });
+            unitsBefore += group.units;
+            SaveWorkDocument(frame, files.groupXml, savedXml);
+        }
+        AppendToDestination(destination, [&](LineWriter& out) { join.AppendGroup(savedXml, out); });
+        Empty(files.groupInput);
+        Empty(files.groupXml);
+        more = !group.reachedEnd && group.units > 0 && consumed < source.bodyLines;
+    }
+
+    AppendToDestination(destination, [&](LineWriter& out) { join.WriteEnd(out); });
+    platform::console::Out().WriteLine(converter.texts.lastGroup);
+    Empty(files.body);
+    RemoveWorkFiles(files, false);
+}

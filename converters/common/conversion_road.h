@@ -1,0 +1,14 @@
+#pragma once
+// The road every converter's conversion takes: check and prepare the source, tag its records, map the
+// header on its own, then the units in groups, each group parsed, mapped, saved and joined into the
+// destination on its own, so that memory stays bounded by one group.
+
+#include <string>
+
+#include "converters/common/converter_description.h"
+
+// One whole conversion of a source text file into one XML document. Throws VevedIz with the codes 1 to
+// 5, MalformedSourceError for a refused source, WorkFileError for a work file; every other failure
+// outside the two mapping calls, and an internal error inside them, passes to the caller.
+void RunConversion(const ConverterDescription& converter, const std::string& sourcePath,
+                   const std::string& destinationPath);

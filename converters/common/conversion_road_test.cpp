@@ -1,0 +1,227 @@
+// The road with a small converter of its own: the engine's sample layout (a header, items opened by
+// "@#", their sub lines, a trailer) in groups of 3, and a mapping that writes one element per item and
+// fails on the items named "bad" (as a record) and "bug" (as a table bug).
+
+#include "converters/common/conversion_road.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "converters/common/exception_report.h"
+#include "converters/common/scratch_directory_for_tests.h"
+#include "converters/common/vevediz.h"
+#include "platform/dom/document.h"
+#include "runtime/text/sample_syntax_for_tests.h"
+#include "runtime/values/exception.h"
+
+namespace {
+
+using quorix::text::CTextNode;
+
+constexpr char16_t kNamespace[] = u"http://www.example.org/items";
+
+struct ItemMapping {
+    std::string recordLabel;
+    int32_t groupsMapped = 0;
+};
+
+std::u16string FieldOf(const CTextNode* record, std::u16string_view name) {
+    for (const CTextNode* field : record->GetChildren())
+        if (field->GetName() == name) return std::u16string(field->GetValue());
+    return {};
+}
+
+void CollectItems(const CTextNode* node, std::vector<const CTextNode*>& items) {
+    for (const CTextNode* child : node->GetChildren()) {
+        if (child->GetName() == u"ITEM") items.push_back(child);
+        CollectItems(child, items);
+    }
+}
+
+void MapHeader(CTextNode*, ItemMapping& mapping, platform::dom::Node*) {
+    mapping.recordLabel = "HEAD";
+}
+
+// The label tells whether the object mapped a group before: the search must map each unit on a fresh
+// one.
+void MapItems(CTextNode* input, ItemMapping& mapping, platform::dom::Node* root) {
+    platform::dom::Document* document = root->OwnerDocument();
+    platform::dom::Node* list =
+        root->AppendChild(document->CreateNode(platform::dom::NodeType::Element, u"items", kNamespace));
+    std::vector<const CTextNode*> items;
+    CollectItems(input, items);
+    for (const CTextNode* item : items) {
+        mapping.recordLabel = mapping.groupsMapped > 0 ? "ITEM after another group" : "ITEM";
+        const std::u16string id = FieldOf(item, u"id");
+        if (id == u"bad") throw quorix::InvalidArgumentException(u"bad item");
+        if (id == u"bug") throw std::out_of_range("no such slot");
+        list->AppendChild(document->CreateNode(platform::dom::NodeType::Element, u"item", kNamespace))
+            ->SetText(id);
+    }
+    ++mapping.groupsMapped;
+}
+
+constexpr MappingEntryPoints<ItemMapping> kEntryPoints{&MapHeader, &MapItems, nullptr};
+
+class ItemTagging final : public TaggingRule {
+  public:
+    void Tag(std::string_view line, TaggedBody& body) override {
+        body.WriteLine(line.starts_with("IT") ? "@#" : "", line);
+    }
+};
+
+// Writes a sub line of its own after every item: the body holds more lines than the source.
+class InsertingTagging final : public TaggingRule {
+  public:
+    void Tag(std::string_view line, TaggedBody& body) override {
+        if (!line.starts_with("IT")) return body.WriteLine("", line);
+        body.WriteLine("@#", line);
+        body.WriteLine("", "SB0000");
+    }
+};
+
+std::string ItemId(std::string_view line) {
+    const std::size_t marker = line.find("@#");
+    return marker == std::string_view::npos ? std::string() : std::string(line.substr(marker + 4, 3));
+}
+
+ConverterDescription ItemConverter(std::unique_ptr<TaggingRule> (*newTagging)()) {
+    return {
+        .console = {},
+        .files = {.headerInput = "t_head",
+                  .headerXml = "t_head.xml",
+                  .body = "t_body",
+                  .groupInput = "t_group",
+                  .groupXml = "t_group.xml",
+                  .unitInput = "t_unit",
+                  .madeBeforeChecks = {}},
+        .document = {.root = "list",
+                     .namespaceUri = kNamespace,
+                     .schemaLocation = u"http://www.example.org/items items.xsd",
+                     .bodyList = "items"},
+        .stylesheetPlacement = StylesheetPlacement::AfterFirstLineWhenDeclaration,
+        .texts = {.progressUnits = " items",
+                  .lastGroup = "last group",
+                  .unitReport = {"  - Item no. ", "  - Id '"}},
+        .unit = {.marker = "@#", .recordName = "ITEM", .groupSize = 3, .identifier = &ItemId},
+        .newDocument = []() -> std::unique_ptr<quorix::text::trel::CTextDocument> {
+            return std::make_unique<quorix::text::sample::SampleDocument>();
+        },
+        .newTagging = newTagging,
+        .newMapping = []() -> std::unique_ptr<MappingRun> {
+            return std::make_unique<MappingOf<ItemMapping>>(kEntryPoints);
+        },
+    };
+}
+
+const ConverterDescription& PlainItems() {
+    static const ConverterDescription converter =
+        ItemConverter([]() -> std::unique_ptr<TaggingRule> { return std::make_unique<ItemTagging>(); });
+    return converter;
+}
+
+const ConverterDescription& InsertingItems() {
+    static const ConverterDescription converter =
+        ItemConverter([]() -> std::unique_ptr<TaggingRule> { return std::make_unique<InsertingTagging>(); });
+    return converter;
+}
+
+// A source of the header, one item line per id with a sub line after every second, and the trailer.
+std::string Source(const std::vector<std::string>& ids) {
+    std::string text = "01HEAD\r\n";
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        text += "IT" + ids[i] + " note  \r\n";
+        if (i % 2 == 1) text += "SB1234\r\n";
+    }
+    return text + "90" + std::to_string(ids.size()) + "\r\n";
+}
+
+struct Console {
+    std::string out;
+    std::string err;
+};
+
+template <class Convert>
+Console Capture(Convert&& convert) {
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    convert();
+    Console run;
+    run.out = testing::internal::GetCapturedStdout();
+    run.err = testing::internal::GetCapturedStderr();
+    return run;
+}
+
+std::size_t Count(const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+bool Exists(const char* name) {
+    return ScratchDirectory::Exists(name);
+}
+
+TEST(ConversionRoadTest, GroupsCountTheLinesTheTaggingWroteAndEveryUnitOnce) {
+    const std::vector<std::string> ids = {"001", "002", "003", "004", "005", "006", "007"};
+    for (const ConverterDescription* converter : {&PlainItems(), &InsertingItems()}) {
+        ScratchDirectory dir;
+        ScratchDirectory::Write("src", Source(ids));
+        const Console run = Capture([&] { RunConversion(*converter, "src", "out.xml"); });
+        EXPECT_EQ(
+            run.out,
+            "\n\nIniciando transformacion\nTransformados a xml:  3 items\nTransformados a xml:  3 items\n"
+            "Transformados a xml:  1 items\nlast group\n");
+        const std::string xml = ScratchDirectory::Read("out.xml");
+        for (const std::string& id : ids) EXPECT_EQ(Count(xml, "<item>" + id + "</item>"), 1u) << id << xml;
+        EXPECT_TRUE(xml.ends_with("\t\t<item>007</item>\r\n  </items>\r\n</list>\r\n")) << xml;
+        for (const char* file : {"t_head", "t_head.xml", "t_body", "t_group", "t_group.xml", "t_unit"})
+            EXPECT_FALSE(Exists(file)) << file;
+    }
+}
+
+TEST(ConversionRoadTest, FailingUnitIsFoundMappingEachUnitOnFreshState) {
+    ScratchDirectory dir;
+    ScratchDirectory::Write("src", Source({"001", "002", "003", "004", "bad", "006", "007"}));
+    const Console run = Capture([] {
+        try {
+            RunConversion(PlainItems(), "src", "out.xml");
+            ADD_FAILURE() << "no failure";
+        } catch (const VevedIz& e) {
+            EXPECT_EQ(e.code, VevedIz::kCancelled);
+        }
+    });
+    // The fifth item, second in the second group; the run's own object had mapped a group before.
+    EXPECT_TRUE(
+        run.out.ends_with("Transformados a xml:  3 items\n\nError detectado en ..... Registro:\n"
+                          "  - Item no. 5\n  - Id 'bad'\n  - Tipo Registro ..... 'ITEM'\n\n"))
+        << run.out;
+    EXPECT_EQ(run.err, "Exception: bad item\n");
+    EXPECT_EQ(ScratchDirectory::Read("t_unit"), "01HEAD\r\n@#ITbad note  \r\n907\r\n");
+    for (const char* file : {"t_head", "t_head.xml", "t_body", "t_group", "t_group.xml"})
+        EXPECT_FALSE(Exists(file)) << file;
+}
+
+TEST(ConversionRoadTest, InternalErrorPassesUnreportedAndLeavesTheWorkFiles) {
+    ScratchDirectory dir;
+    ScratchDirectory::Write("src", Source({"001", "bug", "003"}));
+    const Console run = Capture([] {
+        try {
+            RunConversion(PlainItems(), "src", "out.xml");
+            ADD_FAILURE() << "no failure";
+        } catch (...) {
+            EXPECT_EQ(ReportEntryPointException(), 1);
+        }
+    });
+    EXPECT_EQ(run.out.find("Error detectado"), std::string::npos) << run.out;
+    EXPECT_EQ(run.err, "Exceptionstd: internal error: no such slot\n");
+    // As after any failure that passes to the entry point: the work files as they stood, no search.
+    EXPECT_TRUE(Exists("t_body"));
+    EXPECT_TRUE(Exists("t_group"));
+    EXPECT_FALSE(Exists("t_unit"));
+}
+
+}  // namespace

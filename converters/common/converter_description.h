@@ -1,0 +1,56 @@
+#pragma once
+// One converter on the shared road: its names and texts, its unit of grouping, its syntax, its mapping
+// and the hooks where its records differ. RunConversion and RunConsoleEntry read nothing else of it.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "converters/common/document_frame.h"
+#include "converters/common/line_join.h"
+#include "converters/common/mapping_run.h"
+#include "converters/common/record_report.h"
+#include "converters/common/record_tagging.h"
+#include "converters/common/work_file_names.h"
+#include "runtime/text/text_document.h"
+
+struct ConsoleTexts {
+    std::u16string greeting;          // the first line, before the application starts; empty: none
+    bool startsApplication = true;    // the class library is started first; its failure ends the run
+    std::vector<std::string> banner;  // after COM is started
+    std::vector<std::string> usage;   // for a wrong argument count
+    std::u16string closing;           // after a complete run, e.g. "Finalizado OK"
+};
+
+struct RunTexts {
+    std::string progressUnits;    // e.g. " inmuebles": each group's "Transformados a xml:  <n>" ends so
+    std::string lastGroup;        // after the closing lines, e.g. "Transformado el ultimo grupo de inmuebles"
+    UnitReportLabels unitReport;  // the failing unit's position and identifier lines
+};
+
+// The unit of grouping: one main record with the records that follow it up to the next one.
+struct UnitRule {
+    std::string marker;      // e.g. "@53#": the tagging writes it in front of a unit's first line
+    std::string recordName;  // e.g. "BIEN INMUEBLE": named when a body record comes before the first unit
+    int32_t groupSize = 100;
+    // The identifier that the unit report prints, cut from the unit's first line in the body work file;
+    // a short line gives what it holds.
+    std::string (*identifier)(std::string_view firstLine) = nullptr;
+};
+
+struct ConverterDescription {
+    ConsoleTexts console;
+    WorkFileNames files;
+    DocumentNames document;
+    StylesheetPlacement stylesheetPlacement = StylesheetPlacement::AfterFirstLineWhenDeclaration;
+    RunTexts texts;
+    UnitRule unit;
+    // A new, empty document of the converter's input syntax, for each work file the run parses.
+    std::unique_ptr<quorix::text::trel::CTextDocument> (*newDocument)() = nullptr;
+    // The tagging rule of one run.
+    std::unique_ptr<TaggingRule> (*newTagging)() = nullptr;
+    // A fresh mapping object with the converter's entry points.
+    std::unique_ptr<MappingRun> (*newMapping)() = nullptr;
+};

@@ -1,0 +1,86 @@
+#include "converters/common/group_extraction.h"
+
+#include "converters/common/line_reader.h"
+#include "converters/common/work_files.h"
+
+namespace {
+
+bool IsTrailer(const std::string& line) {
+    return line.starts_with("90");
+}
+
+void WriteOneLine(const std::string& path, const std::string& line, LineWriter::Mode mode) {
+    LineWriter out;
+    if (!out.Open(path, mode)) ThrowWorkFileWriteError(path);
+    out.WriteLine(line);
+    if (!out.Close()) ThrowWorkFileWriteError(path);
+}
+
+}  // namespace
+
+// The lines are streamed straight into the group file; only the resume offset is kept between calls.
+ExtractedGroup GroupExtraction::ExtractUnits(const std::string& groupFile, int32_t groupSize,
+                                             int64_t& consumed) {
+    LineWriter out;
+    if (!out.Open(groupFile, LineWriter::Mode::Append)) ThrowWorkFileWriteError(groupFile);
+    LineReader in;
+    if (!in.Open(bodyFile_) || !in.Seek(nextGroup_)) ThrowWorkFileReadError(bodyFile_);
+    groupStart_ = nextGroup_;
+
+    const auto opensUnit = [&](const std::string& line) {
+        return line.find(unitMarker_) != std::string::npos;
+    };
+    std::string line;
+    bool broken = in.ReadLine(line);
+    ExtractedGroup group;
+    if (groupSize > 0) {
+        for (;;) {
+            if (line.starts_with("01")) {
+                broken = in.ReadLine(line);
+                ++consumed;
+            }
+            if (IsTrailer(line) || !broken) {
+                ++consumed;
+                group.reachedEnd = true;
+                break;
+            }
+            out.WriteLine(line);
+            ++group.units;
+            for (;;) {
+                nextGroup_ = in.Position();
+                broken = in.ReadLine(line);
+                if (IsTrailer(line) || opensUnit(line) || !broken) break;
+                ++consumed;
+                out.WriteLine(line);
+            }
+            ++consumed;
+            if (IsTrailer(line) || !broken) {
+                group.reachedEnd = true;
+                break;
+            }
+            if (group.units == groupSize) break;
+        }
+    }
+    if (in.Failed()) ThrowWorkFileReadError(bodyFile_);
+    if (!out.Close()) ThrowWorkFileWriteError(groupFile);
+    return group;
+}
+
+ExtractedGroup GroupExtraction::WriteGroupFile(const std::string& groupFile, const HeaderAndTrailer& lines,
+                                               int32_t groupSize, int64_t& consumed,
+                                               LineWriter::Mode headerMode) {
+    WriteOneLine(groupFile, lines.header, headerMode);
+    const ExtractedGroup group = ExtractUnits(groupFile, groupSize, consumed);
+    WriteOneLine(groupFile, lines.trailer, LineWriter::Mode::Append);
+    return group;
+}
+
+std::string ReadUnitLine(const std::string& bodyFile, int64_t offset) {
+    LineReader in;
+    if (!in.Open(bodyFile) || !in.Seek(offset)) ThrowWorkFileReadError(bodyFile);
+    std::string line;
+    if (offset == 0) in.ReadLine(line);
+    in.ReadLine(line);
+    if (in.Failed()) ThrowWorkFileReadError(bodyFile);
+    return line;
+}

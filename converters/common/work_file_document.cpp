@@ -1,0 +1,16 @@
+#include "converters/common/work_file_document.h"
+
+#include "converters/common/work_files.h"
+#include "runtime/text/text_file_path.h"
+
+void LoadWorkFile(quorix::text::trel::CTextDocument& document, const std::string& path) {
+    document.codePage = 1252;
+    document.byteOrder = 1;
+    document.Load(quorix::text::trel::WidenPath(path));
+}
+
+void SaveWorkDocument(const DocumentFrame& frame, const std::string& path, std::string& savedBytes) {
+    ReplaceWorkFile(path);
+    quorix::SaveXmlDocument(frame.document.get(), quorix::NullableString(quorix::text::trel::WidenPath(path)),
+                            u"UTF-8", savedBytes);
+}

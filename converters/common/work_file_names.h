@@ -1,0 +1,35 @@
+#pragma once
+// The names of one converter's work files, all in the current directory, besides the multi-line
+// fix-up's "temp_multilinea", which every converter shares.
+
+#include <string>
+#include <vector>
+
+enum class WorkFile {
+    HeaderInput,  // the header line and the trailer line
+    HeaderXml,    // the header's saved document
+    Body,         // the tagged source
+    GroupInput,   // the header line, one group of units, the trailer line
+    GroupXml,     // the group's saved document
+    UnitInput,    // the failing-unit search's one unit; kept after a mapping failure
+};
+
+struct WorkFileNames {
+    std::string headerInput;
+    std::string headerXml;
+    std::string body;
+    std::string groupInput;
+    std::string groupXml;
+    std::string unitInput;
+    // Made empty before the source checks; they stay after the codes 4, 3 and 1.
+    std::vector<WorkFile> madeBeforeChecks;
+
+    const std::string& operator[](WorkFile file) const;
+};
+
+// True when path names one of the work files (by file identity, not spelling).
+bool NamesAWorkFile(const WorkFileNames& files, const std::string& path);
+
+// Removes the work files, "temp_multilinea" included, and the unit input unless keepUnitInput; a file
+// that is missing or cannot be removed is passed over.
+void RemoveWorkFiles(const WorkFileNames& files, bool keepUnitInput);

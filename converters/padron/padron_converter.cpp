@@ -1,0 +1,94 @@
+#include "converters/padron/padron_converter.h"
+
+#include <string>
+
+#include "converters/common/line_join.h"
+#include "converters/padron/mapping/padron_mapping.h"
+#include "converters/padron/mapping_object.h"
+#include "converters/padron/padron4_document.h"
+#include "converters/padron/settings.h"
+
+namespace {
+
+constexpr char kPropertyMarker[] = "@53#";
+constexpr std::size_t kPropertyIdLength = 27;
+
+// The first record of every property gets the marker that the PADRON4 syntax splits on.
+class PropertyTagging final : public TaggingRule {
+  public:
+    void Tag(std::string_view line, TaggedBody& body) override {
+        body.WriteLine(line.starts_with("53") ? kPropertyMarker : "", line);
+    }
+};
+
+// After the marker and the record type "53": the property record's columns 3 to 29, `cd` to `dc 2`.
+// A line without the marker gives the part from its sixth character.
+std::string PropertyIdentifier(std::string_view line) {
+    const std::size_t marker = line.find(kPropertyMarker);
+    const std::size_t start = marker == std::string_view::npos ? 5 : marker + 6;
+    if (start >= line.size()) return {};
+    return std::string(line.substr(start, kPropertyIdLength));
+}
+
+// The stylesheet line only for the file type "CDOC".
+std::string StylesheetFor(const MappingObject& mo) {
+    if (mo.fileTypeCode != "CDOC") return {};
+    return StylesheetLine(std::string(padron_settings::kStylesheetHost) + "/ws/esquemas/doc.xsl");
+}
+
+constexpr MappingEntryPoints<MappingObject> kEntryPoints{&MapHeader, &MapBodyGroup, &StylesheetFor};
+
+std::u16string SchemaLocation() {
+    std::u16string location(padron_settings::kNamespaceUri);
+    location += u" ";
+    location += padron_settings::kSchemaHost;
+    location += u"/ws/esquemas/padron.xsd";
+    return location;
+}
+
+ConverterDescription Describe() {
+    const std::string stars(79, '*');
+    return {
+        .console = {.greeting = u"Mapping Application",
+                    .startsApplication = true,
+                    .banner = {"", stars,
+                               "Aplicacion de tranformacion a xml del formato padron en texto plano",
+                               std::string(padron_settings::kAuthorityLine),
+                               std::string(padron_settings::kDepartmentLine), "Ver: 18-03-2009", stars},
+                    .usage = {"numero de argumentos erroneo", "Uso:", "Mapping origen destino"},
+                    .closing = u"Finalizado OK"},
+        .files = {.headerInput = "temp_cab_padronp",
+                  .headerXml = "temp_cab_padron.xml",
+                  .body = "temp_padron",
+                  .groupInput = "temp_inmuebles_padronp",
+                  .groupXml = "temp_inmuebles_padron.xml",
+                  .unitInput = "temp_inmueble_err",
+                  .madeBeforeChecks = {WorkFile::Body, WorkFile::HeaderInput}},
+        .document = {.root = "padron",
+                     .namespaceUri = std::u16string(padron_settings::kNamespaceUri),
+                     .schemaLocation = SchemaLocation(),
+                     .bodyList = "ludsa"},
+        .stylesheetPlacement = StylesheetPlacement::AfterFirstLineWhenDeclaration,
+        .texts = {.progressUnits = " inmuebles",
+                  .lastGroup = "Transformado el ultimo grupo de inmuebles",
+                  .unitReport = {"  - Posicion Inmueble .... no. ", "  - Id Inmueble .......... '"}},
+        .unit = {.marker = kPropertyMarker,
+                 .recordName = "BIEN INMUEBLE",
+                 .groupSize = 100,
+                 .identifier = &PropertyIdentifier},
+        .newDocument = []() -> std::unique_ptr<quorix::text::trel::CTextDocument> {
+            return std::make_unique<PADRON4::PADRON4Document>();
+        },
+        .newTagging = []() -> std::unique_ptr<TaggingRule> { return std::make_unique<PropertyTagging>(); },
+        .newMapping = []() -> std::unique_ptr<MappingRun> {
+            return std::make_unique<MappingOf<MappingObject>>(kEntryPoints);
+        },
+    };
+}
+
+}  // namespace
+
+const ConverterDescription& PadronConverter() {
+    static const ConverterDescription converter = Describe();
+    return converter;
+}
