@@ -68,7 +68,7 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
     // The units in groups, each parsed, mapped, saved and spliced on its own. The loop ends when an
     // extraction met the trailer or the end of the body, or copied nothing; consumed counts the body
     // lines the tagging wrote, the header line first.
-    GroupExtraction extraction(files.body, converter.unit.marker);
+    GroupExtraction extraction(files.body, converter.unit.marker, converter.unit.copyGroupStartFromMarker);
     int64_t unitsBefore = 0;
     int64_t consumed = 1;
     bool more = consumed < source.bodyLines;

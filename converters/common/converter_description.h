@@ -35,6 +35,9 @@ struct UnitRule {
     std::string marker;      // e.g. "@53#": the tagging writes it in front of a unit's first line
     std::string recordName;  // e.g. "BIEN INMUEBLE": named when a body record comes before the first unit
     int32_t groupSize = 100;
+    // Markers in front of a unit's marker close the unit before it (DUVARU's blocks of the last property
+    // piece): a group's first unit is copied from its marker on, a unit inside a group whole.
+    bool copyGroupStartFromMarker = false;
     // The identifier that the unit report prints, cut from the unit's first line in the body work file;
     // a short line gives what it holds.
     std::string (*identifier)(std::string_view firstLine) = nullptr;

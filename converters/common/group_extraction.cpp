@@ -44,7 +44,12 @@ ExtractedGroup GroupExtraction::ExtractUnits(const std::string& groupFile, int32
                 group.reachedEnd = true;
                 break;
             }
-            out.WriteLine(line);
+            if (group.units == 0 && copyGroupStartFromMarker_) {
+                const std::size_t marker = line.find(unitMarker_);
+                out.WriteLine(std::string_view(line).substr(marker == std::string::npos ? 0 : marker));
+            } else {
+                out.WriteLine(line);
+            }
             ++group.units;
             for (;;) {
                 nextGroup_ = in.Position();

@@ -21,8 +21,11 @@ struct ExtractedGroup {
 
 class GroupExtraction {
   public:
-    GroupExtraction(std::string bodyFile, std::string unitMarker)
-        : bodyFile_(std::move(bodyFile)), unitMarker_(std::move(unitMarker)) {}
+    // With copyGroupStartFromMarker, the text before the marker on a group's first unit line is left out.
+    GroupExtraction(std::string bodyFile, std::string unitMarker, bool copyGroupStartFromMarker = false)
+        : bodyFile_(std::move(bodyFile)),
+          unitMarker_(std::move(unitMarker)),
+          copyGroupStartFromMarker_(copyGroupStartFromMarker) {}
 
     // Appends the next group of up to groupSize units to groupFile, resuming where the last extraction
     // stopped; advances consumed by the body lines it read, counting every line once, the header line
@@ -42,6 +45,7 @@ class GroupExtraction {
   private:
     std::string bodyFile_;
     std::string unitMarker_;
+    bool copyGroupStartFromMarker_ = false;
     int64_t nextGroup_ = 0;
     int64_t groupStart_ = 0;
 };

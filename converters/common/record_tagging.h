@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "converters/common/line_writer.h"
 
@@ -22,11 +23,18 @@ class TaggedBody {
     // True once a line was written with the unit's marker.
     bool UnitOpened() const { return unitOpened_; }
 
+    // The line just tagged belongs to no record of the kind `owner` names (e.g. "BIEN INMUEBLE" for a
+    // record of a property's blocks with no property before it in its unit): the run refuses it.
+    void RefuseRecord(std::string_view owner) { refusedOwner_ = owner; }
+    // The owner named for the line just tagged, if any; cleared by the call.
+    std::string TakeRefusedOwner() { return std::exchange(refusedOwner_, {}); }
+
   private:
     LineWriter& out_;
     std::string unitMarker_;
     int64_t lines_ = 0;
     bool unitOpened_ = false;
+    std::string refusedOwner_;
 };
 
 // A converter's tagging rule; one object per run, so that it may remember the lines before.

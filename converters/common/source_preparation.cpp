@@ -67,6 +67,8 @@ PreparedSource PrepareSource(const ConverterDescription& converter, const std::s
         tagging->Tag(line, body);
         if (!body.UnitOpened() && IsBodyRecord(check.LineNumber(), line))
             check.NoteRecordWithoutOwner(line, converter.unit.recordName);
+        if (const std::string owner = body.TakeRefusedOwner(); !owner.empty())
+            check.NoteRecordWithoutOwner(line, owner);
     });
     const bool readFailed = reader.Failed();
     reader.Close();

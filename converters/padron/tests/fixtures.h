@@ -51,25 +51,16 @@ inline std::string Usage() {
 }
 
 inline std::string Progress(const std::vector<int>& groups) {
-    std::string text;
-    for (int n : groups) text += "Transformados a xml:  " + std::to_string(n) + " inmuebles\n";
-    return text;
+    return ProgressLines(groups, " inmuebles");
 }
 
 // What a complete run prints, the prompts excluded.
 inline std::string SuccessOutput(const std::vector<int>& groups) {
-    return Banner() + "\n\nIniciando transformacion\n" + Progress(groups) +
-           "Transformado el ultimo grupo de inmuebles\nFinalizado OK\n";
+    return StartOutput(Banner()) + Progress(groups) + "Transformado el ultimo grupo de inmuebles\nFinalizado OK\n";
 }
 
 inline std::string FailureOutput() {
-    return Banner() + "\n\nIniciando transformacion\n";
+    return StartOutput(Banner());
 }
-
-inline const char* const kCode1 = "Exceptionstd: Fichero de origen no existe\n";
-inline const char* const kCode2 = "Exceptionstd: No es posible abrir el fichero de salida\n";
-inline const char* const kCode3 = "Exceptionstd: Fichero de origen esta vacio\n";
-inline const char* const kCode4 =
-    "Exceptionstd: Fichero de origen no es un fichero de texto, o esta corrupto\n";
 
 }  // namespace padron_e2e

@@ -1,0 +1,90 @@
+#include "converters/duvaru/duvaru_converter.h"
+
+#include <string>
+
+#include "converters/duvaru/duvaru4_document.h"
+#include "converters/duvaru/duvaru_tagging.h"
+#include "converters/duvaru/mapping/duvaru_mapping.h"
+#include "converters/duvaru/mapping_object.h"
+#include "converters/duvaru/settings.h"
+
+namespace {
+
+constexpr char kExpedienteMarker[] = "@41#";
+constexpr std::size_t kExpedienteIdLength = 20;
+
+// After the marker and the record type "41": the expediente record's columns 3 to 22, `aeo`, `reao` and
+// `ceo`; what of them the line holds. A line without the marker has no identifier.
+std::string ExpedienteIdentifier(std::string_view line) {
+    const std::size_t marker = line.find(kExpedienteMarker);
+    if (marker == std::string_view::npos) return {};
+    const std::size_t start = marker + 6;
+    if (start >= line.size()) return {};
+    return std::string(line.substr(start, kExpedienteIdLength));
+}
+
+// No stylesheet line in this converter's documents.
+std::string NoStylesheet(const MappingObject&) {
+    return {};
+}
+
+constexpr MappingEntryPoints<MappingObject> kEntryPoints{&MapHeader, &MapBodyGroup, &NoStylesheet};
+
+std::u16string SchemaLocation() {
+    std::u16string location(duvaru_settings::kNamespaceUri);
+    location += u" ";
+    location += duvaru_settings::kNamespaceUri;
+    location += u"ws/esquemas/duvaru.xsd";
+    return location;
+}
+
+ConverterDescription Describe() {
+    const std::string stars(79, '*');
+    return {
+        .console = {.greeting = {},
+                    .startsApplication = true,
+                    .banner = {"", stars,
+                               "Aplicacion de tranformacion a xml del formato duvaru en texto plano",
+                               std::string(duvaru_settings::kAuthorityLine),
+                               std::string(duvaru_settings::kDepartmentLine), "Ver: 01-07-2008", stars},
+                    .usage = {"ERROR: numero de argumentos incorrecto",
+                              "Uso:", "Mapping <fichero_origen> <fichero_destino>"},
+                    .closing = u"Finalizado OK"},
+        .files = {.headerInput = "temp_cabecera_duvarup",
+                  .headerXml = "temp_cabecera_duvaru.xml",
+                  .body = "temp_duvaru",
+                  .groupInput = "temp_inmuebles_duvarup",
+                  .groupXml = "temp_inmuebles_duvaru.xml",
+                  .unitInput = "temp_expdte_err",
+                  .madeBeforeChecks = {}},
+        .document = {.root = "duvaru",
+                     .namespaceUri = std::u16string(duvaru_settings::kNamespaceUri),
+                     .schemaLocation = SchemaLocation(),
+                     .bodyList = "luden"},
+        .stylesheetPlacement = StylesheetPlacement::AfterFirstLineWhenDeclaration,
+        .texts = {.progressUnits = " expedientes",
+                  .lastGroup = "Transformado el ultimo grupo de inmuebles.",
+                  .unitReport = {"  - Posicion Expediente .... no. ", "  - Id Expediente .......... '"}},
+        .unit = {.marker = kExpedienteMarker,
+                 .recordName = "EXPEDIENTE",
+                 .groupSize = 100,
+                 .copyGroupStartFromMarker = true,
+                 .identifier = &ExpedienteIdentifier},
+        .newDocument = []() -> std::unique_ptr<quorix::text::trel::CTextDocument> {
+            return std::make_unique<DUVARU4::DUVARU4Document>();
+        },
+        .newTagging = []() -> std::unique_ptr<TaggingRule> {
+            return std::make_unique<duvaru::DuvaruTagging>();
+        },
+        .newMapping = []() -> std::unique_ptr<MappingRun> {
+            return std::make_unique<MappingOf<MappingObject>>(kEntryPoints);
+        },
+    };
+}
+
+}  // namespace
+
+const ConverterDescription& DuvaruConverter() {
+    static const ConverterDescription converter = Describe();
+    return converter;
+}

@@ -1,0 +1,93 @@
+#pragma once
+// Small DUVARU4 sources for the end-to-end tests, and the console texts a run prints.
+
+#include <string>
+#include <vector>
+
+#include "converters/common/program_run_for_tests.h"
+#include "converters/duvaru/settings.h"
+
+namespace duvaru_e2e {
+
+using namespace qx_e2e;
+
+class Sandbox : public qx_e2e::Sandbox {
+  public:
+    Sandbox() : qx_e2e::Sandbox(QX_DUVARU_BIN) {}
+};
+
+inline std::string Header() {
+    return Record("01", "G28079    AYUNTAMIENTO DE PRUEBA     2008070112000");
+}
+// Expediente n: its identifier (columns 3-22) is "2008", a 13-digit reference and "079".
+inline std::string ExpedienteId(int n) {
+    std::string reference = std::to_string(n);
+    reference.insert(0, 13 - reference.size(), '0');
+    return "2008" + reference + "079";
+}
+inline std::string Expediente(int n) {
+    return Record("41", ExpedienteId(n));
+}
+inline std::string Property(int n) {
+    return Record("15", ExpedienteId(n));
+}
+inline std::string Trailer() {
+    return Record("90", "0000001");
+}
+
+// Header, the expedientes (expediente i with one property, and final-situation and representative
+// records for every third one), trailer.
+inline std::vector<std::string> SourceLines(int expedientes) {
+    std::vector<std::string> lines{Header()};
+    for (int i = 1; i <= expedientes; ++i) {
+        lines.push_back(Expediente(i));
+        lines.push_back(Property(i));
+        if (i % 3 == 0) {
+            lines.push_back(Record("46"));
+            lines.push_back(Record("48"));
+        }
+    }
+    lines.push_back(Trailer());
+    return lines;
+}
+
+inline std::string Source(int expedientes) {
+    return Lines(SourceLines(expedientes));
+}
+
+inline std::string Banner() {
+    const std::string stars(79, '*');
+    return "\n" + stars + "\nAplicacion de tranformacion a xml del formato duvaru en texto plano\n" +
+           std::string(duvaru_settings::kAuthorityLine) + "\n" +
+           std::string(duvaru_settings::kDepartmentLine) + "\nVer: 01-07-2008\n" + stars + "\n";
+}
+
+inline std::string Usage() {
+    return "ERROR: numero de argumentos incorrecto\nUso:\nMapping <fichero_origen> <fichero_destino>\n";
+}
+
+inline std::string Progress(const std::vector<int>& groups) {
+    return ProgressLines(groups, " expedientes");
+}
+
+// What a complete run prints, the prompts excluded.
+inline std::string SuccessOutput(const std::vector<int>& groups) {
+    return StartOutput(Banner()) + Progress(groups) + "Transformado el ultimo grupo de inmuebles.\nFinalizado OK\n";
+}
+
+inline std::string FailureOutput() {
+    return StartOutput(Banner());
+}
+
+inline const std::vector<std::string> kWorkFiles = {
+    "temp_cabecera_duvarup",     "temp_cabecera_duvaru.xml", "temp_duvaru",    "temp_inmuebles_duvarup",
+    "temp_inmuebles_duvaru.xml", "temp_expdte_err",          "temp_multilinea"};
+
+// The number of times `needle` occurs in `text`.
+inline int Count(const std::string& text, const std::string& needle) {
+    int n = 0;
+    for (std::size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) ++n;
+    return n;
+}
+
+}  // namespace duvaru_e2e
