@@ -1,0 +1,90 @@
+// `fincacs` of a FINCA record: `fincas` with the identification `idfcat` and the location `dt`, whose
+// `locs` holds the urban form `lous` when a street is given and the rustic form `lors` otherwise.
+
+#include <utility>
+
+#include "converters/finretorno/mapping/finretorno_tables.h"
+
+namespace finretorno {
+
+using namespace quorix::mapping;
+
+namespace {
+
+const DirFields kStreet{fin(u"cvp"), fin(u"tv"), fin(u"nvp"), fin(u"pnp"), fin(u"pl"),
+                        fin(u"snp"), fin(u"sl"), fin(u"km"),  fin(u"dne")};
+
+// The rural part `lorus` of the two forms: under `lous` only for a given parcel and with the parcel
+// name and code only when given; under `lors` always, with their "NC" defaults.
+enum class LorusForm { kUrban, kRustic };
+
+// clang-format off
+Step Lorus(LorusForm form) {
+    const bool urban = form == LorusForm::kUrban;
+    Step lorus = ElementBuilder(out(u"lorus"), {
+        NumericFieldReader(out(u"cma"), fin(u"cmoa")),
+        NumericFieldReader(out(u"czc"), fin(u"czc")),
+        ElementBuilder(out(u"cpp"), {
+            LeafWriter(out(u"cpo"), fin(u"cpol")),
+            LeafWriter(out(u"cpa"), fin(u"cpar")),
+        }),
+        urban ? TextFieldReader(out(u"npa"), fin(u"npar")) : TextFieldReader(out(u"npa"), fin(u"npar"), PaddedNC(30)),
+        urban ? TextFieldReader(out(u"cpaj"), fin(u"cpara")) : TextFieldReader(out(u"cpaj"), fin(u"cpara"), PaddedNC(5)),
+    });
+    if (!urban) return lorus;
+    return Guard(Not(All({Zero(fin(u"cpol")), Zero(fin(u"cpar"))})), std::move(lorus));
+}
+
+// No street code, type or name: the rustic form.
+Cond NoStreet() {
+    return All({Zero(fin(u"cvp")), TextBlank(fin(u"tv")), TextBlank(fin(u"nvp"))});
+}
+
+}  // namespace
+
+const Step kFincacs = ElementBuilder(out(u"fincacs"), {
+    ElementBuilder(out(u"fincas"), {
+        ElementBuilder(out(u"idfcat"), {
+            Guard(Equals(fin(u"bice"), u"BI"), LeafWriter(out(u"cn"), fin(u"bice"))),
+            ElementBuilder(out(u"pc"), {
+                TextFieldReader(out(u"pc1"), fin(u"pcat1"), PaddedNC(7)),
+                TextFieldReader(out(u"pc2"), fin(u"pcat2"), PaddedNC(7)),
+            }),
+            ElementBuilder(out(u"locat"), {
+                LeafWriter(out(u"cd"), fin(u"cd")),
+                LeafWriter(out(u"cmc"), fin(u"cm")),
+            }),
+        }),
+        ElementBuilder(out(u"dt"), {
+            ElementBuilder(out(u"loine"), {
+                LeafWriter(out(u"cp"), fin(u"cpine")),
+                LeafWriter(out(u"cm"), fin(u"cmine")),
+            }),
+            LeafWriter(out(u"cmc"), fin(u"cmc")),
+            TextFieldReader(out(u"np"), fin(u"np"), PaddedNC(25)),
+            TextFieldReader(out(u"nm"), fin(u"nm"), PaddedNC(40)),
+            TextFieldReader(out(u"nem"), fin(u"nem")),
+            ElementBuilder(out(u"locs"), {
+                Guard(Not(NoStreet()), ElementBuilder(out(u"lous"), {
+                    ElementBuilder(out(u"lourb"), {
+                        Dir(kStreet, StreetCode::kAsItStands),
+                        TextFieldReader(out(u"bl"), fin(u"bq")),
+                        NumericFieldReader(out(u"dp"), fin(u"cp")),
+                        TextFieldReader(out(u"dm"), fin(u"dm")),
+                    }),
+                    Lorus(LorusForm::kUrban),
+                })),
+                Guard(NoStreet(), ElementBuilder(out(u"lors"), {
+                    Lorus(LorusForm::kRustic),
+                })),
+            }),
+        }),
+        Guard(Has(fin(u"ssr")), Call(kDff)),
+        Call(kDval),
+    }),
+    Call(kFincaExp),
+    Call(kTmovb),
+});
+// clang-format on
+
+}  // namespace finretorno

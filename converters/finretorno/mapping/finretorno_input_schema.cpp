@@ -1,0 +1,28 @@
+#include "converters/finretorno/mapping/finretorno_input_schema.h"
+
+namespace finretorno::in {
+
+namespace {
+extern const quorix::NamespaceInfo kNamespaces[];
+extern const quorix::TypeInfo kTypes[];
+extern const quorix::FacetInfo kFacets[];
+}  // namespace
+
+constinit const quorix::SchemaBinder kBinder{kNamespaces, kTypes, kMembers.data(), kFacets};
+
+constinit const std::array<quorix::MemberInfo, kMemberCount> kMembers =
+    quorix::layout::InputMembers<kGroups.size(), kRecords.size(), kFieldCount>(&kBinder, kGroups, kRecords);
+
+namespace {
+// Types by index: the document, a group or record node, the text of a field. Every field is text.
+constinit const quorix::NamespaceInfo kNamespaces[] = {{&kBinder, u"", u"", 0, 3}, {}};
+constinit const quorix::TypeInfo kTypes[] = {
+    {&kBinder, 0, u"FINRETORNO4", quorix::kNoIndex, 0, 1},
+    {&kBinder, 0, u"", quorix::kNoIndex, 0, 0},
+    {&kBinder, 0, u"string", quorix::kNoIndex, 0, 0},
+    {},
+};
+constinit const quorix::FacetInfo kFacets[] = {{}};
+}  // namespace
+
+}  // namespace finretorno::in

@@ -1,0 +1,60 @@
+#pragma once
+// The elements of the finretorno document that the mapping writes, as one list: local name and the kind
+// of content whose type writes its text (dates, times, years and integers through their formatters,
+// every other text unchanged; groups have none). Tables name them as `out(u"cv")`.
+
+#include <array>
+
+#include "converters/common/mapping/element_set.h"
+#include "runtime/values/schema_tables.h"
+
+namespace finretorno::out_schema {
+
+using C = quorix::mapping::Content;
+
+// clang-format off
+inline constexpr std::array<quorix::mapping::ElementRow, 125> kElements = {{
+    {u"aapv", C::kGYear}, {u"ac", C::kString}, {u"aexpec", C::kGYear}, {u"aexpg", C::kGYear},
+    {u"aprt", C::kGYear}, {u"bl", C::kString}, {u"bq", C::kString}, {u"cabecera", C::kGroup},
+    {u"cd", C::kString}, {u"cdeac", C::kString}, {u"ced", C::kString}, {u"ceg", C::kGroup},
+    {u"cen", C::kGroup}, {u"cfcvc", C::kString}, {u"cm", C::kString}, {u"cma", C::kString},
+    {u"cmc", C::kString}, {u"cn", C::kString}, {u"cnt", C::kString}, {u"coordx", C::kString},
+    {u"coordy", C::kString}, {u"cp", C::kString}, {u"cpa", C::kString}, {u"cpaj", C::kString},
+    {u"cpb", C::kString}, {u"cpo", C::kString}, {u"cpp", C::kGroup}, {u"cubi", C::kInteger},
+    {u"cuexp", C::kInteger}, {u"cufin", C::kInteger}, {u"cutit", C::kInteger}, {u"cv", C::kString},
+    {u"czc", C::kString}, {u"deac", C::kString}, {u"dec", C::kGroup}, {u"decl", C::kGroup},
+    {u"dff", C::kGroup}, {u"dfi", C::kString}, {u"dfn", C::kGroup}, {u"dir", C::kGroup},
+    {u"dm", C::kString}, {u"doco", C::kString}, {u"dp", C::kString}, {u"dt", C::kGroup},
+    {u"dval", C::kGroup}, {u"elemsf", C::kGroup}, {u"eoa", C::kString}, {u"ero", C::kInt},
+    {u"es", C::kString}, {u"exp", C::kGroup}, {u"expec", C::kGroup}, {u"expg", C::kGroup},
+    {u"fac", C::kDate}, {u"fce", C::kDate}, {u"ffi", C::kDate}, {u"ffp", C::kDate}, {u"fincacs", C::kGroup},
+    {u"fincas", C::kGroup}, {u"fip", C::kDate}, {u"fre", C::kDate}, {u"hfi", C::kTime},
+    {u"idfcat", C::kGroup}, {u"idoco", C::kString}, {u"idp", C::kGroup}, {u"ieg", C::kGroup},
+    {u"ifi", C::kGroup}, {u"iipvc", C::kString}, {u"inr", C::kGroup}, {u"iper", C::kGroup},
+    {u"km", C::kString}, {u"lelems", C::kGroup}, {u"locat", C::kGroup}, {u"locs", C::kGroup},
+    {u"loine", C::kGroup}, {u"loint", C::kGroup}, {u"lors", C::kGroup}, {u"lorus", C::kGroup},
+    {u"lourb", C::kGroup}, {u"lous", C::kGroup}, {u"ludsa", C::kGroup}, {u"mr", C::kString},
+    {u"nbce", C::kInteger}, {u"nbi", C::kGroup}, {u"nbr", C::kInteger}, {u"nbu", C::kInteger},
+    {u"neg", C::kString}, {u"nem", C::kString}, {u"nfi", C::kString}, {u"nif", C::kString},
+    {u"nm", C::kString}, {u"nom", C::kString}, {u"not", C::kGroup}, {u"np", C::kString},
+    {u"npa", C::kString}, {u"npn", C::kGroup}, {u"nv", C::kString}, {u"pc", C::kGroup},
+    {u"pc1", C::kString}, {u"pc2", C::kString}, {u"plp", C::kString}, {u"pn", C::kGroup},
+    {u"pnp", C::kString}, {u"pos", C::kGroup}, {u"prt", C::kString}, {u"pt", C::kString},
+    {u"pu", C::kString}, {u"rexpec", C::kString}, {u"rexpg", C::kString}, {u"sbr", C::kString},
+    {u"sc", C::kString}, {u"sct", C::kString}, {u"slp", C::kString}, {u"snp", C::kString},
+    {u"srs", C::kString}, {u"ss", C::kString}, {u"ssf", C::kGroup}, {u"ssr", C::kString},
+    {u"td", C::kString}, {u"teg", C::kString}, {u"texp", C::kString}, {u"tfi", C::kString},
+    {u"tint", C::kString}, {u"tmovb", C::kString}, {u"tv", C::kString}, {u"udsa", C::kGroup},
+}};
+// clang-format on
+
+extern const quorix::SchemaBinder kBinder;
+extern const std::array<quorix::MemberInfo, quorix::mapping::kContentRows + kElements.size()> kMembers;
+
+}  // namespace finretorno::out_schema
+
+namespace finretorno {
+
+inline constexpr quorix::mapping::ElementSet out{out_schema::kElements, out_schema::kMembers.data()};
+
+}  // namespace finretorno

@@ -1,0 +1,130 @@
+#pragma once
+// The FIN return mapping's tables as the table files share them: the mapping state's slots, the walks
+// read off the FINRETORNO4 syntax, the steps that one file defines and another calls, and the blocks
+// built alike over different fields. Every step's input node is the record it reads unless its
+// comment says otherwise.
+
+#include "converters/common/mapping/mapping_state.h"
+#include "converters/common/mapping/mapping_steps.h"
+#include "converters/finretorno/mapping/finretorno_input_schema.h"
+#include "converters/finretorno/mapping/finretorno_output_schema.h"
+
+namespace finretorno {
+
+// --- the mapping state ---
+// Current records (MappingState::CurrentRecord).
+inline constexpr quorix::mapping::RecordSlot kCurrentHeaderSplit = 0;         // the header's "Split once"
+inline constexpr quorix::mapping::RecordSlot kCurrentExpedienteGroup = 1;     // an expediente's "Split once"
+inline constexpr quorix::mapping::RecordSlot kCurrentExpediente = 2;          // its EXPEDIENTE record
+inline constexpr quorix::mapping::RecordSlot kCurrentFincaGroup = 3;          // a FINCA group's "Split once"
+inline constexpr quorix::mapping::RecordSlot kCurrentFinca = 4;               // its FINCA record
+inline constexpr quorix::mapping::RecordSlot kCurrentBienInmuebleGroupF = 5;  // a property piece, "F" branch
+inline constexpr quorix::mapping::RecordSlot kCurrentFincaGroupR = 6;  // the "R" branch's own FINCA group
+inline constexpr quorix::mapping::RecordSlot kCurrentFincaR = 7;       // and its FINCA record
+// Existence flags (MappingState::Flag), each cleared by the step that calls its test.
+inline constexpr quorix::mapping::FlagSlot kFincaExists = 0;  // the FINCA group has its FINCA record
+inline constexpr quorix::mapping::FlagSlot kLsuelocsFExists = 1;
+inline constexpr quorix::mapping::FlagSlot kLuccsFExists = 2;
+inline constexpr quorix::mapping::FlagSlot kLbicsFExists = 3;
+inline constexpr quorix::mapping::FlagSlot kLconscsFExists = 4;
+inline constexpr quorix::mapping::FlagSlot kLsprcsFExists = 5;
+inline constexpr quorix::mapping::FlagSlot kLreparcsFExists = 6;
+inline constexpr quorix::mapping::FlagSlot kLcbiFExists = 7;  // a property's COMUNIDADES DE BIENES
+inline constexpr quorix::mapping::FlagSlot kLconscsRExists = 8;
+inline constexpr quorix::mapping::FlagSlot kLsprcsRExists = 9;
+inline constexpr quorix::mapping::FlagSlot kLreparcsRExists = 10;
+
+inline constexpr quorix::mapping::SlotCounts kSlotCounts{8, 11, 0};
+
+// --- walks ---
+// Root > Split once (kept in kCurrentHeaderSplit) > CABECERA
+extern const quorix::mapping::Walk kWalkCabecera;
+// From the header's "Split once": Split once > COLA
+extern const quorix::mapping::Walk kWalkHeaderCola;
+// Root > Split once > Split once > Repeated split > Split once (kept in kCurrentExpedienteGroup) >
+// EXPEDIENTE (kept in kCurrentExpediente)
+extern const quorix::mapping::Walk kWalkExpediente;
+// From an expediente's "Split once": Repeated split > Split once (kept in kCurrentFincaGroup) > FINCA
+// (kept in kCurrentFinca)
+extern const quorix::mapping::Walk kWalkExpedienteFincas;
+// From a FINCA group's "Split once": its FINCA record
+extern const quorix::mapping::Walk kWalkGroupFinca;
+
+// --- entry steps ---
+extern const quorix::mapping::Step kHeader;  // `cabecera` under the root, from the header document
+extern const quorix::mapping::Step kLudsa;   // `ludsa` under the root, from a group document
+
+// --- an expediente, in the order `udsa` builds it (input: the EXPEDIENTE record) ---
+extern const quorix::mapping::Step kExpedienteExp;  // `exp`, the expediente's own data
+// `lelems`: the "F" branch walk over the FINCA groups of kCurrentExpedienteGroup, then the "R" one.
+extern const quorix::mapping::Step kLelems;
+// The `elemsf` hub for kCurrentFincaGroup: `fincacs` and the six lists, each when its records exist.
+extern const quorix::mapping::Step kMapElemsf;
+
+// --- a FINCA record's data, in the order `fincacs` builds it (input: the FINCA record) ---
+extern const quorix::mapping::Step kFincacs;   // `fincacs` > `fincas` > `idfcat`, `dt`, then the two below
+extern const quorix::mapping::Step kDff;       // surfaces `ssf` and centroid `cen`, when any is given
+extern const quorix::mapping::Step kDval;      // values, when `apv` or `cfcvc` is not zero
+extern const quorix::mapping::Step kFincaExp;  // movement `exp` after `fincas`
+extern const quorix::mapping::Step kTmovb;     // `tmovb`, last in `fincacs`
+
+// --- the lists of an `elemsf` ---
+// Each test gets the FINCA group node, sets its flag (kLsuelocsFExists ... kLreparcsFExists) when the
+// group holds a record of its list, never clears it, and writes its record label. Each builder gets
+// the same node and the `elemsf` element, reads kCurrentFincaGroup and creates its list under
+// `elemsf`. The hub runs them through ExistencePair, in this order.
+extern const quorix::mapping::Step kHasLsuelocsF;  // SUELO: `lsuelocs`
+extern const quorix::mapping::Step kMapLsuelocsF;
+extern const quorix::mapping::Step kHasLuccsF;  // UNIDAD CONSTRUCTIVA: `luccs`
+extern const quorix::mapping::Step kMapLuccsF;
+extern const quorix::mapping::Step kHasLbicsF;    // BIEN INMUEBLE: `lbics`, each piece kept in
+extern const quorix::mapping::Step kMapLbicsF;    // kCurrentBienInmuebleGroupF
+extern const quorix::mapping::Step kHasLconscsF;  // CONSTRUCCION: `lconscs`
+extern const quorix::mapping::Step kMapLconscsF;
+extern const quorix::mapping::Step kHasLsprcsF;  // CULTIVO: `lsprcs`
+extern const quorix::mapping::Step kMapLsprcsF;
+extern const quorix::mapping::Step kHasLreparcsF;  // REPARTO: `lreparcs`
+extern const quorix::mapping::Step kMapLreparcsF;
+// A property's lists, for the `bij` of kCurrentBienInmuebleGroupF: `lsf`, and the COMUNIDADES DE
+// BIENES test (sets kLcbiFExists, which `bij` clears) with its list.
+extern const quorix::mapping::Step kMapLsfF;
+extern const quorix::mapping::Step kHasLcbiF;
+extern const quorix::mapping::Step kMapLcbiF;
+// The "R" branch: gets the expediente's "Split once" node and the `lelems` element; keeps its groups
+// and records in kCurrentFincaGroupR and kCurrentFincaR and writes no record label.
+extern const quorix::mapping::Step kWalkElemsr;
+
+// --- blocks built alike over different fields ---
+// A street address `dir`: the expediente's fiscal domicile and a FINCA's urban location. `cv` is the
+// street code, written only when not zero in the domicile and as it stands in the location.
+struct DirFields {
+    const quorix::MemberInfo& cv;
+    const quorix::MemberInfo& tv;
+    const quorix::MemberInfo& nv;
+    const quorix::MemberInfo& pnp;
+    const quorix::MemberInfo& plp;
+    const quorix::MemberInfo& snp;
+    const quorix::MemberInfo& slp;
+    const quorix::MemberInfo& km;
+    const quorix::MemberInfo& td;
+};
+enum class StreetCode { kWhenNotZero, kAsItStands };
+quorix::mapping::Step Dir(const DirFields& in, StreetCode cv);
+
+// A movement `exp` (type movr2) over a record's movement fields: `texp`, the date `fac`, and the
+// `expg` and `expec` blocks, each when its year is not zero.
+struct MovementFields {
+    const quorix::MemberInfo& texp;
+    const quorix::MemberInfo& facYear;
+    const quorix::MemberInfo& facMonth;
+    const quorix::MemberInfo& facDay;
+    const quorix::MemberInfo& expgYear;
+    const quorix::MemberInfo& expgReference;
+    const quorix::MemberInfo& expgOffice;
+    const quorix::MemberInfo& expecYear;
+    const quorix::MemberInfo& expecReference;
+    const quorix::MemberInfo& expecOffice;
+};
+quorix::mapping::Step MovementExp(const MovementFields& in);
+
+}  // namespace finretorno

@@ -1,0 +1,49 @@
+// The FIN return tables as a whole: every root step and all it reaches is sound, and the walks are the
+// syntax tree's paths to their records.
+
+#include "converters/finretorno/mapping/finretorno_tables.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "converters/common/mapping/table_check.h"
+
+namespace finretorno {
+namespace {
+
+using quorix::mapping::Walk;
+
+std::u16string Path(const Walk& walk) {
+    std::u16string path;
+    for (const quorix::mapping::Level& level : walk.levels) {
+        if (!path.empty()) path += u" > ";
+        path += level.member->localName;
+        if (level.store != quorix::mapping::kNoSlot)
+            path += u" [" + std::u16string(1, u'0' + level.store) + u"]";
+    }
+    return path;
+}
+
+// The entry points still without rows are roots too, so that whatever fills them is checked here.
+TEST(FinretornoTables, EveryRootStepIsSound) {
+    const std::vector<std::string> problems = quorix::mapping::CheckTables(
+        {&kHeader, &kLudsa, &kHasLsuelocsF, &kMapLsuelocsF, &kHasLuccsF, &kMapLuccsF, &kHasLbicsF,
+         &kMapLbicsF, &kHasLconscsF, &kMapLconscsF, &kHasLsprcsF, &kMapLsprcsF, &kHasLreparcsF,
+         &kMapLreparcsF, &kMapLsfF, &kHasLcbiF, &kMapLcbiF, &kWalkElemsr},
+        kSlotCounts);
+    for (const std::string& problem : problems) ADD_FAILURE() << problem;
+}
+
+TEST(FinretornoTables, WalksAreTheSyntaxPathsToTheirRecords) {
+    EXPECT_EQ(Path(kWalkCabecera), u"Root > Split once [0] > CABECERA");
+    EXPECT_EQ(Path(kWalkHeaderCola), u"Split once > COLA");
+    EXPECT_EQ(Path(kWalkExpediente),
+              u"Root > Split once > Split once > Repeated split > Split once [1] > EXPEDIENTE [2]");
+    EXPECT_EQ(Path(kWalkExpedienteFincas), u"Repeated split > Split once [3] > FINCA [4]");
+    EXPECT_EQ(Path(kWalkGroupFinca), u"FINCA");
+}
+
+}  // namespace
+}  // namespace finretorno

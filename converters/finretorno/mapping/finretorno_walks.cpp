@@ -1,0 +1,22 @@
+#include "converters/finretorno/finretorno4_syntax.h"
+#include "converters/finretorno/mapping/finretorno_tables.h"
+
+namespace finretorno {
+
+namespace {
+using quorix::mapping::SyntaxTree;
+using quorix::mapping::WalkFrom;
+using quorix::mapping::WalkTo;
+
+const SyntaxTree kSyntax{FINRETORNO4::TheSyntax().root, in::kNodeNames};
+}  // namespace
+
+const quorix::mapping::Walk kWalkCabecera = WalkTo(kSyntax, u"CABECERA", {{1, kCurrentHeaderSplit}});
+const quorix::mapping::Walk kWalkHeaderCola = WalkFrom(kSyntax, u"CABECERA", 1, u"COLA");
+const quorix::mapping::Walk kWalkExpediente =
+    WalkTo(kSyntax, u"EXPEDIENTE", {{1, kCurrentExpedienteGroup}, {0, kCurrentExpediente}});
+const quorix::mapping::Walk kWalkExpedienteFincas =
+    WalkFrom(kSyntax, u"EXPEDIENTE", 1, u"FINCA", {{1, kCurrentFincaGroup}, {0, kCurrentFinca}});
+const quorix::mapping::Walk kWalkGroupFinca = WalkFrom(kSyntax, u"FINCA", 1, u"FINCA");
+
+}  // namespace finretorno

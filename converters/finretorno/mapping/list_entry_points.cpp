@@ -1,0 +1,29 @@
+// The lists of an `elemsf`, a property's lists and the "R" branch: called in their places already,
+// with no rows of their own yet.
+
+#include "converters/common/mapping/empty_step.h"
+#include "converters/finretorno/mapping/finretorno_tables.h"
+
+namespace finretorno {
+
+using quorix::mapping::EmptyStep;
+using quorix::mapping::Step;
+
+const Step kHasLsuelocsF = EmptyStep();
+const Step kMapLsuelocsF = EmptyStep();
+const Step kHasLuccsF = EmptyStep();
+const Step kMapLuccsF = EmptyStep();
+const Step kHasLbicsF = EmptyStep();
+const Step kMapLbicsF = EmptyStep();
+const Step kHasLconscsF = EmptyStep();
+const Step kMapLconscsF = EmptyStep();
+const Step kHasLsprcsF = EmptyStep();
+const Step kMapLsprcsF = EmptyStep();
+const Step kHasLreparcsF = EmptyStep();
+const Step kMapLreparcsF = EmptyStep();
+const Step kMapLsfF = EmptyStep();
+const Step kHasLcbiF = EmptyStep();
+const Step kMapLcbiF = EmptyStep();
+const Step kWalkElemsr = EmptyStep();
+
+}  // namespace finretorno
