@@ -55,7 +55,8 @@ inline std::u16string GroupFile(const std::vector<std::u16string>& body) {
     return Join(lines);
 }
 
-// A new finretorno document with its root element in the authority's namespace.
+// A new finretorno document with its root element in the authority's namespace and the root's
+// namespace attributes, as the driver makes every document it maps into.
 struct Frame {
     quorix::XmlDocument document = quorix::CreateXmlDocument();
     platform::dom::Node* root = nullptr;
@@ -64,6 +65,13 @@ struct Frame {
         root = document->CreateNode(platform::dom::NodeType::Element, u"finretorno",
                                     finretorno_settings::kNamespaceUri);
         document->AppendChild(root);
+        std::u16string schemaLocation(finretorno_settings::kNamespaceUri);
+        schemaLocation.append(u" ")
+            .append(finretorno_settings::kSchemaHost)
+            .append(u"/ws/esquemas/finretorno.xsd");
+        root->SetAttribute(u"xmlns:xsi", u"http://www.w3.org/2001/XMLSchema-instance");
+        root->SetAttribute(u"xsi:schemaLocation", schemaLocation);
+        root->SetAttribute(u"xmlns:xsd", u"http://www.w3.org/2001/XMLSchema");
     }
 };
 
