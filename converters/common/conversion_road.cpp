@@ -68,7 +68,9 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
     // The units in groups, each parsed, mapped, saved and spliced on its own. The loop ends when an
     // extraction met the trailer or the end of the body, or copied nothing; consumed counts the body
     // lines the tagging wrote, the header line first.
-    GroupExtraction extraction(files.body, converter.unit.marker, converter.unit.copyGroupStartFromMarker);
+    const std::unique_ptr<UnitLines> unitLines = converter.newUnitLines ? converter.newUnitLines() : nullptr;
+    GroupExtraction extraction(files.body, converter.unit.marker, converter.unit.copyGroupStartFromMarker,
+                               unitLines.get());
     int64_t unitsBefore = 0;
     int64_t consumed = 1;
     bool more = consumed < source.bodyLines;

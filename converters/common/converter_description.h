@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "converters/common/document_frame.h"
+#include "converters/common/group_extraction.h"
 #include "converters/common/line_join.h"
 #include "converters/common/mapping_run.h"
 #include "converters/common/record_report.h"
@@ -54,6 +55,8 @@ struct ConverterDescription {
     std::unique_ptr<quorix::text::trel::CTextDocument> (*newDocument)() = nullptr;
     // The tagging rule of one run.
     std::unique_ptr<TaggingRule> (*newTagging)() = nullptr;
+    // How a unit's lines after its first are copied into a group; null: whole.
+    std::unique_ptr<UnitLines> (*newUnitLines)() = nullptr;
     // A fresh mapping object with the converter's entry points.
     std::unique_ptr<MappingRun> (*newMapping)() = nullptr;
 };

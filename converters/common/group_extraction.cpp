@@ -51,12 +51,13 @@ ExtractedGroup GroupExtraction::ExtractUnits(const std::string& groupFile, int32
                 out.WriteLine(line);
             }
             ++group.units;
+            unitLines_->StartUnit();
             for (;;) {
                 nextGroup_ = in.Position();
                 broken = in.ReadLine(line);
                 if (IsTrailer(line) || opensUnit(line) || !broken) break;
                 ++consumed;
-                out.WriteLine(line);
+                unitLines_->Copy(line, out);
             }
             ++consumed;
             if (IsTrailer(line) || !broken) {

@@ -5,8 +5,19 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "converters/common/line_writer.h"
+
+// How a unit's lines after its first reach the group work file; the plain form copies them whole. A
+// converter's form may cut a line into several (a REPARTO line into its head and shares) and tell the
+// line right after the unit's first (its partner) from the others.
+class UnitLines {
+  public:
+    virtual ~UnitLines() = default;
+    virtual void StartUnit() {}
+    virtual void Copy(std::string_view line, LineWriter& out) { out.WriteLine(line); }
+};
 
 // The lines around every group: the source's first line and its trailer line.
 struct HeaderAndTrailer {
@@ -21,11 +32,14 @@ struct ExtractedGroup {
 
 class GroupExtraction {
   public:
-    // With copyGroupStartFromMarker, the text before the marker on a group's first unit line is left out.
-    GroupExtraction(std::string bodyFile, std::string unitMarker, bool copyGroupStartFromMarker = false)
+    // With copyGroupStartFromMarker, the text before the marker on a group's first unit line is left out;
+    // with unitLines, the lines after a unit's first go through it (else they are copied whole).
+    GroupExtraction(std::string bodyFile, std::string unitMarker, bool copyGroupStartFromMarker = false,
+                    UnitLines* unitLines = nullptr)
         : bodyFile_(std::move(bodyFile)),
           unitMarker_(std::move(unitMarker)),
-          copyGroupStartFromMarker_(copyGroupStartFromMarker) {}
+          copyGroupStartFromMarker_(copyGroupStartFromMarker),
+          unitLines_(unitLines != nullptr ? unitLines : &plainLines_) {}
 
     // Appends the next group of up to groupSize units to groupFile, resuming where the last extraction
     // stopped; advances consumed by the body lines it read, counting every line once, the header line
@@ -46,6 +60,8 @@ class GroupExtraction {
     std::string bodyFile_;
     std::string unitMarker_;
     bool copyGroupStartFromMarker_ = false;
+    UnitLines plainLines_;
+    UnitLines* unitLines_;
     int64_t nextGroup_ = 0;
     int64_t groupStart_ = 0;
 };

@@ -1,0 +1,101 @@
+#include "converters/finretorno/finretorno_converter.h"
+
+#include <string>
+
+#include "converters/finretorno/finretorno4_document.h"
+#include "converters/finretorno/finretorno_tagging.h"
+#include "converters/finretorno/finretorno_unit_lines.h"
+#include "converters/finretorno/mapping/finretorno_mapping.h"
+#include "converters/finretorno/mapping_object.h"
+#include "converters/finretorno/settings.h"
+
+namespace {
+
+constexpr char kExpedienteMarker[] = "@41#";
+constexpr std::size_t kExpedienteIdLength = 20;
+
+// After the marker and the record type "41": at most 20 characters, what the line holds of them. A line
+// without the marker has no identifier.
+std::string ExpedienteIdentifier(std::string_view line) {
+    const std::size_t marker = line.find(kExpedienteMarker);
+    if (marker == std::string_view::npos) return {};
+    const std::size_t start = marker + 6;
+    if (start >= line.size()) return {};
+    return std::string(line.substr(start, kExpedienteIdLength));
+}
+
+// The mapping's entry points take their arguments in their own order.
+void Header(quorix::text::CTextNode* input, MappingObject& mo, platform::dom::Node* root) {
+    MapHeader(input, root, mo);
+}
+void BodyGroup(quorix::text::CTextNode* input, MappingObject& mo, platform::dom::Node* root) {
+    MapBodyGroup(mo, input, root);
+}
+
+// Every FIN return document carries the stylesheet line.
+std::string Stylesheet(const MappingObject&) {
+    return StylesheetLine(std::string(finretorno_settings::kStylesheetHost) + "/ws/esquemas/finretorno.xsl");
+}
+
+constexpr MappingEntryPoints<MappingObject> kEntryPoints{&Header, &BodyGroup, &Stylesheet};
+
+std::u16string SchemaLocation() {
+    std::u16string location(finretorno_settings::kNamespaceUri);
+    location += u" ";
+    location += finretorno_settings::kSchemaHost;
+    location += u"/ws/esquemas/finretorno.xsd";
+    return location;
+}
+
+ConverterDescription Describe() {
+    const std::string stars(79, '*');
+    return {
+        .console = {.greeting = u"Mapping Application",
+                    .startsApplication = false,
+                    .banner = {stars,
+                               "Aplicacion de tranformacion a xml del formato fin de retorno en texto plano",
+                               std::string(finretorno_settings::kAuthorityLine),
+                               std::string(finretorno_settings::kDepartmentLine), "Ver: 14-11-2007", stars},
+                    .usage = {"numero de argumentos erroneo", "Uso:", "Mapping origen destino"},
+                    .closing = u"OK"},
+        .files = {.headerInput = "temp_cabecera_finretornop",
+                  .headerXml = "temp_cabecera_finretorno.xml",
+                  .body = "temp_finretorno",
+                  .groupInput = "temp_inmuebles_finretornop",
+                  .groupXml = "temp_inmuebles_finretorno.xml",
+                  .unitInput = "temp_expdte_err",
+                  .madeBeforeChecks = {WorkFile::HeaderInput}},
+        .document = {.root = "finretorno",
+                     .namespaceUri = std::u16string(finretorno_settings::kNamespaceUri),
+                     .schemaLocation = SchemaLocation(),
+                     .bodyList = "ludsa"},
+        .stylesheetPlacement = StylesheetPlacement::AfterFirstDeclarationLine,
+        .texts = {.progressUnits = " expedientes",
+                  .lastGroup = "Transformado el ultimo grupo de expedientes",
+                  .unitReport = {"  - Posicion Expediente .... no. ", "  - Id Expdte .......... '"}},
+        .unit = {.marker = kExpedienteMarker,
+                 .recordName = "EXPEDIENTE",
+                 .groupSize = 100,
+                 .copyGroupStartFromMarker = true,
+                 .identifier = &ExpedienteIdentifier},
+        .newDocument = []() -> std::unique_ptr<quorix::text::trel::CTextDocument> {
+            return std::make_unique<FINRETORNO4::FINRETORNO4Document>();
+        },
+        .newTagging = []() -> std::unique_ptr<TaggingRule> {
+            return std::make_unique<finretorno::FinRetornoTagging>();
+        },
+        .newUnitLines = []() -> std::unique_ptr<UnitLines> {
+            return std::make_unique<finretorno::FinRetornoUnitLines>();
+        },
+        .newMapping = []() -> std::unique_ptr<MappingRun> {
+            return std::make_unique<MappingOf<MappingObject>>(kEntryPoints);
+        },
+    };
+}
+
+}  // namespace
+
+const ConverterDescription& FinRetornoConverter() {
+    static const ConverterDescription converter = Describe();
+    return converter;
+}

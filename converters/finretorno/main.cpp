@@ -1,0 +1,8 @@
+// Console entry of the FIN return converter.
+
+#include "converters/common/console_entry.h"
+#include "converters/finretorno/finretorno_converter.h"
+
+int main(int argc, char** argv) {
+    return RunConsoleEntry(argc, argv, FinRetornoConverter());
+}
