@@ -146,9 +146,10 @@ void CopyHeaderDocument(std::string_view saved, LineWriter& out, std::string_vie
 }
 
 void SpliceBodyList(std::string_view saved, LineWriter& out, std::string_view listName, bool& firstGroup) {
-    const std::string start = "<" + std::string(listName) + ">";
-    const std::string empty = "<" + std::string(listName) + "/>";
-    const std::string end = "</" + std::string(listName) + ">";
+    // Built by appending: GCC 12 warns wrongly about "literal" + string here.
+    const std::string start = std::string(1, '<').append(listName).append(">");
+    const std::string empty = std::string(1, '<').append(listName).append("/>");
+    const std::string end = std::string("</").append(listName).append(">");
     SavedLines in(saved);
     std::string_view view;
     in.Next(view);

@@ -12,10 +12,12 @@ namespace {
 using text::trel::CTrelCommand;
 using text::trel::CTrelCommandSplitSingle;
 
-std::string Narrow(std::u16string_view text) {
-    std::string narrow;
-    for (char16_t c : text) narrow.push_back(c < 0x80 ? static_cast<char>(c) : '?');
-    return narrow;
+// Quoted: "name". (Built by appending: GCC 12 warns wrongly about "literal" + string here.)
+std::string Quoted(std::u16string_view text) {
+    std::string quoted(1, '"');
+    for (char16_t c : text) quoted.push_back(c < 0x80 ? static_cast<char>(c) : '?');
+    quoted.push_back('"');
+    return quoted;
 }
 
 // Every path of command names from `command` to a command named `record`.
@@ -44,15 +46,14 @@ Walk Resolve(const SyntaxTree& syntax, std::u16string_view record, size_t skip,
     std::vector<std::vector<std::u16string_view>> found;
     FindPaths(&syntax.root, record, path, found);
     if (found.size() != 1) {
-        walk.problem =
-            "the syntax has " + std::to_string(found.size()) + " paths to \"" + Narrow(record) + "\"";
+        walk.problem = "the syntax has " + std::to_string(found.size()) + " paths to " + Quoted(record);
         return walk;
     }
     const std::vector<std::u16string_view>& names = found.front();
     for (size_t i = skip; i < names.size(); ++i) {
         const MemberInfo* row = NameRow(syntax, names[i]);
         if (row == nullptr) {
-            walk.problem = "no input row names the syntax node \"" + Narrow(names[i]) + "\"";
+            walk.problem = "no input row names the syntax node " + Quoted(names[i]);
             walk.levels.clear();
             return walk;
         }
@@ -61,7 +62,7 @@ Walk Resolve(const SyntaxTree& syntax, std::u16string_view record, size_t skip,
     for (const Keep& keep : keeps) {
         const int32_t at = static_cast<int32_t>(walk.levels.size()) - 1 - keep.levelsUp;
         if (keep.levelsUp < 0 || at < 0) {
-            walk.problem = "a kept level lies above the walk to \"" + Narrow(record) + "\"";
+            walk.problem = "a kept level lies above the walk to " + Quoted(record);
             walk.levels.clear();
             return walk;
         }
@@ -88,7 +89,7 @@ Walk WalkFrom(const SyntaxTree& syntax, std::u16string_view from, int32_t levels
         below = whole.levels[static_cast<size_t>(i)].member == start.levels[static_cast<size_t>(i)].member;
     if (!below) {
         Walk walk;
-        walk.problem = "\"" + Narrow(record) + "\" does not lie below \"" + Narrow(from) + "\"";
+        walk.problem = Quoted(record) + " does not lie below " + Quoted(from);
         return walk;
     }
     return Resolve(syntax, record, static_cast<size_t>(startDepth), keeps);
