@@ -4,14 +4,45 @@ namespace duvaru {
 
 namespace {
 
-// "46", or a type whose second character is "5" and whose first is not "4" (as "15").
-bool EndsAPropertyRecord(std::string_view type) {
-    return type == "46" || (type.size() == 2 && type[1] == '5' && type[0] != '4');
+using T = PreviousType::Test;
+constexpr PreviousType kAny{T::kAny, {}, {}};
+constexpr PreviousType Is(std::string_view a) {
+    return {T::kIs, a, {}};
 }
+constexpr PreviousType IsEither(std::string_view a, std::string_view b) {
+    return {T::kIsEither, a, b};
+}
+constexpr PreviousType SecondIs(std::string_view c) {
+    return {T::kSecondIs, c, {}};
+}
+// A property record's type: second character "5", first not "4" (as "15").
+constexpr PreviousType kPropertyType{T::kSecondIsNot, "5", "4"};
 
-bool SecondCharacterIs(std::string_view type, char c) {
-    return type.size() == 2 && type[1] == c;
-}
+// clang-format off
+constexpr TaggingRow kRows[] = {
+    {"15", kAny,                 false, "@15#"},
+    {"41", Is("46"),             false, "@47#@48#@49#@41#"},
+    {"41", kPropertyType,        false, "@47#@48#@49#@41#"},
+    {"41", Is("47"),             false, "@48#@49#@41#"},
+    {"41", Is("48"),             false, "@49#@41#"},
+    {"41", kAny,                 false, "@41#"},
+    {"47", SecondIs("7"),        false, ""},
+    {"47", IsEither("41", "48"), false, "@15#@47#"},
+    {"47", Is("49"),             false, "@15#@47#"},
+    {"47", kAny,                 false, "@47#"},
+    {"48", SecondIs("8"),        false, ""},
+    {"48", IsEither("41", "49"), false, "@15#@47#@48#"},
+    {"48", Is("46"),             false, "@47#@48#"},
+    {"48", kPropertyType,        false, "@47#@48#"},
+    {"48", kAny,                 false, "@48#"},
+    {"49", SecondIs("9"),        false, ""},
+    {"49", Is("41"),             false, "@15#@47#@48#@49#"},
+    {"49", Is("46"),             false, "@47#@48#@49#"},
+    {"49", kPropertyType,        false, "@47#@48#@49#"},
+    {"49", Is("47"),             false, "@48#@49#"},
+    {"49", kAny,                 false, "@49#"},
+};
+// clang-format on
 
 }  // namespace
 
@@ -20,32 +51,8 @@ std::string_view RecordType(std::string_view line) {
 }
 
 std::string_view MarkersFor(std::string_view current, std::string_view previous) {
-    if (current == "15") return "@15#";
-    if (current == "41") {
-        if (EndsAPropertyRecord(previous)) return "@47#@48#@49#@41#";
-        if (previous == "47") return "@48#@49#@41#";
-        if (previous == "48") return "@49#@41#";
-        return "@41#";
-    }
-    if (current == "47") {
-        if (SecondCharacterIs(previous, '7')) return "";
-        if (previous == "41" || previous == "48" || previous == "49") return "@15#@47#";
-        return "@47#";
-    }
-    if (current == "48") {
-        if (SecondCharacterIs(previous, '8')) return "";
-        if (previous == "41" || previous == "49") return "@15#@47#@48#";
-        if (EndsAPropertyRecord(previous)) return "@47#@48#";
-        return "@48#";
-    }
-    if (current == "49") {
-        if (SecondCharacterIs(previous, '9')) return "";
-        if (previous == "41") return "@15#@47#@48#@49#";
-        if (EndsAPropertyRecord(previous)) return "@47#@48#@49#";
-        if (previous == "47") return "@48#@49#";
-        return "@49#";
-    }
-    return "";
+    const TaggingRow* row = FindTaggingRow(kRows, current, previous);
+    return row != nullptr ? row->markers : std::string_view();
 }
 
 void DuvaruTagging::Tag(std::string_view line, TaggedBody& body) {

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "converters/common/record_tagging.h"
+#include "converters/common/tagging_table.h"
 
 namespace duvaru {
 
