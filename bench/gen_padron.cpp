@@ -1,7 +1,7 @@
 // Writes a synthetic PADRON4 exchange file: a header, N properties with two holders each, a trailer,
 // over the format's record layouts. Every value is made up; the same N always gives the same file.
 //
-//   gen_padron <properties> <output-file>
+//   gen_padron [--lean] <properties> <output-file>
 
 #include <array>
 #include <cstdint>
@@ -83,13 +83,25 @@ const FieldKind* KindOf(std::span<const FieldKind> kinds, std::u16string_view na
     return nullptr;
 }
 
-std::string Record(Random& rng, const quorix::layout::RecordLayout& layout,
-                   std::span<const FieldKind> kinds) {
+bool Keeps(std::span<const std::u16string_view> kept, std::u16string_view name) {
+    for (std::u16string_view k : kept) {
+        if (k == name) return true;
+    }
+    return false;
+}
+
+// With `kept`, only those fields get a value (a lean record); without, every field.
+std::string Record(Random& rng, const quorix::layout::RecordLayout& layout, std::span<const FieldKind> kinds,
+                   std::span<const std::u16string_view> kept = {}) {
     std::string line;
     line.reserve(1000);
     for (const quorix::layout::FieldRow& field : layout.fields) {
         const FieldKind* k = KindOf(kinds, field.name);
         const int width = field.width;
+        if (!kept.empty() && !Keeps(kept, field.name)) {
+            Put(line, "", width);
+            continue;
+        }
         switch (k == nullptr ? Kind::Text : k->kind) {
             case Kind::Fixed:
                 Put(line, k->fixed, width);
@@ -165,6 +177,23 @@ constexpr FieldKind kHolder[] = {
 };
 static_assert(NamesFieldsOf(kHolder, PADRON4::kTitularFields));
 
+// The fields of a lean property and holder: identifiers, location, street and a few values, about a
+// fifth of each record.
+constexpr std::u16string_view kLeanProperty[] = {u"tr",   u"cd",   u"cm",   u"cbi", u"pc1", u"pc2", u"car",
+                                                 u"dc1",  u"dc 2", u"nf",   u"iia", u"cp",  u"np",  u"cm (1)",
+                                                 u"cmi",  u"nm",   u"cvp",  u"tvp", u"nvp", u"pnp", u"cpos",
+                                                 u"vcat", u"vcsu", u"ntit", u"tt",  u"nif", u"nom"};
+constexpr std::u16string_view kLeanHolder[] = {u"tr",  u"cd",  u"cm", u"cbi",  u"pc1", u"pc2", u"car",
+                                               u"dc1", u"dc2", u"nf", u"cder", u"pct", u"nif", u"nom"};
+
+consteval bool AreFieldsOf(std::span<const std::u16string_view> names,
+                           std::span<const quorix::layout::FieldRow> fields) {
+    for (std::u16string_view name : names) quorix::layout::FieldIndex(fields, name);
+    return true;
+}
+static_assert(AreFieldsOf(kLeanProperty, PADRON4::kBienInmuebleFields));
+static_assert(AreFieldsOf(kLeanHolder, PADRON4::kTitularFields));
+
 // The counts of properties and holders; every amount zero.
 std::string Trailer(uint32_t properties) {
     std::string line;
@@ -186,8 +215,14 @@ std::string Trailer(uint32_t properties) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // --lean: properties and holders with only a fifth of their fields filled.
+    const bool lean = argc == 4 && std::strcmp(argv[1], "--lean") == 0;
+    if (lean) {
+        --argc;
+        ++argv;
+    }
     if (argc != 3) {
-        std::fputs("usage: gen_padron <properties> <output-file>\n", stderr);
+        std::fputs("usage: gen_padron [--lean] <properties> <output-file>\n", stderr);
         return 2;
     }
     uint32_t n = 0;
@@ -211,9 +246,12 @@ int main(int argc, char** argv) {
     };
     emit(Record(rng, PADRON4::kCabecera, kHeader));
     for (uint32_t i = 0; i < n; ++i) {
-        emit(Record(rng, PADRON4::kBienInmueble, kProperty));
-        emit(Record(rng, PADRON4::kTitular, kHolder));
-        emit(Record(rng, PADRON4::kTitular, kHolder));
+        emit(Record(rng, PADRON4::kBienInmueble, kProperty,
+                    lean ? std::span(kLeanProperty) : std::span<const std::u16string_view>()));
+        emit(Record(rng, PADRON4::kTitular, kHolder,
+                    lean ? std::span(kLeanHolder) : std::span<const std::u16string_view>()));
+        emit(Record(rng, PADRON4::kTitular, kHolder,
+                    lean ? std::span(kLeanHolder) : std::span<const std::u16string_view>()));
     }
     emit(Trailer(n));
     if (std::fclose(out) != 0) {
