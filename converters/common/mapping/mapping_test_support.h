@@ -59,25 +59,35 @@ class TestSchema {
     const MemberInfo& In(std::u16string_view name) {
         auto found = inputs_.find(std::u16string(name));
         if (found != inputs_.end()) return *found->second;
-        names_.emplace_back(name);
-        rows_.push_back(MemberInfo{nullptr, u"", names_.back(), 0, 0});
-        inputs_.emplace(names_.back(), &rows_.back());
-        return rows_.back();
+        Names().emplace_back(name);
+        Rows().push_back(MemberInfo{nullptr, u"", Names().back(), 0, 0});
+        inputs_.emplace(Names().back(), &Rows().back());
+        return Rows().back();
     }
 
   private:
     const MemberInfo& Member(std::u16string_view name) {
-        names_.emplace_back(name);
-        rows_.push_back(MemberInfo{&binder_, kUri, names_.back(), 0, 0});
-        return rows_.back();
+        Names().emplace_back(name);
+        Rows().push_back(MemberInfo{&binder_, kUri, Names().back(), 0, 0});
+        return Rows().back();
+    }
+
+    // Rows and names live for the whole test process: the runtime remembers field lookups by row
+    // address, as it may for a converter's static rows, so no later test may get a row at an address
+    // that an earlier one used for another name.
+    static std::deque<std::u16string>& Names() {
+        static std::deque<std::u16string> names;
+        return names;
+    }
+    static std::deque<MemberInfo>& Rows() {
+        static std::deque<MemberInfo> rows;
+        return rows;
     }
 
     std::array<NamespaceInfo, 1> namespaces_{};
     std::array<TypeInfo, 7> types_{};
     SchemaBinder binder_;
     std::array<MemberInfo, 7> content_{};
-    std::deque<std::u16string> names_;
-    std::deque<MemberInfo> rows_;
     std::map<std::u16string, const MemberInfo*> inputs_;
 };
 
