@@ -1,0 +1,16 @@
+#include "converters/duvaru/mapping/duvaru_mapping.h"
+
+#include "converters/common/mapping/slot_store.h"
+#include "converters/duvaru/mapping/duvaru_tables.h"
+#include "converters/duvaru/mapping_object.h"
+
+// Each call maps with a state of its own: nothing it keeps outlives the document it read.
+void MapHeader(quorix::text::CTextNode* input, MappingObject& mo, platform::dom::Node* root) {
+    quorix::mapping::SlotStore state(duvaru::kSlotCounts, mo.recordLabel);
+    quorix::mapping::RunStep(duvaru::kCab, input, state, root);
+}
+
+void MapBodyGroup(quorix::text::CTextNode* input, MappingObject& mo, platform::dom::Node* root) {
+    quorix::mapping::SlotStore state(duvaru::kSlotCounts, mo.recordLabel);
+    quorix::mapping::RunStep(duvaru::kLuden, input, state, root);
+}
