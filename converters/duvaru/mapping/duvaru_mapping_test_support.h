@@ -69,7 +69,8 @@ inline std::u16string GroupFile(const std::vector<std::u16string>& tagged) {
     return Join(lines);
 }
 
-// The root the driver gives every document: `duvaru` in the authority's namespace.
+// The root the driver gives every document: `duvaru` in the authority's namespace, with the
+// schema-instance and schema namespaces and the schema location.
 struct Frame {
     quorix::XmlDocument document = quorix::CreateXmlDocument();
     platform::dom::Node* root = nullptr;
@@ -77,6 +78,13 @@ struct Frame {
         root =
             document->CreateNode(platform::dom::NodeType::Element, u"duvaru", duvaru_settings::kNamespaceUri);
         document->AppendChild(root);
+        std::u16string location(duvaru_settings::kNamespaceUri);
+        location += u" ";
+        location += duvaru_settings::kNamespaceUri;
+        location += u"ws/esquemas/duvaru.xsd";
+        root->SetAttribute(u"xmlns:xsi", u"http://www.w3.org/2001/XMLSchema-instance");
+        root->SetAttribute(u"xsi:schemaLocation", location);
+        root->SetAttribute(u"xmlns:xsd", u"http://www.w3.org/2001/XMLSchema");
     }
 };
 
