@@ -1,7 +1,7 @@
 #pragma once
-// The state record of the DUVARU mapping that the road sees: the label of the record being mapped,
-// which the failure reports print. The road makes one for the run and a fresh one for each expediente of
-// the failing-expediente search; the mapping receives it by reference and keeps its own state per call.
+// The one state record of a DUVARU conversion, as far as the mapping reads and writes it: the label of
+// the record type being mapped, which the driver's failure reports print. The mapping receives it by
+// reference and keeps every other value in a state of its own per call.
 
 #include <string>
 
@@ -11,5 +11,6 @@ class MappingObject {
     MappingObject(const MappingObject&) = delete;
     MappingObject& operator=(const MappingObject&) = delete;
 
-    std::string recordLabel;  // e.g. "41 - EXPEDIENTE"; narrow, code page 1252
+    // e.g. "41 - EXPEDIENTE"; narrow, code page 1252; empty until a step stores one.
+    std::string recordLabel;
 };

@@ -117,10 +117,15 @@ Step YearFieldReader(const Element& element, const MemberInfo& field);
 // converter's `toLong` and written; nothing when the record lacks one of them.
 Step CountSum(const Element& element, const MemberInfo& first, const MemberInfo& second,
               const MemberInfo& third, int64_t (*toLong)(double));
+// Where a composed constant stands: after the cut text, or in front of it.
+enum class ConstantPlace : uint8_t { kAfter, kBefore };
+
 // Existence-form choice of `field` over the walk's records (the last record that has it, else the
-// default), cut to width - length(constant) characters and followed by the constant; always written.
+// default), cut to width - length(constant) characters, with the constant after it (or in front);
+// always written. `flag` keeps the existence test's outcome; kNoSlot when nothing reads it.
 Step ComposedConstant(const Element& element, const Walk& walk, const MemberInfo& field, FlagSlot flag,
-                      std::u16string defaultText, std::u16string constant, int32_t width);
+                      std::u16string defaultText, std::u16string constant, int32_t width,
+                      ConstantPlace place = ConstantPlace::kAfter);
 // Every "0" of the text replaced by " ", written without blank test.
 Step ZeroBlankReader(const Element& element, const MemberInfo& field);
 

@@ -1,5 +1,7 @@
 #include "converters/common/mapping/record_existence.h"
 
+#include <utility>
+
 #include "converters/common/mapping/record_walk.h"
 #include "converters/common/mapping/table_check.h"
 
@@ -9,9 +11,10 @@ namespace {
 
 class RecordExistenceTestStep final : public StepNode {
   public:
-    RecordExistenceTestStep(const Walk& walk, FlagSlot flag) : walk_(&walk), flag_(flag) {}
+    RecordExistenceTestStep(const Walk& walk, FlagSlot flag, std::u16string label)
+        : walk_(&walk), flag_(flag), label_(std::move(label)) {}
     void Run(text::CTextNode* input, MappingState& state, platform::dom::Node*) const override {
-        detail::ForEachRecord(*walk_, input, state, {}, flag_,
+        detail::ForEachRecord(*walk_, input, state, label_, flag_,
                               [&](text::CTextNode*) { state.Flag(flag_) = true; });
     }
     void Check(TableCheck& check) const override {
@@ -22,12 +25,13 @@ class RecordExistenceTestStep final : public StepNode {
   private:
     const Walk* walk_;
     FlagSlot flag_;
+    std::u16string label_;
 };
 
 }  // namespace
 
-Step ExistenceTest(const Walk& walk, FlagSlot flag) {
-    return MakeStep<RecordExistenceTestStep>(walk, flag);
+Step ExistenceTest(const Walk& walk, FlagSlot flag, std::u16string label) {
+    return MakeStep<RecordExistenceTestStep>(walk, flag, std::move(label));
 }
 
 }  // namespace quorix::mapping

@@ -1,6 +1,16 @@
 #include "converters/duvaru/mapping/duvaru_mapping.h"
 
-// The mapping tables are not built yet: the header and every group give an empty document.
-void MapHeader(quorix::text::CTextNode*, MappingObject&, platform::dom::Node*) {}
+#include "converters/common/mapping/slot_store.h"
+#include "converters/duvaru/mapping/duvaru_tables.h"
+#include "converters/duvaru/mapping_object.h"
 
-void MapBodyGroup(quorix::text::CTextNode*, MappingObject&, platform::dom::Node*) {}
+// Each call maps with a state of its own: nothing it keeps outlives the document it read.
+void MapHeader(quorix::text::CTextNode* input, MappingObject& mo, platform::dom::Node* root) {
+    quorix::mapping::SlotStore state(duvaru::kSlotCounts, mo.recordLabel);
+    quorix::mapping::RunStep(duvaru::kCab, input, state, root);
+}
+
+void MapBodyGroup(quorix::text::CTextNode* input, MappingObject& mo, platform::dom::Node* root) {
+    quorix::mapping::SlotStore state(duvaru::kSlotCounts, mo.recordLabel);
+    quorix::mapping::RunStep(duvaru::kLuden, input, state, root);
+}

@@ -1,5 +1,5 @@
-// Entry points of the DUVARU mapping: the header element and one body group (up to 100 expedientes)
-// built under the document root.
+// Entry points of the DUVARU mapping: the header element `cab` and the body list `luden` of one group
+// of expedientes, built under the document root.
 #pragma once
 
 namespace quorix::text {

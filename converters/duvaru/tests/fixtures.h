@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "converters/common/program_run_for_tests.h"
+#include "converters/common/record_layout.h"
+#include "converters/duvaru/duvaru4_layouts.h"
 #include "converters/duvaru/settings.h"
 
 namespace duvaru_e2e {
@@ -17,7 +19,17 @@ class Sandbox : public qx_e2e::Sandbox {
 };
 
 inline std::string Header() {
-    return Record("01", "G28079    AYUNTAMIENTO DE PRUEBA     2008070112000");
+    return quorix::layout::RecordBytes(DUVARU4::kCabecera, {{u"tr", "01"},
+                                                            {u"teg", "G"},
+                                                            {u"del", "28"},
+                                                            {u"ent", "079"},
+                                                            {u"neg", "AYUNTAMIENTO DE PRUEBA"},
+                                                            {u"fgfa", "2008"},
+                                                            {u"fgfm", "07"},
+                                                            {u"fgfd", "01"},
+                                                            {u"hgfh", "12"},
+                                                            {u"hgfm", "00"},
+                                                            {u"hgfs", "00"}});
 }
 // Expediente n: its identifier (columns 3-22) is "2008", a 13-digit reference and "079".
 inline std::string ExpedienteId(int n) {
@@ -25,11 +37,22 @@ inline std::string ExpedienteId(int n) {
     reference.insert(0, 13 - reference.size(), '0');
     return "2008" + reference + "079";
 }
-inline std::string Expediente(int n) {
-    return Record("41", ExpedienteId(n));
+// Expediente n; `faca` is the year of its date of agreement (blank: none).
+inline std::string Expediente(int n, std::string_view faca = "") {
+    const std::string id = ExpedienteId(n);
+    return quorix::layout::RecordBytes(DUVARU4::kExpediente, {{u"tr", "41"},
+                                                              {u"aeo", id.substr(0, 4)},
+                                                              {u"reao", id.substr(4, 13)},
+                                                              {u"ceo", id.substr(17)},
+                                                              {u"faca", faca},
+                                                              {u"facm", "01"},
+                                                              {u"facd", "15"}});
 }
 inline std::string Property(int n) {
-    return Record("15", ExpedienteId(n));
+    const std::string id = ExpedienteId(n);
+    return quorix::layout::RecordBytes(
+        DUVARU4::kBienInmueble,
+        {{u"tr", "15"}, {u"aeo", id.substr(0, 4)}, {u"reao", id.substr(4, 13)}, {u"ceco", id.substr(17)}});
 }
 inline std::string Trailer() {
     return Record("90", "0000001");
@@ -72,7 +95,8 @@ inline std::string Progress(const std::vector<int>& groups) {
 
 // What a complete run prints, the prompts excluded.
 inline std::string SuccessOutput(const std::vector<int>& groups) {
-    return StartOutput(Banner()) + Progress(groups) + "Transformado el ultimo grupo de inmuebles.\nFinalizado OK\n";
+    return StartOutput(Banner()) + Progress(groups) +
+           "Transformado el ultimo grupo de inmuebles.\nFinalizado OK\n";
 }
 
 inline std::string FailureOutput() {

@@ -169,6 +169,32 @@ TEST(DuvaruSourceOutcomes, ExpedientesAreMappedInGroupsOf100) {
     EXPECT_EQ(Count(xml, "</luden>"), 1);
 }
 
+// 250 expedientes, the one at 205 with a year that is no number: the report names it by its position
+// in the source, its identifier and its label; the destination holds the groups before its own.
+TEST(DuvaruSourceOutcomes, AFailingExpedienteInALaterGroupIsReportedWhereItStands) {
+    std::vector<std::string> lines = SourceLines(250);
+    std::size_t at = 0;
+    for (int seen = 0; seen < 205; ++at) seen += lines[at].starts_with("41") ? 1 : 0;
+    lines[at - 1] = Expediente(205, "20X8");
+    Sandbox box;
+    box.Write("src", Lines(lines));
+    const RunResult r = box.Run({"src", "out.xml"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, FailureOutput() + Progress({100, 100, 50}) +
+                         "\nError detectado en ..... Registro:\n"
+                         "  - Posicion Expediente .... no. 205\n"
+                         "  - Id Expediente .......... '" +
+                         ExpedienteId(205) +
+                         "'\n"
+                         "  - Tipo Registro ..... '41 - EXPEDIENTE'\n\n");
+    EXPECT_TRUE(r.err.ends_with(
+        "Exceptionstd: Conversion cancelada. Corrige los errores antes de intentarlo de nuevo\n"))
+        << r.err;
+    EXPECT_EQ(box.Files(), (std::set<std::string>{"src", "out.xml", "temp_expdte_err"}));
+    EXPECT_TRUE(box.Read("temp_expdte_err").find(lines[at - 1]) != std::string::npos);
+    EXPECT_EQ(Count(box.Read("out.xml"), "</duvaru>"), 0);
+}
+
 // A source of one line holding several records is cut into its records, the shorter tail kept.
 TEST(DuvaruSourceOutcomes, OneLineOfRecordsIsCutLosslessly) {
     Sandbox box;

@@ -1,0 +1,59 @@
+#pragma once
+// Input member rows of the DUVARU4 node tree, made from the record layouts: the group nodes the syntax
+// makes, the record nodes and every field. Tables name a field through its record, checked at compile
+// time: `cab(u"desc")`, `expte(u"tint")`, `bi(u"cvp")`, `sf(u"pct")`, `cb(u"denom")`, `rep(u"nvp")`,
+// `si(u"cder")`, `cola(u"41")`.
+
+#include <array>
+#include <span>
+
+#include "converters/duvaru/duvaru4_layouts.h"
+#include "runtime/values/schema_tables.h"
+
+namespace duvaru::in {
+
+extern const quorix::SchemaBinder kBinder;
+
+inline constexpr std::array<std::u16string_view, 3> kGroups = {u"Root", u"Split once", u"Repeated split"};
+inline constexpr std::array<quorix::layout::RecordLayout, 8> kRecords = {
+    DUVARU4::kCabecera,    DUVARU4::kExpediente,    DUVARU4::kBienInmueble,         DUVARU4::kSituacionFinal,
+    DUVARU4::kComunidades, DUVARU4::kRepresentante, DUVARU4::kSituacionesIniciales, DUVARU4::kCola};
+inline constexpr size_t kFieldCount = quorix::layout::FieldCount(
+    {DUVARU4::kCabecera, DUVARU4::kExpediente, DUVARU4::kBienInmueble, DUVARU4::kSituacionFinal,
+     DUVARU4::kComunidades, DUVARU4::kRepresentante, DUVARU4::kSituacionesIniciales, DUVARU4::kCola});
+inline constexpr size_t kMemberCount = kGroups.size() + kRecords.size() + kFieldCount;
+
+extern const std::array<quorix::MemberInfo, kMemberCount> kMembers;
+
+// The group and record rows, which name the nodes of the syntax tree.
+inline constexpr std::span<const quorix::MemberInfo> kNodeNames(kMembers.data(),
+                                                                kGroups.size() + kRecords.size());
+
+// Where a layout's field rows start among the member rows.
+consteval size_t FirstFieldRow(size_t record) {
+    size_t at = kGroups.size() + kRecords.size();
+    for (size_t i = 0; i < record; ++i) at += kRecords[i].fields.size();
+    return at;
+}
+
+}  // namespace duvaru::in
+
+namespace duvaru {
+
+inline constexpr quorix::layout::RecordFields cab{DUVARU4::kCabeceraFields,
+                                                  &in::kMembers[in::FirstFieldRow(0)]};
+inline constexpr quorix::layout::RecordFields expte{DUVARU4::kExpedienteFields,
+                                                    &in::kMembers[in::FirstFieldRow(1)]};
+inline constexpr quorix::layout::RecordFields bi{DUVARU4::kBienInmuebleFields,
+                                                 &in::kMembers[in::FirstFieldRow(2)]};
+inline constexpr quorix::layout::RecordFields sf{DUVARU4::kSituacionFinalFields,
+                                                 &in::kMembers[in::FirstFieldRow(3)]};
+inline constexpr quorix::layout::RecordFields cb{DUVARU4::kComunidadesFields,
+                                                 &in::kMembers[in::FirstFieldRow(4)]};
+inline constexpr quorix::layout::RecordFields rep{DUVARU4::kRepresentanteFields,
+                                                  &in::kMembers[in::FirstFieldRow(5)]};
+inline constexpr quorix::layout::RecordFields si{DUVARU4::kSituacionesInicialesFields,
+                                                 &in::kMembers[in::FirstFieldRow(6)]};
+inline constexpr quorix::layout::RecordFields cola{DUVARU4::kColaFields, &in::kMembers[in::FirstFieldRow(7)]};
+
+}  // namespace duvaru

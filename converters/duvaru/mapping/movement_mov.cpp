@@ -1,0 +1,12 @@
+// `mov`: the movement block of every `bij`, whose one leaf is the fixed movement type "I".
+
+#include "converters/common/mapping/constant_leaf.h"
+#include "converters/duvaru/mapping/duvaru_tables.h"
+
+namespace duvaru {
+
+using namespace quorix::mapping;
+
+const Step kMov = ElementBuilder(out(u"mov"), {ConstantLeaf(out(u"tmov"), u"I")});
+
+}  // namespace duvaru
