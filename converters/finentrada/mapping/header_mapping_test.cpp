@@ -88,6 +88,7 @@ TEST(FinentradaHeaderMapping, FieldRulesOneAtATime) {
         {"nfi with another character is written", {{u"nfi", u"0A0"}}, u"<nfi>0A0</nfi>", u""},
         {"ced of zeros is left out", {{u"ced", u"000"}}, u"", u"<ced>"},
         {"ced with a fraction above zero is written", {{u"ced", u"0.3"}}, u"<ced>0.3</ced>", u""},
+        {"ced NaN is no zero", {{u"ced", u"NaN"}}, u"<ced>NaN</ced>", u""},
         {"cegd loses its leading zero", {{u"cegd", u"07"}}, u"<cd>7</cd>", u""},
         {"teg outside its values is written", {{u"teg", u"X"}}, u"<teg>X</teg>", u""},
     };

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "converters/common/mapping/slot_store.h"
+#include "converters/finentrada/mapping/finentrada_tables.h"
 #include "converters/finentrada/mapping/v_branch_test_support.h"
 
 namespace finentrada {
@@ -317,6 +319,23 @@ TEST(FinentradaBienInmueble, HolderRules) {
          u"<lsi><tit><der><cdr>  </cdr><pct>000,00</pct></der><idpa><anif>S</anif><nom>" + Blanks(60) +
              u"</nom></idpa></tit></lsi>"},
     });
+}
+
+// A holder whose year is not zero but whose month node is missing (no syntax gives such a record) has no
+// date: nothing is written, never a date of another record.
+TEST(FinentradaBienInmueble, AHolderWithoutItsMonthHasNoDate) {
+    quorix::mapping::testing::TestTree tree;
+    quorix::text::CTextNode* group = tree.Add(tree.Top(), u"Split once (1)");
+    quorix::text::CTextNode* level = tree.Add(group, u"Split once");
+    tree.Record(level, u"SITUACI\u00D3N FINAL", {{u"faja", u"2008"}, {u"fajm", u"11"}, {u"fajd", u"06"}});
+    tree.Record(level, u"SITUACI\u00D3N FINAL", {{u"faja", u"2009"}, {u"fajd", u"06"}});
+    std::string label;
+    quorix::mapping::SlotStore state(kSlotCounts, label);
+    const std::u16string out = quorix::mapping::testing::RunToText(kLsf, group, state);
+    EXPECT_EQ(out,
+              u"<lsf><ltit><tit><der/><idpa/><df><loine/><dir/><pos/></df><faj>2008-11-06</faj></tit>"
+              u"<tit><der/><idpa/><df><loine/><dir/><pos/></df></tit></ltit></lsf>")
+        << Narrow(out);
 }
 
 // Movement "B": the identification and the movement alone, whatever else the record and its group hold.
