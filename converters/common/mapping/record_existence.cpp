@@ -14,6 +14,7 @@ class RecordExistenceTestStep final : public StepNode {
     RecordExistenceTestStep(const Walk& walk, FlagSlot flag, std::u16string label)
         : walk_(&walk), flag_(flag), label_(std::move(label)) {}
     void Run(text::CTextNode* input, MappingState& state, platform::dom::Node*) const override {
+        state.Flag(flag_) = false;
         detail::ForEachRecord(*walk_, input, state, label_, flag_,
                               [&](text::CTextNode*) { state.Flag(flag_) = true; });
     }

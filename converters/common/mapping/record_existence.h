@@ -1,7 +1,7 @@
 #pragma once
 // ExistenceTest in its record form: whether a node holds at least one record of a type, whatever the
-// record's fields. The test only sets its flag; the step that calls it clears the flag first and acts
-// on it afterwards (ExistencePair).
+// record's fields. The flag keeps the outcome for the step that acts on it (ExistencePair, or a guard on
+// FlagIsSet).
 
 #include <string>
 
@@ -10,7 +10,7 @@
 
 namespace quorix::mapping {
 
-// Sets `flag` at the first record the walk reaches from the input node and stops there; never clears it.
+// Clears `flag`, then sets it at the first record the walk reaches from the input node and stops there.
 // With a label, the record label is set before each last level's loop (whether or not a record follows).
 Step ExistenceTest(const Walk& walk, FlagSlot flag, std::u16string label = {});
 

@@ -1,0 +1,88 @@
+// `dt` of `bi`: the BIEN INMUEBLE's location. `locs` holds exactly one form: `lous` unless `cvp` is zero and
+// `tvp` and `nvp` are blank, `lors` exactly then. The `lourb` of `lors` never holds `dir`.
+
+#include "converters/finentrada/mapping/finentrada_tables.h"
+
+namespace finentrada {
+
+using namespace quorix::mapping;
+
+namespace {
+
+const Cond kNoStreet = All({Zero(bien(u"cvp")), TextBlank(bien(u"tvp")), TextBlank(bien(u"nvp"))});
+
+// clang-format off
+const Step kLoint = Guard(Has(bien(u"tr")),
+    Guard(Not(All({TrimBlank(bien(u"bq")), TrimBlank(bien(u"es")), TrimBlank(bien(u"plant")), TrimBlank(bien(u"pu"))})),
+        ElementBuilder(out(u"loint"), {
+            TrimFieldReader(out(u"bq"), bien(u"bq")),
+            TrimFieldReader(out(u"es"), bien(u"es")),
+            TrimFieldReader(out(u"pt"), bien(u"plant")),
+            TrimFieldReader(out(u"pu"), bien(u"pu")),
+        })));
+
+const Step kCpp = ElementBuilder(out(u"cpp"), {
+    LeafWriter(out(u"cpo"), bien(u"cpol")),
+    LeafWriter(out(u"cpa"), bien(u"cpar")),
+});
+// clang-format on
+
+}  // namespace
+
+// clang-format off
+const Step kBiDt = ElementBuilder(out(u"dt"), {
+    ElementBuilder(out(u"loine"), {
+        LeafWriter(out(u"cp"), bien(u"cpine")),
+        LeafWriter(out(u"cm"), bien(u"cmine")),
+    }),
+    LeafWriter(out(u"cmc"), bien(u"cmc2"), Writer::kLong),
+    LeafWriter(out(u"np"), bien(u"np")),
+    LeafWriter(out(u"nm"), bien(u"nm")),
+    TextFieldReader(out(u"nem"), bien(u"nem")),
+    ElementBuilder(out(u"locs"), {
+        Guard(Not(kNoStreet), ElementBuilder(out(u"lous"), {
+            ElementBuilder(out(u"lourb"), {
+                ElementBuilder(out(u"dir"), {
+                    LeafWriter(out(u"cv"), bien(u"cvp")),
+                    LeafWriter(out(u"tv"), bien(u"tvp")),
+                    LeafWriter(out(u"nv"), bien(u"nvp")),
+                    NumericFieldReader(out(u"pnp"), bien(u"pnp")),
+                    TextFieldReader(out(u"plp"), bien(u"pl")),
+                    NumericFieldReader(out(u"snp"), bien(u"snp")),
+                    TextFieldReader(out(u"slp"), bien(u"sl")),
+                    ImpliedDecimalConversion(out(u"km"), bien(u"km"), 3, 2, u"000,00", DecimalVariant::kNotDefault),
+                    TextFieldReader(out(u"td"), bien(u"dne")),
+                }),
+                kLoint,
+                NumericFieldReader(out(u"dp"), bien(u"cpos")),
+                NumericFieldReader(out(u"dm"), bien(u"dm")),
+            }),
+            Guard(Not(Zero(bien(u"cpol"))), ElementBuilder(out(u"lorus"), {
+                NumericFieldReader(out(u"cma"), bien(u"cma")),
+                NumericFieldReader(out(u"czc"), bien(u"czc")),
+                kCpp,
+                TextFieldReader(out(u"npa"), bien(u"npar")),
+                NumericFieldReader(out(u"cpaj"), bien(u"cparaj")),
+            })),
+        })),
+        Guard(kNoStreet, ElementBuilder(out(u"lors"), {
+            ElementBuilder(out(u"lorus"), {
+                NumericFieldReader(out(u"cma"), bien(u"cma")),
+                NumericFieldReader(out(u"czc"), bien(u"czc")),
+                kCpp,
+                LeafWriter(out(u"npa"), bien(u"npar")),
+                LeafWriter(out(u"cpaj"), bien(u"cparaj")),
+            }),
+            Guard(Not(All({TrimBlank(bien(u"bq")), TrimBlank(bien(u"es")), TrimBlank(bien(u"plant")), TrimBlank(bien(u"pu")),
+                           Zero(bien(u"cpos")), Zero(bien(u"dm"))})),
+                ElementBuilder(out(u"lourb"), {
+                    kLoint,
+                    NumericFieldReader(out(u"dp"), bien(u"cpos")),
+                    NumericFieldReader(out(u"dm"), bien(u"dm")),
+                })),
+        })),
+    }),
+});
+// clang-format on
+
+}  // namespace finentrada

@@ -1,0 +1,17 @@
+#include "converters/finentrada/mapping/finentrada_mapping.h"
+
+#include "converters/common/mapping/slot_store.h"
+#include "converters/finentrada/mapping/finentrada_tables.h"
+#include "converters/finentrada/mapping_object.h"
+
+// Each call maps with a state of its own: nothing it keeps outlives the document it read. No table of
+// this converter sets a record label or a value the driver reads back.
+void MapHeader(quorix::text::CTextNode* input, MappingObject& mo, platform::dom::Node* root) {
+    quorix::mapping::SlotStore state(finentrada::kSlotCounts, mo.recordLabel);
+    quorix::mapping::RunStep(finentrada::kCab, input, state, root);
+}
+
+void MapBodyGroup(quorix::text::CTextNode* input, MappingObject& mo, platform::dom::Node* root) {
+    quorix::mapping::SlotStore state(finentrada::kSlotCounts, mo.recordLabel);
+    quorix::mapping::RunStep(finentrada::kLuden, input, state, root);
+}

@@ -1,0 +1,208 @@
+#pragma once
+// The FIN input mapping's tables as the table files share them: the mapping state's slots, the walks read
+// off the FINENTRADA4 syntax, the steps that one file defines and another calls, and the blocks built
+// alike over different records (the movement tests, the domicile `df`, the holders' `der` and `idpa`).
+// A step's input node is named in its comment.
+
+#include <array>
+
+#include "converters/common/mapping/mapping_state.h"
+#include "converters/common/mapping/mapping_steps.h"
+#include "converters/finentrada/mapping/finentrada_input_schema.h"
+#include "converters/finentrada/mapping/finentrada_output_schema.h"
+
+namespace finentrada {
+
+using quorix::mapping::Cond;
+using quorix::mapping::FlagSlot;
+using quorix::mapping::RecordSlot;
+using quorix::mapping::Step;
+using quorix::mapping::Walk;
+
+// --- the mapping state ---
+// Current records and groups (MappingState::CurrentRecord).
+inline constexpr RecordSlot kCurrentExpedienteGroup = 0;    // the "Split once" of one expediente
+inline constexpr RecordSlot kCurrentExpediente = 1;         // its EXPEDIENTE record
+inline constexpr RecordSlot kCurrentFincaGroupV = 2;        // the FINCA group the "V" loop is at
+inline constexpr RecordSlot kCurrentFincaV = 3;             // its FINCA record
+inline constexpr RecordSlot kCurrentBienInmuebleGroup = 4;  // the "Split once (1)" of the bicec or bij pass
+inline constexpr RecordSlot kCurrentBienInmueble = 5;       // its BIEN INMUEBLE record
+inline constexpr RecordSlot kCurrentConstructionLevel =
+    6;                                                  // the level holding the FINCA's CONSTRUCCION records
+inline constexpr RecordSlot kCurrentApportionment = 7;  // the "Split once" of one REPARTO and its pieces
+inline constexpr RecordSlot kCurrentReparto = 8;        // that REPARTO record
+inline constexpr RecordSlot kCurrentPiece = 9;          // the PORCENTAJES REPARTO piece being joined
+inline constexpr RecordSlot kCurrentFincaGroupF = 10;   // the FINCA group the "F" loop is at
+inline constexpr RecordSlot kCurrentFincaF = 11;        // its FINCA record
+// Existence flags (MappingState::Flag), one per test.
+inline constexpr FlagSlot kDcfExists = 0;               // some CABECERA record has `dcf`
+inline constexpr FlagSlot kFincaExistsV = 1;            // the FINCA group has its FINCA record
+inline constexpr FlagSlot kSueloRecordsV = 2;           // the SUELO level at hand has SUELO records
+inline constexpr FlagSlot kUnidadRecordsV = 3;          // the level at hand has UNIDAD CONSTRUCTIVA records
+inline constexpr FlagSlot kBienInmuebleExistsV = 4;     // the FINCA group has a BIEN INMUEBLE record
+inline constexpr FlagSlot kSituacionFinalBicec = 5;     // the bicec pass's group has a SITUACION FINAL
+inline constexpr FlagSlot kSituacionFinalBij = 6;       // the bij pass's group has a SITUACION FINAL
+inline constexpr FlagSlot kSituacionInicialExists = 7;  // the bij's group has a SITUACION INICIAL
+inline constexpr FlagSlot kComunidadesExists = 8;       // the bij's group has a COMUNIDADES DE BIENES
+inline constexpr FlagSlot kConstruccionRecordsV = 9;    // the level at hand has CONSTRUCCION records
+inline constexpr FlagSlot kCultivoExistsV = 10;         // the FINCA group has a CULTIVO record
+inline constexpr FlagSlot kRepartoExistsV = 11;         // the FINCA group has a REPARTO record
+inline constexpr FlagSlot kSueloRecordsF = 12;          // as kSueloRecordsV, for the "F" branch
+inline constexpr FlagSlot kUnidadRecordsF = 13;         // as kUnidadRecordsV, for the "F" branch
+inline constexpr FlagSlot kCultivoExistsF = 14;         // the "F" FINCA group has a CULTIVO record
+inline constexpr FlagSlot kRepartoExistsF = 15;         // the "F" FINCA group has a REPARTO record
+
+inline constexpr quorix::mapping::SlotCounts kSlotCounts{12, 16, 0};
+
+// --- walks (finentrada_walks.cpp); the node a walk starts from is named first ---
+// Root > Split once > CABECERA
+extern const Walk kWalkCabecera;
+// Root > Split once > Split once > COLA
+extern const Walk kWalkCola;
+// Root > Split once > Split once > Repeated split > Split once (kCurrentExpedienteGroup) >
+// EXPEDIENTE (kCurrentExpediente)
+extern const Walk kWalkExpediente;
+// From an expediente group: Repeated split > Split once (kCurrentFincaGroupV) > FINCA (kCurrentFincaV).
+extern const Walk kWalkFincaV;
+// The same, keeping kCurrentFincaGroupF and kCurrentFincaF.
+extern const Walk kWalkFincaF;
+// From a FINCA group: its FINCA records.
+extern const Walk kWalkFincaInGroup;
+// From a FINCA group: the SUELO levels (Split once), and from one of them its SUELO records.
+extern const Walk kWalkSueloLevels;
+extern const Walk kWalkSueloInLevel;
+// From a FINCA group: the UNIDAD CONSTRUCTIVA levels (Split once > Split once), and their records.
+extern const Walk kWalkUnidadLevels;
+extern const Walk kWalkUnidadInLevel;
+// From a FINCA group: the CONSTRUCCION levels (three Split once), and from one of them its records.
+extern const Walk kWalkConstruccionLevels;
+extern const Walk kWalkConstruccionInLevel;
+// From a FINCA group: ... Repeated split > Split once > Split once (1) (kCurrentBienInmuebleGroup) >
+// BIEN INMUEBLE (kCurrentBienInmueble); and the same records without keeping them.
+extern const Walk kWalkBienInmueble;
+extern const Walk kWalkBienInmuebleRecords;
+// From a BIEN INMUEBLE group: its SITUACION FINAL, COMUNIDADES DE BIENES, REPRESENTANTE and
+// SITUACION INICIAL records.
+extern const Walk kWalkSituacionFinal;
+extern const Walk kWalkComunidades;
+extern const Walk kWalkRepresentante;
+extern const Walk kWalkSituacionInicial;
+// From a FINCA group: its CULTIVO records.
+extern const Walk kWalkCultivo;
+// From a FINCA group: its REPARTO records, keeping the CONSTRUCCION level above them
+// (kCurrentConstructionLevel), their apportionment (kCurrentApportionment) and the record
+// (kCurrentReparto); and the same records without keeping them.
+extern const Walk kWalkReparto;
+extern const Walk kWalkRepartoRecords;
+// From an apportionment: its PORCENTAJES REPARTO pieces (each kept in kCurrentPiece).
+extern const Walk kWalkPieces;
+
+// --- entry steps ---
+extern const Step kCab;    // `cab` under the root, from the header document's top node
+extern const Step kLuden;  // `luden` under the root, from a group document's top node
+
+// --- the expediente (input: the EXPEDIENTE record) ---
+extern const Step kExp;    // `exp`
+extern const Step kLelem;  // `lelem` and its three FINCA loops, from kCurrentExpedienteGroup
+
+// --- the FINCA loops (input: an expediente group) ---
+extern const Step kElemvLoop;  // one `elemv` per FINCA record of a "V" expediente
+extern const Step kElemfLoop;  // one `elemf` per FINCA record of an "F" expediente
+extern const Step kElemrLoop;  // the `elemr` entries of the remaining branch (still to be written)
+
+// --- the "V" branch (input: the FINCA group, unless a comment says otherwise) ---
+extern const Step kElemv;     // `elemv` of the FINCA group in kCurrentFincaGroupV (any input)
+extern const Step kFincacev;  // `fincacev` (input: the FINCA record)
+extern const Step kLsuelov;   // the `lsuelov` lists
+extern const Step kLucv;      // the `lucv` lists
+extern const Step kLbicenv;   // `lbicenv` with its bicec, bij and biccb passes
+extern const Step kLconsv;    // the `lconsv` lists
+extern const Step kLsprv;     // `lsprv`
+extern const Step kLreparv;   // `lreparv`
+
+// --- FINCA content shared by both branches (input: the FINCA record) ---
+extern const Step kFincaIdfcat;  // `idfcat`
+extern const Step kFincaDt;      // `dt` with its `locs`
+extern const Step kFincaSsf;     // `ssf` with its five surfaces
+extern const Step kFincaCen;     // `cen`, when both coordinates and `srs` have content
+extern const Step kFincaDval;    // `dval`, when `apv` is not zero
+
+// --- SUELO and UNIDAD CONSTRUCTIVA content shared by both branches (input: the record) ---
+extern const Step kSueloIdsucat;
+extern const Step kSueloDfsu;
+extern const Step kSueloDvs;
+extern const Step kUnidadIducat;
+extern const Step kUnidadDt;
+extern const Step kUnidadDfuc;
+extern const Step kUnidadDvuc;
+
+// --- a BIEN INMUEBLE of the "V" branch (input: the BIEN INMUEBLE record) ---
+extern const Step kBicec;      // `bicec`
+extern const Step kBij;        // `bij`
+extern const Step kBi;         // `bi` of bicec and bij
+extern const Step kBiIdcat;    // `idcat` of every `bi`
+extern const Step kBiDt;       // `dt` of `bi`
+extern const Step kDebi;       // `debi`
+extern const Step kInft;       // `inft` of bicec and bij
+extern const Step kMov;        // `mov` of bicec, bij and biccb
+extern const Step kRepLoop;    // one `rep` per REPRESENTANTE record (input: the BIEN INMUEBLE group)
+extern const Step kLsf;        // `lsf` (input: the BIEN INMUEBLE group)
+extern const Step kLcbi;       // `lcbi` (input: the BIEN INMUEBLE group)
+extern const Step kLsi;        // `lsi` (input: the BIEN INMUEBLE group)
+extern const Step kBiccbLoop;  // one `biccb` per BIEN INMUEBLE record with `tm` "B"
+
+// --- the "F" branch ---
+extern const Step kElemf;     // `elemf` of the FINCA group in kCurrentFincaGroupF (any input)
+extern const Step kFincacef;  // `fincacef` (input: the FINCA record)
+extern const Step kLsuelof;   // the `lsuelof` lists (input: the FINCA group)
+extern const Step kLucf;      // the `lucf` lists (input: the FINCA group)
+// Still to be written: the BIEN INMUEBLE list and the other lists of `elemf`.
+extern const Step kGuardLbicenf;   // input: the FINCA record
+extern const Step kLconsf;         // input: the FINCA group
+extern const Step kHasLsprf;       // sets kCultivoExistsF (input: the FINCA group)
+extern const Step kLsprf;          // input: the FINCA group
+extern const Step kHasLreparf;     // sets kRepartoExistsF (input: the FINCA group)
+extern const Step kLreparf;        // input: the FINCA group
+extern const Step kFincacefbLoop;  // input: the FINCA group
+
+// --- tests and blocks built alike over different records ---
+// The movement types of a record's `tmov` (or `tm`): "A" or "M", and "B" when it is neither.
+Cond MovementAM(const quorix::MemberInfo& tmov);
+Cond MovementB(const quorix::MemberInfo& tmov);
+
+// A domicile `df`: of a representative (REPRESENTANTE), of a final-situation holder (SITUACION FINAL)
+// and of a community of property (COMUNIDADES DE BIENES). Each member names the input field of the
+// output element it is called after; `loint` lists the fields of its guard in the order they are tested.
+struct DomicileFields {
+    const quorix::MemberInfo& cp;
+    const quorix::MemberInfo& cm;
+    const quorix::MemberInfo& cmc;
+    const quorix::MemberInfo& np;
+    const quorix::MemberInfo& nm;
+    const quorix::MemberInfo& nem;
+    const quorix::MemberInfo& cv;
+    const quorix::MemberInfo& tv;
+    const quorix::MemberInfo& nv;
+    const quorix::MemberInfo& pnp;
+    const quorix::MemberInfo& plp;
+    const quorix::MemberInfo& snp;
+    const quorix::MemberInfo& slp;
+    const quorix::MemberInfo& km;
+    const quorix::MemberInfo& td;
+    const quorix::MemberInfo& tr;  // only its presence: `loint` needs it
+    const quorix::MemberInfo& bq;
+    const quorix::MemberInfo& es;
+    const quorix::MemberInfo& pt;
+    const quorix::MemberInfo& pu;
+    std::array<const quorix::MemberInfo*, 4> loint;
+    const quorix::MemberInfo& dp;
+    const quorix::MemberInfo& ac;
+    bool posWhenDpNotZero;  // a representative's `pos` needs a postal code; the holders' is always there
+};
+Step DomicileDf(const DomicileFields& in);
+
+// A holder's share `der` (`cdr`, and `pct` always, the default included) and identification `idpa`.
+Step HolderDer(const quorix::MemberInfo& cder, const quorix::MemberInfo& pct);
+Step HolderIdpa(const quorix::MemberInfo& nif, const quorix::MemberInfo& anif, const quorix::MemberInfo& nom);
+
+}  // namespace finentrada

@@ -1,0 +1,85 @@
+// The bundled sample, made into the header and group work files as the driver makes them, parsed, mapped
+// into one finentrada document and saved: a well-formed document that reaches both built branches.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "converters/common/scratch_directory_for_tests.h"
+#include "converters/finentrada/finentrada4_document.h"
+#include "converters/finentrada/mapping/finentrada_mapping.h"
+#include "converters/finentrada/mapping/finentrada_mapping_test_support.h"
+#include "converters/finentrada/mapping/work_files_for_tests.h"
+#include "converters/finentrada/settings.h"
+#include "runtime/xml/xml_output.h"
+
+namespace finentrada {
+namespace {
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+size_t Count(const std::u16string& xml, std::u16string_view part) {
+    size_t n = 0;
+    for (size_t at = xml.find(part); at != std::u16string::npos; at = xml.find(part, at + 1)) ++n;
+    return n;
+}
+
+TEST(FinentradaSample, MapsIntoAWellFormedDocument) {
+    const std::string source = ReadFile(std::filesystem::path(QX_SOURCE_DIR) / "samples" / "finentrada.txt");
+    ASSERT_FALSE(source.empty());
+    const testing::WorkFiles files = testing::MakeWorkFiles(source);
+
+    ScratchDirectory scratch;
+    ScratchDirectory::Write("temp_cabecera_finep", files.header);
+    ScratchDirectory::Write("temp_expdtes_finep", files.group);
+    FINENTRADA4::FINENTRADA4Document header;
+    FINENTRADA4::LoadWorkFile(header, "temp_cabecera_finep");
+    FINENTRADA4::FINENTRADA4Document group;
+    FINENTRADA4::LoadWorkFile(group, "temp_expdtes_finep");
+
+    // The frame the driver builds around the header and around every group.
+    quorix::XmlDocument document = quorix::CreateXmlDocument();
+    platform::dom::Node* root = document->CreateNode(platform::dom::NodeType::Element, u"finentrada",
+                                                     finentrada_settings::kNamespaceUri);
+    document->AppendChild(root);
+    root->SetAttribute(u"xmlns:xsi", u"http://www.w3.org/2001/XMLSchema-instance");
+    root->SetAttribute(u"xsi:schemaLocation", std::u16string(finentrada_settings::kNamespaceUri) +
+                                                  u" http://www.example.org/ws/esquemas/finentrada.xsd");
+    root->SetAttribute(u"xmlns:xsd", u"http://www.w3.org/2001/XMLSchema");
+    MappingObject mo;
+    MapHeader(&header.generator, mo, root);
+    MapBodyGroup(&group.generator, mo, root);
+    EXPECT_EQ(mo.recordLabel, "");
+    quorix::SaveXmlDocument(document, u"finentrada.xml", u"UTF-8");
+    EXPECT_EQ(std::system("xmllint --noout finentrada.xml"), 0);
+
+    std::u16string out;
+    quorix::mapping::testing::Render(root, out);
+    EXPECT_EQ(Count(out, u"<uden>"), 3u);
+    EXPECT_NE(out.find(u"<cuexp>3</cuexp><cufin>3</cufin><cubi>4</cubi><cutit>1</cutit>"),
+              std::u16string::npos);
+    // The "V" expediente reaches every list; its two BIEN INMUEBLE of types A and M come as bicec and bij,
+    // the third of type B as biccb; the REPARTO's shares are joined with the construction of its noec.
+    const std::u16string elemv = testing::Element(out, u"elemv");
+    for (std::u16string_view part :
+         {u"<fincaeam>", u"<lsuelov><sueloce><sueloeam>", u"<sueloeb>", u"<lucv><ucce><uceam>", u"<bicec>",
+          u"<bij>", u"<biccb>", u"<rep>", u"<lsf><ltit><tit>", u"<lcbi>", u"<lsi>", u"<lconsv>", u"<lsprv>",
+          u"<irepl><noec>0001</noec><pctrep>050,000</pctrep></irepl><irepl><noec>0002</noec>"
+          u"<pctrep>050,000</pctrep></irepl>"}) {
+        EXPECT_NE(elemv.find(part), std::u16string::npos) << testing::Narrow(part);
+    }
+    EXPECT_NE(out.find(u"<elemf><fincacef><fincaf>"), std::u16string::npos);
+    EXPECT_NE(out.find(u"<lsuelof><suelocf>"), std::u16string::npos);
+    EXPECT_NE(out.find(u"<lucf><uccf>"), std::u16string::npos);
+    EXPECT_EQ(Count(out, u"<lelem/>"), 1u);  // the third expediente's branch is not mapped yet
+}
+
+}  // namespace
+}  // namespace finentrada
