@@ -81,13 +81,14 @@ PreparedSource PrepareSource(const ConverterDescription& converter, const std::s
     LineWriter header;
     if (!header.Open(files.headerInput, LineWriter::Mode::Replace))
         ThrowWorkFileWriteError(files.headerInput);
-    // A header ended by a break is mapped also when nothing follows it (with an empty trailer line);
-    // only a source of one line without a break leaves the header work file empty.
-    if (scan.lines > 1 || scan.endsWithBreak) {
+    // A header ended by a break is mapped also when nothing follows it (with an empty trailer line); a
+    // source of one line without a break leaves the header work file empty, unless the converter maps
+    // such a line as its header alone (it is never a trailer).
+    if (scan.lines > 1 || scan.endsWithBreak || converter.mapsLoneHeaderLine) {
         prepared.lines = {scan.headerLine, scan.trailerLine};
         header.WriteLine(prepared.lines.header);
         header.WriteLine(prepared.lines.trailer);
-        if (!scan.endsWithBreak) AppendLineBreak(source);
+        if (scan.lines > 1 && !scan.endsWithBreak) AppendLineBreak(source);
     }
     if (!header.Close()) ThrowWorkFileWriteError(files.headerInput);
     return prepared;

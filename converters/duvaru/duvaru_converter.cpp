@@ -62,6 +62,7 @@ ConverterDescription Describe() {
                      .schemaLocation = SchemaLocation(),
                      .bodyList = "luden"},
         .stylesheetPlacement = StylesheetPlacement::AfterFirstLineWhenDeclaration,
+        .mapsLoneHeaderLine = true,
         .texts = {.progressUnits = " expedientes",
                   .lastGroup = "Transformado el ultimo grupo de inmuebles.",
                   .unitReport = {"  - Posicion Expediente .... no. ", "  - Id Expediente .......... '"}},

@@ -127,6 +127,8 @@ TEST(DuvaruSourceOutcomes, SourcesWithoutExpedientesGiveTheWellFormedFrame) {
         EXPECT_EQ(Count(box.Read("out.xml"), "</duvaru>"), 1) << c.name;
         EXPECT_EQ(box.Read("src"), c.source) << c.name << ": a one-line source is never changed";
         EXPECT_EQ(box.Files(), (std::set<std::string>{"src", "out.xml"})) << c.name;
+        // A lone line is the header alone: it is mapped (the trailer is only ever a "90" record).
+        EXPECT_NE(box.Read("out.xml").find("<cab>"), std::string::npos) << c.name;
     }
 }
 
