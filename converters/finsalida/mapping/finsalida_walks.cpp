@@ -1,0 +1,17 @@
+#include "converters/finsalida/finsalida4_syntax.h"
+#include "converters/finsalida/mapping/finsalida_tables.h"
+
+namespace finsalida {
+
+namespace {
+using quorix::mapping::SyntaxTree;
+using quorix::mapping::WalkFrom;
+using quorix::mapping::WalkTo;
+
+const SyntaxTree kSyntax{FINSALIDA4::TheSyntax().root, in::kNodeNames};
+}  // namespace
+
+const quorix::mapping::Walk kWalkCabecera = WalkTo(kSyntax, u"CABECERA", {{1, kHeaderSplit}});
+const quorix::mapping::Walk kWalkCola = WalkFrom(kSyntax, u"CABECERA", 1, u"COLA");
+
+}  // namespace finsalida
