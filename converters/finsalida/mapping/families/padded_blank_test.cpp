@@ -5,14 +5,14 @@
 #include <optional>
 #include <string>
 
-#include "converters/common/mapping/mapping_test_support.h"
+#include "converters/finsalida/mapping/families/family_test_support.h"
 
 namespace quorix::mapping {
 namespace {
 
 // One record with one field `f` (or none).
 struct Fixture {
-    testing::TestSchema schema;
+    testing::TestSchema& schema = testing::SharedSchema();
     testing::TestTree tree;
     testing::TestState state;
 

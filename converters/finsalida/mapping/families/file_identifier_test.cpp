@@ -5,13 +5,13 @@
 #include <optional>
 #include <string>
 
-#include "converters/common/mapping/mapping_test_support.h"
+#include "converters/finsalida/mapping/families/family_test_support.h"
 
 namespace quorix::mapping {
 namespace {
 
 TEST(FileIdentifier, TheConstantThenTheStartOfTheField) {
-    testing::TestSchema schema;
+    testing::TestSchema& schema = testing::SharedSchema();
     testing::TestTree tree;
     testing::TestState state;
     const Step step = FileIdentifier(schema.Out(u"e"), schema.In(u"f"), u" ", u"{K}", 8);

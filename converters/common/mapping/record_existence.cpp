@@ -1,0 +1,39 @@
+#include "converters/common/mapping/record_existence.h"
+
+#include <utility>
+
+#include "converters/common/mapping/record_walk.h"
+#include "converters/common/mapping/table_check.h"
+
+namespace quorix::mapping {
+
+namespace {
+
+class RecordExistenceTestStep final : public StepNode {
+  public:
+    RecordExistenceTestStep(const Walk& walk, FlagSlot flag, std::u16string label)
+        : walk_(&walk), flag_(flag), label_(std::move(label)) {}
+    void Run(text::CTextNode* input, MappingState& state, platform::dom::Node*) const override {
+        state.Flag(flag_) = false;
+        if (!label_.empty()) state.SetRecordLabel(label_);
+        detail::ForEachRecord(*walk_, input, state, {}, flag_,
+                              [&](text::CTextNode*) { state.Flag(flag_) = true; });
+    }
+    void Check(TableCheck& check) const override {
+        check.WalkSet(walk_, "a record existence test");
+        check.FlagUsed(flag_, "a record existence test");
+    }
+
+  private:
+    const Walk* walk_;
+    FlagSlot flag_;
+    std::u16string label_;
+};
+
+}  // namespace
+
+Step RecordExistenceTest(const Walk& walk, FlagSlot flag, std::u16string label) {
+    return MakeStep<RecordExistenceTestStep>(walk, flag, std::move(label));
+}
+
+}  // namespace quorix::mapping
