@@ -9,3 +9,8 @@ void MapHeader(quorix::text::CTextNode* input, MappingObject& mo, platform::dom:
     quorix::mapping::SlotStore state(finsalida::kSlotCounts, mo.recordLabel);
     quorix::mapping::RunStep(finsalida::kCabecera, input, state, root);
 }
+
+void MapBodyGroup(quorix::text::CTextNode* input, MappingObject& mo, platform::dom::Node* root) {
+    quorix::mapping::SlotStore state(finsalida::kSlotCounts, mo.recordLabel);
+    quorix::mapping::RunStep(finsalida::kLudsa, input, state, root);
+}

@@ -11,3 +11,4 @@ class Node;
 class MappingObject;
 
 void MapHeader(quorix::text::CTextNode* input, MappingObject& mo, platform::dom::Node* root);
+void MapBodyGroup(quorix::text::CTextNode* input, MappingObject& mo, platform::dom::Node* root);

@@ -27,7 +27,8 @@ std::u16string Path(const Walk& walk) {
 }
 
 TEST(FinsalidaTables, EveryRootStepIsSound) {
-    const std::vector<std::string> problems = quorix::mapping::CheckTables({&kCabecera}, kSlotCounts);
+    const std::vector<std::string> problems =
+        quorix::mapping::CheckTables({&kCabecera, &kLudsa}, kSlotCounts);
     for (const std::string& problem : problems) ADD_FAILURE() << problem;
 }
 
@@ -38,6 +39,8 @@ TEST(FinsalidaTables, WalksAreTheSyntaxPathsToTheirRecords) {
     } cases[] = {
         {kWalkCabecera, u"Root > Split once [0] > CABECERA"},
         {kWalkCola, u"Split once > COLA"},
+        {kWalkFinca, u"Root > Split once > Split once > Repeated split > Split once [1] > FINCA"},
+        {kWalkSuelo, u"Split once > SUELO"},
     };
     for (const auto& c : cases) EXPECT_EQ(Path(c.walk), c.path);
 }

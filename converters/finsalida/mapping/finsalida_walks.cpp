@@ -13,5 +13,7 @@ const SyntaxTree kSyntax{FINSALIDA4::TheSyntax().root, in::kNodeNames};
 
 const quorix::mapping::Walk kWalkCabecera = WalkTo(kSyntax, u"CABECERA", {{1, kHeaderSplit}});
 const quorix::mapping::Walk kWalkCola = WalkFrom(kSyntax, u"CABECERA", 1, u"COLA");
+const quorix::mapping::Walk kWalkFinca = WalkTo(kSyntax, u"FINCA", {{1, kFincaGroup}});
+const quorix::mapping::Walk kWalkSuelo = WalkFrom(kSyntax, u"FINCA", 1, u"SUELO");
 
 }  // namespace finsalida
