@@ -23,6 +23,7 @@ const Step kUdsa = ElementBuilder(out(u"udsa"), {
         ExpBlock(kFincaExp, ExpForm::kMovr2),
     }),
     FromRecord(kFincaGroup, Call(kLsuelocs)),
+    FromRecord(kFincaGroup, Call(kLuccs)),
 });
 // clang-format on
 

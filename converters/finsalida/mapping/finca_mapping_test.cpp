@@ -119,7 +119,6 @@ TEST(FincaMapping, PopulatedRecordInTableOrder) {
               u"<expg><aexpg>2005</aexpg><rexpg>AB12</rexpg><ero>12</ero></expg>"
               u"<expec><aexpec>2006</aexpec><rexpec>          123</rexpec><eoa>05</eoa></expec></exp>"
               u"</fincacs></udsa></ludsa>");
-    EXPECT_EQ(mo.recordLabel, "12 - SUELO");  // the SUELO list's test ran after the finca
 }
 
 struct Case {

@@ -17,8 +17,9 @@ inline constexpr quorix::mapping::RecordSlot kHeaderSplit = 0;  // the header's 
 inline constexpr quorix::mapping::RecordSlot kFincaGroup = 1;   // the finca group's "Split once" node
 // Existence flags (MappingState::Flag).
 inline constexpr quorix::mapping::FlagSlot kSuelosFound = 0;
+inline constexpr quorix::mapping::FlagSlot kUnidadesFound = 1;
 
-inline constexpr quorix::mapping::SlotCounts kSlotCounts{2, 1, 0};
+inline constexpr quorix::mapping::SlotCounts kSlotCounts{2, 2, 0};
 
 // --- walks ---
 // Root > Split once (kept in kHeaderSplit) > CABECERA
@@ -29,6 +30,8 @@ extern const quorix::mapping::Walk kWalkCola;
 extern const quorix::mapping::Walk kWalkFinca;
 // From a finca group's "Split once" node to its SUELO records.
 extern const quorix::mapping::Walk kWalkSuelo;
+// From a finca group's "Split once" node to its UNIDAD CONSTRUCTIVA records.
+extern const quorix::mapping::Walk kWalkUnidadConstructiva;
 
 // --- entry steps ---
 extern const quorix::mapping::Step kCabecera;  // `cabecera` under the root, from the header document
@@ -43,6 +46,11 @@ extern const quorix::mapping::Step kFincaValues;          // `dval`, when `apv` 
 
 // --- the lists of a finca group, with the group's "Split once" node as input node ---
 extern const quorix::mapping::Step kLsuelocs;  // `lsuelocs`, when the group has SUELO records
+extern const quorix::mapping::Step kLuccs;     // `luccs`, when it has UNIDAD CONSTRUCTIVA records
+
+// --- a building unit's data blocks, with the UNIDAD CONSTRUCTIVA record as input node ---
+extern const quorix::mapping::Step kDfuc;       // `dfuc`
+extern const quorix::mapping::Step kGuardDvuc;  // `dvuc`, when one of its five fields has a value
 
 // --- blocks built alike over different fields ---
 // The expediente reference `exp` of a record: its type, date and two expedientes. `movr` (the

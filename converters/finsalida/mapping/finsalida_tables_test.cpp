@@ -41,6 +41,7 @@ TEST(FinsalidaTables, WalksAreTheSyntaxPathsToTheirRecords) {
         {kWalkCola, u"Split once > COLA"},
         {kWalkFinca, u"Root > Split once > Split once > Repeated split > Split once [1] > FINCA"},
         {kWalkSuelo, u"Split once > SUELO"},
+        {kWalkUnidadConstructiva, u"Split once > Split once > UNIDAD CONSTRUCTIVA"},
     };
     for (const auto& c : cases) EXPECT_EQ(Path(c.walk), c.path);
 }

@@ -15,5 +15,6 @@ const quorix::mapping::Walk kWalkCabecera = WalkTo(kSyntax, u"CABECERA", {{1, kH
 const quorix::mapping::Walk kWalkCola = WalkFrom(kSyntax, u"CABECERA", 1, u"COLA");
 const quorix::mapping::Walk kWalkFinca = WalkTo(kSyntax, u"FINCA", {{1, kFincaGroup}});
 const quorix::mapping::Walk kWalkSuelo = WalkFrom(kSyntax, u"FINCA", 1, u"SUELO");
+const quorix::mapping::Walk kWalkUnidadConstructiva = WalkFrom(kSyntax, u"FINCA", 1, u"UNIDAD CONSTRUCTIVA");
 
 }  // namespace finsalida

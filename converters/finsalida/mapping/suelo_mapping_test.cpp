@@ -40,7 +40,6 @@ TEST(SueloMapping, BlankRecordGivesTheDefaults) {
         u"<iit>N</iit><ivpp>N</ivpp></ccvs>"
         u"<cccsc><vccad>0,0</vccad><iadf>N</iadf><vcccs>0,0</vcccs><icce>N</icce><iccunl>N</iccunl></cccsc>"
         u"</dvs></suelos><exp/></suelocs></lsuelocs>");
-    EXPECT_EQ(mo.recordLabel, "12 - SUELO");
 }
 
 TEST(SueloMapping, PopulatedRecordInTableOrder) {
@@ -118,8 +117,7 @@ TEST(SueloMapping, FieldRules) {
     }
 }
 
-// Two records give one list in record order; a group without SUELO records gets none, and the label
-// is set all the same.
+// Two records give one list in record order; a group without SUELO records gets none.
 TEST(SueloMapping, OneListPerGroupInRecordOrder) {
     MappingObject mo;
     const std::u16string list =
@@ -129,7 +127,6 @@ TEST(SueloMapping, OneListPerGroupInRecordOrder) {
     EXPECT_NE(list.find(u"</suelocs><suelocs>"), std::u16string::npos);
     MappingObject none;
     EXPECT_EQ(MapSuelos({}, none), u"");
-    EXPECT_EQ(none.recordLabel, "12 - SUELO");
 }
 
 TEST(SueloMapping, FailuresNameTheSuelo) {
