@@ -24,6 +24,7 @@ const Step kUdsa = ElementBuilder(out(u"udsa"), {
     }),
     FromRecord(kFincaGroup, Call(kLsuelocs)),
     FromRecord(kFincaGroup, Call(kLuccs)),
+    Call(kLbics),
 });
 // clang-format on
 

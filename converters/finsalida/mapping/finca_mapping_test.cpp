@@ -29,7 +29,7 @@ std::u16string MapFincas(const std::vector<std::u16string>& records, MappingObje
 }
 
 // A FINCA record with nothing but its type: every always-present element with its default, the
-// rural address form, and nothing else.
+// rural address form, the property list that every finca has, and nothing else.
 TEST(FincaMapping, BlankRecordGivesTheDefaults) {
     MappingObject mo;
     EXPECT_EQ(
@@ -40,7 +40,7 @@ TEST(FincaMapping, BlankRecordGivesTheDefaults) {
             NC(25) + u"</np><nm>" + NC(40) +
             u"</nm><locs><lors><lorus><cpp><cpo>0</cpo><cpa>     </cpa></cpp><npa>" + NC(30) +
             u"</npa><cpaj>NC   </cpaj></lorus></lors></locs></dt>"
-            u"</fincas><exp/></fincacs></udsa></ludsa>");
+            u"</fincas><exp/></fincacs><lbics/></udsa></ludsa>");
 }
 
 // Every field of the finca filled: the street form of the address with its rural part, the physical
@@ -118,7 +118,7 @@ TEST(FincaMapping, PopulatedRecordInTableOrder) {
               u"<exp><texp>A100</texp><fac>2007-11-20</fac>"
               u"<expg><aexpg>2005</aexpg><rexpg>AB12</rexpg><ero>12</ero></expg>"
               u"<expec><aexpec>2006</aexpec><rexpec>          123</rexpec><eoa>05</eoa></expec></exp>"
-              u"</fincacs></udsa></ludsa>");
+              u"</fincacs><lbics/></udsa></ludsa>");
 }
 
 struct Case {

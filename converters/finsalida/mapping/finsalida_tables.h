@@ -13,13 +13,17 @@ namespace finsalida {
 
 // --- the mapping state ---
 // Current records (MappingState::CurrentRecord).
-inline constexpr quorix::mapping::RecordSlot kHeaderSplit = 0;  // the header's first "Split once" node
-inline constexpr quorix::mapping::RecordSlot kFincaGroup = 1;   // the finca group's "Split once" node
+inline constexpr quorix::mapping::RecordSlot kHeaderSplit = 0;    // the header's first "Split once" node
+inline constexpr quorix::mapping::RecordSlot kFincaGroup = 1;     // the finca group's "Split once" node
+inline constexpr quorix::mapping::RecordSlot kPropertyPiece = 2;  // a property's "Split once" node
 // Existence flags (MappingState::Flag).
 inline constexpr quorix::mapping::FlagSlot kSuelosFound = 0;
 inline constexpr quorix::mapping::FlagSlot kUnidadesFound = 1;
 
-inline constexpr quorix::mapping::SlotCounts kSlotCounts{2, 2, 0};
+inline constexpr quorix::mapping::SlotCounts kSlotCounts{3, 2, 0};
+
+// The label of a property and of every record that belongs to it.
+inline constexpr char16_t kPropertyLabel[] = u"RELACIONADOS CON BIENES INMUEBLES (15,46,47,48)";
 
 // --- walks ---
 // Root > Split once (kept in kHeaderSplit) > CABECERA
@@ -32,6 +36,13 @@ extern const quorix::mapping::Walk kWalkFinca;
 extern const quorix::mapping::Walk kWalkSuelo;
 // From a finca group's "Split once" node to its UNIDAD CONSTRUCTIVA records.
 extern const quorix::mapping::Walk kWalkUnidadConstructiva;
+// From a finca group's "Split once" node through the properties' pieces (each kept in
+// kPropertyPiece) to their BIEN INMUEBLE records.
+extern const quorix::mapping::Walk kWalkBienInmueble;
+// From a property's piece to its final-situation (46), community (47) and representative (48) records.
+extern const quorix::mapping::Walk kWalkSituacionFinal;
+extern const quorix::mapping::Walk kWalkComunidades;
+extern const quorix::mapping::Walk kWalkRepresentante;
 
 // --- entry steps ---
 extern const quorix::mapping::Step kCabecera;  // `cabecera` under the root, from the header document
@@ -47,10 +58,21 @@ extern const quorix::mapping::Step kFincaValues;          // `dval`, when `apv` 
 // --- the lists of a finca group, with the group's "Split once" node as input node ---
 extern const quorix::mapping::Step kLsuelocs;  // `lsuelocs`, when the group has SUELO records
 extern const quorix::mapping::Step kLuccs;     // `luccs`, when it has UNIDAD CONSTRUCTIVA records
+extern const quorix::mapping::Step kLbics;     // `lbics`, always, with one `bij` per property
 
 // --- a building unit's data blocks, with the UNIDAD CONSTRUCTIVA record as input node ---
 extern const quorix::mapping::Step kDfuc;       // `dfuc`
 extern const quorix::mapping::Step kGuardDvuc;  // `dvuc`, when one of its five fields has a value
+
+// --- a property's blocks, with the BIEN INMUEBLE record as input node ---
+extern const quorix::mapping::Step kBij;   // `bij`: `bi`, `inft`, `exp`, `lsf`; the communities walked
+extern const quorix::mapping::Step kBiDt;  // `dt` of `bi`, the property's address
+extern const quorix::mapping::Step kDebi;  // `debi`, the economic data
+extern const quorix::mapping::Step kInft;  // `inft`, when the amount `imp` is neither blank nor zero
+// --- a representative's and a holder's blocks, with their record as input node ---
+extern const quorix::mapping::Step kRep;    // `rep` of a REPRESENTANTE record
+extern const quorix::mapping::Step kSft;    // `sft` of a final-situation record (46)
+extern const quorix::mapping::Step kTitDf;  // `df` of the holder `tit`
 
 // --- blocks built alike over different fields ---
 // The expediente reference `exp` of a record: its type, date and two expedientes. `movr` (the

@@ -42,6 +42,12 @@ TEST(FinsalidaTables, WalksAreTheSyntaxPathsToTheirRecords) {
         {kWalkFinca, u"Root > Split once > Split once > Repeated split > Split once [1] > FINCA"},
         {kWalkSuelo, u"Split once > SUELO"},
         {kWalkUnidadConstructiva, u"Split once > Split once > UNIDAD CONSTRUCTIVA"},
+        {kWalkBienInmueble,
+         u"Split once > Split once > Split once > Split once > Repeated split > Split once [2] > BIEN "
+         u"INMUEBLE"},
+        {kWalkSituacionFinal, u"Split once > SITUACI\u00D3N FINAL"},
+        {kWalkComunidades, u"Split once > Split once > COMUNIDADES DE BIENES"},
+        {kWalkRepresentante, u"Split once > Split once > REPRESENTANTE"},
     };
     for (const auto& c : cases) EXPECT_EQ(Path(c.walk), c.path);
 }

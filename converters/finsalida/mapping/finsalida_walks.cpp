@@ -16,5 +16,12 @@ const quorix::mapping::Walk kWalkCola = WalkFrom(kSyntax, u"CABECERA", 1, u"COLA
 const quorix::mapping::Walk kWalkFinca = WalkTo(kSyntax, u"FINCA", {{1, kFincaGroup}});
 const quorix::mapping::Walk kWalkSuelo = WalkFrom(kSyntax, u"FINCA", 1, u"SUELO");
 const quorix::mapping::Walk kWalkUnidadConstructiva = WalkFrom(kSyntax, u"FINCA", 1, u"UNIDAD CONSTRUCTIVA");
+const quorix::mapping::Walk kWalkBienInmueble =
+    WalkFrom(kSyntax, u"FINCA", 1, u"BIEN INMUEBLE", {{1, kPropertyPiece}});
+const quorix::mapping::Walk kWalkSituacionFinal =
+    WalkFrom(kSyntax, u"BIEN INMUEBLE", 1, u"SITUACI\u00D3N FINAL");
+const quorix::mapping::Walk kWalkComunidades =
+    WalkFrom(kSyntax, u"BIEN INMUEBLE", 1, u"COMUNIDADES DE BIENES");
+const quorix::mapping::Walk kWalkRepresentante = WalkFrom(kSyntax, u"BIEN INMUEBLE", 1, u"REPRESENTANTE");
 
 }  // namespace finsalida
