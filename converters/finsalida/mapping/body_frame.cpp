@@ -25,6 +25,9 @@ const Step kUdsa = ElementBuilder(out(u"udsa"), {
     FromRecord(kFincaGroup, Call(kLsuelocs)),
     FromRecord(kFincaGroup, Call(kLuccs)),
     Call(kLbics),
+    FromRecord(kFincaGroup, Call(kLconscs)),
+    FromRecord(kFincaGroup, Call(kLsprcs)),
+    FromRecord(kFincaGroup, Call(kLreparcs)),
 });
 // clang-format on
 

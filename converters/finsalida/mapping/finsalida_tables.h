@@ -13,14 +13,21 @@ namespace finsalida {
 
 // --- the mapping state ---
 // Current records (MappingState::CurrentRecord).
-inline constexpr quorix::mapping::RecordSlot kHeaderSplit = 0;    // the header's first "Split once" node
-inline constexpr quorix::mapping::RecordSlot kFincaGroup = 1;     // the finca group's "Split once" node
-inline constexpr quorix::mapping::RecordSlot kPropertyPiece = 2;  // a property's "Split once" node
+inline constexpr quorix::mapping::RecordSlot kHeaderSplit = 0;        // the header's first "Split once" node
+inline constexpr quorix::mapping::RecordSlot kFincaGroup = 1;         // the finca group's "Split once" node
+inline constexpr quorix::mapping::RecordSlot kPropertyPiece = 2;      // a property's "Split once" node
+inline constexpr quorix::mapping::RecordSlot kConstruccionSplit = 3;  // the group's CONSTRUCCION split
+inline constexpr quorix::mapping::RecordSlot kRepartoGroup = 4;       // a REPARTO line's "Split once" node
+inline constexpr quorix::mapping::RecordSlot kReparto = 5;            // its REPARTO record
+inline constexpr quorix::mapping::RecordSlot kPiece = 6;              // a PORCENTAJES REPARTO piece
 // Existence flags (MappingState::Flag).
 inline constexpr quorix::mapping::FlagSlot kSuelosFound = 0;
 inline constexpr quorix::mapping::FlagSlot kUnidadesFound = 1;
+inline constexpr quorix::mapping::FlagSlot kConstruccionesFound = 2;
+inline constexpr quorix::mapping::FlagSlot kCultivosFound = 3;
+inline constexpr quorix::mapping::FlagSlot kRepartosFound = 4;
 
-inline constexpr quorix::mapping::SlotCounts kSlotCounts{3, 2, 0};
+inline constexpr quorix::mapping::SlotCounts kSlotCounts{7, 5, 0};
 
 // The label of a property and of every record that belongs to it.
 inline constexpr char16_t kPropertyLabel[] = u"RELACIONADOS CON BIENES INMUEBLES (15,46,47,48)";
@@ -43,6 +50,17 @@ extern const quorix::mapping::Walk kWalkBienInmueble;
 extern const quorix::mapping::Walk kWalkSituacionFinal;
 extern const quorix::mapping::Walk kWalkComunidades;
 extern const quorix::mapping::Walk kWalkRepresentante;
+// From a finca group's "Split once" node to its CONSTRUCCION and CULTIVO records.
+extern const quorix::mapping::Walk kWalkConstruccion;
+extern const quorix::mapping::Walk kWalkCultivo;
+// From a finca group's "Split once" node to its REPARTO records, keeping the CONSTRUCCION split on
+// the way (kConstruccionSplit), each REPARTO line's "Split once" node (kRepartoGroup) and its record
+// (kReparto).
+extern const quorix::mapping::Walk kWalkReparto;
+// From a REPARTO line's "Split once" node to its pieces (each kept in kPiece).
+extern const quorix::mapping::Walk kWalkPiece;
+// From the CONSTRUCCION split to the group's CONSTRUCCION records, for the join of the pieces.
+extern const quorix::mapping::Walk kWalkJoinConstruccion;
 
 // --- entry steps ---
 extern const quorix::mapping::Step kCabecera;  // `cabecera` under the root, from the header document
@@ -59,6 +77,9 @@ extern const quorix::mapping::Step kFincaValues;          // `dval`, when `apv` 
 extern const quorix::mapping::Step kLsuelocs;  // `lsuelocs`, when the group has SUELO records
 extern const quorix::mapping::Step kLuccs;     // `luccs`, when it has UNIDAD CONSTRUCTIVA records
 extern const quorix::mapping::Step kLbics;     // `lbics`, always, with one `bij` per property
+extern const quorix::mapping::Step kLconscs;   // `lconscs`, when the group has CONSTRUCCION records
+extern const quorix::mapping::Step kLsprcs;    // `lsprcs`, when it has CULTIVO records
+extern const quorix::mapping::Step kLreparcs;  // `lreparcs`, when it has REPARTO records
 
 // --- a building unit's data blocks, with the UNIDAD CONSTRUCTIVA record as input node ---
 extern const quorix::mapping::Step kDfuc;       // `dfuc`
@@ -73,6 +94,13 @@ extern const quorix::mapping::Step kInft;  // `inft`, when the amount `imp` is n
 extern const quorix::mapping::Step kRep;    // `rep` of a REPRESENTANTE record
 extern const quorix::mapping::Step kSft;    // `sft` of a final-situation record (46)
 extern const quorix::mapping::Step kTitDf;  // `df` of the holder `tit`
+
+// --- a distribution's entries ---
+// `lerep` of a REPARTO record (none as input node): the pieces joined to the group's CONSTRUCCION
+// records by `noec`.
+extern const quorix::mapping::Step kLerep;
+// One `irepc` of `lcrep`, with the piece as input node.
+extern const quorix::mapping::Step kLcrepEntry;
 
 // --- blocks built alike over different fields ---
 // The expediente reference `exp` of a record: its type, date and two expedientes. `movr` (the

@@ -48,6 +48,13 @@ TEST(FinsalidaTables, WalksAreTheSyntaxPathsToTheirRecords) {
         {kWalkSituacionFinal, u"Split once > SITUACI\u00D3N FINAL"},
         {kWalkComunidades, u"Split once > Split once > COMUNIDADES DE BIENES"},
         {kWalkRepresentante, u"Split once > Split once > REPRESENTANTE"},
+        {kWalkConstruccion, u"Split once > Split once > Split once > CONSTRUCCION"},
+        {kWalkCultivo, u"Split once > Split once > Split once > Split once > Split once > CULTIVO"},
+        {kWalkReparto,
+         u"Split once > Split once > Split once [3] > Split once > Split once > REPARTO > Split once [4] > "
+         u"REPARTO [5]"},
+        {kWalkPiece, u"PORCENTAJES REPARTO [6]"},
+        {kWalkJoinConstruccion, u"CONSTRUCCION"},
     };
     for (const auto& c : cases) EXPECT_EQ(Path(c.walk), c.path);
 }

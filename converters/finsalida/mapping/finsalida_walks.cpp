@@ -1,3 +1,4 @@
+#include "converters/common/mapping/walk_to_record.h"
 #include "converters/finsalida/finsalida4_syntax.h"
 #include "converters/finsalida/mapping/finsalida_tables.h"
 
@@ -23,5 +24,12 @@ const quorix::mapping::Walk kWalkSituacionFinal =
 const quorix::mapping::Walk kWalkComunidades =
     WalkFrom(kSyntax, u"BIEN INMUEBLE", 1, u"COMUNIDADES DE BIENES");
 const quorix::mapping::Walk kWalkRepresentante = WalkFrom(kSyntax, u"BIEN INMUEBLE", 1, u"REPRESENTANTE");
+const quorix::mapping::Walk kWalkConstruccion = WalkFrom(kSyntax, u"FINCA", 1, u"CONSTRUCCION");
+const quorix::mapping::Walk kWalkCultivo = WalkFrom(kSyntax, u"FINCA", 1, u"CULTIVO");
+const quorix::mapping::Walk kWalkReparto = quorix::mapping::WalkToRecordFrom(
+    kSyntax, u"FINCA", 1, u"REPARTO", {{5, kConstruccionSplit}, {1, kRepartoGroup}, {0, kReparto}});
+const quorix::mapping::Walk kWalkPiece =
+    WalkFrom(kSyntax, u"PORCENTAJES REPARTO", 1, u"PORCENTAJES REPARTO", {{0, kPiece}});
+const quorix::mapping::Walk kWalkJoinConstruccion = WalkFrom(kSyntax, u"CONSTRUCCION", 1, u"CONSTRUCCION");
 
 }  // namespace finsalida

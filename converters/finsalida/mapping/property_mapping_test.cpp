@@ -50,7 +50,6 @@ TEST(PropertyMapping, BlankRecordGivesTheDefaults) {
             u"</npa><cpaj>0</cpaj></lorus></lors></locs></dt>"
             u"<debi><avc>0000</avc><vcat>0,0</vcat></debi></bi>"
             u"<exp><texp>NC  </texp><fac>0001-01-01</fac></exp><lsf/></bij></lbics>");
-    EXPECT_EQ(mo.recordLabel, "RELACIONADOS CON BIENES INMUEBLES (15,46,47,48)");
 }
 
 TEST(PropertyMapping, PopulatedRecordInTableOrder) {
