@@ -175,6 +175,7 @@ TEST(FincaMapping, PhysicalData) {
          {{u"tr", u"11"}, {u"coorx", u"12345"}},
          {u"<cen><coordx>12345,</coordx></cen>"},
          {}},
+        {"a surface that reads as NaN is no zero", {{u"tr", u"11"}, {u"sup", u"NaN"}}, {u"<ss>NaN</ss>"}, {}},
         {"srs of zeros is blank", {{u"tr", u"11"}, {u"srs", u"0000"}}, {}, {u"<dff>"}},
         {"srs alone", {{u"tr", u"11"}, {u"srs", u"X"}}, {u"<dff><cen><srs>X</srs></cen></dff>"}, {}},
     });
