@@ -9,8 +9,8 @@ namespace finsalida {
 namespace {
 
 // The formatter that a typed element's text goes through is the one of the XSD type it restricts:
-// fecha by the date formatter, time by its own, the counts by the integer formatter, and every
-// string type by the default one.
+// fecha by the date formatter, time and gYear by their own, the counts and codes by the integer
+// formatter, and every string type by the default one.
 TEST(FinsalidaOutputSchema, TypedElementsReachTheFormatterOfTheirType) {
     struct Row {
         const char* what;
@@ -23,6 +23,14 @@ TEST(FinsalidaOutputSchema, TypedElementsReachTheFormatterOfTheirType) {
         {"hfi time", out(u"hfi"), quorix::kXmlTimeFormatter},
         {"cufin integer", out(u"cufin"), quorix::kXmlIntegerFormatter},
         {"cutit integer", out(u"cutit"), quorix::kXmlIntegerFormatter},
+        {"fac date", out(u"fac"), quorix::kXmlDateFormatter},
+        {"aexpg gYear", out(u"aexpg"), quorix::kXmlGYearFormatter},
+        {"ac of a building unit gYear", out(u"ac", quorix::mapping::Content::kGYear),
+         quorix::kXmlGYearFormatter},
+        {"ac of a domicile string", out(u"ac", quorix::mapping::Content::kString), quorix::kXmlFormatter},
+        {"ero int", out(u"ero"), quorix::kXmlIntegerFormatter},
+        {"ord integer", out(u"ord"), quorix::kXmlIntegerFormatter},
+        {"per integer", out(u"per"), quorix::kXmlIntegerFormatter},
         {"teg string", out(u"teg"), quorix::kXmlFormatter},
         {"dfi string", out(u"dfi"), quorix::kXmlFormatter},
     };
