@@ -1,0 +1,76 @@
+#pragma once
+// Input member rows of the FINSALIDA4 node tree, made from the record layouts: the group nodes the
+// syntax makes, the record nodes and every field. Tables name a field through its record, checked at
+// compile time: `fin(u"cvp")`, `bi(u"vcat ibi")`, `sf(u"cmc (1)")`, `pr(u"pct")`.
+
+#include <array>
+#include <span>
+
+#include "converters/finsalida/finsalida4_layouts.h"
+#include "runtime/values/schema_tables.h"
+
+namespace finsalida::in {
+
+extern const quorix::SchemaBinder kBinder;
+
+// "REPARTO" names both a group (the pieces of one REPARTO line) and the record inside it.
+inline constexpr std::array<std::u16string_view, 4> kGroups = {u"Root", u"Split once", u"Repeated split",
+                                                               u"REPARTO"};
+inline constexpr std::array<quorix::layout::RecordLayout, 13> kRecords = {FINSALIDA4::kCabecera,
+                                                                          FINSALIDA4::kFinca,
+                                                                          FINSALIDA4::kSuelo,
+                                                                          FINSALIDA4::kUnidadConstructiva,
+                                                                          FINSALIDA4::kConstruccion,
+                                                                          FINSALIDA4::kBienInmueble,
+                                                                          FINSALIDA4::kSituacionFinal,
+                                                                          FINSALIDA4::kComunidadesDeBienes,
+                                                                          FINSALIDA4::kRepresentante,
+                                                                          FINSALIDA4::kReparto,
+                                                                          FINSALIDA4::kPorcentajesReparto,
+                                                                          FINSALIDA4::kCultivo,
+                                                                          FINSALIDA4::kCola};
+
+consteval size_t CountFields() {
+    size_t count = 0;
+    for (const quorix::layout::RecordLayout& layout : kRecords) count += layout.fields.size();
+    return count;
+}
+inline constexpr size_t kFieldCount = CountFields();
+inline constexpr size_t kMemberCount = kGroups.size() + kRecords.size() + kFieldCount;
+
+extern const std::array<quorix::MemberInfo, kMemberCount> kMembers;
+
+// The group and record rows, which name the nodes of the syntax tree.
+inline constexpr std::span<const quorix::MemberInfo> kNodeNames(kMembers.data(),
+                                                                kGroups.size() + kRecords.size());
+
+// Where a layout's field rows start among the member rows.
+consteval size_t FirstFieldRow(size_t record) {
+    size_t at = kGroups.size() + kRecords.size();
+    for (size_t i = 0; i < record; ++i) at += kRecords[i].fields.size();
+    return at;
+}
+
+template <size_t Record>
+inline constexpr quorix::layout::RecordFields kFieldsOf{kRecords[Record].fields,
+                                                        &kMembers[FirstFieldRow(Record)]};
+
+}  // namespace finsalida::in
+
+namespace finsalida {
+
+inline constexpr quorix::layout::RecordFields cab = in::kFieldsOf<0>;
+inline constexpr quorix::layout::RecordFields fin = in::kFieldsOf<1>;
+inline constexpr quorix::layout::RecordFields sue = in::kFieldsOf<2>;
+inline constexpr quorix::layout::RecordFields uc = in::kFieldsOf<3>;
+inline constexpr quorix::layout::RecordFields cons = in::kFieldsOf<4>;
+inline constexpr quorix::layout::RecordFields bi = in::kFieldsOf<5>;
+inline constexpr quorix::layout::RecordFields sf = in::kFieldsOf<6>;
+inline constexpr quorix::layout::RecordFields cb = in::kFieldsOf<7>;
+inline constexpr quorix::layout::RecordFields rep = in::kFieldsOf<8>;
+inline constexpr quorix::layout::RecordFields repar = in::kFieldsOf<9>;
+inline constexpr quorix::layout::RecordFields pr = in::kFieldsOf<10>;
+inline constexpr quorix::layout::RecordFields cult = in::kFieldsOf<11>;
+inline constexpr quorix::layout::RecordFields cola = in::kFieldsOf<12>;
+
+}  // namespace finsalida

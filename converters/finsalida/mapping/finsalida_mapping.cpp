@@ -1,0 +1,16 @@
+#include "converters/finsalida/mapping/finsalida_mapping.h"
+
+#include "converters/common/mapping/slot_store.h"
+#include "converters/finsalida/mapping/finsalida_tables.h"
+#include "converters/finsalida/mapping_object.h"
+
+// Each call maps with a state of its own: nothing it keeps outlives the document it read.
+void MapHeader(quorix::text::CTextNode* input, MappingObject& mo, platform::dom::Node* root) {
+    quorix::mapping::SlotStore state(finsalida::kSlotCounts, mo.recordLabel);
+    quorix::mapping::RunStep(finsalida::kCabecera, input, state, root);
+}
+
+void MapBodyGroup(quorix::text::CTextNode* input, MappingObject& mo, platform::dom::Node* root) {
+    quorix::mapping::SlotStore state(finsalida::kSlotCounts, mo.recordLabel);
+    quorix::mapping::RunStep(finsalida::kLudsa, input, state, root);
+}
