@@ -1,8 +1,7 @@
 #pragma once
-// The one state record of a FIN output conversion, as the mapping sees it: the label of the record
-// type being mapped, which the driver's error report prints. The driver's own fields (the roots of the
-// parsed work files, the group offsets, the failing unit's position, the saved header and trailer
-// lines) and its operations belong to the driver; the mapping keeps its own state per call.
+// The state record of the FIN output mapping that the road sees: the label of the record being mapped,
+// which the failure reports print. The road makes one for the run and a fresh one for each finca of the
+// failing-finca search; the mapping receives it by reference and keeps its own state per call.
 
 #include <string>
 

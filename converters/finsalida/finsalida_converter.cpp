@@ -1,0 +1,97 @@
+#include "converters/finsalida/finsalida_converter.h"
+
+#include <string>
+
+#include "converters/common/reparto_unit_lines.h"
+#include "converters/finsalida/finsalida4_document.h"
+#include "converters/finsalida/finsalida_tagging.h"
+#include "converters/finsalida/mapping/finsalida_mapping.h"
+#include "converters/finsalida/mapping_object.h"
+#include "converters/finsalida/settings.h"
+
+namespace {
+
+constexpr char kFincaMarker[] = "@11#";
+constexpr char kCultivoMarker[] = "@17#";
+// From the marker: the FINCA record's columns 24 to 44, `cd`, `cm`, `bice`, `pcat1` and `pcat2`.
+constexpr std::size_t kFincaIdAt = 27;
+constexpr std::size_t kFincaIdLength = 21;
+
+// What the line holds of the identifier; a line without the marker has none.
+std::string FincaIdentifier(std::string_view line) {
+    const std::size_t marker = line.find(kFincaMarker);
+    if (marker == std::string_view::npos) return {};
+    const std::size_t start = marker + kFincaIdAt;
+    if (start >= line.size()) return {};
+    return std::string(line.substr(start, kFincaIdLength));
+}
+
+// Every FIN output document carries the stylesheet line.
+std::string Stylesheet(const MappingObject&) {
+    return StylesheetLine(std::string(finsalida_settings::kStylesheetHost) + "/ws/esquemas/finsalida.xsl");
+}
+
+constexpr MappingEntryPoints<MappingObject> kEntryPoints{&MapHeader, &MapBodyGroup, &Stylesheet};
+
+std::u16string SchemaLocation() {
+    std::u16string location(finsalida_settings::kNamespaceUri);
+    location += u" ";
+    location += finsalida_settings::kSchemaHost;
+    location += u"/ws/esquemas/finsalida.xsd";
+    return location;
+}
+
+ConverterDescription Describe() {
+    const std::string stars(79, '*');
+    return {
+        .console = {.greeting = u"Mapping Application",
+                    .startsApplication = true,
+                    .banner = {"", stars,
+                               "Aplicacion de tranformacion a xml del formato fin de salida en texto plano",
+                               std::string(finsalida_settings::kAuthorityLine),
+                               std::string(finsalida_settings::kDepartmentLine), "Ver: 16-11-2007", stars},
+                    .usage = {"numero de argumentos erroneo", "Uso:", "Mapping origen destino"},
+                    .closing = u"Finalizado OK"},
+        .files = {.headerInput = "temp_cab_finsalidap",
+                  .headerXml = "temp_cab_finsalida.xml",
+                  .body = "temp_finsalida",
+                  .groupInput = "temp_inmuebles_finsalidap",
+                  .groupXml = "temp_inmuebles_finsalida.xml",
+                  .unitInput = "temp_finca_err",
+                  .madeBeforeChecks = {WorkFile::HeaderInput}},
+        .document = {.root = "finsalida",
+                     .namespaceUri = std::u16string(finsalida_settings::kNamespaceUri),
+                     .schemaLocation = SchemaLocation(),
+                     .bodyList = "ludsa"},
+        .stylesheetPlacement = StylesheetPlacement::AfterFirstDeclarationLine,
+        .texts = {.progressUnits = " fincas",
+                  .lastGroup = "Transformado el ultimo grupo de fincas",
+                  .unitReport = {"  - Posicion Finca .... no. ", "  - Id Finca .......... '"}},
+        // A finca line may carry the markers that close the finca before it: a group's first finca is
+        // copied from its marker on.
+        .unit = {.marker = kFincaMarker,
+                 .recordName = "FINCA",
+                 .groupSize = 100,
+                 .copyGroupStartFromMarker = true,
+                 .identifier = &FincaIdentifier},
+        .newDocument = []() -> std::unique_ptr<quorix::text::trel::CTextDocument> {
+            return std::make_unique<FINSALIDA4::FINSALIDA4Document>();
+        },
+        .newTagging = []() -> std::unique_ptr<TaggingRule> {
+            return std::make_unique<finsalida::FinSalidaTagging>();
+        },
+        .newUnitLines = []() -> std::unique_ptr<UnitLines> {
+            return std::make_unique<RepartoUnitLines>(finsalida::kRepartoCut, kCultivoMarker);
+        },
+        .newMapping = []() -> std::unique_ptr<MappingRun> {
+            return std::make_unique<MappingOf<MappingObject>>(kEntryPoints);
+        },
+    };
+}
+
+}  // namespace
+
+const ConverterDescription& FinSalidaConverter() {
+    static const ConverterDescription converter = Describe();
+    return converter;
+}

@@ -1,0 +1,81 @@
+#include "converters/finsalida/finsalida_tagging.h"
+
+namespace finsalida {
+
+namespace {
+
+using T = PreviousType::Test;
+constexpr PreviousType kAny{T::kAny, {}, {}};
+constexpr PreviousType Is(std::string_view a) {
+    return {T::kIs, a, {}};
+}
+constexpr PreviousType IsEither(std::string_view a, std::string_view b) {
+    return {T::kIsEither, a, b};
+}
+constexpr PreviousType SecondIs(std::string_view c) {
+    return {T::kSecondIs, c, {}};
+}
+
+// A "16" or "17" that skips sections, a "17" right after a "47" and a "48" right after a "15" write
+// the markers of the sections they skip: with fewer, the syntax would read them as records of the
+// section before.
+// clang-format off
+constexpr TaggingRow kRows[] = {
+    {"11", Is("16"),             false, "@17#@11#"},
+    {"11", Is("47"),             false, "@48#@16#@17#@11#"},
+    {"11", Is("48"),             false, "@16#@17#@11#"},
+    {"11", kAny,                 false, "@11#"},
+    {"13", SecondIs("3"),        false, ""},
+    {"13", kAny,                 false, "@13#"},
+    {"14", SecondIs("4"),        false, ""},
+    {"14", IsEither("11", "12"), false, "@13#@14#"},
+    {"14", kAny,                 false, "@14#"},
+    {"15", IsEither("11", "12"), false, "@13#@14#@1515#@15#"},
+    {"15", Is("13"),             false, "@14#@1515#@15#"},
+    {"15", Is("14"),             false, "@1515#@15#"},
+    {"15", kAny,                 false, "@15#"},
+    {"16", Is("46"),             false, "@47#@48#@16#"},
+    {"16", Is("47"),             false, "@48#@16#"},
+    {"16", IsEither("11", "12"), false, "@13#@14#@1515#@16#"},
+    {"16", Is("13"),             false, "@14#@1515#@16#"},
+    {"16", Is("14"),             false, "@1515#@16#"},
+    {"16", kAny,                 false, "@16#"},
+    {"17", Is("47"),             false, "@48#@16#@17#"},
+    {"17", SecondIs("7"),        false, ""},
+    {"17", Is("46"),             false, "@47#@48#@16#@17#"},
+    {"17", IsEither("48", "15"), false, "@16#@17#"},
+    {"17", IsEither("11", "12"), false, "@13#@14#@1515#@16#@17#"},
+    {"17", Is("13"),             false, "@14#@1515#@16#@17#"},
+    {"17", Is("14"),             false, "@1515#@16#@17#"},
+    {"17", kAny,                 false, "@17#"},
+    {"47", SecondIs("7"),        false, ""},
+    {"47", kAny,                 false, "@47#"},
+    {"48", SecondIs("8"),        false, ""},
+    {"48", IsEither("46", "15"), false, "@47#@48#"},
+    {"48", kAny,                 false, "@48#"},
+};
+// clang-format on
+
+// The records of a BIEN INMUEBLE group after its BIEN INMUEBLE record.
+bool IsPropertyRecord(std::string_view type) {
+    return type == "46" || type == "47" || type == "48";
+}
+
+}  // namespace
+
+std::span<const TaggingRow> TaggingRows() {
+    return kRows;
+}
+
+void FinSalidaTagging::Tag(std::string_view line, TaggedBody& body) {
+    const std::string_view type = TypeOf(line);
+    const TaggingRow* row = FindTaggingRow(kRows, type, previous_);
+    body.WriteLine(row != nullptr ? row->markers : std::string_view(), line);
+    if (type == "11") propertyInFinca_ = false;
+    if (type == "15") propertyInFinca_ = true;
+    // Before the first finca the road itself refuses every body record.
+    if (IsPropertyRecord(type) && body.UnitOpened() && !propertyInFinca_) body.RefuseRecord("BIEN INMUEBLE");
+    previous_ = type;
+}
+
+}  // namespace finsalida
