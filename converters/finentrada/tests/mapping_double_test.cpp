@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -157,8 +158,9 @@ TEST_F(FinEntradaOnTheRoad, EachExpedienteGoesIntoTheGroupWithItsLines) {
     EXPECT_EQ(Count(destination, "<uden>"), 4);
 }
 
-// Expediente 101 follows a property, so its line closes the property's levels first: the second group
-// starts at its marker, and the first group does not hold it.
+// Each expediente after the first follows a property, so its line closes the property's levels first.
+// Inside a group such a line is copied whole; the second group starts at the marker of expediente 101,
+// and the first does not hold it.
 TEST_F(FinEntradaOnTheRoad, ALaterGroupStartsAtItsExpedienteMarker) {
     std::vector<std::string> lines{Header()};
     for (int i = 1; i <= 101; ++i) {
@@ -169,6 +171,8 @@ TEST_F(FinEntradaOnTheRoad, ALaterGroupStartsAtItsExpedienteMarker) {
     const Outcome run = Convert(Lines(lines));
     EXPECT_EQ(run.code, 0) << run.err;
     ASSERT_EQ(state.groupFiles.size(), 2u);
+    EXPECT_NE(state.groupFiles[0].find("\r\n@47#@48#@49#@16#@17#@41#" + Expediente(100) + "\r\n"),
+              std::string::npos);
     EXPECT_TRUE(
         state.groupFiles[0].ends_with(Lines({"@13#@14#@1515#@15#" + Record("15"), Record("46"), Trailer()})));
     EXPECT_EQ(state.groupFiles[1], Lines({Header(), "@41#" + Expediente(101), "@11#" + Finca(101),
@@ -205,6 +209,17 @@ TEST_F(FinEntradaOnTheRoad, OneLineSourceKeepsItsShortLastRecord) {
     EXPECT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(state.groupFiles, std::vector<std::string>{
                                     Lines({Header(), "@41#" + Expediente(1), "@11#" + Finca(1), trailer})});
+}
+
+// No line is cut to a buffer's size: a body record of 1500 characters and a trailer of 2500 reach the
+// group whole.
+TEST_F(FinEntradaOnTheRoad, LongLinesReachTheGroupWhole) {
+    const std::string finca = Finca(1) + std::string(500, 'f');
+    const std::string trailer = Trailer() + std::string(1500, 't');
+    const Outcome run = Convert(Lines({Header(), Expediente(1), finca, trailer}));
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(state.groupFiles,
+              std::vector<std::string>{Lines({Header(), "@41#" + Expediente(1), "@11#" + finca, trailer})});
 }
 
 // The failing expediente is found by mapping its group again one expediente at a time, and reported by
