@@ -85,7 +85,7 @@ ConverterDescription Describe() {
             return std::make_unique<finretorno::FinRetornoTagging>();
         },
         .newUnitLines = []() -> std::unique_ptr<UnitLines> {
-            return std::make_unique<finretorno::FinRetornoUnitLines>();
+            return std::make_unique<RepartoUnitLines>(finretorno::kUnitRule);
         },
         .newMapping = []() -> std::unique_ptr<MappingRun> {
             return std::make_unique<MappingOf<MappingObject>>(kEntryPoints);

@@ -5,11 +5,8 @@
 // one before it in the same segment (an expediente line with its partner, or a FINCA group) gives only
 // its pieces, which join that record's. Every other line whole.
 
-#include <string>
-#include <string_view>
-
-#include "converters/common/group_extraction.h"
 #include "converters/common/reparto_cut.h"
+#include "converters/common/reparto_unit_lines.h"
 
 namespace finretorno {
 
@@ -21,14 +18,8 @@ inline constexpr RepartoCut kRepartoCut{.marker = "@16#",
                                         .maxPieces = 15,
                                         .lineLimit = 1000};
 
-class FinRetornoUnitLines final : public UnitLines {
-  public:
-    void StartUnit() override;
-    void Copy(std::string_view line, LineWriter& out) override;
-
-  private:
-    bool partnerNext_ = false;
-    std::string key_;  // the key of the segment's last REPARTO line; empty at a segment's start
-};
+// The line after the expediente line goes with it; each FINCA group is a segment of its own.
+inline constexpr RepartoUnitRule kUnitRule{
+    .cut = &kRepartoCut, .closingMarker = "@17#", .segmentMarker = "@11#", .partnerLine = true};
 
 }  // namespace finretorno

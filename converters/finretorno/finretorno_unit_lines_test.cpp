@@ -52,7 +52,7 @@ class FinRetornoUnits : public ::testing::Test {
         return GroupExtraction("body", unit.marker, unit.copyGroupStartFromMarker, &lines_);
     }
     ScratchDirectory dir_;
-    FinRetornoUnitLines lines_;
+    RepartoUnitLines lines_{kUnitRule};
 };
 
 TEST_F(FinRetornoUnits, ARepartoLineIsCutIntoItsHeadAndItsShares) {

@@ -13,6 +13,11 @@ namespace {
 
 constexpr char kFincaMarker[] = "@11#";
 constexpr char kCultivoMarker[] = "@17#";
+// A finca is one segment: its REPARTO lines merge by key however far apart.
+constexpr RepartoUnitRule kUnitRule{.cut = &finsalida::kRepartoCut,
+                                    .closingMarker = kCultivoMarker,
+                                    .segmentMarker = {},
+                                    .partnerLine = false};
 // From the marker: the FINCA record's columns 24 to 44, `cd`, `cm`, `bice`, `pcat1` and `pcat2`.
 constexpr std::size_t kFincaIdAt = 27;
 constexpr std::size_t kFincaIdLength = 21;
@@ -81,7 +86,7 @@ ConverterDescription Describe() {
             return std::make_unique<finsalida::FinSalidaTagging>();
         },
         .newUnitLines = []() -> std::unique_ptr<UnitLines> {
-            return std::make_unique<RepartoUnitLines>(finsalida::kRepartoCut, kCultivoMarker);
+            return std::make_unique<RepartoUnitLines>(kUnitRule);
         },
         .newMapping = []() -> std::unique_ptr<MappingRun> {
             return std::make_unique<MappingOf<MappingObject>>(kEntryPoints);
