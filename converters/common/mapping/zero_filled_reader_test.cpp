@@ -1,0 +1,50 @@
+#include "converters/common/mapping/zero_filled_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "converters/common/mapping/mapping_test_support.h"
+#include "converters/common/mapping/table_check.h"
+
+namespace quorix::mapping {
+namespace {
+
+TEST(ZeroFilledFieldReader, PutsZerosBeforeTheTextUpToTheWidth) {
+    const struct {
+        std::u16string text;
+        std::u16string expected;  // empty: no element
+    } cases[] = {
+        {u"123", u"<e>000123</e>"},
+        {u"1", u"<e>000001</e>"},
+        {u"000000", u"<e>000000</e>"},    // zeros are content
+        {u"   123", u"<e>   123</e>"},    // leading blanks count towards the width
+        {u"1234567", u"<e>1234567</e>"},  // longer than the width: as it stands
+        {u"      ", u""},
+        {u"", u""},
+    };
+    for (const auto& c : cases) {
+        testing::TestSchema schema;
+        testing::TestTree tree;
+        testing::TestState state;
+        const Step step = ZeroFilledFieldReader(schema.Out(u"e"), schema.In(u"f"), 6);
+        EXPECT_EQ(testing::RunToText(step, tree.Record(tree.Top(), u"R", {{u"f", c.text}}), state),
+                  c.expected)
+            << std::string(c.text.begin(), c.text.end());
+    }
+}
+
+TEST(ZeroFilledFieldReader, NoFieldNoElementAndTheTableCheckSeesTheWidth) {
+    testing::TestSchema schema;
+    testing::TestTree tree;
+    testing::TestState state;
+    const Step step = ZeroFilledFieldReader(schema.Out(u"e"), schema.In(u"f"), 6);
+    EXPECT_EQ(testing::RunToText(step, tree.Record(tree.Top(), u"R", {{u"g", u"1"}}), state), u"");
+    const Step noWidth = ZeroFilledFieldReader(schema.Out(u"e"), schema.In(u"f"), 0);
+    EXPECT_EQ(CheckTables({&noWidth}, SlotCounts{}),
+              std::vector<std::string>{"a zero-filled reader without a width"});
+}
+
+}  // namespace
+}  // namespace quorix::mapping
