@@ -49,6 +49,15 @@ extern const quorix::mapping::Walk kWalkExpediente;
 extern const quorix::mapping::Walk kWalkExpedienteFincas;
 // From a FINCA group's "Split once": its FINCA record
 extern const quorix::mapping::Walk kWalkGroupFinca;
+// From a FINCA group's "Split once": Split once > SUELO
+extern const quorix::mapping::Walk kWalkGroupSuelos;
+// From a FINCA group's "Split once": Split once > Split once > UNIDAD CONSTRUCTIVA
+extern const quorix::mapping::Walk kWalkGroupUnidadesConstructivas;
+// From a FINCA group's "Split once": Split once > Split once > Split once > Repeated split > Split once >
+// Split once (1), the property piece > BIEN INMUEBLE; the builder's walk keeps each piece in
+// kCurrentBienInmuebleGroupF, the test's walk keeps nothing.
+extern const quorix::mapping::Walk kWalkGroupBienesInmuebles;
+extern const quorix::mapping::Walk kWalkGroupBienesInmueblesKeepingPiece;
 
 // --- entry steps ---
 extern const quorix::mapping::Step kHeader;  // `cabecera` under the root, from the header document
@@ -85,6 +94,13 @@ extern const quorix::mapping::Step kHasLsprcsF;  // CULTIVO: `lsprcs`
 extern const quorix::mapping::Step kMapLsprcsF;
 extern const quorix::mapping::Step kHasLreparcsF;  // REPARTO: `lreparcs`
 extern const quorix::mapping::Step kMapLreparcsF;
+// The entries of the three lists, each for one record (input: the record): `suelocs` holds `suelos`
+// and its movement `exp`, `uccs` holds `ucs` and its `exp`; `bij` is a BIEN INMUEBLE record's entry.
+extern const quorix::mapping::Step kMapSuelosF;
+extern const quorix::mapping::Step kMapExpSuelocsF;
+extern const quorix::mapping::Step kMapUcsF;
+extern const quorix::mapping::Step kMapExpUccsF;
+extern const quorix::mapping::Step kMapBijF;
 // A property's lists, for the `bij` of kCurrentBienInmuebleGroupF: `lsf`, and the COMUNIDADES DE
 // BIENES test (sets kLcbiFExists, which `bij` clears) with its list.
 extern const quorix::mapping::Step kMapLsfF;
