@@ -9,7 +9,6 @@ namespace finretorno {
 using quorix::mapping::EmptyStep;
 using quorix::mapping::Step;
 
-const Step kMapSuelosF = EmptyStep();
 const Step kMapExpSuelocsF = EmptyStep();
 const Step kMapUcsF = EmptyStep();
 const Step kMapExpUccsF = EmptyStep();
