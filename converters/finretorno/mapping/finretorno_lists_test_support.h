@@ -74,6 +74,23 @@ inline std::vector<quorix::text::CTextNode*> FincaGroups(quorix::text::CTextNode
     return groups;
 }
 
+// Runs `step` on every record that `walk` reaches from the FINCA groups of `doc`'s expedientes, under
+// the root of a new document; the produced elements as compact text.
+inline std::u16string RunOnRecords(const quorix::mapping::Step& step, const quorix::mapping::Walk& walk,
+                                   const std::u16string& doc, std::string& label) {
+    FINRETORNO4::FINRETORNO4Document document;
+    document.Parse(doc);
+    Frame frame;
+    quorix::mapping::SlotStore state(kSlotCounts, label);
+    for (quorix::text::CTextNode* group : FincaGroups(&document.generator)) {
+        quorix::mapping::detail::ForEachRecord(walk, group, state, {}, quorix::mapping::kNoSlot,
+                                               [&](quorix::text::CTextNode* record) {
+                                                   quorix::mapping::RunStep(step, record, state, frame.root);
+                                               });
+    }
+    return Render(frame);
+}
+
 // The first element named `name` in the compact text, with its content; empty when there is none.
 inline std::u16string ElementText(const std::u16string& xml, std::u16string_view name) {
     const std::u16string open = u"<" + std::u16string(name);

@@ -101,6 +101,8 @@ extern const quorix::mapping::Step kMapExpSuelocsF;
 extern const quorix::mapping::Step kMapUcsF;
 extern const quorix::mapping::Step kMapExpUccsF;
 extern const quorix::mapping::Step kMapBijF;
+// A `bij`'s movement `exp` (input: the BIEN INMUEBLE record).
+extern const quorix::mapping::Step kMapExpBijF;
 // A property's lists, for the `bij` of kCurrentBienInmuebleGroupF: `lsf`, and the COMUNIDADES DE
 // BIENES test (sets kLcbiFExists, which `bij` clears) with its list.
 extern const quorix::mapping::Step kMapLsfF;
@@ -127,8 +129,12 @@ struct DirFields {
 enum class StreetCode { kWhenNotZero, kAsItStands };
 quorix::mapping::Step Dir(const DirFields& in, StreetCode cv);
 
-// A movement `exp` (type movr2) over a record's movement fields: `texp`, the date `fac`, and the
-// `expg` and `expec` blocks, each when its year is not zero.
+// A movement `exp` over a record's movement fields: `texp`, the date `fac`, and the `expg` and `expec`
+// blocks. Type movr2 (FINCA, SUELO, UNIDAD CONSTRUCTIVA) leaves out what is blank or zero: `texp`
+// blank, the default date, each block whose year is zero. Type movr (BIEN INMUEBLE) writes `texp`,
+// `fac` and `expg` whenever their fields exist, with defaults, and `expec` unless its three fields are
+// all blank or zero.
+enum class MovementForm { kMovr2, kMovr };
 struct MovementFields {
     const quorix::MemberInfo& texp;
     const quorix::MemberInfo& facYear;
@@ -141,6 +147,6 @@ struct MovementFields {
     const quorix::MemberInfo& expecReference;
     const quorix::MemberInfo& expecOffice;
 };
-quorix::mapping::Step MovementExp(const MovementFields& in);
+quorix::mapping::Step MovementExp(const MovementFields& in, MovementForm form);
 
 }  // namespace finretorno

@@ -9,9 +9,7 @@ namespace finretorno {
 using quorix::mapping::EmptyStep;
 using quorix::mapping::Step;
 
-const Step kMapExpSuelocsF = EmptyStep();
 const Step kMapUcsF = EmptyStep();
-const Step kMapExpUccsF = EmptyStep();
 const Step kMapBijF = EmptyStep();
 const Step kHasLconscsF = EmptyStep();
 const Step kMapLconscsF = EmptyStep();
