@@ -93,7 +93,7 @@ TEST(FinretornoElemsfLists, OneEntryPerRecordInTheGroupThatHoldsIt) {
         size_t suelocs, uccs, bij;
         std::vector<std::u16string> lists;  // in document order
     } expected[] = {
-        {3, 1, 0, {u"<lsuelocs>", u"<luccs>", u"<lbics"}},
+        {3, 1, 2, {u"<lsuelocs>", u"<luccs>", u"<lbics>"}},
         {0, 1, 0, {u"<luccs>"}},
         {0, 0, 0, {}},
     };

@@ -101,10 +101,17 @@ extern const quorix::mapping::Step kMapExpSuelocsF;
 extern const quorix::mapping::Step kMapUcsF;
 extern const quorix::mapping::Step kMapExpUccsF;
 extern const quorix::mapping::Step kMapBijF;
-// A `bij`'s movement `exp` (input: the BIEN INMUEBLE record).
+// The blocks of a `bij` (input: the BIEN INMUEBLE record): the location `locs`, last in `dt`; the
+// economic data `debi` and the representatives `rep` (which read the piece from
+// kCurrentBienInmuebleGroupF), last in `bi`; the tax data `inft` and the movement `exp` after `bi`.
+extern const quorix::mapping::Step kMapLocsF;
+extern const quorix::mapping::Step kMapDebiF;
+extern const quorix::mapping::Step kMapRepF;
+extern const quorix::mapping::Step kMapInftF;
 extern const quorix::mapping::Step kMapExpBijF;
-// A property's lists, for the `bij` of kCurrentBienInmuebleGroupF: `lsf`, and the COMUNIDADES DE
-// BIENES test (sets kLcbiFExists, which `bij` clears) with its list.
+// A property's lists, for the `bij` of kCurrentBienInmuebleGroupF, each with the piece as its input
+// node and the `bij` element: `lsf`, and the COMUNIDADES DE BIENES test (sets kLcbiFExists, which
+// `bij` clears) with its list.
 extern const quorix::mapping::Step kMapLsfF;
 extern const quorix::mapping::Step kHasLcbiF;
 extern const quorix::mapping::Step kMapLcbiF;

@@ -31,7 +31,7 @@ TEST(FinretornoTables, EveryRootStepIsSound) {
     const std::vector<std::string> problems = quorix::mapping::CheckTables(
         {&kHeader, &kLudsa, &kHasLsuelocsF, &kMapLsuelocsF, &kHasLuccsF, &kMapLuccsF, &kHasLbicsF,
          &kMapLbicsF, &kHasLconscsF, &kMapLconscsF, &kHasLsprcsF, &kMapLsprcsF, &kHasLreparcsF,
-         &kMapLreparcsF, &kMapLsfF, &kHasLcbiF, &kMapLcbiF, &kWalkElemsr, &kMapExpBijF},
+         &kMapLreparcsF, &kMapLsfF, &kHasLcbiF, &kMapLcbiF, &kWalkElemsr},
         kSlotCounts);
     for (const std::string& problem : problems) ADD_FAILURE() << problem;
 }

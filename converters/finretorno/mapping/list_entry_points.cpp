@@ -10,7 +10,10 @@ using quorix::mapping::EmptyStep;
 using quorix::mapping::Step;
 
 const Step kMapUcsF = EmptyStep();
-const Step kMapBijF = EmptyStep();
+const Step kMapLocsF = EmptyStep();
+const Step kMapDebiF = EmptyStep();
+const Step kMapRepF = EmptyStep();
+const Step kMapInftF = EmptyStep();
 const Step kHasLconscsF = EmptyStep();
 const Step kMapLconscsF = EmptyStep();
 const Step kHasLsprcsF = EmptyStep();
