@@ -136,6 +136,31 @@ struct DirFields {
 enum class StreetCode { kWhenNotZero, kAsItStands };
 quorix::mapping::Step Dir(const DirFields& in, StreetCode cv);
 
+// The interior location `loint` of a property's and a representative's address: built when one of
+// its four fields is not blank, each written when not blank.
+struct LointFields {
+    const quorix::MemberInfo& bq;
+    const quorix::MemberInfo& es;
+    const quorix::MemberInfo& pt;
+    const quorix::MemberInfo& pu;
+};
+quorix::mapping::Step Loint(const LointFields& in);
+
+// The rural part `lorus` of a location: `cma` and `czc` when not zero, the pair `cpp` as it stands,
+// the place name `npa` and the code `cpaj`. Under `lous` it is built only for a polygon or parcel
+// that is not zero, with name and code only when given; under `lors` always, with the name's "NC"
+// default, and the code with its "NC" default (a FINCA) or as it stands (a BIEN INMUEBLE).
+struct LorusFields {
+    const quorix::MemberInfo& cma;
+    const quorix::MemberInfo& czc;
+    const quorix::MemberInfo& cpo;
+    const quorix::MemberInfo& cpa;
+    const quorix::MemberInfo& npa;
+    const quorix::MemberInfo& cpaj;
+};
+enum class LorusForm { kUrban, kRusticCodeDefaulted, kRusticCodeAsItStands };
+quorix::mapping::Step Lorus(const LorusFields& in, LorusForm form);
+
 // A movement `exp` over a record's movement fields: `texp`, the date `fac`, and the `expg` and `expec`
 // blocks. Type movr2 (FINCA, SUELO, UNIDAD CONSTRUCTIVA) leaves out what is blank or zero: `texp`
 // blank, the default date, each block whose year is zero. Type movr (BIEN INMUEBLE) writes `texp`,

@@ -10,7 +10,6 @@ using quorix::mapping::EmptyStep;
 using quorix::mapping::Step;
 
 const Step kMapUcsF = EmptyStep();
-const Step kMapLocsF = EmptyStep();
 const Step kMapDebiF = EmptyStep();
 const Step kMapRepF = EmptyStep();
 const Step kMapInftF = EmptyStep();
