@@ -1,5 +1,6 @@
 // `locs`, the location of a BIEN INMUEBLE record, last in its `dt`: the urban form `lous` when the
-// street's code, type or name carries a value.
+// street's code, type or name carries a value, the rustic form `lors` when none does. A rustic
+// location has no address block of its own.
 
 #include "converters/finretorno/mapping/finretorno_tables.h"
 
@@ -32,6 +33,9 @@ const Step kMapLocsF = ElementBuilder(out(u"locs"), {
             NumericFieldReader(out(u"dm"), bien(u"dm")),
         }),
         Lorus(kRural, LorusForm::kUrban),
+    })),
+    Guard(NoStreet(), ElementBuilder(out(u"lors"), {
+        Lorus(kRural, LorusForm::kRusticCodeAsItStands),
     })),
 });
 // clang-format on

@@ -92,6 +92,31 @@ TEST(FinretornoBienInmuebleLocation, EdgeCasesOfTheUrbanForm) {
     for (const Part& c : cases) ExpectParts(c);
 }
 
+TEST(FinretornoBienInmuebleLocation, TheRusticFormOfABlankRecord) {
+    EXPECT_EQ(Locs({}), u"<locs><lors><lorus><cpp><cpo>   </cpo><cpa>     </cpa></cpp><npa>" + NC(30) +
+                            u"</npa><cpaj>     </cpaj></lorus></lors></locs>");
+}
+
+TEST(FinretornoBienInmuebleLocation, EdgeCasesOfTheRusticForm) {
+    const Part cases[] = {
+        {"a street code", {{u"cvp", u"00001"}}, {u"<lous>"}, {u"<lors>"}},
+        {"a street name", {{u"nvp", u"MAYOR"}}, {u"<lous>"}, {u"<lors>"}},
+        {"codes of zeros",
+         {{u"cma", u"000"}, {u"czc", u"00"}},
+         {u"<lors><lorus><cpp>"},
+         {u"<cma>", u"<czc>"}},
+        {"codes", {{u"cma", u"012"}, {u"czc", u"05"}}, {u"<lorus><cma>012</cma><czc>05</czc><cpp>"}, {}},
+        {"polygon and parcel of zeros, which the urban form leaves out",
+         {{u"cpol", u"000"}, {u"cpar", u"00000"}},
+         {u"<cpp><cpo>000</cpo><cpa>00000</cpa></cpp>"},
+         {}},
+        {"a place name of a zero", {{u"npar", u"0"}}, {u"<npa>" + NC(30) + u"</npa>"}, {}},
+        {"a place name", {{u"npar", u"LA VEGA"}}, {u"<npa>LA VEGA</npa>"}, {}},
+        {"a code of zeros", {{u"cparaj", u"00000"}}, {u"<cpaj>00000</cpaj>"}, {}},
+    };
+    for (const Part& c : cases) ExpectParts(c);
+}
+
 TEST(FinretornoBienInmuebleLocation, AStreetCodeThatIsNoNumberFails) {
     for (const std::u16string code : {u"NC", u"NOAPL"}) {
         try {
@@ -101,6 +126,8 @@ TEST(FinretornoBienInmuebleLocation, AStreetCodeThatIsNoNumberFails) {
             EXPECT_EQ(e.message.value, u"'" + code + u"' could not be parsed as double");
         }
     }
+    // A rustic code with a letter among its digits fails while `lors` is built.
+    EXPECT_THROW(Locs({{u"cma", u"0A1"}}), quorix::StringParseException);
 }
 
 }  // namespace
