@@ -9,7 +9,8 @@ namespace finretorno {
 using quorix::mapping::EmptyStep;
 using quorix::mapping::Step;
 
-const Step kMapUcsF = EmptyStep();
+const Step kMapDfucF = EmptyStep();
+const Step kMapDvucF = EmptyStep();
 const Step kMapDebiF = EmptyStep();
 const Step kMapRepF = EmptyStep();
 const Step kMapInftF = EmptyStep();
