@@ -9,8 +9,6 @@ namespace finretorno {
 using quorix::mapping::EmptyStep;
 using quorix::mapping::Step;
 
-const Step kMapDfucF = EmptyStep();
-const Step kMapDvucF = EmptyStep();
 const Step kMapDebiF = EmptyStep();
 const Step kMapRepF = EmptyStep();
 const Step kMapInftF = EmptyStep();
