@@ -58,6 +58,8 @@ extern const quorix::mapping::Walk kWalkGroupUnidadesConstructivas;
 // kCurrentBienInmuebleGroupF, the test's walk keeps nothing.
 extern const quorix::mapping::Walk kWalkGroupBienesInmuebles;
 extern const quorix::mapping::Walk kWalkGroupBienesInmueblesKeepingPiece;
+// From a property piece ("Split once (1)"): Split once > Split once > REPRESENTANTE
+extern const quorix::mapping::Walk kWalkPieceRepresentantes;
 
 // --- entry steps ---
 extern const quorix::mapping::Step kHeader;  // `cabecera` under the root, from the header document

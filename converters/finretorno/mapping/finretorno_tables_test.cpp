@@ -51,6 +51,7 @@ TEST(FinretornoTables, WalksAreTheSyntaxPathsToTheirRecords) {
     EXPECT_EQ(Path(kWalkGroupBienesInmueblesKeepingPiece),
               u"Split once > Split once > Split once > Repeated split > Split once > Split once (1) [5] > "
               u"BIEN INMUEBLE");
+    EXPECT_EQ(Path(kWalkPieceRepresentantes), u"Split once > Split once > REPRESENTANTE");
 }
 
 }  // namespace

@@ -9,7 +9,6 @@ namespace finretorno {
 using quorix::mapping::EmptyStep;
 using quorix::mapping::Step;
 
-const Step kMapRepF = EmptyStep();
 const Step kMapInftF = EmptyStep();
 const Step kHasLconscsF = EmptyStep();
 const Step kMapLconscsF = EmptyStep();
