@@ -1,5 +1,5 @@
-// The list entries, the later lists of an `elemsf`, a property's lists and the "R" branch: called in
-// their places already, with no rows of their own yet.
+// The later lists of an `elemsf`, a property's lists and the "R" branch: called in their places
+// already, with no rows of their own yet.
 
 #include "converters/common/mapping/empty_step.h"
 #include "converters/finretorno/mapping/finretorno_tables.h"
@@ -9,7 +9,6 @@ namespace finretorno {
 using quorix::mapping::EmptyStep;
 using quorix::mapping::Step;
 
-const Step kMapInftF = EmptyStep();
 const Step kHasLconscsF = EmptyStep();
 const Step kMapLconscsF = EmptyStep();
 const Step kHasLsprcsF = EmptyStep();
