@@ -102,11 +102,11 @@ extern const quorix::mapping::Step kMapSuelosF;
 extern const quorix::mapping::Step kMapExpSuelocsF;
 extern const quorix::mapping::Step kMapUcsF;
 extern const quorix::mapping::Step kMapExpUccsF;
+extern const quorix::mapping::Step kMapBijF;
 // The building data `dfuc` and the value data `dvuc`, last in `ucs` (input: the UNIDAD CONSTRUCTIVA
 // record).
 extern const quorix::mapping::Step kMapDfucF;
 extern const quorix::mapping::Step kMapDvucF;
-extern const quorix::mapping::Step kMapBijF;
 // The blocks of a `bij` (input: the BIEN INMUEBLE record): the location `locs`, last in `dt`; the
 // economic data `debi` and the representatives `rep` (which read the piece from
 // kCurrentBienInmuebleGroupF), last in `bi`; the tax data `inft` and the movement `exp` after `bi`.
