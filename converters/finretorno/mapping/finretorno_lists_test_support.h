@@ -40,8 +40,8 @@ inline std::vector<std::u16string> Tagged(const std::vector<std::u16string>& lin
                                           std::string previous = "41") {
     std::vector<std::u16string> tagged;
     for (const std::u16string& line : lines) {
-        const std::string type(line.begin(),
-                               line.begin() + static_cast<std::ptrdiff_t>(line.size() < 2 ? line.size() : 2));
+        const std::u16string head = line.substr(0, 2);
+        const std::string type(head.begin(), head.end());
         const TaggingRow* row = FindTaggingRow(TaggingRows(), type, previous);
         if (row != nullptr && row->extraFinca) tagged.emplace_back(u"@11#");
         const std::string_view markers = row != nullptr ? row->markers : std::string_view();
