@@ -58,8 +58,10 @@ class DateAssemblyStep final : public StepNode {
         if (blank || zero) {
             date = kDefault;
         } else if (!Assemble(record, year, parts_, u'-', date)) {
-            // Without month or day the date counts as absent.
-            return;
+            // Without month or day the date counts as absent: written as the default only where the
+            // row always writes its element.
+            if (variant_ != DateVariant::kWrittenAlways) return;
+            date = kDefault;
         }
         if (variant_ == DateVariant::kSuppressed && date == kDefault) return;
         const DateTimeValue value = ParseDateTime(date);

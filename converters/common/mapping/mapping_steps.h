@@ -46,9 +46,10 @@ enum class Writer : uint8_t {
 // ImpliedDecimalConversion: write the chosen value always, or only when it differs from the default.
 enum class DecimalVariant : uint8_t { kAlways, kNotDefault };
 
-// DateAssembly: the header form writes whenever the year field exists; the suppressed form leaves out
-// the default date.
-enum class DateVariant : uint8_t { kHeader, kSuppressed };
+// DateAssembly: the header form writes whenever the year field exists (nothing when the month or day
+// node is missing); the suppressed form leaves out the default date; the written-always form writes
+// the default also for a date whose month or day node is missing.
+enum class DateVariant : uint8_t { kHeader, kSuppressed, kWrittenAlways };
 
 // "NC" followed by blanks up to `width` characters.
 std::u16string PaddedNC(int32_t width);
@@ -74,8 +75,9 @@ Step FromRecord(RecordSlot slot, Step next);
 // filter, a record is passed on only when the filter holds for it.
 Step RecordIterator(const Walk& walk, Step next, std::u16string label = {});
 Step RecordIterator(const Walk& walk, Cond filter, Step next, std::u16string label = {});
-// Clears `flag`, then walks to the records and sets it at the first record that has `field`.
-Step ExistenceTest(const Walk& walk, const MemberInfo& field, FlagSlot flag);
+// Clears `flag`, then walks to the records and sets it at the first record that has `field`. With a
+// label, the record label is set before each last level's loop (whether or not a record follows).
+Step ExistenceTest(const Walk& walk, const MemberInfo& field, FlagSlot flag, std::u16string label = {});
 
 // --- guards (GuardChain and the group forms of the field readers) ---
 // Evaluates the condition on the input record; runs `group` on the same record when it holds.

@@ -39,11 +39,11 @@ class RecordIteratorStep final : public StepNode {
 
 class ExistenceTestStep final : public StepNode {
   public:
-    ExistenceTestStep(const Walk& walk, const MemberInfo& field, FlagSlot flag)
-        : walk_(&walk), field_(&field), flag_(flag) {}
+    ExistenceTestStep(const Walk& walk, const MemberInfo& field, FlagSlot flag, std::u16string label)
+        : walk_(&walk), field_(&field), flag_(flag), label_(std::move(label)) {}
     void Run(In* input, MappingState& state, Out*) const override {
         state.Flag(flag_) = false;
-        detail::ForEachRecord(*walk_, input, state, {}, flag_, [&](In* record) {
+        detail::ForEachRecord(*walk_, input, state, label_, flag_, [&](In* record) {
             if (text::FindChild(record, *field_) != nullptr) state.Flag(flag_) = true;
         });
     }
@@ -57,6 +57,7 @@ class ExistenceTestStep final : public StepNode {
     const Walk* walk_;
     const MemberInfo* field_;
     FlagSlot flag_;
+    std::u16string label_;
 };
 
 }  // namespace
@@ -67,8 +68,8 @@ Step RecordIterator(const Walk& walk, Step next, std::u16string label) {
 Step RecordIterator(const Walk& walk, Cond filter, Step next, std::u16string label) {
     return MakeStep<RecordIteratorStep>(walk, std::move(filter), std::move(next), std::move(label));
 }
-Step ExistenceTest(const Walk& walk, const MemberInfo& field, FlagSlot flag) {
-    return MakeStep<ExistenceTestStep>(walk, field, flag);
+Step ExistenceTest(const Walk& walk, const MemberInfo& field, FlagSlot flag, std::u16string label) {
+    return MakeStep<ExistenceTestStep>(walk, field, flag, std::move(label));
 }
 
 }  // namespace quorix::mapping

@@ -82,7 +82,7 @@ const Step kExpedienteExp = ElementBuilder(out(u"exp"), {
             })),
             ElementBuilder(out(u"pos"), {
                 LeafWriter(out(u"dp"), expd(u"cp")),
-                NumericFieldReader(out(u"ac"), expd(u"apc")),
+                NumericFieldReader(out(u"ac", Content::kString), expd(u"apc")),
             }),
         }),
     }),

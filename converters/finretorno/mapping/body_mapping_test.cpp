@@ -48,7 +48,8 @@ TEST(FinretornoBodyMapping, BlankExpedienteWithABlankFinca) {
                        u"</npa><cpaj>" + NC(5) +
                        u"</cpaj></lorus></lors></locs></dt></fincas><exp/></fincacs></elemsf></lelems>"
                        u"</udsa></ludsa>");
-    EXPECT_EQ(mo.recordLabel, "11 - FINCA");
+    // The tests of the lists after `fincacs` label the group's nodes they look into.
+    EXPECT_EQ(mo.recordLabel, "13 - UNIDAD CONSTRUCTIVA");
 }
 
 // A populated expediente with an urban and a rustic FINCA: the groups behind every guard, both forms
@@ -149,7 +150,7 @@ TEST(FinretornoBodyMapping, PopulatedExpedienteWithUrbanAndRusticFincas) {
 
 // Only an exact "F" takes the FINCA groups into `elemsf`; every FINCA group sets the label, also one
 // without its FINCA record and one of another branch; an expediente node without a group keeps
-// "41 - EXPEDIENTE".
+// "41 - EXPEDIENTE". In an `elemsf` the tests of its lists label last.
 TEST(FinretornoBodyMapping, TheBranchAndTheLabels) {
     const struct {
         std::u16string tinter;
@@ -157,7 +158,7 @@ TEST(FinretornoBodyMapping, TheBranchAndTheLabels) {
         size_t elemsf;
         std::string label;
     } cases[] = {
-        {u"F", {Finca(), Finca(), Finca()}, 3, "11 - FINCA"},
+        {u"F", {Finca(), Finca(), Finca()}, 3, "13 - UNIDAD CONSTRUCTIVA"},
         {u"R", {Finca()}, 0, "11 - FINCA"},
         {u"f", {Finca()}, 0, "11 - FINCA"},
         {u" ", {Finca()}, 0, "11 - FINCA"},

@@ -1,8 +1,6 @@
 // `fincacs` of a FINCA record: `fincas` with the identification `idfcat` and the location `dt`, whose
 // `locs` holds the urban form `lous` when a street is given and the rustic form `lors` otherwise.
 
-#include <utility>
-
 #include "converters/finretorno/mapping/finretorno_tables.h"
 
 namespace finretorno {
@@ -14,26 +12,7 @@ namespace {
 const DirFields kStreet{fin(u"cvp"), fin(u"tv"), fin(u"nvp"), fin(u"pnp"), fin(u"pl"),
                         fin(u"snp"), fin(u"sl"), fin(u"km"),  fin(u"dne")};
 
-// The rural part `lorus` of the two forms: under `lous` only for a given parcel and with the parcel
-// name and code only when given; under `lors` always, with their "NC" defaults.
-enum class LorusForm { kUrban, kRustic };
-
-// clang-format off
-Step Lorus(LorusForm form) {
-    const bool urban = form == LorusForm::kUrban;
-    Step lorus = ElementBuilder(out(u"lorus"), {
-        NumericFieldReader(out(u"cma"), fin(u"cmoa")),
-        NumericFieldReader(out(u"czc"), fin(u"czc")),
-        ElementBuilder(out(u"cpp"), {
-            LeafWriter(out(u"cpo"), fin(u"cpol")),
-            LeafWriter(out(u"cpa"), fin(u"cpar")),
-        }),
-        urban ? TextFieldReader(out(u"npa"), fin(u"npar")) : TextFieldReader(out(u"npa"), fin(u"npar"), PaddedNC(30)),
-        urban ? TextFieldReader(out(u"cpaj"), fin(u"cpara")) : TextFieldReader(out(u"cpaj"), fin(u"cpara"), PaddedNC(5)),
-    });
-    if (!urban) return lorus;
-    return Guard(Not(All({Zero(fin(u"cpol")), Zero(fin(u"cpar"))})), std::move(lorus));
-}
+const LorusFields kRural{fin(u"cmoa"), fin(u"czc"), fin(u"cpol"), fin(u"cpar"), fin(u"npar"), fin(u"cpara")};
 
 // No street code, type or name: the rustic form.
 Cond NoStreet() {
@@ -42,6 +21,7 @@ Cond NoStreet() {
 
 }  // namespace
 
+// clang-format off
 const Step kFincacs = ElementBuilder(out(u"fincacs"), {
     ElementBuilder(out(u"fincas"), {
         ElementBuilder(out(u"idfcat"), {
@@ -72,10 +52,10 @@ const Step kFincacs = ElementBuilder(out(u"fincacs"), {
                         NumericFieldReader(out(u"dp"), fin(u"cp")),
                         TextFieldReader(out(u"dm"), fin(u"dm")),
                     }),
-                    Lorus(LorusForm::kUrban),
+                    Lorus(kRural, LorusForm::kUrban),
                 })),
                 Guard(NoStreet(), ElementBuilder(out(u"lors"), {
-                    Lorus(LorusForm::kRustic),
+                    Lorus(kRural, LorusForm::kRusticCodeDefaulted),
                 })),
             }),
         }),

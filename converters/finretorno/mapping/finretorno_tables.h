@@ -49,6 +49,17 @@ extern const quorix::mapping::Walk kWalkExpediente;
 extern const quorix::mapping::Walk kWalkExpedienteFincas;
 // From a FINCA group's "Split once": its FINCA record
 extern const quorix::mapping::Walk kWalkGroupFinca;
+// From a FINCA group's "Split once": Split once > SUELO
+extern const quorix::mapping::Walk kWalkGroupSuelos;
+// From a FINCA group's "Split once": Split once > Split once > UNIDAD CONSTRUCTIVA
+extern const quorix::mapping::Walk kWalkGroupUnidadesConstructivas;
+// From a FINCA group's "Split once": Split once > Split once > Split once > Repeated split > Split once >
+// Split once (1), the property piece > BIEN INMUEBLE; the builder's walk keeps each piece in
+// kCurrentBienInmuebleGroupF, the test's walk keeps nothing.
+extern const quorix::mapping::Walk kWalkGroupBienesInmuebles;
+extern const quorix::mapping::Walk kWalkGroupBienesInmueblesKeepingPiece;
+// From a property piece ("Split once (1)"): Split once > Split once > REPRESENTANTE
+extern const quorix::mapping::Walk kWalkPieceRepresentantes;
 
 // --- entry steps ---
 extern const quorix::mapping::Step kHeader;  // `cabecera` under the root, from the header document
@@ -85,8 +96,28 @@ extern const quorix::mapping::Step kHasLsprcsF;  // CULTIVO: `lsprcs`
 extern const quorix::mapping::Step kMapLsprcsF;
 extern const quorix::mapping::Step kHasLreparcsF;  // REPARTO: `lreparcs`
 extern const quorix::mapping::Step kMapLreparcsF;
-// A property's lists, for the `bij` of kCurrentBienInmuebleGroupF: `lsf`, and the COMUNIDADES DE
-// BIENES test (sets kLcbiFExists, which `bij` clears) with its list.
+// The entries of the three lists, each for one record (input: the record): `suelocs` holds `suelos`
+// and its movement `exp`, `uccs` holds `ucs` and its `exp`; `bij` is a BIEN INMUEBLE record's entry.
+extern const quorix::mapping::Step kMapSuelosF;
+extern const quorix::mapping::Step kMapExpSuelocsF;
+extern const quorix::mapping::Step kMapUcsF;
+extern const quorix::mapping::Step kMapExpUccsF;
+extern const quorix::mapping::Step kMapBijF;
+// The building data `dfuc` and the value data `dvuc`, last in `ucs` (input: the UNIDAD CONSTRUCTIVA
+// record).
+extern const quorix::mapping::Step kMapDfucF;
+extern const quorix::mapping::Step kMapDvucF;
+// The blocks of a `bij` (input: the BIEN INMUEBLE record): the location `locs`, last in `dt`; the
+// economic data `debi` and the representatives `rep` (which read the piece from
+// kCurrentBienInmuebleGroupF), last in `bi`; the tax data `inft` and the movement `exp` after `bi`.
+extern const quorix::mapping::Step kMapLocsF;
+extern const quorix::mapping::Step kMapDebiF;
+extern const quorix::mapping::Step kMapRepF;
+extern const quorix::mapping::Step kMapInftF;
+extern const quorix::mapping::Step kMapExpBijF;
+// A property's lists, for the `bij` of kCurrentBienInmuebleGroupF, each with the piece as its input
+// node and the `bij` element: `lsf`, and the COMUNIDADES DE BIENES test (sets kLcbiFExists, which
+// `bij` clears) with its list.
 extern const quorix::mapping::Step kMapLsfF;
 extern const quorix::mapping::Step kHasLcbiF;
 extern const quorix::mapping::Step kMapLcbiF;
@@ -111,8 +142,37 @@ struct DirFields {
 enum class StreetCode { kWhenNotZero, kAsItStands };
 quorix::mapping::Step Dir(const DirFields& in, StreetCode cv);
 
-// A movement `exp` (type movr2) over a record's movement fields: `texp`, the date `fac`, and the
-// `expg` and `expec` blocks, each when its year is not zero.
+// The interior location `loint` of a property's and a representative's address: built when one of
+// its four fields is not blank, each written when not blank.
+struct LointFields {
+    const quorix::MemberInfo& bq;
+    const quorix::MemberInfo& es;
+    const quorix::MemberInfo& pt;
+    const quorix::MemberInfo& pu;
+};
+quorix::mapping::Step Loint(const LointFields& in);
+
+// The rural part `lorus` of a location: `cma` and `czc` when not zero, the pair `cpp` as it stands,
+// the place name `npa` and the code `cpaj`. Under `lous` it is built only for a polygon or parcel
+// that is not zero, with name and code only when given; under `lors` always, with the name's "NC"
+// default, and the code with its "NC" default (a FINCA) or as it stands (a BIEN INMUEBLE).
+struct LorusFields {
+    const quorix::MemberInfo& cma;
+    const quorix::MemberInfo& czc;
+    const quorix::MemberInfo& cpo;
+    const quorix::MemberInfo& cpa;
+    const quorix::MemberInfo& npa;
+    const quorix::MemberInfo& cpaj;
+};
+enum class LorusForm { kUrban, kRusticCodeDefaulted, kRusticCodeAsItStands };
+quorix::mapping::Step Lorus(const LorusFields& in, LorusForm form);
+
+// A movement `exp` over a record's movement fields: `texp`, the date `fac`, and the `expg` and `expec`
+// blocks. Type movr2 (FINCA, SUELO, UNIDAD CONSTRUCTIVA) leaves out what is blank or zero: `texp`
+// blank, the default date, each block whose year is zero. Type movr (BIEN INMUEBLE) writes `texp`,
+// `fac` and `expg` whenever their fields exist, with defaults, and `expec` unless its three fields are
+// all blank or zero.
+enum class MovementForm { kMovr2, kMovr };
 struct MovementFields {
     const quorix::MemberInfo& texp;
     const quorix::MemberInfo& facYear;
@@ -125,6 +185,6 @@ struct MovementFields {
     const quorix::MemberInfo& expecReference;
     const quorix::MemberInfo& expecOffice;
 };
-quorix::mapping::Step MovementExp(const MovementFields& in);
+quorix::mapping::Step MovementExp(const MovementFields& in, MovementForm form);
 
 }  // namespace finretorno

@@ -43,6 +43,15 @@ TEST(FinretornoTables, WalksAreTheSyntaxPathsToTheirRecords) {
               u"Root > Split once > Split once > Repeated split > Split once [1] > EXPEDIENTE [2]");
     EXPECT_EQ(Path(kWalkExpedienteFincas), u"Repeated split > Split once [3] > FINCA [4]");
     EXPECT_EQ(Path(kWalkGroupFinca), u"FINCA");
+    EXPECT_EQ(Path(kWalkGroupSuelos), u"Split once > SUELO");
+    EXPECT_EQ(Path(kWalkGroupUnidadesConstructivas), u"Split once > Split once > UNIDAD CONSTRUCTIVA");
+    EXPECT_EQ(Path(kWalkGroupBienesInmuebles),
+              u"Split once > Split once > Split once > Repeated split > Split once > Split once (1) > "
+              u"BIEN INMUEBLE");
+    EXPECT_EQ(Path(kWalkGroupBienesInmueblesKeepingPiece),
+              u"Split once > Split once > Split once > Repeated split > Split once > Split once (1) [5] > "
+              u"BIEN INMUEBLE");
+    EXPECT_EQ(Path(kWalkPieceRepresentantes), u"Split once > Split once > REPRESENTANTE");
 }
 
 }  // namespace

@@ -18,5 +18,13 @@ const quorix::mapping::Walk kWalkExpediente =
 const quorix::mapping::Walk kWalkExpedienteFincas =
     WalkFrom(kSyntax, u"EXPEDIENTE", 1, u"FINCA", {{1, kCurrentFincaGroup}, {0, kCurrentFinca}});
 const quorix::mapping::Walk kWalkGroupFinca = WalkFrom(kSyntax, u"FINCA", 1, u"FINCA");
+const quorix::mapping::Walk kWalkGroupSuelos = WalkFrom(kSyntax, u"FINCA", 1, u"SUELO");
+const quorix::mapping::Walk kWalkGroupUnidadesConstructivas =
+    WalkFrom(kSyntax, u"FINCA", 1, u"UNIDAD CONSTRUCTIVA");
+const quorix::mapping::Walk kWalkGroupBienesInmuebles = WalkFrom(kSyntax, u"FINCA", 1, u"BIEN INMUEBLE");
+const quorix::mapping::Walk kWalkGroupBienesInmueblesKeepingPiece =
+    WalkFrom(kSyntax, u"FINCA", 1, u"BIEN INMUEBLE", {{1, kCurrentBienInmuebleGroupF}});
+const quorix::mapping::Walk kWalkPieceRepresentantes =
+    WalkFrom(kSyntax, u"BIEN INMUEBLE", 1, u"REPRESENTANTE");
 
 }  // namespace finretorno

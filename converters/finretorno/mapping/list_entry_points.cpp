@@ -1,5 +1,5 @@
-// The lists of an `elemsf`, a property's lists and the "R" branch: called in their places already,
-// with no rows of their own yet.
+// The later lists of an `elemsf`, a property's lists and the "R" branch: called in their places
+// already, with no rows of their own yet.
 
 #include "converters/common/mapping/empty_step.h"
 #include "converters/finretorno/mapping/finretorno_tables.h"
@@ -9,12 +9,6 @@ namespace finretorno {
 using quorix::mapping::EmptyStep;
 using quorix::mapping::Step;
 
-const Step kHasLsuelocsF = EmptyStep();
-const Step kMapLsuelocsF = EmptyStep();
-const Step kHasLuccsF = EmptyStep();
-const Step kMapLuccsF = EmptyStep();
-const Step kHasLbicsF = EmptyStep();
-const Step kMapLbicsF = EmptyStep();
 const Step kHasLconscsF = EmptyStep();
 const Step kMapLconscsF = EmptyStep();
 const Step kHasLsprcsF = EmptyStep();

@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "converters/common/line_join.h"
 #include "converters/common/line_writer.h"
 #include "converters/common/scratch_directory_for_tests.h"
+#include "converters/finretorno/finretorno_tagging.h"
 #include "converters/finretorno/mapping/finretorno_mapping_test_support.h"
 
 namespace finretorno {
@@ -31,12 +31,19 @@ std::vector<std::string> Lines(const std::string& bytes) {
     return lines;
 }
 
-// The markers record tagging puts in front of the record types the sample holds.
-std::string Tagged(const std::string& line) {
-    const std::string type = line.substr(0, 2);
-    if (type == "41") return "@41#" + line;
-    if (type == "11") return "@11#" + line;
-    throw std::logic_error("the sample holds only EXPEDIENTE and FINCA records between header and trailer");
+// The body lines with the markers that record tagging writes in front of them, by the converter's
+// tagging table (a FINCA line of its own included where the table inserts one).
+std::vector<std::string> TaggedBody(const std::vector<std::string>& lines) {
+    std::vector<std::string> tagged;
+    std::string previous = "01";
+    for (const std::string& line : lines) {
+        const std::string type = line.substr(0, 2);
+        const TaggingRow* row = FindTaggingRow(TaggingRows(), type, previous);
+        if (row != nullptr && row->extraFinca) tagged.emplace_back("@11#");
+        tagged.push_back(std::string(row != nullptr ? row->markers : std::string_view()) + line);
+        previous = type;
+    }
+    return tagged;
 }
 
 void WriteWorkFile(const std::string& name, const std::string& header, const std::vector<std::string>& body,
@@ -78,9 +85,8 @@ TEST(FinretornoSampleDocument, TheSampleMapsToOneWellFormedDocument) {
     // Groups of two expedientes, so that the body list is joined from more than one group.
     std::vector<std::vector<std::string>> groups;
     size_t expedientes = 0;
-    for (size_t i = 1; i + 1 < lines.size(); ++i) {
-        const std::string tagged = Tagged(lines[i]);
-        if (tagged.starts_with("@41#") && expedientes++ % 2 == 0) groups.emplace_back();
+    for (const std::string& tagged : TaggedBody({lines.begin() + 1, lines.end() - 1})) {
+        if (tagged.find("@41#") != std::string::npos && expedientes++ % 2 == 0) groups.emplace_back();
         groups.back().push_back(tagged);
     }
     ASSERT_EQ(groups.size(), 2u);
@@ -115,6 +121,10 @@ TEST(FinretornoSampleDocument, TheSampleMapsToOneWellFormedDocument) {
     EXPECT_EQ(Count(document, "<ludsa>"), 1u);
     EXPECT_EQ(Count(document, "<udsa>"), 3u);
     EXPECT_EQ(Count(document, "<elemsf>"), 3u);  // two and one of the "F" expedientes, none of the "R" one
+    EXPECT_EQ(Count(document, "<suelocs>"), 2u);
+    EXPECT_EQ(Count(document, "<uccs>"), 2u);
+    EXPECT_EQ(Count(document, "<bij>"), 3u);
+    EXPECT_EQ(Count(document, "<rep>"), 1u);
     EXPECT_EQ(Count(document, "<cuexp>3</cuexp>"), 1u);
     EXPECT_TRUE(document.ends_with("</ludsa>\r\n</finretorno>\r\n"));
 }

@@ -1,0 +1,73 @@
+// The built converter on the bundled sample, whose expedientes of the "F" branch reach the SUELO,
+// UNIDAD CONSTRUCTIVA and BIEN INMUEBLE lists (a property with a representative, economic and tax
+// data among them): a complete run to a well-formed destination; and the same source with a
+// property whose street code is no number, reported under the property label.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "converters/common/program_run_for_tests.h"
+
+namespace {
+
+using qx_e2e::RunResult;
+
+class Sandbox : public qx_e2e::Sandbox {
+  public:
+    Sandbox() : qx_e2e::Sandbox(QX_FINRETORNO_BIN) {}
+};
+
+std::string Sample() {
+    return qx_e2e::ReadBytes(std::string(QX_SOURCE_DIR) + "/samples/finretorno.txt");
+}
+
+size_t Count(const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+TEST(FinretornoProgramRun, TheSampleConvertsWithTheListsOfItsFincas) {
+    Sandbox box;
+    box.Write("src.txt", Sample());
+    const RunResult r = box.Run({"src.txt", "out.xml"});
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_TRUE(r.out.ends_with(
+        "Transformados a xml:  3 expedientes\nTransformado el ultimo grupo de expedientes\nOK\n"))
+        << r.out;
+    EXPECT_EQ(box.Files(), (std::set<std::string>{"out.xml", "src.txt"}));
+    ASSERT_TRUE(box.WellFormed("out.xml"));
+    const std::string out = box.Read("out.xml");
+    const struct {
+        const char* element;
+        size_t count;
+    } expected[] = {
+        {"<lsuelocs>", 2}, {"<suelocs>", 2}, {"<luccs>", 2}, {"<uccs>", 2},
+        {"<lbics>", 2},    {"<bij>", 3},     {"<lors>", 2},  // a FINCA's and a property's
+        {"<debi>", 2},     {"<rep>", 1},     {"<inft>", 1},  {"<cucm>", 1},
+    };
+    for (const auto& e : expected) EXPECT_EQ(Count(out, e.element), e.count) << e.element;
+}
+
+TEST(FinretornoProgramRun, AFailingPropertyIsReportedUnderItsLabel) {
+    std::string source = Sample();
+    const size_t property = source.find("\r\n15") + 2;
+    source.replace(property + 195, 5, "NC   ");  // cvp, columns 196-200
+    Sandbox box;
+    box.Write("src.txt", source);
+    const RunResult r = box.Run({"src.txt", "out.xml"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find("Error detectado en ..... Registro:\n  - Posicion Expediente .... no. 1\n"
+                         "  - Id Expdte .......... '20090000000012345280'\n"
+                         "  - Tipo Registro ..... 'RELACIONADOS CON BIENES INMUEBLES (15,46,47,48)'\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(r.err,
+              "Exception: 'NC' could not be parsed as double\n"
+              "Exceptionstd: Conversion cancelada. Corrige los errores antes de intentarlo de nuevo\n");
+}
+
+}  // namespace
