@@ -31,13 +31,25 @@ ExtractedGroup GroupExtraction::ExtractUnits(const std::string& groupFile, int32
         return line.find(unitMarker_) != std::string::npos;
     };
     std::string line;
+    int64_t lineStart = in.Position();
     bool broken = in.ReadLine(line);
     ExtractedGroup group;
     if (groupSize > 0) {
         for (;;) {
             if (line.starts_with("01")) {
+                lineStart = in.Position();
                 broken = in.ReadLine(line);
                 ++consumed;
+            }
+            // Empty lines before the first unit belong to none: passed over, and the group (and the
+            // report of its first unit) starts at the unit's own line.
+            if (group.units == 0 && broken && line.empty()) {
+                while (broken && line.empty()) {
+                    lineStart = in.Position();
+                    broken = in.ReadLine(line);
+                    ++consumed;
+                }
+                groupStart_ = lineStart;
             }
             if (IsTrailer(line) || !broken) {
                 ++consumed;

@@ -52,6 +52,22 @@ TEST(SourcePreparationTest, EmptyLinesAfterTheTrailerAreIgnored) {
     EXPECT_EQ(expected.status, 0);
 }
 
+// Empty lines between the header and the first property belong to no property: the same document, and
+// each property counted once.
+TEST(SourcePreparationTest, EmptyLinesBeforeTheFirstPropertyAreNoProperty) {
+    Sandbox plain;
+    plain.Write("src", Source(3));
+    ASSERT_EQ(plain.Run({"src", "out.xml"}).status, 0);
+    std::vector<std::string> lines = SourceLines(3);
+    lines.insert(lines.begin() + 1, {"", ""});
+    Sandbox box;
+    box.Write("src", Lines(lines));
+    const RunResult r = box.Run({"src", "out.xml"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, SuccessOutput({3}));
+    EXPECT_EQ(box.Read("out.xml"), plain.Read("out.xml"));
+}
+
 TEST(SourcePreparationTest, MissingFinalLineBreakIsAppendedOnceAndNotReliedOn) {
     Sandbox box;
     std::string source = Source(2);
