@@ -7,10 +7,17 @@ void TableTagging::Tag(std::string_view line, TaggedBody& body) {
     const TaggingRow* row = FindTaggingRow(rows_, type, previous_);
     if (row != nullptr && row->extraFinca) body.WriteLine("@11#", "");
     body.WriteLine(row != nullptr ? row->markers : std::string_view(), line);
-    if (type == owner_.unitType) ownerInUnit_ = false;
-    if (type == owner_.ownerType) ownerInUnit_ = true;
-    // Before the first unit the road itself refuses every body record.
-    const bool owned = std::ranges::find(owner_.ownedTypes, type) != owner_.ownedTypes.end();
-    if (owned && body.UnitOpened() && !ownerInUnit_) body.RefuseRecord(owner_.ownerName);
+    bool refused = false;
+    for (size_t i = 0; i < owners_.size(); ++i) {
+        const RecordOwner& owner = owners_[i];
+        if (std::ranges::find(owner.openedBy, type) != owner.openedBy.end()) ownerSeen_[i] = false;
+        if (type == owner.ownerType) ownerSeen_[i] = true;
+        // Before the first unit the road itself refuses every body record.
+        const bool owned = std::ranges::find(owner.ownedTypes, type) != owner.ownedTypes.end();
+        if (!refused && owned && body.UnitOpened() && !ownerSeen_[i]) {
+            body.RefuseRecord(owner.ownerName);
+            refused = true;
+        }
+    }
     previous_ = type;
 }

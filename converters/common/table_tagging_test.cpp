@@ -22,7 +22,9 @@ constexpr TaggingRow kRows[] = {
     {"12", {T::kAny, {}, {}}, false, "@12#"},
 };
 constexpr std::string_view kOwned[] = {"12"};
-constexpr RecordOwner kOwner{.unitType = "41", .ownerType = "11", .ownerName = "FINCA", .ownedTypes = kOwned};
+constexpr std::string_view kUnit[] = {"41"};
+constexpr RecordOwner kOwners[] = {
+    {.openedBy = kUnit, .ownerType = "11", .ownerName = "FINCA", .ownedTypes = kOwned}};
 
 struct Tagged {
     std::string body;
@@ -37,7 +39,7 @@ Tagged TagAll(const std::vector<std::string>& records) {
         LineWriter out;
         EXPECT_TRUE(out.Open("body", LineWriter::Mode::Replace));
         TaggedBody body(out, "@41#");
-        TableTagging tagging(kRows, kOwner);
+        TableTagging tagging(kRows, kOwners);
         for (const std::string& record : records) {
             tagging.Tag(record, body);
             if (const std::string owner = body.TakeRefusedOwner(); !owner.empty())

@@ -74,9 +74,7 @@ ConverterDescription Describe() {
         .newDocument = []() -> std::unique_ptr<quorix::text::trel::CTextDocument> {
             return std::make_unique<DUVARU4::DUVARU4Document>();
         },
-        .newTagging = []() -> std::unique_ptr<TaggingRule> {
-            return std::make_unique<duvaru::DuvaruTagging>();
-        },
+        .newTagging = []() -> std::unique_ptr<TaggingRule> { return duvaru::NewTagging(); },
         .newMapping = []() -> std::unique_ptr<MappingRun> {
             return std::make_unique<MappingOf<MappingObject>>(kEntryPoints);
         },

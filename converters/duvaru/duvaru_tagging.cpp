@@ -44,6 +44,13 @@ constexpr TaggingRow kRows[] = {
 };
 // clang-format on
 
+constexpr std::string_view kPropertyBlocks[] = {"46", "47", "48", "49"};
+constexpr std::string_view kExpediente[] = {"41"};
+constexpr RecordOwner kOwners[] = {{.openedBy = kExpediente,
+                                    .ownerType = "15",
+                                    .ownerName = "BIEN INMUEBLE",
+                                    .ownedTypes = kPropertyBlocks}};
+
 }  // namespace
 
 std::string_view RecordType(std::string_view line) {
@@ -55,15 +62,8 @@ std::string_view MarkersFor(std::string_view current, std::string_view previous)
     return row != nullptr ? row->markers : std::string_view();
 }
 
-void DuvaruTagging::Tag(std::string_view line, TaggedBody& body) {
-    const std::string_view type = RecordType(line);
-    body.WriteLine(MarkersFor(type, previous_), line);
-    if (type == "41") propertyInExpediente_ = false;
-    if (type == "15") propertyInExpediente_ = true;
-    // Before the first expediente the road itself refuses every body record.
-    const bool ofABlock = type == "46" || type == "47" || type == "48" || type == "49";
-    if (ofABlock && body.UnitOpened() && !propertyInExpediente_) body.RefuseRecord("BIEN INMUEBLE");
-    previous_ = type;
+std::unique_ptr<TaggingRule> NewTagging() {
+    return std::make_unique<TableTagging>(kRows, kOwners);
 }
 
 }  // namespace duvaru

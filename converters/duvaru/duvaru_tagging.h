@@ -6,10 +6,12 @@
 // before its own; after an expediente record or a record of a later block it first opens a new piece. An
 // expediente record first closes the blocks still missing in the open piece.
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "converters/common/record_tagging.h"
+#include "converters/common/table_tagging.h"
 #include "converters/common/tagging_table.h"
 
 namespace duvaru {
@@ -23,13 +25,6 @@ std::string_view RecordType(std::string_view line);
 
 // Tags every line by MarkersFor; a record of a property's blocks ("46" to "49") before the first
 // property record "15" of its expediente belongs to no property and is refused.
-class DuvaruTagging final : public TaggingRule {
-  public:
-    void Tag(std::string_view line, TaggedBody& body) override;
-
-  private:
-    std::string previous_;  // the type of the line before
-    bool propertyInExpediente_ = false;
-};
+std::unique_ptr<TaggingRule> NewTagging();
 
 }  // namespace duvaru

@@ -78,9 +78,9 @@ Tagged TagAll(const std::vector<std::string>& records) {
         LineWriter out;
         EXPECT_TRUE(out.Open(path, LineWriter::Mode::Replace));
         TaggedBody body(out, "@41#");
-        DuvaruTagging tagging;
+        const std::unique_ptr<TaggingRule> tagging = NewTagging();
         for (const std::string& record : records) {
-            tagging.Tag(record, body);
+            tagging->Tag(record, body);
             if (const std::string owner = body.TakeRefusedOwner(); !owner.empty())
                 tagged.refused.push_back(record.substr(0, 2) + " " + owner);
         }

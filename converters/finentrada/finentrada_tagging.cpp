@@ -101,8 +101,17 @@ constexpr TaggingRow kRows[] = {
 
 // The records of a FINCA group's sections, which need a FINCA record before them in their expediente.
 constexpr std::string_view kListRecords[] = {"12", "13", "14", "15", "16", "17", "46", "47", "48", "49"};
-constexpr RecordOwner kFincaOwner{
-    .unitType = "41", .ownerType = "11", .ownerName = "FINCA", .ownedTypes = kListRecords};
+// The records of a property's blocks, which need their property record "15" in the FINCA group.
+constexpr std::string_view kPropertyBlocks[] = {"46", "47", "48", "49"};
+constexpr std::string_view kExpediente[] = {"41"};
+constexpr std::string_view kExpedienteOrFinca[] = {"41", "11"};
+constexpr RecordOwner kOwners[] = {
+    {.openedBy = kExpediente, .ownerType = "11", .ownerName = "FINCA", .ownedTypes = kListRecords},
+    {.openedBy = kExpedienteOrFinca,
+     .ownerType = "15",
+     .ownerName = "BIEN INMUEBLE",
+     .ownedTypes = kPropertyBlocks},
+};
 
 }  // namespace
 
@@ -111,7 +120,7 @@ std::span<const TaggingRow> TaggingRows() {
 }
 
 std::unique_ptr<TaggingRule> NewTagging() {
-    return std::make_unique<TableTagging>(kRows, kFincaOwner);
+    return std::make_unique<TableTagging>(kRows, kOwners);
 }
 
 }  // namespace finentrada

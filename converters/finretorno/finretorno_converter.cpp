@@ -81,9 +81,7 @@ ConverterDescription Describe() {
         .newDocument = []() -> std::unique_ptr<quorix::text::trel::CTextDocument> {
             return std::make_unique<FINRETORNO4::FINRETORNO4Document>();
         },
-        .newTagging = []() -> std::unique_ptr<TaggingRule> {
-            return std::make_unique<finretorno::FinRetornoTagging>();
-        },
+        .newTagging = []() -> std::unique_ptr<TaggingRule> { return finretorno::NewTagging(); },
         .newUnitLines = []() -> std::unique_ptr<UnitLines> {
             return std::make_unique<RepartoUnitLines>(finretorno::kUnitRule);
         },

@@ -74,13 +74,19 @@ constexpr TaggingRow kRows[] = {
 };
 // clang-format on
 
-// The records of a FINCA group's sections, which need a FINCA record before them in their expediente.
-bool IsListRecord(std::string_view type) {
-    for (std::string_view list : {"12", "13", "14", "15", "16", "17", "46", "47", "48"}) {
-        if (type == list) return true;
-    }
-    return false;
-}
+constexpr std::string_view kListRecords[] = {"12", "13", "14", "15", "16", "17", "46", "47", "48"};
+constexpr std::string_view kPropertyBlocks[] = {"46", "47", "48"};
+constexpr std::string_view kExpediente[] = {"41"};
+constexpr std::string_view kExpedienteOrFinca[] = {"41", "11"};
+// A FINCA group's records need their FINCA in the expediente, a property's blocks their property in the
+// FINCA group.
+constexpr RecordOwner kOwners[] = {
+    {.openedBy = kExpediente, .ownerType = "11", .ownerName = "FINCA", .ownedTypes = kListRecords},
+    {.openedBy = kExpedienteOrFinca,
+     .ownerType = "15",
+     .ownerName = "BIEN INMUEBLE",
+     .ownedTypes = kPropertyBlocks},
+};
 
 }  // namespace
 
@@ -88,16 +94,8 @@ std::span<const TaggingRow> TaggingRows() {
     return kRows;
 }
 
-void FinRetornoTagging::Tag(std::string_view line, TaggedBody& body) {
-    const std::string_view type = TypeOf(line);
-    const TaggingRow* row = FindTaggingRow(kRows, type, previous_);
-    if (row != nullptr && row->extraFinca) body.WriteLine("@11#", "");
-    body.WriteLine(row != nullptr ? row->markers : std::string_view(), line);
-    if (type == "41") fincaInExpediente_ = false;
-    if (type == "11") fincaInExpediente_ = true;
-    // Before the first expediente the road itself refuses every body record.
-    if (IsListRecord(type) && body.UnitOpened() && !fincaInExpediente_) body.RefuseRecord("FINCA");
-    previous_ = type;
+std::unique_ptr<TaggingRule> NewTagging() {
+    return std::make_unique<TableTagging>(kRows, kOwners);
 }
 
 }  // namespace finretorno

@@ -6,26 +6,20 @@
 // piece first closes the sections still open. A list record right after an expediente record gets a
 // line "@11#" of its own first, which opens a FINCA group without a FINCA record.
 
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "converters/common/record_tagging.h"
+#include "converters/common/table_tagging.h"
 #include "converters/common/tagging_table.h"
 
 namespace finretorno {
 
 std::span<const TaggingRow> TaggingRows();
 
-// Tags every line by the table; a list record of an expediente before its first FINCA record belongs
-// to no FINCA and is refused.
-class FinRetornoTagging final : public TaggingRule {
-  public:
-    void Tag(std::string_view line, TaggedBody& body) override;
-
-  private:
-    std::string previous_;  // the first two characters of the line before
-    bool fincaInExpediente_ = false;
-};
+// The rule of one run: the table, and the refusal of a record before the record it needs.
+std::unique_ptr<TaggingRule> NewTagging();
 
 }  // namespace finretorno

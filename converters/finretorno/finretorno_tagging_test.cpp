@@ -96,9 +96,9 @@ Tagged TagAll(const std::vector<std::string>& records) {
         LineWriter out;
         EXPECT_TRUE(out.Open("body", LineWriter::Mode::Replace));
         TaggedBody body(out, "@41#");
-        FinRetornoTagging tagging;
+        const std::unique_ptr<TaggingRule> tagging = NewTagging();
         for (const std::string& record : records) {
-            tagging.Tag(record, body);
+            tagging->Tag(record, body);
             if (const std::string owner = body.TakeRefusedOwner(); !owner.empty())
                 tagged.refused.push_back(record.substr(0, 2) + " " + owner);
         }
@@ -137,6 +137,9 @@ TEST(FinRetornoTagging, AListRecordBeforeTheFirstFincaOfItsExpedienteIsRefused) 
         {{"01", "41", "11", "15", "41", "16", "90"}, {"16 FINCA"}},
         {{"01", "41", "11", "12", "13", "14", "15", "46", "47", "48", "16", "17", "90"}, {}},
         {{"01", "12", "41", "11", "90"}, {}},  // before any expediente: the road's own refusal
+        // A property's blocks need their property in the FINCA group.
+        {{"01", "41", "11", "46", "90"}, {"46 BIEN INMUEBLE"}},
+        {{"01", "41", "11", "15", "46", "11", "47", "90"}, {"47 BIEN INMUEBLE"}},
     };
     for (const auto& c : cases) EXPECT_EQ(TagAll(c.records).refused, c.refused) << c.records.size();
 }

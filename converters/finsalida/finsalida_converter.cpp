@@ -82,9 +82,7 @@ ConverterDescription Describe() {
         .newDocument = []() -> std::unique_ptr<quorix::text::trel::CTextDocument> {
             return std::make_unique<FINSALIDA4::FINSALIDA4Document>();
         },
-        .newTagging = []() -> std::unique_ptr<TaggingRule> {
-            return std::make_unique<finsalida::FinSalidaTagging>();
-        },
+        .newTagging = []() -> std::unique_ptr<TaggingRule> { return finsalida::NewTagging(); },
         .newUnitLines = []() -> std::unique_ptr<UnitLines> {
             return std::make_unique<RepartoUnitLines>(kUnitRule);
         },

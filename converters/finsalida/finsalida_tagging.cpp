@@ -56,10 +56,10 @@ constexpr TaggingRow kRows[] = {
 };
 // clang-format on
 
-// The records of a BIEN INMUEBLE group after its BIEN INMUEBLE record.
-bool IsPropertyRecord(std::string_view type) {
-    return type == "46" || type == "47" || type == "48";
-}
+constexpr std::string_view kPropertyBlocks[] = {"46", "47", "48"};
+constexpr std::string_view kFinca[] = {"11"};
+constexpr RecordOwner kOwners[] = {
+    {.openedBy = kFinca, .ownerType = "15", .ownerName = "BIEN INMUEBLE", .ownedTypes = kPropertyBlocks}};
 
 }  // namespace
 
@@ -67,15 +67,8 @@ std::span<const TaggingRow> TaggingRows() {
     return kRows;
 }
 
-void FinSalidaTagging::Tag(std::string_view line, TaggedBody& body) {
-    const std::string_view type = TypeOf(line);
-    const TaggingRow* row = FindTaggingRow(kRows, type, previous_);
-    body.WriteLine(row != nullptr ? row->markers : std::string_view(), line);
-    if (type == "11") propertyInFinca_ = false;
-    if (type == "15") propertyInFinca_ = true;
-    // Before the first finca the road itself refuses every body record.
-    if (IsPropertyRecord(type) && body.UnitOpened() && !propertyInFinca_) body.RefuseRecord("BIEN INMUEBLE");
-    previous_ = type;
+std::unique_ptr<TaggingRule> NewTagging() {
+    return std::make_unique<TableTagging>(kRows, kOwners);
 }
 
 }  // namespace finsalida

@@ -5,11 +5,13 @@
 // the syntax, which cuts each section at the first marker of its kind, finds it where it belongs; a
 // record after an inner section first closes that section.
 
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "converters/common/record_tagging.h"
+#include "converters/common/table_tagging.h"
 #include "converters/common/tagging_table.h"
 
 namespace finsalida {
@@ -18,13 +20,6 @@ std::span<const TaggingRow> TaggingRows();
 
 // Tags every line by the table; a record of a property ("46", "47", "48") before the first BIEN
 // INMUEBLE record of its finca belongs to no property and is refused.
-class FinSalidaTagging final : public TaggingRule {
-  public:
-    void Tag(std::string_view line, TaggedBody& body) override;
-
-  private:
-    std::string previous_;  // the first two characters of the line before
-    bool propertyInFinca_ = false;
-};
+std::unique_ptr<TaggingRule> NewTagging();
 
 }  // namespace finsalida

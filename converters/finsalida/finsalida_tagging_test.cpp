@@ -102,9 +102,9 @@ Tagged TagAll(const std::vector<std::string>& lines) {
         LineWriter out;
         EXPECT_TRUE(out.Open("body", LineWriter::Mode::Replace));
         TaggedBody body(out, "@11#");
-        FinSalidaTagging tagging;
+        const std::unique_ptr<TaggingRule> tagging = NewTagging();
         for (const std::string& line : lines) {
-            tagging.Tag(line, body);
+            tagging->Tag(line, body);
             if (const std::string owner = body.TakeRefusedOwner(); !owner.empty())
                 tagged.refused.push_back(line.substr(0, 2) + " " + owner);
         }
