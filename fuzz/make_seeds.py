@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the seed corpora of the fuzz targets: small PADRON4 group documents as the driver writes
-them (header line, properties opened by the "@53#" marker, holder lines, trailer line), built over the
-record layouts that the converter's syntax reads, and byte strings for the decoder, whose first byte
-chooses the code page and byte order."""
+"""Writes the seed corpora of the fuzz targets: small group documents as the driver writes them (header
+line, units opened by their markers, the unit's records, trailer line), built over the record layouts
+that each converter's syntax reads and from the bundled samples, and byte strings for the decoder,
+whose first byte chooses the code page and byte order."""
 
 import os
 import re
@@ -114,10 +114,85 @@ def decoder_inputs():
     yield "nul_in_text", b"\x02" + b"01G\x00PADRON\r\n"
 
 
+# The markers that each converter's tagging puts in front of a record of a type, in their simplest form
+# (the first property of a FIN finca also opens the property list; the first REPARTO of a property opens
+# the REPARTO level, and a CULTIVO without REPARTO opens it too); the fuzzer finds the variants.
+MARKERS = {
+    "duvaru": {"41": "@41#", "15": "@15#", "47": "@47#", "48": "@48#", "49": "@49#"},
+    "finretorno": {"41": "@41#", "11": "@11#", "13": "@13#", "14": "@14#", "15": "@15#", "47": "@47#",
+                   "48": "@48#", "16": "@16#", "17": "@17#"},
+    "finentrada": {"41": "@41#", "11": "@11#", "13": "@13#", "14": "@14#", "15": "@15#", "47": "@47#",
+                   "48": "@48#", "49": "@49#", "16": "@16#", "17": "@17#"},
+    "finsalida": {"11": "@11#", "13": "@13#", "14": "@14#", "15": "@15#", "47": "@47#", "48": "@48#",
+                  "16": "@16#", "17": "@17#"},
+}
+
+
+def tag(name, source_lines):
+    """The lines of a source with the markers of MARKERS in front of them."""
+    markers = MARKERS[name]
+    out = []
+    first_property = first_reparto = True
+    for line in source_lines:
+        kind = line[:2].decode("latin-1")
+        mark = markers.get(kind, "")
+        if kind in ("41", "11"):
+            first_property = first_reparto = True
+        if kind == "15":
+            if first_property and name != "duvaru":
+                mark = "@1515#" + mark
+            first_property, first_reparto = False, True
+        if kind in ("16", "17") and first_reparto:
+            mark = "@16#" + mark
+            first_reparto = False
+        out.append(mark.encode("ascii") + line)
+    return out
+
+
+def layout_records(name):
+    """One record of every layout of a converter's layout header, in the header's order, with its type
+    and varied digits and letters in its fields: [(type, line)]."""
+    with open(os.path.join(ROOT, "converters", name, name + "4_layouts.h"), encoding="utf-8") as f:
+        text = f.read()
+    found = layouts("converters/%s/%s4_layouts.h" % (name, name))
+    types = {}
+    for kind, array in re.findall(r'\(type "(\d\d)"\).*?inline constexpr FieldRow (\w+)\[\]', text, re.S):
+        types.setdefault(array, kind)
+    records = []
+    for array, fields in found.items():
+        kind = types.get(array)
+        if kind is None:
+            continue
+        values = {}
+        for i, (field, width) in enumerate(fields):
+            values[field] = (b"%d" % (i * 7 + 3)).rjust(width, b"0") if i % 3 else b"VALOR%d" % i
+        values["tr"] = kind.encode("ascii")
+        records.append((kind, record(fields, values, sum(w for _, w in fields))))
+    return records
+
+
+def converter_documents(name):
+    with open(os.path.join(ROOT, "samples", name + ".txt"), "rb") as f:
+        sample = [line.rstrip(b"\r") for line in f.read().split(b"\n") if line.strip()]
+    yield "sample", lines([sample[0]] + tag(name, sample[1:-1]) + [sample[-1]])
+    yield "sample_lf_line_ends", lines([sample[0]] + tag(name, sample[1:-1]) + [sample[-1]], b"\n")
+    yield "sample_header_work_file", lines([sample[0], sample[-1]])
+    records = layout_records(name)
+    body = [line for kind, line in records if kind not in ("01", "90")]
+    ends = dict(records)
+    yield "every_layout", lines([ends["01"]] + tag(name, body) + [ends["90"]])
+    yield "every_layout_twice", lines([ends["01"]] + tag(name, body + body) + [ends["90"]])
+    yield "short_lines", lines([ends["01"][:40]] + [line[:30] for line in tag(name, body)] + [ends["90"][:20]])
+
+
 def main():
     for name, data in group_documents():
         write("fuzz_padron4_parse", name, data)
         write("fuzz_padron_mapping", name, data)
+    for name in MARKERS:
+        for seed, data in converter_documents(name):
+            write("fuzz_%s4_parse" % name, seed, data)
+            write("fuzz_%s_mapping" % name, seed, data)
     for name, data in decoder_inputs():
         write("fuzz_input_decoding", name, data)
     return 0

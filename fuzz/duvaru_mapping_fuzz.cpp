@@ -1,0 +1,8 @@
+// A DUVARU4 group document through parse, mapping, save and join, checked by the shared harness.
+
+#include "converters/duvaru/duvaru_converter.h"
+#include "fuzz/converter_harness.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    return fuzz_support::FuzzMapping(DuvaruConverter(), data, size);
+}

@@ -1,0 +1,8 @@
+// The FINRETORNO4 syntax over arbitrary text, checked by the shared harness.
+
+#include "converters/finretorno/finretorno_converter.h"
+#include "fuzz/converter_harness.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    return fuzz_support::FuzzParse(FinRetornoConverter(), data, size);
+}
