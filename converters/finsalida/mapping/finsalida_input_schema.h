@@ -45,7 +45,7 @@ inline constexpr std::span<const quorix::MemberInfo> kNodeNames(kMembers.data(),
                                                                 kGroups.size() + kRecords.size());
 
 // Where a layout's field rows start among the member rows.
-consteval size_t FirstFieldRow(size_t record) {
+constexpr size_t FirstFieldRow(size_t record) {
     size_t at = kGroups.size() + kRecords.size();
     for (size_t i = 0; i < record; ++i) at += kRecords[i].fields.size();
     return at;
