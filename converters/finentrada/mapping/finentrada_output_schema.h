@@ -14,10 +14,11 @@ namespace finentrada::out_schema {
 using C = quorix::mapping::Content;
 
 // clang-format off
-inline constexpr std::array<quorix::mapping::ElementRow, 301> kElements = {{
+inline constexpr std::array<quorix::mapping::ElementRow, 303> kElements = {{
     {u"aapv", C::kGYear}, {u"ac", C::kGYear}, {u"ac", C::kString}, {u"aexpec", C::kGYear},
     {u"aexpg", C::kGYear}, {u"afv", C::kGYear}, {u"anif", C::kString}, {u"aprt", C::kGYear}, {u"ar", C::kGYear},
-    {u"bi", C::kGroup}, {u"biccb", C::kGroup}, {u"bicec", C::kGroup}, {u"bij", C::kGroup}, {u"bl", C::kString},
+    {u"bi", C::kGroup}, {u"biccb", C::kGroup}, {u"bicec", C::kGroup}, {u"bicf", C::kGroup}, {u"bij", C::kGroup},
+    {u"bl", C::kString},
     {u"bq", C::kString}, {u"bspr", C::kGroup}, {u"cab", C::kGroup}, {u"car", C::kString}, {u"cat", C::kString},
     {u"cbi", C::kGroup}, {u"cbspr", C::kString}, {u"cc1", C::kString}, {u"cc2", C::kString},
     {u"ccc", C::kString}, {u"cccsc", C::kGroup}, {u"ccec", C::kString}, {u"ccvcuc", C::kGroup},
@@ -53,7 +54,8 @@ inline constexpr std::array<quorix::mapping::ElementRow, 301> kElements = {{
     {u"iipvc", C::kString}, {u"iit", C::kString}, {u"ilf", C::kString}, {u"ili", C::kString},
     {u"inft", C::kGroup}, {u"inr", C::kGroup}, {u"ip", C::kInteger}, {u"iper", C::kGroup},
     {u"irepc", C::kGroup}, {u"irepl", C::kGroup}, {u"isdm", C::kString}, {u"itp", C::kString},
-    {u"ivpp", C::kString}, {u"km", C::kString}, {u"lbicenv", C::kGroup}, {u"lcbi", C::kGroup},
+    {u"ivpp", C::kString}, {u"km", C::kString}, {u"lbicenf", C::kGroup}, {u"lbicenv", C::kGroup},
+    {u"lcbi", C::kGroup},
     {u"lconsv", C::kGroup}, {u"lcrep", C::kGroup}, {u"lelem", C::kGroup}, {u"lerep", C::kGroup},
     {u"lf", C::kString}, {u"locat", C::kGroup}, {u"locs", C::kGroup}, {u"loine", C::kGroup},
     {u"loint", C::kGroup}, {u"long", C::kString}, {u"lors", C::kGroup}, {u"lorus", C::kGroup},

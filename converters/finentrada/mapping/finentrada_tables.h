@@ -25,7 +25,7 @@ inline constexpr RecordSlot kCurrentExpedienteGroup = 0;    // the "Split once" 
 inline constexpr RecordSlot kCurrentExpediente = 1;         // its EXPEDIENTE record
 inline constexpr RecordSlot kCurrentFincaGroupV = 2;        // the FINCA group the "V" loop is at
 inline constexpr RecordSlot kCurrentFincaV = 3;             // its FINCA record
-inline constexpr RecordSlot kCurrentBienInmuebleGroup = 4;  // the "Split once (1)" of the bicec or bij pass
+inline constexpr RecordSlot kCurrentBienInmuebleGroup = 4;  // the "Split once (1)" of a bicec, bij or bicf
 inline constexpr RecordSlot kCurrentBienInmueble = 5;       // its BIEN INMUEBLE record
 inline constexpr RecordSlot kCurrentConstructionLevel =
     6;                                                  // the level holding the FINCA's CONSTRUCCION records
@@ -152,12 +152,12 @@ extern const Step kLsi;        // `lsi` (input: the BIEN INMUEBLE group)
 extern const Step kBiccbLoop;  // one `biccb` per BIEN INMUEBLE record with `tm` "B"
 
 // --- the "F" branch ---
-extern const Step kElemf;     // `elemf` of the FINCA group in kCurrentFincaGroupF (any input)
-extern const Step kFincacef;  // `fincacef` (input: the FINCA record)
-extern const Step kLsuelof;   // the `lsuelof` lists (input: the FINCA group)
-extern const Step kLucf;      // the `lucf` lists (input: the FINCA group)
-// Still to be written: the BIEN INMUEBLE list and the other lists of `elemf`.
-extern const Step kGuardLbicenf;   // input: the FINCA record
+extern const Step kElemf;         // `elemf` of the FINCA group in kCurrentFincaGroupF (any input)
+extern const Step kFincacef;      // `fincacef` (input: the FINCA record)
+extern const Step kLsuelof;       // the `lsuelof` lists (input: the FINCA group)
+extern const Step kLucf;          // the `lucf` lists (input: the FINCA group)
+extern const Step kGuardLbicenf;  // `lbicenf` unless the FINCA's `tmov` is "B" (input: the FINCA record)
+// Still to be written: the other lists of `elemf`.
 extern const Step kLconsf;         // input: the FINCA group
 extern const Step kHasLsprf;       // sets kCultivoExistsF (input: the FINCA group)
 extern const Step kLsprf;          // input: the FINCA group

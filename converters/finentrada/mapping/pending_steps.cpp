@@ -1,5 +1,5 @@
-// The BIEN INMUEBLE list and the other lists of the "F" branch's `elemf`, and the entries of the remaining
-// branch: their tables are still to be written, and until then each runs nothing where it is called.
+// The other lists of the "F" branch's `elemf`, and the entries of the remaining branch: their tables are
+// still to be written, and until then each runs nothing where it is called.
 
 #include "converters/common/mapping/empty_step.h"
 #include "converters/finentrada/mapping/finentrada_tables.h"
@@ -8,7 +8,6 @@ namespace finentrada {
 
 using quorix::mapping::EmptyStep;
 
-const Step kGuardLbicenf = EmptyStep();
 const Step kLconsf = EmptyStep();
 const Step kHasLsprf = EmptyStep();
 const Step kLsprf = EmptyStep();
