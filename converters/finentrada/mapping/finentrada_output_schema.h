@@ -14,10 +14,11 @@ namespace finentrada::out_schema {
 using C = quorix::mapping::Content;
 
 // clang-format off
-inline constexpr std::array<quorix::mapping::ElementRow, 303> kElements = {{
+inline constexpr std::array<quorix::mapping::ElementRow, 307> kElements = {{
     {u"aapv", C::kGYear}, {u"ac", C::kGYear}, {u"ac", C::kString}, {u"aexpec", C::kGYear},
     {u"aexpg", C::kGYear}, {u"afv", C::kGYear}, {u"anif", C::kString}, {u"aprt", C::kGYear}, {u"ar", C::kGYear},
-    {u"bi", C::kGroup}, {u"biccb", C::kGroup}, {u"bicec", C::kGroup}, {u"bicf", C::kGroup}, {u"bij", C::kGroup},
+    {u"bi", C::kGroup}, {u"biccb", C::kGroup}, {u"bicec", C::kGroup}, {u"bicf", C::kGroup},
+    {u"bicreg", C::kGroup}, {u"bij", C::kGroup},
     {u"bl", C::kString},
     {u"bq", C::kString}, {u"bspr", C::kGroup}, {u"cab", C::kGroup}, {u"car", C::kString}, {u"cat", C::kString},
     {u"cbi", C::kGroup}, {u"cbspr", C::kString}, {u"cc1", C::kString}, {u"cc2", C::kString},
@@ -38,7 +39,8 @@ inline constexpr std::array<quorix::mapping::ElementRow, 303> kElements = {{
     {u"dfsu", C::kGroup}, {u"dfuc", C::kGroup}, {u"dir", C::kGroup}, {u"dm", C::kString}, {u"doco", C::kString},
     {u"dp", C::kString}, {u"dspr", C::kGroup}, {u"dt", C::kGroup}, {u"dval", C::kGroup}, {u"dvcons", C::kGroup},
     {u"dvs", C::kGroup}, {u"dvuc", C::kGroup}, {u"efb", C::kGYear}, {u"einfg", C::kString},
-    {u"elemf", C::kGroup}, {u"elemv", C::kGroup}, {u"eng", C::kString}, {u"engf", C::kGroup},
+    {u"elemf", C::kGroup}, {u"elemr", C::kGroup}, {u"elemv", C::kGroup}, {u"eng", C::kString},
+    {u"engf", C::kGroup},
     {u"eoa", C::kString}, {u"ero", C::kInt}, {u"es", C::kString}, {u"exp", C::kGroup}, {u"expec", C::kGroup},
     {u"expg", C::kGroup}, {u"fac", C::kDate}, {u"fach", C::kGroup}, {u"faj", C::kDate}, {u"ffi", C::kDate},
     {u"ffp", C::kDate}, {u"fhm", C::kGroup}, {u"fincacef", C::kGroup}, {u"fincacev", C::kGroup},
@@ -49,7 +51,8 @@ inline constexpr std::array<quorix::mapping::ElementRow, 303> kElements = {{
     {u"iccsce", C::kString}, {u"iccunl", C::kString}, {u"idad", C::kGroup}, {u"idcat", C::kGroup},
     {u"idcbf", C::kGroup}, {u"idconscat", C::kGroup}, {u"ide", C::kString}, {u"idfcat", C::kGroup},
     {u"idoco", C::kString}, {u"idp", C::kGroup}, {u"idpa", C::kGroup}, {u"idr", C::kGroup},
-    {u"idrepcat", C::kGroup}, {u"idspr", C::kGroup}, {u"idsucat", C::kGroup}, {u"iducat", C::kGroup},
+    {u"idreg", C::kGroup}, {u"idrepcat", C::kGroup}, {u"idspr", C::kGroup}, {u"idsucat", C::kGroup},
+    {u"iducat", C::kGroup},
     {u"ieg", C::kGroup}, {u"ifi", C::kGroup}, {u"ifir", C::kString}, {u"iia", C::kString},
     {u"iipvc", C::kString}, {u"iit", C::kString}, {u"ilf", C::kString}, {u"ili", C::kString},
     {u"inft", C::kGroup}, {u"inr", C::kGroup}, {u"ip", C::kInteger}, {u"iper", C::kGroup},
@@ -73,7 +76,8 @@ inline constexpr std::array<quorix::mapping::ElementRow, 303> kElements = {{
     {u"pc1", C::kString}, {u"pc2", C::kString}, {u"pct", C::kString}, {u"pctrep", C::kString},
     {u"plp", C::kString}, {u"pn", C::kGroup}, {u"pnp", C::kString}, {u"pos", C::kGroup}, {u"prt", C::kString},
     {u"pt", C::kString}, {u"pu", C::kString}, {u"pvd", C::kString}, {u"rbice", C::kGroup}, {u"rc", C::kGroup},
-    {u"rcons", C::kGroup}, {u"refor", C::kGroup}, {u"rep", C::kGroup}, {u"reparce", C::kGroup},
+    {u"rcl", C::kGroup}, {u"rcons", C::kGroup}, {u"refor", C::kGroup}, {u"rep", C::kGroup},
+    {u"reparce", C::kGroup},
     {u"repaream", C::kGroup}, {u"repareb", C::kGroup}, {u"rexpec", C::kString}, {u"rexpg", C::kString},
     {u"rp", C::kGroup}, {u"rsu", C::kGroup}, {u"ruc", C::kGroup}, {u"sbr", C::kString}, {u"sc", C::kString},
     {u"sct", C::kString}, {u"sfr", C::kString}, {u"sil", C::kString}, {u"slp", C::kString},

@@ -34,6 +34,7 @@ inline constexpr RecordSlot kCurrentReparto = 8;        // that REPARTO record
 inline constexpr RecordSlot kCurrentPiece = 9;          // the PORCENTAJES REPARTO piece being joined
 inline constexpr RecordSlot kCurrentFincaGroupF = 10;   // the FINCA group the "F" loop is at
 inline constexpr RecordSlot kCurrentFincaF = 11;        // its FINCA record
+inline constexpr RecordSlot kCurrentBienInmuebleGroupR = 12;  // the "Split once (1)" an `elemr` is made for
 // Existence flags (MappingState::Flag), one per test.
 inline constexpr FlagSlot kDcfExists = 0;               // some CABECERA record has `dcf`
 inline constexpr FlagSlot kFincaExistsV = 1;            // the FINCA group has its FINCA record
@@ -52,7 +53,7 @@ inline constexpr FlagSlot kUnidadRecordsF = 13;         // as kUnidadRecordsV, f
 inline constexpr FlagSlot kCultivoExistsF = 14;         // the "F" FINCA group has a CULTIVO record
 inline constexpr FlagSlot kRepartoExistsF = 15;         // the "F" FINCA group has a REPARTO record
 
-inline constexpr quorix::mapping::SlotCounts kSlotCounts{12, 16, 0};
+inline constexpr quorix::mapping::SlotCounts kSlotCounts{13, 16, 0};
 
 // --- walks (finentrada_walks.cpp); the node a walk starts from is named first ---
 // Root > Split once > CABECERA
@@ -81,6 +82,10 @@ extern const Walk kWalkConstruccionInLevel;
 // BIEN INMUEBLE (kCurrentBienInmueble); and the same records without keeping them.
 extern const Walk kWalkBienInmueble;
 extern const Walk kWalkBienInmuebleRecords;
+// From an expediente group: every BIEN INMUEBLE record of its FINCA groups, keeping its group
+// (kCurrentBienInmuebleGroupR); and from such a group its BIEN INMUEBLE records.
+extern const Walk kWalkBienInmuebleR;
+extern const Walk kWalkBienInmuebleInGroup;
 // From a BIEN INMUEBLE group: its SITUACION FINAL, COMUNIDADES DE BIENES, REPRESENTANTE and
 // SITUACION INICIAL records.
 extern const Walk kWalkSituacionFinal;
@@ -108,7 +113,7 @@ extern const Step kLelem;  // `lelem` and its three FINCA loops, from kCurrentEx
 // --- the FINCA loops (input: an expediente group) ---
 extern const Step kElemvLoop;  // one `elemv` per FINCA record of a "V" expediente
 extern const Step kElemfLoop;  // one `elemf` per FINCA record of an "F" expediente
-extern const Step kElemrLoop;  // the `elemr` entries of the remaining branch (still to be written)
+extern const Step kElemrLoop;  // one `elemr` per BIEN INMUEBLE record of an expediente neither "V" nor "F"
 
 // --- the "V" branch (input: the FINCA group, unless a comment says otherwise) ---
 extern const Step kElemv;     // `elemv` of the FINCA group in kCurrentFincaGroupV (any input)

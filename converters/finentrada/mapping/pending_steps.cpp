@@ -1,5 +1,5 @@
-// The other lists of the "F" branch's `elemf`, and the entries of the remaining branch: their tables are
-// still to be written, and until then each runs nothing where it is called.
+// The other lists of the "F" branch's `elemf`: their tables are still to be written, and until then each
+// runs nothing where it is called.
 
 #include "converters/common/mapping/empty_step.h"
 #include "converters/finentrada/mapping/finentrada_tables.h"
@@ -14,6 +14,5 @@ const Step kLsprf = EmptyStep();
 const Step kHasLreparf = EmptyStep();
 const Step kLreparf = EmptyStep();
 const Step kFincacefbLoop = EmptyStep();
-const Step kElemrLoop = EmptyStep();
 
 }  // namespace finentrada

@@ -78,7 +78,8 @@ TEST(FinentradaSample, MapsIntoAWellFormedDocument) {
     EXPECT_NE(out.find(u"<elemf><fincacef><fincaf>"), std::u16string::npos);
     EXPECT_NE(out.find(u"<lsuelof><suelocf>"), std::u16string::npos);
     EXPECT_NE(out.find(u"<lucf><uccf>"), std::u16string::npos);
-    EXPECT_EQ(Count(out, u"<lelem/>"), 1u);  // the third expediente's branch is not mapped yet
+    // The third expediente, neither "V" nor "F", gets the registry identification of its BIEN INMUEBLE.
+    EXPECT_NE(out.find(u"<elemr><bicreg><idreg>"), std::u16string::npos);
 }
 
 }  // namespace
