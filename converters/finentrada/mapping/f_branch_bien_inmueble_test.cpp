@@ -135,6 +135,107 @@ TEST(FinentradaFBienInmueble, AdministrativeIdentification) {
     });
 }
 
+// The location of one BIEN INMUEBLE record of an "F" FINCA.
+std::u16string Dt(Values bien) {
+    return Element(Element(MapFinca({BienInmueble(kFirst, bien)}), u"lbicenf"), u"dt");
+}
+
+// A street field with content gives `lous`: `lourb` with the street, its interior, postal code and district,
+// then `lorus` when `cpol` is not zero, each leaf under its own test.
+TEST(FinentradaFBienInmueble, UrbanLocation) {
+    const std::u16string dt =
+        Dt({{u"cpine", u"28"},   {u"cmine", u"079"},   {u"cmc2", u"007"},    {u"np", u"MADRID"},
+            {u"nm", u"MADRID"},  {u"nem", u"10"},      {u"cvp", u"00000"},   {u"tvp", u"CL"},
+            {u"nvp", u"MAYOR"},  {u"pnp", u"0012"},    {u"pl", u"A"},        {u"snp", u"0000"},
+            {u"sl", u"0"},       {u"km", u"01234"},    {u"bq", u"1"},        {u"es", u"2"},
+            {u"plant", u"003"},  {u"pu", u"D"},        {u"dne", u"X"},       {u"cpos", u"28001"},
+            {u"dm", u"05"},      {u"cma", u"079"},     {u"czc", u"00"},      {u"cpol", u"012"},
+            {u"cpar", u"00001"}, {u"npar", u"PARAJE"}, {u"cparaj", u"00000"}});
+    EXPECT_EQ(
+        dt,
+        u"<dt><loine><cp>28</cp><cm>079</cm></loine><cmc>7</cmc><np>MADRID</np><nm>MADRID</nm><nem>10</nem>"
+        u"<locs><lous><lourb><dir><cv>00000</cv><tv>CL</tv><nv>MAYOR</nv><pnp>0012</pnp><plp>A</plp>"
+        u"<km>012,34</km><td>X</td></dir><loint><bq>1</bq><es>2</es><pt>003</pt><pu>D</pu></loint>"
+        u"<dp>28001</dp><dm>05</dm></lourb><lorus><cma>079</cma><cpp><cpo>012</cpo><cpa>00001</cpa></cpp>"
+        u"<npa>PARAJE</npa></lorus></lous></locs></dt>")
+        << Narrow(dt);
+}
+
+// No street field with content (zeros and blanks by their tests) gives `lors`: `lorus` first, its leaves
+// copied without tests, then `lourb` only when its guard finds content.
+TEST(FinentradaFBienInmueble, RuralLocation) {
+    const std::u16string dt = Dt({{u"cvp", u"00000"},
+                                  {u"tvp", u"0"},
+                                  {u"nvp", u"0"},
+                                  {u"cma", u"079"},
+                                  {u"czc", u"05"},
+                                  {u"cpol", u"000"},
+                                  {u"cparaj", u"00000"},
+                                  {u"plant", u"001"}});
+    EXPECT_EQ(Element(dt, u"locs"),
+              u"<locs><lors><lorus><cma>079</cma><czc>05</czc><cpp><cpo>000</cpo><cpa>" + Blanks(5) +
+                  u"</cpa></cpp><npa>" + Blanks(30) +
+                  u"</npa><cpaj>00000</cpaj></lorus><lourb><loint><pt>001</pt></loint>"
+                  u"</lourb></lors></locs>")
+        << Narrow(dt);
+}
+
+// The guard of the `lourb` of `lors`: nine links, of which the three street fields are empty wherever
+// `lors` is built; any other of them with content gives `lourb`, holding exactly what has.
+TEST(FinentradaFBienInmueble, TheLourbOfLorsGuard) {
+    const struct {
+        const char* what;
+        Values bien;
+        std::u16string lourb;  // "" when left out
+    } cases[] = {
+        {"all empty", {{u"cvp", u"00000"}, {u"tvp", u"0"}, {u"cpos", u"00000"}, {u"dm", u"00"}}, u""},
+        {"bq", {{u"bq", u"A"}}, u"<lourb><loint><bq>A</bq></loint></lourb>"},
+        {"es of a zero", {{u"es", u"0"}}, u"<lourb><loint><es>0</es></loint></lourb>"},
+        {"plant", {{u"plant", u"001"}}, u"<lourb><loint><pt>001</pt></loint></lourb>"},
+        {"pu", {{u"pu", u"B"}}, u"<lourb><loint><pu>B</pu></loint></lourb>"},
+        {"cpos", {{u"cpos", u"28001"}}, u"<lourb><dp>28001</dp></lourb>"},
+        {"dm", {{u"dm", u"05"}}, u"<lourb><dm>05</dm></lourb>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::u16string lors = Element(Dt(c.bien), u"lors");
+        ASSERT_NE(lors, u"");
+        EXPECT_EQ(Element(lors, u"lourb"), c.lourb) << Narrow(lors);
+    }
+}
+
+TEST(FinentradaFBienInmueble, LocationLeafRules) {
+    const std::u16string cl = u"CL";
+    const struct {
+        const char* what;
+        Values bien;
+        std::u16string element;
+        std::u16string expected;  // "" when left out
+    } cases[] = {
+        {"a blank cmc2", {}, u"cmc", u"<cmc>0</cmc>"},
+        {"nem of zeros", {{u"nem", u"000"}}, u"nem", u""},
+        {"a zero-padded tvp is no street", {{u"tvp", u"0"}, {u"nvp", u"0 0"}}, u"lous", u""},
+        {"tvp with content: cv and nv as read",
+         {{u"cvp", u"00000"}, {u"tvp", cl}},
+         u"dir",
+         u"<dir><cv>00000</cv><tv>CL</tv><nv>" + Blanks(25) + u"</nv></dir>"},
+        {"cvp not zero alone", {{u"cvp", u"00012"}}, u"cv", u"<cv>00012</cv>"},
+        {"km of zeros", {{u"tvp", cl}, {u"km", u"00000"}}, u"km", u""},
+        {"km cut short", {{u"tvp", cl}, {u"km", u"12"}}, u"km", u"<km>12,</km>"},
+        {"km with a blank in front", {{u"tvp", cl}, {u"km", u" 1234"}}, u"km", u"<km> 12,34</km>"},
+        {"pnp of zeros", {{u"tvp", cl}, {u"pnp", u"0000"}}, u"pnp", u""},
+        {"snp", {{u"tvp", cl}, {u"snp", u"0012"}}, u"snp", u"<snp>0012</snp>"},
+        {"cpol of zeros in lous", {{u"tvp", cl}, {u"cpol", u"000"}, {u"cma", u"079"}}, u"lorus", u""},
+        {"npa of zeros in lous", {{u"tvp", cl}, {u"cpol", u"1"}, {u"npar", u"000"}}, u"npa", u""},
+        {"loint needs a field with content", {{u"tvp", cl}, {u"bq", u" "}}, u"loint", u""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::u16string dt = Dt(c.bien);
+        EXPECT_EQ(Element(dt, c.element), c.expected) << Narrow(dt);
+    }
+}
+
 TEST(FinentradaFBienInmueble, FailuresCarryTheRuntimeMessage) {
     const struct {
         const char* what;
@@ -153,6 +254,28 @@ TEST(FinentradaFBienInmueble, FailuresCarryTheRuntimeMessage) {
          u"'A1' could not be parsed as double",
          u"bi",
          u"<bi>" + kBlankIdcat + u"</bi>"},
+        {"cvp not a number, whatever the street",
+         {{u"cvp", u"X"}},
+         u"'X' could not be parsed as double",
+         u"locs",
+         u"<locs/>"},
+        {"cmc2 not an integer",
+         {{u"cmc2", u"1A"}},
+         u"'1A' could not be parsed as long",
+         u"dt",
+         u"<dt><loine><cp>  </cp><cm>   </cm></loine><cmc/></dt>"},
+        {"pnp in lous",
+         {{u"tvp", u"CL"}, {u"pnp", u"1A"}},
+         u"'1A' could not be parsed as double",
+         u"dir",
+         u"<dir><cv>" + Blanks(5) + u"</cv><tv>CL</tv><nv>" + Blanks(25) + u"</nv></dir>"},
+        {"cpos in the lourb guard of lors, after lorus",
+         {{u"cpos", u"2800X"}},
+         u"'2800X' could not be parsed as double",
+         u"lors",
+         u"<lors><lorus><cpp><cpo>   </cpo><cpa>" + Blanks(5) + u"</cpa></cpp><npa>" + Blanks(30) +
+             u"</npa><cpaj>" + Blanks(5) + u"</cpaj></lorus></lors>"},
+        {"pnp in lors is never read", {{u"pnp", u"1A"}, {u"cparaj", u"X"}}, u"none", u"lourb", u""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -147,6 +147,8 @@ extern const Step kBij;        // `bij`
 extern const Step kBi;         // `bi` of bicec and bij
 extern const Step kBiIdcat;    // `idcat` of every `bi`
 extern const Step kBiDt;       // `dt` of `bi`
+extern const Step kBiF;        // `bi` of bicf, with kBiDtF
+extern const Step kBiDtF;      // `dt` of that `bi`
 extern const Step kDebi;       // `debi`
 extern const Step kInft;       // `inft` of bicec and bij
 extern const Step kMov;        // `mov` of bicec, bij and biccb
