@@ -236,6 +236,47 @@ TEST(FinentradaFBienInmueble, LocationLeafRules) {
     }
 }
 
+// `debi` unless all eight fields are empty by their own tests, and then each child whose field is not;
+// the amounts carry two implied decimals as cut, blanks and all.
+TEST(FinentradaFBienInmueble, EconomicData) {
+    CheckRules({
+        {"every field",
+         {{u"pvc", u"000001234567"},
+          {u"opv", u"1"},
+          {u"pav", u"000000120000"},
+          {u"afv", u"2008"},
+          {u"itp", u"S"},
+          {u"noedo", u"0012"},
+          {u"uso", u"A"},
+          {u"cpt", u"012345678"}},
+         u"debi",
+         u"<debi><pvd>0000012345,67</pvd><opvd>1</opvd><pav>0000001200,00</pav><afv>2008</afv><itp>S</itp>"
+         u"<noe>0012</noe><uso>A</uso><cpt>012,345678</cpt></debi>"},
+        {"all blank", {}, u"debi", u""},
+        {"all zeros",
+         {{u"pvc", u"000000000000"},
+          {u"opv", u"0"},
+          {u"pav", u"000000000000"},
+          {u"afv", u"0000"},
+          {u"itp", u"0"},
+          {u"noedo", u"0000"},
+          {u"uso", u"0"},
+          {u"cpt", u"000000000"}},
+         u"debi",
+         u""},
+        {"uso alone", {{u"uso", u"A"}}, u"debi", u"<debi><uso>A</uso></debi>"},
+        {"pav without pvc",
+         {{u"pvc", u"000000000000"}, {u"pav", u"000000120000"}},
+         u"debi",
+         u"<debi><pav>0000001200,00</pav></debi>"},
+        {"pvc cut short", {{u"pvc", u"12345"}}, u"pvd", u"<pvd>12345,</pvd>"},
+        {"a NaN pvc is not zero", {{u"pvc", u"NaN"}}, u"debi", u"<debi><pvd>NaN,</pvd></debi>"},
+        {"an INF pav is not zero", {{u"pav", u"INF"}}, u"debi", u"<debi><pav>INF,</pav></debi>"},
+        {"cpt alone", {{u"cpt", u"000000001"}}, u"debi", u"<debi><cpt>000,000001</cpt></debi>"},
+        {"cpt cut short", {{u"cpt", u"12"}, {u"uso", u"A"}}, u"cpt", u"<cpt>12,</cpt>"},
+    });
+}
+
 TEST(FinentradaFBienInmueble, FailuresCarryTheRuntimeMessage) {
     const struct {
         const char* what;
@@ -275,6 +316,16 @@ TEST(FinentradaFBienInmueble, FailuresCarryTheRuntimeMessage) {
          u"lors",
          u"<lors><lorus><cpp><cpo>   </cpo><cpa>" + Blanks(5) + u"</cpa></cpp><npa>" + Blanks(30) +
              u"</npa><cpaj>" + Blanks(5) + u"</cpaj></lorus></lors>"},
+        {"pvc not a number: before debi",
+         {{u"pvc", u"ABC"}, {u"uso", u"A"}},
+         u"'ABC' could not be parsed as double",
+         u"debi",
+         u""},
+        {"afv not zero nor a year: after afv",
+         {{u"afv", u"208"}, {u"uso", u"A"}},
+         u"'208' could not be parsed as dateTime",
+         u"debi",
+         u"<debi><afv/></debi>"},
         {"pnp in lors is never read", {{u"pnp", u"1A"}, {u"cparaj", u"X"}}, u"none", u"lourb", u""},
     };
     for (const auto& c : cases) {
