@@ -277,6 +277,132 @@ TEST(FinentradaFBienInmueble, EconomicData) {
     });
 }
 
+// The `bi` of a BIEN INMUEBLE with the REPRESENTANTE records after it.
+std::u16string BiWithRepresentatives(const std::vector<std::u16string>& representatives) {
+    std::vector<std::u16string> records{BienInmueble(kFirst, {{u"uso", u"A"}})};
+    records.insert(records.end(), representatives.begin(), representatives.end());
+    return Element(Element(MapFinca(records), u"lbicenf"), u"bi");
+}
+
+const std::u16string kRepDfSkeleton = u"<loine><cp>  </cp><cm>   </cm></loine><cmc>0</cmc><np>" + Blanks(25) +
+                                      u"</np><nm>" + Blanks(40) + u"</nm><dir><tv>" + Blanks(5) +
+                                      u"</tv><nv>" + Blanks(25) + u"</nv></dir>";
+
+// One `rep` per REPRESENTANTE record whose guard finds content, in order and after `debi`, each with its
+// domicile: `cv` under its numeric test, `tv` and `nv` as read, `pos` only for a postal code.
+TEST(FinentradaFBienInmueble, Representatives) {
+    const std::u16string bi = BiWithRepresentatives({
+        Representante(u"@47#@48#", {{u"nom", u"ANA"}}),
+        Representante(u"", {{u"nm", u"MADRID"}, {u"km", u"00125"}, {u"ac", u"00001"}}),
+        Representante(u"",
+                      {{u"nif", u"00001234X"}, {u"nom", u"LUIS"},   {u"cpine", u"28"},  {u"np", u"MADRID"},
+                       {u"cmc (1)", u"007"},   {u"cmine", u"079"},  {u"nm", u"MADRID"}, {u"nem", u"X"},
+                       {u"cvp", u"00012"},     {u"tvp", u"CL"},     {u"nvp", u"MAYOR"}, {u"pnp", u"0001"},
+                       {u"pl", u"A"},          {u"snp", u"0002"},   {u"sl", u"B"},      {u"km", u"01250"},
+                       {u"bq", u"1"},          {u"es", u"2"},       {u"plant", u"003"}, {u"pu", u"D"},
+                       {u"dne", u"Y"},         {u"cpos", u"28001"}, {u"ac", u"00000"}}),
+    });
+    const std::u16string expected =
+        u"<debi><uso>A</uso></debi>"
+        u"<rep><idr><nif>" +
+        Blanks(9) + u"</nif><nom>ANA</nom></idr><df>" + kRepDfSkeleton +
+        u"</df></rep>"
+        u"<rep><idr><nif>00001234X</nif><nom>LUIS</nom></idr><df><loine><cp>28</cp><cm>079</cm></loine>"
+        u"<cmc>7</cmc><np>MADRID</np><nm>MADRID</nm><nem>X</nem><dir><cv>00012</cv><tv>CL</tv><nv>MAYOR</nv>"
+        u"<pnp>0001</pnp><plp>A</plp><snp>0002</snp><slp>B</slp><km>012,50</km><td>Y</td></dir>"
+        u"<loint><bq>1</bq><es>2</es><pt>003</pt><pu>D</pu></loint><pos><dp>28001</dp></pos></df></rep>";
+    EXPECT_EQ(bi.substr(bi.find(u"<debi>")), expected + u"</bi>") << Narrow(bi);
+    EXPECT_EQ(Element(BiWithRepresentatives({}), u"rep"), u"");
+}
+
+// The eleven fields of the guard: any one of them with content makes a `rep`; the domicile's other fields
+// do not, whatever they hold.
+TEST(FinentradaFBienInmueble, TheRepresentativeGuard) {
+    const struct {
+        std::u16string_view field;
+        std::u16string_view value;
+        bool rep;
+    } cases[] = {
+        {u"nom", u"A", true},        {u"nif", u"000000001", true}, {u"nif", u"000000000", false},
+        {u"cpine", u"01", true},     {u"cpine", u"00", false},     {u"cmc (1)", u"001", true},
+        {u"cmc (1)", u"000", false}, {u"tvp", u"CL", true},        {u"tvp", u"00000", false},
+        {u"nvp", u"0", true},        {u"bq", u"0", true},          {u"plant", u"A", true},
+        {u"es", u"A", true},         {u"pu", u"A", true},          {u"cpos", u"00001", true},
+        {u"cpos", u"00000", false},  {u"np", u"MADRID", false},    {u"cmine", u"079", false},
+        {u"nm", u"MADRID", false},   {u"nem", u"X", false},        {u"cvp", u"00012", false},
+        {u"pnp", u"0001", false},    {u"pl", u"A", false},         {u"snp", u"0001", false},
+        {u"sl", u"A", false},        {u"km", u"01250", false},     {u"dne", u"X", false},
+        {u"ac", u"00001", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Narrow(c.field) + "=" + Narrow(c.value));
+        const std::u16string bi = BiWithRepresentatives({Representante(u"@47#@48#", {{c.field, c.value}})});
+        EXPECT_EQ(bi.find(u"<rep>") != std::u16string::npos, c.rep) << Narrow(bi);
+    }
+}
+
+TEST(FinentradaFBienInmueble, RepresentativeFailures) {
+    const struct {
+        const char* what;
+        Values representante;
+        std::u16string message;
+        std::u16string element;  // what the failing step left in `bi`
+        std::u16string left;
+    } cases[] = {
+        {"cpos in the guard: no rep",
+         {{u"nom", u"A"}, {u"cpos", u"2800X"}},
+         u"'2800X' could not be parsed as double",
+         u"rep",
+         u""},
+        {"cpine in the guard", {{u"cpine", u"X1"}}, u"'X1' could not be parsed as double", u"rep", u""},
+        {"pnp in dir",
+         {{u"nom", u"A"}, {u"pnp", u"X"}},
+         u"'X' could not be parsed as double",
+         u"dir",
+         u"<dir><tv>" + Blanks(5) + u"</tv><nv>" + Blanks(25) + u"</nv></dir>"},
+        {"ac in pos",
+         {{u"cpos", u"28001"}, {u"ac", u"A"}},
+         u"'A' could not be parsed as double",
+         u"pos",
+         u"<pos><dp>28001</dp></pos>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Outcome outcome = MapOutcome(
+            GroupFile(FBody({BienInmueble(kFirst, {}), Representante(u"@47#@48#", c.representante)},
+                            {{u"tmov", u"F"}})),
+            MapBodyGroup);
+        EXPECT_EQ(outcome.message, c.message) << Narrow(outcome.message);
+        const std::u16string bi = Element(Element(outcome.output, u"lbicenf"), u"bi");
+        EXPECT_EQ(Element(bi, c.element), c.left) << Narrow(outcome.output);
+    }
+}
+
+// A `cmc (1)` with a fraction passes the guard as a number and is written as the runtime reads an integer:
+// the fraction dropped.
+TEST(FinentradaFBienInmueble, ARepresentativeCodeWithAFraction) {
+    const std::u16string bi = BiWithRepresentatives({Representante(u"@47#@48#", {{u"cmc (1)", u"1.5"}})});
+    EXPECT_EQ(Element(Element(bi, u"rep"), u"cmc"), u"<cmc>1</cmc>") << Narrow(bi);
+}
+
+// `inft` unless `imp` is zero and `pvb` zeros or blank; `vb` is the amount as cut whenever not blank, zeros
+// included, `cvb` always. Every `bicf` has one `mov`.
+TEST(FinentradaFBienInmueble, TaxDataAndMovement) {
+    CheckRules({
+        {"imp with a blank pvb",
+         {{u"imp", u"000000012345"}},
+         u"inft",
+         u"<inft><dcbl><vb>0000000123,45</vb><cvb> </cvb></dcbl></inft>"},
+        {"imp of zeros with a pvb",
+         {{u"imp", u"000000000000"}, {u"pvb", u"V"}},
+         u"inft",
+         u"<inft><dcbl><vb>0000000000,00</vb><cvb>V</cvb></dcbl></inft>"},
+        {"imp blank and pvb a zero", {{u"pvb", u"0"}}, u"inft", u""},
+        {"a blank tm", {}, u"mov", u"<mov><tmov> </tmov></mov>"},
+        {"tm as read", {{u"tm", u"M"}}, u"mov", u"<mov><tmov>M</tmov></mov>"},
+    });
+}
+
 TEST(FinentradaFBienInmueble, FailuresCarryTheRuntimeMessage) {
     const struct {
         const char* what;
@@ -326,6 +452,11 @@ TEST(FinentradaFBienInmueble, FailuresCarryTheRuntimeMessage) {
          u"'208' could not be parsed as dateTime",
          u"debi",
          u"<debi><afv/></debi>"},
+        {"imp not a number: before inft",
+         {{u"imp", u"12A"}},
+         u"'12A' could not be parsed as double",
+         u"inft",
+         u""},
         {"pnp in lors is never read", {{u"pnp", u"1A"}, {u"cparaj", u"X"}}, u"none", u"lourb", u""},
     };
     for (const auto& c : cases) {
