@@ -403,6 +403,119 @@ TEST(FinentradaFBienInmueble, TaxDataAndMovement) {
     });
 }
 
+// The holders' list of one BIEN INMUEBLE with the SITUACION FINAL records after it.
+std::u16string Ltit(const std::vector<std::u16string>& holders) {
+    std::vector<std::u16string> records{BienInmueble(kFirst, {})};
+    records.insert(records.end(), holders.begin(), holders.end());
+    return Element(Element(MapFinca(records), u"lbicenf"), u"ltit");
+}
+
+// One `tit` per SITUACION FINAL record, in order, each with its share, order, identification, domicile,
+// further identifiers and date.
+TEST(FinentradaFBienInmueble, Holders) {
+    const std::u16string ltit = Ltit({
+        SituacionFinal({{u"cder", u"PR"},
+                        {u"pct", u"05050"},
+                        {u"od", u"003"},
+                        {u"nif", u"00001234X"},
+                        {u"anif", u"S"},
+                        {u"nom", u"LUIS"},
+                        {u"cpine", u"28"},
+                        {u"np", u"MADRID"},
+                        {u"cmc (1)", u"079"},
+                        {u"cmine", u"079"},
+                        {u"nm", u"MADRID"},
+                        {u"nem", u"X"},
+                        {u"cvp", u"00012"},
+                        {u"tv", u"CL"},
+                        {u"nv", u"MAYOR"},
+                        {u"pnp", u"0001"},
+                        {u"pl", u"A"},
+                        {u"snp", u"0002"},
+                        {u"sl", u"B"},
+                        {u"km", u"01250"},
+                        {u"bq", u"1"},
+                        {u"es", u"2"},
+                        {u"pl (1)", u"003"},
+                        {u"pt", u"D"},
+                        {u"dne", u"Y"},
+                        {u"dpos", u"28001"},
+                        {u"ac", u"00012"},
+                        {u"nifcy", u"12345678Z"},
+                        {u"nifcb", u"000000000"},
+                        {u"ct", u"CT"},
+                        {u"faja", u"2007"},
+                        {u"fajm", u"03"},
+                        {u"fajd", u"15"}}),
+        SituacionFinal({{u"nom", u"ANA"}}),
+    });
+    const std::u16string expected =
+        u"<ltit><tit><der><cdr>PR</cdr><pct>050,50</pct></der><ord>3</ord>"
+        u"<idpa><nif>00001234X</nif><anif>S</anif><nom>LUIS</nom></idpa>"
+        u"<df><loine><cp>28</cp><cm>079</cm></loine><cmc>79</cmc><np>MADRID</np><nm>MADRID</nm><nem>X</nem>"
+        u"<dir><cv>00012</cv><tv>CL</tv><nv>MAYOR</nv><pnp>0001</pnp><plp>A</plp><snp>0002</snp><slp>B</slp>"
+        u"<km>012,50</km><td>Y</td></dir><loint><bq>1</bq><es>2</es><pt>003</pt><pu>D</pu></loint>"
+        u"<pos><dp>28001</dp><ac>00012</ac></pos></df>"
+        u"<iatit><nifcy>12345678Z</nifcy><ct>CT</ct></iatit><faj>2007-03-15</faj></tit>"
+        u"<tit><der><cdr>  </cdr><pct>000,00</pct></der><ord>0</ord><idpa><nom>ANA</nom></idpa><df>" +
+        kRepDfSkeleton + u"<pos><dp>" + Blanks(5) + u"</dp></pos></df></tit></ltit>";
+    EXPECT_EQ(ltit, expected) << Narrow(ltit);
+}
+
+TEST(FinentradaFBienInmueble, HolderRules) {
+    const struct {
+        const char* what;
+        Values holder;
+        std::u16string element;
+        std::u16string expected;  // "" when left out
+    } cases[] = {
+        {"pct 10000", {{u"pct", u"10000"}}, u"pct", u"<pct>100,00</pct>"},
+        {"pct of zeros is written", {{u"pct", u"00000"}}, u"pct", u"<pct>000,00</pct>"},
+        {"pct cut short", {{u"pct", u"12"}}, u"pct", u"<pct>12,</pct>"},
+        {"km of zeros", {{u"km", u"00000"}}, u"km", u""},
+        {"km cut short", {{u"km", u"12"}}, u"km", u"<km>12,</km>"},
+        {"nif of zeros", {{u"nif", u"000000000"}}, u"idpa", u"<idpa><nom>" + Blanks(60) + u"</nom></idpa>"},
+        {"a name without its blanks", {{u"nom", u"ANA"}}, u"nom", u"<nom>ANA</nom>"},
+        {"cvp of zeros", {{u"cvp", u"00000"}}, u"cv", u""},
+        {"loint from pl (1) alone", {{u"pl (1)", u"002"}}, u"loint", u"<loint><pt>002</pt></loint>"},
+        {"a bq of a zero", {{u"bq", u"0"}}, u"loint", u"<loint><bq>0</bq></loint>"},
+        {"a pl of a zero",
+         {{u"pl", u"0"}, {u"tv", u"CL"}},
+         u"dir",
+         u"<dir><tv>CL</tv><nv>" + Blanks(25) + u"</nv></dir>"},
+        {"iatit without content", {{u"ct", u"0000"}}, u"iatit", u""},
+        {"iatit with nifcb alone", {{u"nifcb", u"B1"}}, u"iatit", u"<iatit><nifcb>B1</nifcb></iatit>"},
+        {"a year of zeros: no date", {{u"faja", u"0000"}, {u"fajm", u"13"}, {u"fajd", u"40"}}, u"faj", u""},
+        {"a blank year: no date", {{u"fajm", u"13"}}, u"faj", u""},
+        {"ac of zeros", {{u"dpos", u"28001"}, {u"ac", u"00000"}}, u"pos", u"<pos><dp>28001</dp></pos>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::u16string ltit = Ltit({SituacionFinal(c.holder)});
+        EXPECT_EQ(Element(ltit, c.element), c.expected) << Narrow(ltit);
+    }
+}
+
+TEST(FinentradaFBienInmueble, HolderFailures) {
+    const struct {
+        Values holder;
+        std::u16string message;
+    } cases[] = {
+        {{{u"faja", u"2007"}, {u"fajd", u"15"}}, u"'2007-  -15' could not be parsed as dateTime"},
+        {{{u"faja", u"2007"}, {u"fajm", u"13"}, {u"fajd", u"15"}}, u"month out of range"},
+        {{{u"faja", u"2007"}, {u"fajm", u"02"}, {u"fajd", u"30"}}, u"day out of range"},
+        {{{u"faja", u"20X7"}}, u"'20X7' could not be parsed as double"},
+        {{{u"od", u"0X1"}}, u"'0X1' could not be parsed as long"},
+        {{{u"snp", u"X"}}, u"'X' could not be parsed as double"},
+    };
+    for (const auto& c : cases) {
+        const std::u16string message = FailureOf(
+            GroupFile(FBody({BienInmueble(kFirst, {}), SituacionFinal(c.holder)}, {{u"tmov", u"F"}})),
+            MapBodyGroup);
+        EXPECT_EQ(message, c.message) << Narrow(message);
+    }
+}
+
 TEST(FinentradaFBienInmueble, FailuresCarryTheRuntimeMessage) {
     const struct {
         const char* what;
