@@ -516,6 +516,51 @@ TEST(FinentradaFBienInmueble, HolderFailures) {
     }
 }
 
+// `lcbi` only for a group with COMUNIDADES DE BIENES records, after `ltit`: one `cbi` per record, in order,
+// with `nifcb` and `nomcb` as read and the domicile of the community's own fields (`cmc`, `nmun`).
+TEST(FinentradaFBienInmueble, Communities) {
+    const auto lsf = [](const std::vector<std::u16string>& records) {
+        return Element(Element(MapFinca(records), u"lbicenf"), u"lsf");
+    };
+    const std::u16string two = lsf({
+        BienInmueble(kFirst, {}),
+        SituacionFinal({{u"nom", u"LUIS"}}),
+        Comunidad(u"@47#", {{u"nif", u"E12345678"},
+                            {u"denom", u"CB"},
+                            {u"cpine", u"28"},
+                            {u"cmc", u"007"},
+                            {u"cmine", u"079"},
+                            {u"nmun", u"MADRID"},
+                            {u"cvp", u"00012"},
+                            {u"tv", u"CL"},
+                            {u"km", u"12"},
+                            {u"pl", u"0"},
+                            {u"pt", u"A"},
+                            {u"dpos", u"28001"},
+                            {u"ac", u"00003"}}),
+        Comunidad(u"", {}),
+    });
+    const std::u16string expected =
+        u"<lcbi><cbi><idcbf><nifcb>E12345678</nifcb><nomcb>CB</nomcb></idcbf>"
+        u"<df><loine><cp>28</cp><cm>079</cm></loine><cmc>7</cmc><np>" +
+        Blanks(25) + u"</np><nm>MADRID</nm><dir><cv>00012</cv><tv>CL</tv><nv>" + Blanks(25) +
+        u"</nv><km>12,</km></dir><loint><pu>A</pu></loint><pos><dp>28001</dp><ac>00003</ac></pos></df></cbi>"
+        u"<cbi><idcbf><nifcb>" +
+        Blanks(9) + u"</nifcb><nomcb>" + Blanks(60) + u"</nomcb></idcbf><df>" + kRepDfSkeleton +
+        u"<pos><dp>" + Blanks(5) + u"</dp></pos></df></cbi></lcbi>";
+    EXPECT_EQ(Element(two, u"lcbi"), expected) << Narrow(two);
+    EXPECT_LT(two.find(u"</ltit>"), two.find(u"<lcbi>"));
+    // Without such a record no list at all; a community without holders still gets one after an empty ltit.
+    EXPECT_EQ(lsf({BienInmueble(kFirst, {}), SituacionFinal()}).find(u"lcbi"), std::u16string::npos);
+    EXPECT_EQ(lsf({BienInmueble(kFirst, {}), Comunidad(u"@47#", {{u"denom", u"CB"}})})
+                  .substr(0, std::u16string_view(u"<lsf><ltit/><lcbi><cbi>").size()),
+              u"<lsf><ltit/><lcbi><cbi>");
+    EXPECT_EQ(FailureOf(GroupFile(FBody({BienInmueble(kFirst, {}), Comunidad(u"@47#", {{u"cmc", u"0X7"}})},
+                                        {{u"tmov", u"F"}})),
+                        MapBodyGroup),
+              u"'0X7' could not be parsed as long");
+}
+
 TEST(FinentradaFBienInmueble, FailuresCarryTheRuntimeMessage) {
     const struct {
         const char* what;
