@@ -14,7 +14,7 @@ namespace finentrada::out_schema {
 using C = quorix::mapping::Content;
 
 // clang-format off
-inline constexpr std::array<quorix::mapping::ElementRow, 307> kElements = {{
+inline constexpr std::array<quorix::mapping::ElementRow, 310> kElements = {{
     {u"aapv", C::kGYear}, {u"ac", C::kGYear}, {u"ac", C::kString}, {u"aexpec", C::kGYear},
     {u"aexpg", C::kGYear}, {u"afv", C::kGYear}, {u"anif", C::kString}, {u"aprt", C::kGYear}, {u"ar", C::kGYear},
     {u"bi", C::kGroup}, {u"biccb", C::kGroup}, {u"bicec", C::kGroup}, {u"bicf", C::kGroup},
@@ -27,7 +27,8 @@ inline constexpr std::array<quorix::mapping::ElementRow, 307> kElements = {{
     {u"cd", C::kInteger}, {u"cdeac", C::kString}, {u"cdes", C::kString}, {u"cdr", C::kString},
     {u"ced", C::kString}, {u"ceg", C::kGroup}, {u"cen", C::kGroup}, {u"cfcvc", C::kString}, {u"cm", C::kString},
     {u"cma", C::kString}, {u"cmc", C::kInteger}, {u"cn", C::kString}, {u"cnt", C::kString},
-    {u"consce", C::kGroup}, {u"conseam", C::kGroup}, {u"conseb", C::kGroup}, {u"coordx", C::kString},
+    {u"consce", C::kGroup}, {u"conscf", C::kGroup}, {u"conseam", C::kGroup}, {u"conseb", C::kGroup},
+    {u"consf", C::kGroup}, {u"coordx", C::kString},
     {u"coordy", C::kString}, {u"cp", C::kString}, {u"cpa", C::kString}, {u"cpaj", C::kString},
     {u"cpb", C::kString}, {u"cpo", C::kString}, {u"cpp", C::kGroup}, {u"cpt", C::kString}, {u"crp", C::kString},
     {u"cspr", C::kString}, {u"ct", C::kString}, {u"ctv", C::kString}, {u"ctvpv", C::kString},
@@ -59,7 +60,8 @@ inline constexpr std::array<quorix::mapping::ElementRow, 307> kElements = {{
     {u"irepc", C::kGroup}, {u"irepl", C::kGroup}, {u"isdm", C::kString}, {u"itp", C::kString},
     {u"ivpp", C::kString}, {u"km", C::kString}, {u"lbicenf", C::kGroup}, {u"lbicenv", C::kGroup},
     {u"lcbi", C::kGroup},
-    {u"lconsv", C::kGroup}, {u"lcrep", C::kGroup}, {u"lelem", C::kGroup}, {u"lerep", C::kGroup},
+    {u"lconsf", C::kGroup}, {u"lconsv", C::kGroup}, {u"lcrep", C::kGroup}, {u"lelem", C::kGroup},
+    {u"lerep", C::kGroup},
     {u"lf", C::kString}, {u"locat", C::kGroup}, {u"locs", C::kGroup}, {u"loine", C::kGroup},
     {u"loint", C::kGroup}, {u"long", C::kString}, {u"lors", C::kGroup}, {u"lorus", C::kGroup},
     {u"lourb", C::kGroup}, {u"lous", C::kGroup}, {u"lreparv", C::kGroup}, {u"lsf", C::kGroup},

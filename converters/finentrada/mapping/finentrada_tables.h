@@ -52,8 +52,9 @@ inline constexpr FlagSlot kSueloRecordsF = 12;          // as kSueloRecordsV, fo
 inline constexpr FlagSlot kUnidadRecordsF = 13;         // as kUnidadRecordsV, for the "F" branch
 inline constexpr FlagSlot kCultivoExistsF = 14;         // the "F" FINCA group has a CULTIVO record
 inline constexpr FlagSlot kRepartoExistsF = 15;         // the "F" FINCA group has a REPARTO record
+inline constexpr FlagSlot kConstruccionRecordsF = 16;   // as kConstruccionRecordsV, for the "F" branch
 
-inline constexpr quorix::mapping::SlotCounts kSlotCounts{13, 16, 0};
+inline constexpr quorix::mapping::SlotCounts kSlotCounts{13, 17, 0};
 
 // --- walks (finentrada_walks.cpp); the node a walk starts from is named first ---
 // Root > Split once > CABECERA
@@ -164,8 +165,8 @@ extern const Step kFincacef;      // `fincacef` (input: the FINCA record)
 extern const Step kLsuelof;       // the `lsuelof` lists (input: the FINCA group)
 extern const Step kLucf;          // the `lucf` lists (input: the FINCA group)
 extern const Step kGuardLbicenf;  // `lbicenf` unless the FINCA's `tmov` is "B" (input: the FINCA record)
+extern const Step kLconsf;        // the `lconsf` lists (input: the FINCA group)
 // Still to be written: the other lists of `elemf`.
-extern const Step kLconsf;         // input: the FINCA group
 extern const Step kHasLsprf;       // sets kCultivoExistsF (input: the FINCA group)
 extern const Step kLsprf;          // input: the FINCA group
 extern const Step kHasLreparf;     // sets kRepartoExistsF (input: the FINCA group)

@@ -8,7 +8,6 @@ namespace finentrada {
 
 using quorix::mapping::EmptyStep;
 
-const Step kLconsf = EmptyStep();
 const Step kHasLsprf = EmptyStep();
 const Step kLsprf = EmptyStep();
 const Step kHasLreparf = EmptyStep();

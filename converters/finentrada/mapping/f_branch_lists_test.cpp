@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "converters/finentrada/mapping/v_branch_test_support.h"
+
+namespace finentrada {
+namespace {
+
+using namespace testing;
+
+std::vector<std::u16string> FBody(const std::vector<std::u16string>& records, Values finca) {
+    std::vector<std::u16string> body{Expediente(u"F"), Finca(finca)};
+    body.insert(body.end(), records.begin(), records.end());
+    return body;
+}
+
+// An "F" expediente with one FINCA (of movement "F" unless given) and the records after it.
+std::u16string MapFinca(const std::vector<std::u16string>& records, Values finca = {{u"tmov", u"F"}}) {
+    return MapGroup(FBody(records, finca));
+}
+
+const std::u16string kBlankIdconscat = u"<idconscat><rcons><pc1>" + Blanks(7) + u"</pc1><pc2>" + Blanks(7) +
+                                       u"</pc2><noec>" + Blanks(4) +
+                                       u"</noec></rcons><locat><cd>0</cd><cmc>0</cmc></locat></idconscat>";
+const std::u16string kBlankDfcons = u"<dfcons><cuc>" + Blanks(4) + u"</cuc><car>" + Blanks(4) +
+                                    u"</car><cdes>   </cdes><stl>" + Blanks(7) + u"</stl></dfcons>";
+const std::u16string kBlankDvcons = u"<dvcons><tip>" + Blanks(5) +
+                                    u"</tip><usop> </usop><cat> </cat><ctv> </ctv><ccvscc><vccad>0,00</vccad>"
+                                    u"<iacli> </iacli></ccvscc></dvcons>";
+
+// One `conscf` per CONSTRUCCION record, in order, each with the full data and `movf`, whatever its movement.
+TEST(FinentradaFLists, ConstructionList) {
+    const std::u16string out = MapFinca({
+        Construccion(u"@13#@14#",
+                     {{u"tmov", u"A"},      {u"cd", u"09"},       {u"cmc", u"003"},     {u"pc1", u"1234567"},
+                      {u"pc2", u"VK4713N"}, {u"noec", u"0001"},   {u"cargo", u"CARG"},  {u"cuc", u"0001"},
+                      {u"bq", u"1"},        {u"es", u"2"},        {u"pt", u"03"},       {u"pu", u"D"},
+                      {u"des", u"VIV"},     {u"itr", u"R"},       {u"ar", u"1990"},     {u"ili", u"S"},
+                      {u"st", u"0000100"},  {u"spt", u"0000150"}, {u"sop", u"0000020"}, {u"tipol", u"01234"},
+                      {u"cup", u"V"},       {u"ccp", u"1"},       {u"cmr", u"000"},     {u"cva", u"A"},
+                      {u"vccad", u"125"},   {u"iccvli", u"N"}}),
+        Construccion(u"", {{u"tmov", u"B"}, {u"cmr", u"012"}, {u"cargo", u"CARG"}}),
+        Construccion(u"", {{u"tmov", u"x"}}),
+    });
+    const std::u16string expected =
+        u"<lconsf>"
+        u"<conscf><consf><idconscat><rcons><pc1>1234567</pc1><pc2>VK4713N</pc2><noec>0001</noec></rcons>"
+        u"<locat><cd>9</cd><cmc>3</cmc></locat></idconscat>"
+        u"<dt><lourb><loint><bq>1</bq><es>2</es><pt>03</pt><pu>D</pu></loint></lourb></dt>"
+        u"<dfcons><cuc>0001</cuc><car>CARG</car><cdes>VIV</cdes><refor><tr>R</tr><ar>1990</ar></refor>"
+        u"<ili>S</ili><stl>0000100</stl><spt>0000150</spt><sil>0000020</sil></dfcons>"
+        u"<dvcons><tip>01234</tip><usop>V</usop><cat>1</cat><ctv>A</ctv><ccvscc><vccad>1,25</vccad>"
+        u"<iacli>N</iacli></ccvscc></dvcons></consf><movf><tmov>A</tmov></movf></conscf>"
+        u"<conscf><consf>" +
+        kBlankIdconscat + u"<dfcons><cuc>" + Blanks(4) + u"</cuc><modl>012</modl><cdes>   </cdes><stl>" +
+        Blanks(7) + u"</stl></dfcons>" + kBlankDvcons +
+        u"</consf><movf><tmov>B</tmov></movf></conscf>"
+        u"<conscf><consf>" +
+        kBlankIdconscat + kBlankDfcons + kBlankDvcons +
+        u"</consf><movf><tmov>x</tmov></movf></conscf>"
+        u"</lconsf>";
+    EXPECT_EQ(Element(out, u"lconsf"), expected) << Narrow(out);
+    EXPECT_EQ(Element(MapFinca({}), u"lconsf"), u"");
+    // The list follows the BIEN INMUEBLE list.
+    const std::u16string elemf =
+        Element(MapFinca({Construccion(u"@13#@14#"), BienInmueble(u"@1515#@15#")}), u"elemf");
+    EXPECT_LT(elemf.find(u"<lbicenf>"), elemf.find(u"<lconsf>")) << Narrow(elemf);
+}
+
+TEST(FinentradaFLists, ConstructionRules) {
+    const struct {
+        const char* what;
+        Values construccion;
+        std::u16string element;
+        std::u16string expected;  // "" when left out
+    } cases[] = {
+        {"no interior field with content", {{u"bq", u" "}}, u"dt", u""},
+        {"pt alone", {{u"pt", u"01"}}, u"dt", u"<dt><lourb><loint><pt>01</pt></loint></lourb></dt>"},
+        {"a bq of a zero", {{u"bq", u"0"}}, u"loint", u"<loint><bq>0</bq></loint>"},
+        {"cmr of zeros and blanks: car", {{u"cmr", u"0 0"}, {u"cargo", u"C2"}}, u"car", u"<car>C2</car>"},
+        {"cmr with a digit: modl, no car", {{u"cmr", u"0L1"}, {u"cargo", u"C2"}}, u"car", u""},
+        {"itr of a zero: no refor", {{u"itr", u"0"}, {u"ar", u"1990"}}, u"refor", u""},
+        {"ili of a zero", {{u"ili", u"0"}}, u"ili", u""},
+        {"spt of zeros", {{u"spt", u"0000000"}}, u"spt", u""},
+        {"sop with a digit", {{u"sop", u"0000001"}}, u"sil", u"<sil>0000001</sil>"},
+        {"vccad cut short", {{u"vccad", u"1"}}, u"vccad", u"<vccad>1,</vccad>"},
+        {"vccad with a blank in front", {{u"vccad", u" 25"}}, u"vccad", u"<vccad> ,25</vccad>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::u16string list = Element(MapFinca({Construccion(u"@13#@14#", c.construccion)}), u"lconsf");
+        EXPECT_EQ(Element(list, c.element), c.expected) << Narrow(list);
+    }
+}
+
+TEST(FinentradaFLists, FailuresCarryTheRuntimeMessage) {
+    const struct {
+        std::vector<std::u16string> records;
+        std::u16string message;
+    } cases[] = {
+        {{Construccion(u"@13#@14#", {{u"cd", u"A1"}})}, u"'A1' could not be parsed as long"},
+        {{Construccion(u"@13#@14#", {{u"spt", u"15X"}})}, u"'15X' could not be parsed as double"},
+        {{Construccion(u"@13#@14#", {{u"itr", u"1"}})}, u"'    ' could not be parsed as dateTime"},
+    };
+    for (const auto& c : cases) {
+        const std::u16string message =
+            FailureOf(GroupFile(FBody(c.records, {{u"tmov", u"F"}})), MapBodyGroup);
+        EXPECT_EQ(message, c.message) << Narrow(message);
+    }
+}
+
+}  // namespace
+}  // namespace finentrada
