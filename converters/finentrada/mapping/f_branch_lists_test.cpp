@@ -95,6 +95,76 @@ TEST(FinentradaFLists, ConstructionRules) {
     }
 }
 
+const std::u16string kBlankIds = u"<pc1>" + Blanks(7) + u"</pc1><pc2>" + Blanks(7) + u"</pc2>";
+const std::u16string kBlankIdspr = u"<idspr>" + kBlankIds + u"<cn>  </cn><cspr>" + Blanks(4) +
+                                   u"</cspr><ccc>  </ccc><locat><cd>0</cd><cmc>0</cmc></locat></idspr>";
+
+// One list for the CULTIVO records of every BIEN INMUEBLE group of the FINCA, in document order, one
+// `sprcf` each with the full data and `movf`, whatever its movement.
+TEST(FinentradaFLists, CropList) {
+    const std::u16string out = MapFinca({
+        BienInmueble(u"@13#@14#@1515#@15#"),
+        Cultivo(u"@16#@17#", {{u"tmov", u"A"},
+                              {u"cd", u"28"},
+                              {u"cmc", u"079"},
+                              {u"nat", u"UR"},
+                              {u"pc1", u"1234567"},
+                              {u"csub", u"a"},
+                              {u"calif", u"C-"},
+                              {u"cargo", u"CARG"},
+                              {u"cmr", u"012"},
+                              {u"tsub", u"P"},
+                              {u"ip", u"05"},
+                              {u"sup", u"0000000100"},
+                              {u"cbon", u"1"},
+                              {u"efbon", u"1995"}}),
+        Cultivo(u"", {{u"tmov", u"B"}, {u"cbon", u"0"}, {u"cmr", u"0 0"}, {u"cargo", u"C2"}}),
+        BienInmueble(u"@15#"),
+        SituacionFinal(),
+        Cultivo(u"@47#@48#@49#@16#@17#", {{u"tmov", u"x"}, {u"cbon", u"2"}, {u"efbon", u"0000"}}),
+    });
+    const std::u16string expected =
+        u"<lsprf>"
+        u"<sprcf><sprf><idspr><pc1>1234567</pc1><pc2>" +
+        Blanks(7) +
+        u"</pc2><cn>UR</cn><cspr>a</cspr><ccc>C-</ccc><locat><cd>28</cd><cmc>79</cmc></locat></idspr>"
+        u"<dspr><modl>012</modl><tspr>P</tspr><ip>5</ip><ssp>0000000100</ssp><bspr><cbspr>1</cbspr>"
+        u"<efb>1995</efb></bspr></dspr></sprf><movf><tmov>A</tmov></movf></sprcf>"
+        u"<sprcf><sprf>" +
+        kBlankIdspr + u"<dspr><car>C2</car><tspr> </tspr><ip>0</ip><ssp>" + Blanks(10) +
+        u"</ssp></dspr></sprf><movf><tmov>B</tmov></movf></sprcf>"
+        u"<sprcf><sprf>" +
+        kBlankIdspr + u"<dspr><car>" + Blanks(4) + u"</car><tspr> </tspr><ip>0</ip><ssp>" + Blanks(10) +
+        u"</ssp><bspr><cbspr>2</cbspr></bspr></dspr></sprf><movf><tmov>x</tmov></movf></sprcf>"
+        u"</lsprf>";
+    EXPECT_EQ(Element(out, u"lsprf"), expected) << Narrow(out);
+    EXPECT_EQ(Element(MapFinca({BienInmueble(u"@13#@14#@1515#@15#")}), u"lsprf"), u"");
+    // Records only after the second BIEN INMUEBLE still make the list, after the constructions.
+    const std::u16string late = Element(MapFinca({Construccion(u"@13#@14#"), BienInmueble(u"@1515#@15#"),
+                                                  BienInmueble(u"@47#@48#@49#@15#"), Cultivo(u"@16#@17#")}),
+                                        u"elemf");
+    EXPECT_NE(late.find(u"<lsprf><sprcf>"), std::u16string::npos) << Narrow(late);
+    EXPECT_LT(late.find(u"<lconsf>"), late.find(u"<lsprf>"));
+}
+
+TEST(FinentradaFLists, CropFailures) {
+    const std::u16string bi = BienInmueble(u"@13#@14#@1515#@15#");
+    const struct {
+        Values cultivo;
+        std::u16string message;
+    } cases[] = {
+        {{{u"ip", u"X5"}}, u"'X5' could not be parsed as long"},
+        {{{u"cbon", u"1"}, {u"efbon", u"19X5"}}, u"'19X5' could not be parsed as double"},
+        {{{u"cbon", u"1"}, {u"efbon", u"208"}}, u"'208' could not be parsed as dateTime"},
+        {{{u"cbon", u"0"}, {u"efbon", u"19X5"}}, u"none"},
+    };
+    for (const auto& c : cases) {
+        const std::u16string message = FailureOf(
+            GroupFile(FBody({bi, Cultivo(u"@16#@17#", c.cultivo)}, {{u"tmov", u"F"}})), MapBodyGroup);
+        EXPECT_EQ(message, c.message) << Narrow(message);
+    }
+}
+
 TEST(FinentradaFLists, FailuresCarryTheRuntimeMessage) {
     const struct {
         std::vector<std::u16string> records;

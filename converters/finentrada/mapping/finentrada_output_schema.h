@@ -14,7 +14,7 @@ namespace finentrada::out_schema {
 using C = quorix::mapping::Content;
 
 // clang-format off
-inline constexpr std::array<quorix::mapping::ElementRow, 310> kElements = {{
+inline constexpr std::array<quorix::mapping::ElementRow, 313> kElements = {{
     {u"aapv", C::kGYear}, {u"ac", C::kGYear}, {u"ac", C::kString}, {u"aexpec", C::kGYear},
     {u"aexpg", C::kGYear}, {u"afv", C::kGYear}, {u"anif", C::kString}, {u"aprt", C::kGYear}, {u"ar", C::kGYear},
     {u"bi", C::kGroup}, {u"biccb", C::kGroup}, {u"bicec", C::kGroup}, {u"bicf", C::kGroup},
@@ -65,7 +65,8 @@ inline constexpr std::array<quorix::mapping::ElementRow, 310> kElements = {{
     {u"lf", C::kString}, {u"locat", C::kGroup}, {u"locs", C::kGroup}, {u"loine", C::kGroup},
     {u"loint", C::kGroup}, {u"long", C::kString}, {u"lors", C::kGroup}, {u"lorus", C::kGroup},
     {u"lourb", C::kGroup}, {u"lous", C::kGroup}, {u"lreparv", C::kGroup}, {u"lsf", C::kGroup},
-    {u"lsi", C::kGroup}, {u"lsprv", C::kGroup}, {u"lsuelof", C::kGroup}, {u"lsuelov", C::kGroup},
+    {u"lsi", C::kGroup}, {u"lsprf", C::kGroup}, {u"lsprv", C::kGroup}, {u"lsuelof", C::kGroup},
+    {u"lsuelov", C::kGroup},
     {u"ltit", C::kGroup}, {u"lucf", C::kGroup}, {u"lucv", C::kGroup}, {u"luden", C::kGroup},
     {u"modl", C::kString}, {u"mov", C::kGroup}, {u"movam", C::kGroup}, {u"movb", C::kGroup},
     {u"movf", C::kGroup}, {u"mr", C::kString}, {u"nbce", C::kInteger}, {u"nbi", C::kGroup},
@@ -83,8 +84,10 @@ inline constexpr std::array<quorix::mapping::ElementRow, 310> kElements = {{
     {u"repaream", C::kGroup}, {u"repareb", C::kGroup}, {u"rexpec", C::kString}, {u"rexpg", C::kString},
     {u"rp", C::kGroup}, {u"rsu", C::kGroup}, {u"ruc", C::kGroup}, {u"sbr", C::kString}, {u"sc", C::kString},
     {u"sct", C::kString}, {u"sfr", C::kString}, {u"sil", C::kString}, {u"slp", C::kString},
-    {u"snp", C::kString}, {u"so", C::kString}, {u"sprce", C::kGroup}, {u"spream", C::kGroup},
-    {u"spreb", C::kGroup}, {u"spt", C::kString}, {u"srs", C::kString}, {u"ss", C::kString}, {u"ssf", C::kGroup},
+    {u"snp", C::kString}, {u"so", C::kString}, {u"sprce", C::kGroup}, {u"sprcf", C::kGroup},
+    {u"spream", C::kGroup},
+    {u"spreb", C::kGroup}, {u"sprf", C::kGroup}, {u"spt", C::kString}, {u"srs", C::kString},
+    {u"ss", C::kString}, {u"ssf", C::kGroup},
     {u"ssp", C::kString}, {u"ssr", C::kString}, {u"stl", C::kString}, {u"subp", C::kString},
     {u"sueloce", C::kGroup}, {u"suelocf", C::kGroup}, {u"sueloeam", C::kGroup}, {u"sueloeb", C::kGroup},
     {u"suelof", C::kGroup}, {u"sup", C::kString}, {u"td", C::kString}, {u"teg", C::kString},
