@@ -165,6 +165,92 @@ TEST(FinentradaFLists, CropFailures) {
     }
 }
 
+std::u16string Item(std::u16string_view item, std::u16string_view label, std::u16string_view car,
+                    std::u16string_view pctrep) {
+    std::u16string text = u"<" + std::u16string(item) + u"><" + std::u16string(label) + u">" +
+                          std::u16string(car) + u"</" + std::u16string(label) + u">";
+    if (!pctrep.empty()) text += u"<pctrep>" + std::u16string(pctrep) + u"</pctrep>";
+    return text + u"</" + std::u16string(item) + u">";
+}
+std::u16string Irepc(std::u16string_view car, std::u16string_view pctrep = {}) {
+    return Item(u"irepc", u"car", car, pctrep);
+}
+std::u16string Irepl(std::u16string_view noec, std::u16string_view pctrep = {}) {
+    return Item(u"irepl", u"noec", noec, pctrep);
+}
+
+// One `reparcf` per REPARTO record with its shares joined with the FINCA group's constructions by `noec`,
+// pieces outside and constructions inside: with a blank `cc` the constructions without "L" second in `cmr`
+// first, then those with it; with a `cc` all of them. The keys are compared exactly, blanks and all.
+TEST(FinentradaFLists, ApportionmentListJoinsSharesWithConstructions) {
+    const std::u16string out = MapFinca({
+        Construccion(u"@13#@14#", {{u"noec", u"0001"}, {u"cmr", u"1L2"}}),
+        Construccion(u"", {{u"noec", u"0001"}, {u"cmr", u"L12"}}),
+        Construccion(u"", {{u"noec", u"0002"}, {u"cmr", u"012"}}),
+        Construccion(u"", {}),
+        Construccion(u"", {{u"noec", u"0001"}, {u"cmr", u"12"}}),
+        BienInmueble(u"@1515#@15#"),
+        Reparto(u"@47#@48#@49#@16#",
+                {{u"tmov", u"A"}, {u"noec", u"0001"}, {u"pc1", u"1234567"}, {u"cd", u"08"}}),
+        u"0100012500",
+        u"0200000000",
+        u"03000125  ",
+        Reparto(u"@16#", {{u"tmov", u"B"}, {u"noec", u"0001"}, {u"cc", u"12"}}),
+        u"0400050000",
+        Reparto(u"@16#", {{u"noec", u"1"}}),
+        u"0500000100",
+        Reparto(u"@16#", {{u"tmov", u"M"}}),
+        u"0600100000",
+        Reparto(u"@16#", {{u"tmov", u"A"}, {u"noec", u"0002"}, {u"cc", u"1"}}),
+    });
+    const std::u16string blankPc = u"<pc><pc1>" + Blanks(7) + u"</pc1><pc2>" + Blanks(7) + u"</pc2></pc>";
+    const std::u16string locat0 = u"<locat><cd>0</cd><cmc>0</cmc></locat>";
+    const auto entry = [&](const std::u16string& pc, const std::u16string& ner, const std::u16string& locat,
+                           std::u16string_view tmov) {
+        return u"<reparcf><reparf><idrepcat>" + pc + u"<ner>" + ner + u"</ner>" + locat +
+               u"</idrepcat></reparf><movf><tmov>" + std::u16string(tmov) + u"</tmov></movf></reparcf>";
+    };
+    const std::u16string expected =
+        u"<lreparf>" +
+        entry(u"<pc><pc1>1234567</pc1><pc2>" + Blanks(7) + u"</pc2></pc>",
+              u"<noec>0001</noec><lerep>" + Irepc(u"0100", u"012,500") + Irepc(u"0100", u"012,500") +
+                  Irepc(u"0200") + Irepc(u"0200") + Irepc(u"0300", u"012,5") + Irepc(u"0300", u"012,5") +
+                  Irepl(u"0100", u"012,500") + Irepl(u"0200") + Irepl(u"0300", u"012,5") + u"</lerep>",
+              u"<locat><cd>8</cd><cmc>0</cmc></locat>", u"A") +
+        entry(blankPc,
+              u"<cspr>0001</cspr><ccc>12</ccc><lcrep>" + Irepc(u"0400", u"050,000") +
+                  Irepc(u"0400", u"050,000") + Irepc(u"0400", u"050,000") + u"</lcrep>",
+              locat0, u"B") +
+        entry(blankPc, u"<noec>1</noec><lerep/>", locat0, u" ") +
+        entry(blankPc, u"<noec>" + Blanks(4) + u"</noec><lerep>" + Irepc(u"0600", u"100,000") + u"</lerep>",
+              locat0, u"M") +
+        entry(blankPc, u"<cspr>0002</cspr><ccc>1</ccc><lcrep/>", locat0, u"A") + u"</lreparf>";
+    EXPECT_EQ(Element(out, u"lreparf"), expected) << Narrow(out);
+    EXPECT_EQ(Element(MapFinca({BienInmueble(u"@13#@14#@1515#@15#")}), u"lreparf"), u"");
+    // The list follows the crops.
+    const std::u16string elemf = Element(
+        MapFinca({BienInmueble(u"@13#@14#@1515#@15#"), Reparto(u"@47#@48#@49#@16#"), Cultivo(u"@17#")}),
+        u"elemf");
+    EXPECT_LT(elemf.find(u"<lsprf>"), elemf.find(u"<lreparf>")) << Narrow(elemf);
+}
+
+TEST(FinentradaFLists, ApportionmentFailures) {
+    const std::u16string bi = BienInmueble(u"@13#@14#@1515#@15#");
+    EXPECT_EQ(
+        FailureOf(GroupFile(FBody({bi, Reparto(u"@47#@48#@49#@16#", {{u"cd", u"A1"}})}, {{u"tmov", u"F"}})),
+                  MapBodyGroup),
+        u"'A1' could not be parsed as long");
+    // A share is cut, never parsed, whatever it holds.
+    const Outcome outcome =
+        MapOutcome(GroupFile(FBody({Construccion(u"@13#@14#"), BienInmueble(u"@1515#@15#"),
+                                    Reparto(u"@47#@48#@49#@16#"), u"    X1.5-A"},
+                                   {{u"tmov", u"F"}})),
+                   MapBodyGroup);
+    EXPECT_EQ(outcome.message, u"none");
+    EXPECT_EQ(Element(outcome.output, u"lerep"), u"<lerep>" + Irepc(Blanks(4), u"X1.,5-A") + u"</lerep>")
+        << Narrow(outcome.output);
+}
+
 TEST(FinentradaFLists, FailuresCarryTheRuntimeMessage) {
     const struct {
         std::vector<std::u16string> records;

@@ -14,7 +14,7 @@ namespace finentrada::out_schema {
 using C = quorix::mapping::Content;
 
 // clang-format off
-inline constexpr std::array<quorix::mapping::ElementRow, 313> kElements = {{
+inline constexpr std::array<quorix::mapping::ElementRow, 316> kElements = {{
     {u"aapv", C::kGYear}, {u"ac", C::kGYear}, {u"ac", C::kString}, {u"aexpec", C::kGYear},
     {u"aexpg", C::kGYear}, {u"afv", C::kGYear}, {u"anif", C::kString}, {u"aprt", C::kGYear}, {u"ar", C::kGYear},
     {u"bi", C::kGroup}, {u"biccb", C::kGroup}, {u"bicec", C::kGroup}, {u"bicf", C::kGroup},
@@ -64,7 +64,8 @@ inline constexpr std::array<quorix::mapping::ElementRow, 313> kElements = {{
     {u"lerep", C::kGroup},
     {u"lf", C::kString}, {u"locat", C::kGroup}, {u"locs", C::kGroup}, {u"loine", C::kGroup},
     {u"loint", C::kGroup}, {u"long", C::kString}, {u"lors", C::kGroup}, {u"lorus", C::kGroup},
-    {u"lourb", C::kGroup}, {u"lous", C::kGroup}, {u"lreparv", C::kGroup}, {u"lsf", C::kGroup},
+    {u"lourb", C::kGroup}, {u"lous", C::kGroup}, {u"lreparf", C::kGroup}, {u"lreparv", C::kGroup},
+    {u"lsf", C::kGroup},
     {u"lsi", C::kGroup}, {u"lsprf", C::kGroup}, {u"lsprv", C::kGroup}, {u"lsuelof", C::kGroup},
     {u"lsuelov", C::kGroup},
     {u"ltit", C::kGroup}, {u"lucf", C::kGroup}, {u"lucv", C::kGroup}, {u"luden", C::kGroup},
@@ -81,7 +82,8 @@ inline constexpr std::array<quorix::mapping::ElementRow, 313> kElements = {{
     {u"pt", C::kString}, {u"pu", C::kString}, {u"pvd", C::kString}, {u"rbice", C::kGroup}, {u"rc", C::kGroup},
     {u"rcl", C::kGroup}, {u"rcons", C::kGroup}, {u"refor", C::kGroup}, {u"rep", C::kGroup},
     {u"reparce", C::kGroup},
-    {u"repaream", C::kGroup}, {u"repareb", C::kGroup}, {u"rexpec", C::kString}, {u"rexpg", C::kString},
+    {u"reparcf", C::kGroup}, {u"repaream", C::kGroup}, {u"repareb", C::kGroup}, {u"reparf", C::kGroup},
+    {u"rexpec", C::kString}, {u"rexpg", C::kString},
     {u"rp", C::kGroup}, {u"rsu", C::kGroup}, {u"ruc", C::kGroup}, {u"sbr", C::kString}, {u"sc", C::kString},
     {u"sct", C::kString}, {u"sfr", C::kString}, {u"sil", C::kString}, {u"slp", C::kString},
     {u"snp", C::kString}, {u"so", C::kString}, {u"sprce", C::kGroup}, {u"sprcf", C::kGroup},

@@ -168,9 +168,9 @@ extern const Step kGuardLbicenf;  // `lbicenf` unless the FINCA's `tmov` is "B" 
 extern const Step kLconsf;        // the `lconsf` lists (input: the FINCA group)
 extern const Step kHasLsprf;      // sets kCultivoExistsF (input: the FINCA group)
 extern const Step kLsprf;         // `lsprf` (input: the FINCA group)
+extern const Step kHasLreparf;    // sets kRepartoExistsF (input: the FINCA group)
+extern const Step kLreparf;       // `lreparf` (input: the FINCA group)
 // Still to be written: the other lists of `elemf`.
-extern const Step kHasLreparf;     // sets kRepartoExistsF (input: the FINCA group)
-extern const Step kLreparf;        // input: the FINCA group
 extern const Step kFincacefbLoop;  // input: the FINCA group
 
 // --- tests and blocks built alike over different records ---

@@ -8,8 +8,6 @@ namespace finentrada {
 
 using quorix::mapping::EmptyStep;
 
-const Step kHasLreparf = EmptyStep();
-const Step kLreparf = EmptyStep();
 const Step kFincacefbLoop = EmptyStep();
 
 }  // namespace finentrada
