@@ -251,6 +251,56 @@ TEST(FinentradaFLists, ApportionmentFailures) {
         << Narrow(outcome.output);
 }
 
+// A FINCA of movement "B" gets its identification and movement last in `elemf`, and no BIEN INMUEBLE list;
+// every other movement gets none.
+TEST(FinentradaFLists, FincaOfMovementB) {
+    const std::u16string elemf = Element(
+        MapFinca({}, {{u"tmov", u"B"}, {u"cd", u"08"}, {u"bice", u"10"}, {u"pcat2", u"VK4713N"}}), u"elemf");
+    EXPECT_EQ(elemf,
+              u"<elemf><fincacefb><fincafb><idfcat><cn>10</cn><pc><pc1>" + Blanks(7) +
+                  u"</pc1><pc2>VK4713N</pc2></pc><locat><cd>8</cd><cmc>0</cmc></locat></idfcat></fincafb>"
+                  u"<movb><tmov>B</tmov></movb></fincacefb></elemf>")
+        << Narrow(elemf);
+    for (std::u16string_view tmov : {u"F", u"A", u"M", u"b", u" "}) {
+        const std::u16string out = MapFinca({}, {{u"tmov", tmov}});
+        EXPECT_EQ(out.find(u"fincacefb"), std::u16string::npos) << Narrow(out);
+    }
+    const std::u16string zeros = MapFinca({}, {{u"tmov", u"B"}, {u"bice", u"00"}});
+    EXPECT_EQ(Element(zeros, u"idfcat").substr(0, 12), u"<idfcat><pc>") << Narrow(zeros);
+    EXPECT_EQ(FailureOf(GroupFile(FBody({}, {{u"tmov", u"B"}, {u"cd", u"A1"}})), MapBodyGroup),
+              u"'A1' could not be parsed as long");
+}
+
+// The children of `elemf` in schema order, for a FINCA of each movement that has data of its own.
+TEST(FinentradaFLists, ElemfHoldsItsListsInSchemaOrder) {
+    const std::vector<std::u16string> records{
+        Suelo(),
+        Unidad(u"@13#"),
+        Construccion(u"@14#"),
+        BienInmueble(u"@1515#@15#"),
+        Reparto(u"@47#@48#@49#@16#"),
+        Cultivo(u"@17#"),
+    };
+    const struct {
+        std::u16string tmov;
+        std::vector<std::u16string> children;
+    } cases[] = {
+        {u"F", {u"<fincacef>", u"<lsuelof>", u"<lucf>", u"<lbicenf>", u"<lconsf>", u"<lsprf>", u"<lreparf>"}},
+        {u"B", {u"<lsuelof>", u"<lucf>", u"<lconsf>", u"<lsprf>", u"<lreparf>", u"<fincacefb>"}},
+    };
+    for (const auto& c : cases) {
+        const std::u16string elemf = Element(MapFinca(records, {{u"tmov", c.tmov}}), u"elemf");
+        // The direct children of `elemf`, by name.
+        std::vector<std::u16string> names;
+        for (size_t at = 7; at < elemf.size() && elemf[at] == u'<' && elemf[at + 1] != u'/';) {
+            const size_t end = elemf.find(u'>', at);
+            names.push_back(elemf.substr(at, end - at + 1));
+            at += Element(elemf, elemf.substr(at + 1, end - at - 1), at).size();
+        }
+        EXPECT_EQ(names, c.children) << Narrow(elemf);
+    }
+}
+
 TEST(FinentradaFLists, FailuresCarryTheRuntimeMessage) {
     const struct {
         std::vector<std::u16string> records;

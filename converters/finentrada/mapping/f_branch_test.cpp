@@ -94,7 +94,7 @@ TEST(FinentradaFBranch, FincaRules) {
         std::u16string element;
         std::u16string expected;  // "" when left out
     } cases[] = {
-        {"movement B: no fincacef", {{u"tmov", u"B"}}, u"elemf", u"<elemf/>"},
+        {"movement B: no fincacef", {{u"tmov", u"B"}}, u"fincacef", u""},
         {"a blank movement: no fincacef", {{u"tmov", u" "}}, u"elemf", u"<elemf><lbicenf/></elemf>"},
         {"srs of zeros: no cen",
          {{u"tmov", u"F"}, {u"coorx", u"1"}, {u"coory", u"1"}, {u"srs", u"000"}},

@@ -14,7 +14,7 @@ namespace finentrada::out_schema {
 using C = quorix::mapping::Content;
 
 // clang-format off
-inline constexpr std::array<quorix::mapping::ElementRow, 316> kElements = {{
+inline constexpr std::array<quorix::mapping::ElementRow, 318> kElements = {{
     {u"aapv", C::kGYear}, {u"ac", C::kGYear}, {u"ac", C::kString}, {u"aexpec", C::kGYear},
     {u"aexpg", C::kGYear}, {u"afv", C::kGYear}, {u"anif", C::kString}, {u"aprt", C::kGYear}, {u"ar", C::kGYear},
     {u"bi", C::kGroup}, {u"biccb", C::kGroup}, {u"bicec", C::kGroup}, {u"bicf", C::kGroup},
@@ -44,8 +44,10 @@ inline constexpr std::array<quorix::mapping::ElementRow, 316> kElements = {{
     {u"engf", C::kGroup},
     {u"eoa", C::kString}, {u"ero", C::kInt}, {u"es", C::kString}, {u"exp", C::kGroup}, {u"expec", C::kGroup},
     {u"expg", C::kGroup}, {u"fac", C::kDate}, {u"fach", C::kGroup}, {u"faj", C::kDate}, {u"ffi", C::kDate},
-    {u"ffp", C::kDate}, {u"fhm", C::kGroup}, {u"fincacef", C::kGroup}, {u"fincacev", C::kGroup},
-    {u"fincaeam", C::kGroup}, {u"fincaeb", C::kGroup}, {u"fincaf", C::kGroup}, {u"fip", C::kDate},
+    {u"ffp", C::kDate}, {u"fhm", C::kGroup}, {u"fincacef", C::kGroup}, {u"fincacefb", C::kGroup},
+    {u"fincacev", C::kGroup},
+    {u"fincaeam", C::kGroup}, {u"fincaeb", C::kGroup}, {u"fincaf", C::kGroup}, {u"fincafb", C::kGroup},
+    {u"fip", C::kDate},
     {u"fm", C::kDate}, {u"fondo", C::kInteger}, {u"fpon", C::kGroup}, {u"fr", C::kString}, {u"fre", C::kDate},
     {u"hfi", C::kTime}, {u"hm", C::kTime}, {u"iacli", C::kString}, {u"iacons", C::kString},
     {u"iadf", C::kString}, {u"iatit", C::kGroup}, {u"iccdf", C::kString}, {u"icce", C::kString},

@@ -160,18 +160,17 @@ extern const Step kLsi;        // `lsi` (input: the BIEN INMUEBLE group)
 extern const Step kBiccbLoop;  // one `biccb` per BIEN INMUEBLE record with `tm` "B"
 
 // --- the "F" branch ---
-extern const Step kElemf;         // `elemf` of the FINCA group in kCurrentFincaGroupF (any input)
-extern const Step kFincacef;      // `fincacef` (input: the FINCA record)
-extern const Step kLsuelof;       // the `lsuelof` lists (input: the FINCA group)
-extern const Step kLucf;          // the `lucf` lists (input: the FINCA group)
-extern const Step kGuardLbicenf;  // `lbicenf` unless the FINCA's `tmov` is "B" (input: the FINCA record)
-extern const Step kLconsf;        // the `lconsf` lists (input: the FINCA group)
-extern const Step kHasLsprf;      // sets kCultivoExistsF (input: the FINCA group)
-extern const Step kLsprf;         // `lsprf` (input: the FINCA group)
-extern const Step kHasLreparf;    // sets kRepartoExistsF (input: the FINCA group)
-extern const Step kLreparf;       // `lreparf` (input: the FINCA group)
-// Still to be written: the other lists of `elemf`.
-extern const Step kFincacefbLoop;  // input: the FINCA group
+extern const Step kElemf;          // `elemf` of the FINCA group in kCurrentFincaGroupF (any input)
+extern const Step kFincacef;       // `fincacef` (input: the FINCA record)
+extern const Step kLsuelof;        // the `lsuelof` lists (input: the FINCA group)
+extern const Step kLucf;           // the `lucf` lists (input: the FINCA group)
+extern const Step kGuardLbicenf;   // `lbicenf` unless the FINCA's `tmov` is "B" (input: the FINCA record)
+extern const Step kLconsf;         // the `lconsf` lists (input: the FINCA group)
+extern const Step kHasLsprf;       // sets kCultivoExistsF (input: the FINCA group)
+extern const Step kLsprf;          // `lsprf` (input: the FINCA group)
+extern const Step kHasLreparf;     // sets kRepartoExistsF (input: the FINCA group)
+extern const Step kLreparf;        // `lreparf` (input: the FINCA group)
+extern const Step kFincacefbLoop;  // `fincacefb` when the FINCA's `tmov` is "B" (input: the FINCA group)
 
 // --- tests and blocks built alike over different records ---
 // The movement types of a record's `tmov` (or `tm`): "A" or "M", and "B" when it is neither.
