@@ -1,5 +1,6 @@
-// `bi` of a `bicec` or `bij`: the cadastral identification `idcat`, the administrative one `idad` with its
-// registry number `nfr`, the location, the economic data and last the representatives of its group.
+// `bi` of a `bicec`, `bij` or `bicf`: the cadastral identification `idcat`, the administrative one `idad`
+// with its registry number `nfr`, the location, the economic data and last the representatives of its
+// group.
 
 #include "converters/finentrada/mapping/finentrada_tables.h"
 
@@ -7,28 +8,40 @@ namespace finentrada {
 
 using namespace quorix::mapping;
 
-// clang-format off
-const Step kBi = ElementBuilder(out(u"bi"), {
-    Call(kBiIdcat),
-    Guard(Has(bien(u"cpine")),
-        Guard(Not(All({Zero(bien(u"cp")), TextBlank(bien(u"secc")), TextBlank(bien(u"idayun"))})), ElementBuilder(out(u"idad"), {
-            TextFieldReader(out(u"iia"), bien(u"idayun")),
-            Guard(Has(bien(u"secc")),
-                Guard(Not(All({Zero(bien(u"cp")), TextBlank(bien(u"secc"))})), ElementBuilder(out(u"nfr"), {
-                    ElementBuilder(out(u"rp"), {
-                        LeafWriter(out(u"cp"), bien(u"cp")),
-                        LeafWriter(out(u"crp"), bien(u"crp")),
-                    }),
-                    LeafWriter(out(u"sc"), bien(u"secc")),
-                    LeafWriter(out(u"fr"), bien(u"nfinc (1)")),
-                    TextFieldReader(out(u"sfr"), bien(u"nsubf")),
-                }))),
-        }))),
-    Call(kBiDt),
-    Call(kDebi),
-    FromRecord(kCurrentBienInmuebleGroup, Call(kRepLoop)),
-});
+namespace {
 
+// clang-format off
+Step PropertyBi(const Step& dt) {
+    return ElementBuilder(out(u"bi"), {
+        Call(kBiIdcat),
+        Guard(Has(bien(u"cpine")),
+            Guard(Not(All({Zero(bien(u"cp")), TextBlank(bien(u"secc")), TextBlank(bien(u"idayun"))})), ElementBuilder(out(u"idad"), {
+                TextFieldReader(out(u"iia"), bien(u"idayun")),
+                Guard(Has(bien(u"secc")),
+                    Guard(Not(All({Zero(bien(u"cp")), TextBlank(bien(u"secc"))})), ElementBuilder(out(u"nfr"), {
+                        ElementBuilder(out(u"rp"), {
+                            LeafWriter(out(u"cp"), bien(u"cp")),
+                            LeafWriter(out(u"crp"), bien(u"crp")),
+                        }),
+                        LeafWriter(out(u"sc"), bien(u"secc")),
+                        LeafWriter(out(u"fr"), bien(u"nfinc (1)")),
+                        TextFieldReader(out(u"sfr"), bien(u"nsubf")),
+                    }))),
+            }))),
+        Call(dt),
+        Call(kDebi),
+        FromRecord(kCurrentBienInmuebleGroup, Call(kRepLoop)),
+    });
+}
+// clang-format on
+
+}  // namespace
+
+// The "F" branch's `bi` differs only in its location's `dt`.
+const Step kBi = PropertyBi(kBiDt);
+const Step kBiF = PropertyBi(kBiDtF);
+
+// clang-format off
 const Step kBiIdcat = ElementBuilder(out(u"idcat"), {
     LeafWriter(out(u"cn"), bien(u"cn")),
     ElementBuilder(out(u"rc"), {

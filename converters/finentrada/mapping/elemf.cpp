@@ -1,5 +1,6 @@
 // The "F" branch: one `elemf` per FINCA record of an expediente whose `tinter` is "F", holding the
-// FINCA's own data `fincacef` when its `tmov` is "F", then the lists of the records that belong to it.
+// FINCA's own data `fincacef` when its `tmov` is "F", then the lists of the records that belong to it, and
+// last the FINCA's identification `fincacefb` when its `tmov` is "B".
 
 #include "converters/common/mapping/flag_condition.h"
 #include "converters/finentrada/mapping/finentrada_tables.h"
@@ -40,6 +41,15 @@ const Step kFincacef = ElementBuilder(out(u"fincacef"), {
     }),
     ElementBuilder(out(u"movf"), {LeafWriter(out(u"tmov"), finca(u"tmov"))}),
 });
+
+// The test asks for "F" first and for "B" only when that fails; the identification comes from the
+// current FINCA record, which is the group's one FINCA record.
+const Step kFincacefbLoop = RecordIterator(kWalkFincaInGroup,
+    All({NotEquals(finca(u"tmov"), u"F"), Equals(finca(u"tmov"), u"B")}),
+    ElementBuilder(out(u"fincacefb"), {
+        ElementBuilder(out(u"fincafb"), {FromRecord(kCurrentFincaF, Call(kFincaIdfcat))}),
+        ElementBuilder(out(u"movb"), {LeafWriter(out(u"tmov"), finca(u"tmov"))}),
+    }));
 // clang-format on
 
 }  // namespace finentrada

@@ -17,7 +17,8 @@ std::u16string MapF(const std::vector<std::u16string>& records) {
 }
 
 // A FINCA of movement "F" with a SUELO and an UNIDAD CONSTRUCTIVA record: its own data with `dff` always
-// there, then one list entry per record whatever its movement, each with `movf`.
+// there, then one list entry per record whatever its movement, each with `movf`, and an empty BIEN INMUEBLE
+// list.
 TEST(FinentradaFBranch, FincaOfMovementFWithLandAndConstructionUnit) {
     const std::u16string out = MapF({
         Finca({{u"tmov", u"F"},
@@ -81,6 +82,7 @@ TEST(FinentradaFBranch, FincaOfMovementFWithLandAndConstructionUnit) {
         u"</ccec></ccvcuc>"
         u"<ccvscuc><iccdf> </iccdf><vcccs>0,00</vcccs><iccsce> </iccsce><iccunl> </iccunl></ccvscuc></dvuc>"
         u"</ucf><movf><tmov>Z</tmov></movf></uccf></lucf>"
+        u"<lbicenf/>"
         u"</elemf>";
     EXPECT_EQ(Element(out, u"elemf"), expected) << Narrow(out);
 }
@@ -92,8 +94,8 @@ TEST(FinentradaFBranch, FincaRules) {
         std::u16string element;
         std::u16string expected;  // "" when left out
     } cases[] = {
-        {"movement B: no fincacef", {{u"tmov", u"B"}}, u"elemf", u"<elemf/>"},
-        {"a blank movement: no fincacef", {{u"tmov", u" "}}, u"elemf", u"<elemf/>"},
+        {"movement B: no fincacef", {{u"tmov", u"B"}}, u"fincacef", u""},
+        {"a blank movement: no fincacef", {{u"tmov", u" "}}, u"elemf", u"<elemf><lbicenf/></elemf>"},
         {"srs of zeros: no cen",
          {{u"tmov", u"F"}, {u"coorx", u"1"}, {u"coory", u"1"}, {u"srs", u"000"}},
          u"cen",

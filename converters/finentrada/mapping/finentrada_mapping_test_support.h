@@ -77,6 +77,28 @@ inline std::u16string FailureOf(const std::u16string& text,
     return u"none";
 }
 
+// What mapping `text` left under the root and the message of the runtime exception it raised ("none" when
+// it mapped): a failing step leaves the elements built before it, its own included.
+struct Outcome {
+    std::u16string message;
+    std::u16string output;
+};
+inline Outcome MapOutcome(const std::u16string& text,
+                          void (*map)(quorix::text::CTextNode*, MappingObject&, platform::dom::Node*)) {
+    FINENTRADA4::FINENTRADA4Document document;
+    document.Parse(text);
+    MappingObject mo;
+    quorix::mapping::testing::TestOutput output;
+    Outcome outcome{u"none", {}};
+    try {
+        map(&document.generator, mo, output.Root());
+    } catch (const quorix::Exception& e) {
+        outcome.message = quorix::Exception::GetMessage(e).value;
+    }
+    outcome.output = output.Text();
+    return outcome;
+}
+
 inline std::string Narrow(std::u16string_view text) {
     std::string narrow;
     for (char16_t c : text) narrow.push_back(c < 0x80 ? static_cast<char>(c) : '?');

@@ -25,7 +25,7 @@ inline constexpr RecordSlot kCurrentExpedienteGroup = 0;    // the "Split once" 
 inline constexpr RecordSlot kCurrentExpediente = 1;         // its EXPEDIENTE record
 inline constexpr RecordSlot kCurrentFincaGroupV = 2;        // the FINCA group the "V" loop is at
 inline constexpr RecordSlot kCurrentFincaV = 3;             // its FINCA record
-inline constexpr RecordSlot kCurrentBienInmuebleGroup = 4;  // the "Split once (1)" of the bicec or bij pass
+inline constexpr RecordSlot kCurrentBienInmuebleGroup = 4;  // the "Split once (1)" of a bicec, bij or bicf
 inline constexpr RecordSlot kCurrentBienInmueble = 5;       // its BIEN INMUEBLE record
 inline constexpr RecordSlot kCurrentConstructionLevel =
     6;                                                  // the level holding the FINCA's CONSTRUCCION records
@@ -34,6 +34,7 @@ inline constexpr RecordSlot kCurrentReparto = 8;        // that REPARTO record
 inline constexpr RecordSlot kCurrentPiece = 9;          // the PORCENTAJES REPARTO piece being joined
 inline constexpr RecordSlot kCurrentFincaGroupF = 10;   // the FINCA group the "F" loop is at
 inline constexpr RecordSlot kCurrentFincaF = 11;        // its FINCA record
+inline constexpr RecordSlot kCurrentBienInmuebleGroupR = 12;  // the "Split once (1)" an `elemr` is made for
 // Existence flags (MappingState::Flag), one per test.
 inline constexpr FlagSlot kDcfExists = 0;               // some CABECERA record has `dcf`
 inline constexpr FlagSlot kFincaExistsV = 1;            // the FINCA group has its FINCA record
@@ -51,8 +52,9 @@ inline constexpr FlagSlot kSueloRecordsF = 12;          // as kSueloRecordsV, fo
 inline constexpr FlagSlot kUnidadRecordsF = 13;         // as kUnidadRecordsV, for the "F" branch
 inline constexpr FlagSlot kCultivoExistsF = 14;         // the "F" FINCA group has a CULTIVO record
 inline constexpr FlagSlot kRepartoExistsF = 15;         // the "F" FINCA group has a REPARTO record
+inline constexpr FlagSlot kConstruccionRecordsF = 16;   // as kConstruccionRecordsV, for the "F" branch
 
-inline constexpr quorix::mapping::SlotCounts kSlotCounts{12, 16, 0};
+inline constexpr quorix::mapping::SlotCounts kSlotCounts{13, 17, 0};
 
 // --- walks (finentrada_walks.cpp); the node a walk starts from is named first ---
 // Root > Split once > CABECERA
@@ -81,6 +83,10 @@ extern const Walk kWalkConstruccionInLevel;
 // BIEN INMUEBLE (kCurrentBienInmueble); and the same records without keeping them.
 extern const Walk kWalkBienInmueble;
 extern const Walk kWalkBienInmuebleRecords;
+// From an expediente group: every BIEN INMUEBLE record of its FINCA groups, keeping its group
+// (kCurrentBienInmuebleGroupR); and from such a group its BIEN INMUEBLE records.
+extern const Walk kWalkBienInmuebleR;
+extern const Walk kWalkBienInmuebleInGroup;
 // From a BIEN INMUEBLE group: its SITUACION FINAL, COMUNIDADES DE BIENES, REPRESENTANTE and
 // SITUACION INICIAL records.
 extern const Walk kWalkSituacionFinal;
@@ -108,7 +114,7 @@ extern const Step kLelem;  // `lelem` and its three FINCA loops, from kCurrentEx
 // --- the FINCA loops (input: an expediente group) ---
 extern const Step kElemvLoop;  // one `elemv` per FINCA record of a "V" expediente
 extern const Step kElemfLoop;  // one `elemf` per FINCA record of an "F" expediente
-extern const Step kElemrLoop;  // the `elemr` entries of the remaining branch (still to be written)
+extern const Step kElemrLoop;  // one `elemr` per BIEN INMUEBLE record of an expediente neither "V" nor "F"
 
 // --- the "V" branch (input: the FINCA group, unless a comment says otherwise) ---
 extern const Step kElemv;     // `elemv` of the FINCA group in kCurrentFincaGroupV (any input)
@@ -142,6 +148,8 @@ extern const Step kBij;        // `bij`
 extern const Step kBi;         // `bi` of bicec and bij
 extern const Step kBiIdcat;    // `idcat` of every `bi`
 extern const Step kBiDt;       // `dt` of `bi`
+extern const Step kBiF;        // `bi` of bicf, with kBiDtF
+extern const Step kBiDtF;      // `dt` of that `bi`
 extern const Step kDebi;       // `debi`
 extern const Step kInft;       // `inft` of bicec and bij
 extern const Step kMov;        // `mov` of bicec, bij and biccb
@@ -152,18 +160,17 @@ extern const Step kLsi;        // `lsi` (input: the BIEN INMUEBLE group)
 extern const Step kBiccbLoop;  // one `biccb` per BIEN INMUEBLE record with `tm` "B"
 
 // --- the "F" branch ---
-extern const Step kElemf;     // `elemf` of the FINCA group in kCurrentFincaGroupF (any input)
-extern const Step kFincacef;  // `fincacef` (input: the FINCA record)
-extern const Step kLsuelof;   // the `lsuelof` lists (input: the FINCA group)
-extern const Step kLucf;      // the `lucf` lists (input: the FINCA group)
-// Still to be written: the BIEN INMUEBLE list and the other lists of `elemf`.
-extern const Step kGuardLbicenf;   // input: the FINCA record
-extern const Step kLconsf;         // input: the FINCA group
+extern const Step kElemf;          // `elemf` of the FINCA group in kCurrentFincaGroupF (any input)
+extern const Step kFincacef;       // `fincacef` (input: the FINCA record)
+extern const Step kLsuelof;        // the `lsuelof` lists (input: the FINCA group)
+extern const Step kLucf;           // the `lucf` lists (input: the FINCA group)
+extern const Step kGuardLbicenf;   // `lbicenf` unless the FINCA's `tmov` is "B" (input: the FINCA record)
+extern const Step kLconsf;         // the `lconsf` lists (input: the FINCA group)
 extern const Step kHasLsprf;       // sets kCultivoExistsF (input: the FINCA group)
-extern const Step kLsprf;          // input: the FINCA group
+extern const Step kLsprf;          // `lsprf` (input: the FINCA group)
 extern const Step kHasLreparf;     // sets kRepartoExistsF (input: the FINCA group)
-extern const Step kLreparf;        // input: the FINCA group
-extern const Step kFincacefbLoop;  // input: the FINCA group
+extern const Step kLreparf;        // `lreparf` (input: the FINCA group)
+extern const Step kFincacefbLoop;  // `fincacefb` when the FINCA's `tmov` is "B" (input: the FINCA group)
 
 // --- tests and blocks built alike over different records ---
 // The movement types of a record's `tmov` (or `tm`): "A" or "M", and "B" when it is neither.

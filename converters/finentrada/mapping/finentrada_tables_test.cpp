@@ -31,7 +31,7 @@ TEST(FinentradaTables, EveryRootStepIsSound) {
 
 // Kept slots are shown as letters: a the expediente group, b its record, c/d the "V" FINCA group and
 // record, e/f the BIEN INMUEBLE group and record, g the CONSTRUCCION level, h the apportionment, i the
-// REPARTO, j the piece, k/l the "F" FINCA group and record.
+// REPARTO, j the piece, k/l the "F" FINCA group and record, m the BIEN INMUEBLE group of an `elemr`.
 TEST(FinentradaTables, WalksAreTheSyntaxPathsToTheirRecords) {
     const std::u16string levels = u"Split once > Split once > Split once";
     const std::u16string property = levels + u" > Repeated split > Split once";
@@ -54,6 +54,9 @@ TEST(FinentradaTables, WalksAreTheSyntaxPathsToTheirRecords) {
         {kWalkConstruccionInLevel, u"CONSTRUCCION"},
         {kWalkBienInmueble, property + u" > Split once (1) [e] > BIEN INMUEBLE [f]"},
         {kWalkBienInmuebleRecords, property + u" > Split once (1) > BIEN INMUEBLE"},
+        {kWalkBienInmuebleR,
+         u"Repeated split > Split once > " + property + u" > Split once (1) [m] > BIEN INMUEBLE"},
+        {kWalkBienInmuebleInGroup, u"BIEN INMUEBLE"},
         {kWalkSituacionFinal, u"Split once > SITUACI\u00D3N FINAL"},
         {kWalkComunidades, u"Split once > Split once > COMUNIDADES DE BIENES"},
         {kWalkRepresentante, u"Split once > Split once > Split once > REPRESENTANTE"},

@@ -49,6 +49,9 @@ const Walk kWalkConstruccionInLevel = WalkFrom(kSyntax, u"CONSTRUCCION", 1, u"CO
 const Walk kWalkBienInmueble = WalkFrom(kSyntax, u"FINCA", 1, u"BIEN INMUEBLE",
                                         {{1, kCurrentBienInmuebleGroup}, {0, kCurrentBienInmueble}});
 const Walk kWalkBienInmuebleRecords = WalkFrom(kSyntax, u"FINCA", 1, u"BIEN INMUEBLE");
+const Walk kWalkBienInmuebleR =
+    WalkFrom(kSyntax, u"EXPEDIENTE", 1, u"BIEN INMUEBLE", {{1, kCurrentBienInmuebleGroupR}});
+const Walk kWalkBienInmuebleInGroup = WalkFrom(kSyntax, u"BIEN INMUEBLE", 1, u"BIEN INMUEBLE");
 const Walk kWalkSituacionFinal = WalkFrom(kSyntax, u"BIEN INMUEBLE", 1, u"SITUACI\u00D3N FINAL");
 const Walk kWalkComunidades = WalkFrom(kSyntax, u"BIEN INMUEBLE", 1, u"COMUNIDADES DE BIENES");
 const Walk kWalkRepresentante = WalkFrom(kSyntax, u"BIEN INMUEBLE", 1, u"REPRESENTANTE");

@@ -1,5 +1,6 @@
 // The bundled sample, made into the header and group work files as the driver makes them, parsed, mapped
-// into one finentrada document and saved: a well-formed document that reaches both built branches.
+// into one finentrada document and saved: a well-formed document that reaches the three branches and
+// every list.
 
 #include <gtest/gtest.h>
 
@@ -63,7 +64,7 @@ TEST(FinentradaSample, MapsIntoAWellFormedDocument) {
     std::u16string out;
     quorix::mapping::testing::Render(root, out);
     EXPECT_EQ(Count(out, u"<uden>"), 3u);
-    EXPECT_NE(out.find(u"<cuexp>3</cuexp><cufin>3</cufin><cubi>4</cubi><cutit>1</cutit>"),
+    EXPECT_NE(out.find(u"<cuexp>3</cuexp><cufin>4</cufin><cubi>5</cubi><cutit>2</cutit>"),
               std::u16string::npos);
     // The "V" expediente reaches every list; its two BIEN INMUEBLE of types A and M come as bicec and bij,
     // the third of type B as biccb; the REPARTO's shares are joined with the construction of its noec.
@@ -75,10 +76,20 @@ TEST(FinentradaSample, MapsIntoAWellFormedDocument) {
           u"<pctrep>050,000</pctrep></irepl>"}) {
         EXPECT_NE(elemv.find(part), std::u16string::npos) << testing::Narrow(part);
     }
-    EXPECT_NE(out.find(u"<elemf><fincacef><fincaf>"), std::u16string::npos);
-    EXPECT_NE(out.find(u"<lsuelof><suelocf>"), std::u16string::npos);
-    EXPECT_NE(out.find(u"<lucf><uccf>"), std::u16string::npos);
-    EXPECT_EQ(Count(out, u"<lelem/>"), 1u);  // the third expediente's branch is not mapped yet
+    // The "F" expediente's first FINCA, of movement "F", reaches every list of `elemf`; its second, of
+    // movement "B", gives the FINCA's identification alone.
+    const std::u16string elemf = testing::Element(out, u"elemf");
+    for (std::u16string_view part :
+         {u"<elemf><fincacef><fincaf>", u"<lsuelof><suelocf>", u"<lucf><uccf>", u"<lbicenf><bicf><bi>",
+          u"<idad><iia>", u"<nfr>", u"<lous>", u"<debi>", u"<rep>", u"<inft>", u"<mov>", u"<lsf><ltit><tit>",
+          u"<faj>2007-03-15</faj>", u"<lcbi><cbi>", u"<lconsf><conscf><consf>", u"<lsprf><sprcf><sprf>",
+          u"<lreparf><reparcf><reparf>",
+          u"<lerep><irepl><noec>0001</noec><pctrep>050,000</pctrep></irepl><irepl><noec>0002</noec>"}) {
+        EXPECT_NE(elemf.find(part), std::u16string::npos) << testing::Narrow(part);
+    }
+    EXPECT_NE(out.find(u"</elemf><elemf><fincacefb><fincafb>"), std::u16string::npos);
+    // The third expediente, neither "V" nor "F", gets the registry identification of its BIEN INMUEBLE.
+    EXPECT_NE(out.find(u"<elemr><bicreg><idreg>"), std::u16string::npos);
 }
 
 }  // namespace

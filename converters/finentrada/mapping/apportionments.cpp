@@ -1,10 +1,13 @@
-// `lreparv`: one `reparce` per REPARTO record of a "V" FINCA group. A REPARTO whose `cc` is blank names its
-// construction (`noec`) and lists each of its pieces against every CONSTRUCCION record of the FINCA group
-// that bears the same `noec`: first as `irepc` those whose `cmr` has no "L" second, then as `irepl` those
-// whose `cmr` has; one with a `cc` lists the same pairs in `lcrep` without that split. The joins walk the
-// pieces and the constructions in document order, without an index.
+// The REPARTO lists of both branches, one entry per REPARTO record of a FINCA group: in the "V" branch the
+// record's movement chooses the entry's content (`lreparv`), in the "F" branch every entry holds the full
+// data with the shares and `movf` (`lreparf`). A REPARTO whose `cc` is blank names its construction
+// (`noec`) and lists each of its pieces against every CONSTRUCCION record of the FINCA group that bears the
+// same `noec`: first as `irepc` those whose `cmr` has no "L" second, then as `irepl` those whose `cmr` has;
+// one with a `cc` lists the same pairs in `lcrep` without that split. The joins walk the pieces and the
+// constructions in document order, without an index.
 
 #include "converters/common/mapping/field_fallback_condition.h"
+#include "converters/common/mapping/record_existence.h"
 #include "converters/common/mapping/substring_condition.h"
 #include "converters/finentrada/mapping/finentrada_tables.h"
 
@@ -45,7 +48,7 @@ Step PairItems(Pairs pairs, const Element& item, const Element& label, bool with
             ElementBuilder(item, std::move(content))))));
 }
 
-// `idrepcat` of `repaream` (with the shares) and of `repareb` (without).
+// `idrepcat` of `repaream` and `reparf` (with the shares) and of `repareb` (without).
 Step Idrepcat(bool withShares) {
     return ElementBuilder(out(u"idrepcat"), {
         ElementBuilder(out(u"pc"), {
@@ -81,6 +84,15 @@ const Step kLreparv = ElementBuilder(out(u"lreparv"), {
         Guard(MovementAM(repa(u"tmov")), ElementBuilder(out(u"movam"), {LeafWriter(out(u"tmov"), repa(u"tmov"))})),
         Guard(MovementB(repa(u"tmov")), ElementBuilder(out(u"repareb"), {Idrepcat(false)})),
         Guard(MovementB(repa(u"tmov")), ElementBuilder(out(u"movb"), {LeafWriter(out(u"tmov"), repa(u"tmov"))})),
+    })),
+});
+
+const Step kHasLreparf = ExistenceTest(kWalkRepartoRecords, kRepartoExistsF);
+
+const Step kLreparf = ElementBuilder(out(u"lreparf"), {
+    RecordIterator(kWalkReparto, ElementBuilder(out(u"reparcf"), {
+        ElementBuilder(out(u"reparf"), {Idrepcat(true)}),
+        ElementBuilder(out(u"movf"), {LeafWriter(out(u"tmov"), repa(u"tmov"))}),
     })),
 });
 // clang-format on

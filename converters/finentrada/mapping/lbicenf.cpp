@@ -1,0 +1,23 @@
+// `lbicenf`: one `bicf` per BIEN INMUEBLE record of an "F" FINCA group, unless the FINCA's own movement is
+// "B"; whatever the records' movements, and empty when the group has none. A `bicf` holds what a `bij` of
+// the "V" branch holds before its initial situation, built by the same steps but for the guard of one
+// `lourb` in its location (bi_location.cpp).
+
+#include "converters/finentrada/mapping/finentrada_tables.h"
+
+namespace finentrada {
+
+using namespace quorix::mapping;
+
+// clang-format off
+const Step kGuardLbicenf = Guard(NotEquals(finca(u"tmov"), u"B"), ElementBuilder(out(u"lbicenf"), {
+    FromRecord(kCurrentFincaGroupF, RecordIterator(kWalkBienInmueble, ElementBuilder(out(u"bicf"), {
+        Call(kBiF),
+        Call(kInft),
+        Call(kMov),
+        FromRecord(kCurrentBienInmuebleGroup, Call(kLsf)),
+    }))),
+}));
+// clang-format on
+
+}  // namespace finentrada
