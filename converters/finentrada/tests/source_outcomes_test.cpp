@@ -230,3 +230,31 @@ TEST(FinEntradaSourceOutcomes, OneLineOfRecordsIsCutLosslessly) {
 
 }  // namespace
 }  // namespace finentrada_e2e
+
+namespace finentrada_e2e {
+namespace {
+
+// Through the built program with its mapping: 250 expedientes, the one at 237 with a year that is no
+// year. The report names it by its position in the source and its identifier (the record label stays
+// empty in this converter); the destination holds the groups before its own.
+TEST(FinEntradaSourceOutcomes, AFailingExpedienteInALaterGroupIsReportedWhereItStands) {
+    std::vector<std::string> lines = SourceLines(250);
+    std::size_t at = 0;
+    for (int seen = 0; seen < 237; ++at) seen += lines[at].starts_with("41") ? 1 : 0;
+    lines[at - 1] = Expediente(237, "20X8");
+    Sandbox box;
+    box.Write("src", Lines(lines));
+    const RunResult r = box.Run({"src", "out.xml"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find("  - Posicion Expdte ..... no. 237\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("  - Id Expdte ..... '" + ExpedienteId(237, "20X8") + "'\n"), std::string::npos)
+        << r.out;
+    EXPECT_TRUE(r.err.ends_with(
+        "Exceptionstd: Conversion cancelada. Corrige los errores antes de intentarlo de nuevo\n"))
+        << r.err;
+    EXPECT_TRUE(box.Exists("temp_expdte_err"));
+    EXPECT_EQ(box.Read("out.xml").find("</finentrada>"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace finentrada_e2e

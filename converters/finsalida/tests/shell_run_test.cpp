@@ -221,3 +221,30 @@ TEST(FinSalidaShell, FincasAreGroupedByHundredAndTheLoopEndsAtTheTrailer) {
 
 }  // namespace
 }  // namespace finsalida_e2e
+
+namespace finsalida_e2e {
+namespace {
+
+// Through the built program with its mapping: 250 fincas, the one at 237 with a street code that is no
+// number. The report names it by its position in the source and its identifier.
+TEST(FinSalidaShell, AFailingFincaInALaterGroupIsReportedWhereItStands) {
+    std::vector<std::string> lines = SourceLines(250);
+    std::size_t at = 0;
+    for (int seen = 0; seen < 237; ++at) seen += lines[at].starts_with("11") ? 1 : 0;
+    std::string& finca = lines[at - 1];
+    finca.replace(153, 5, "1X2Y3");  // `cvp`, columns 154-158
+    Sandbox box;
+    box.Write("src", Lines(lines));
+    const RunResult r = box.Run({"src", "out.xml"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find("  - Posicion Finca .... no. 237\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("  - Id Finca .......... '" + finca.substr(23, 21)), std::string::npos) << r.out;
+    EXPECT_TRUE(r.err.ends_with(
+        "Exceptionstd: Conversion cancelada. Corrige los errores antes de intentarlo de nuevo\n"))
+        << r.err;
+    EXPECT_TRUE(box.Exists("temp_finca_err"));
+    EXPECT_EQ(box.Read("out.xml").find("</finsalida>"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace finsalida_e2e
