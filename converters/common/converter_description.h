@@ -44,6 +44,11 @@ struct UnitRule {
     std::string (*identifier)(std::string_view firstLine) = nullptr;
 };
 
+// The identifier most units carry: `length` characters from `at` after the unit's marker, what the line
+// holds of them; a line without the marker has none.
+std::string TextAfterMarker(std::string_view line, std::string_view marker, std::size_t at,
+                            std::size_t length);
+
 struct ConverterDescription {
     ConsoleTexts console;
     WorkFileNames files;

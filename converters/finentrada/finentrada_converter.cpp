@@ -17,11 +17,7 @@ constexpr std::size_t kExpedienteIdLength = 20;
 // After the marker and the record type "41": the expediente record's columns 3 to 22, `aexpov`,
 // `rexpov` and `cecoexp`; what of them the line holds. A line without the marker has no identifier.
 std::string ExpedienteIdentifier(std::string_view line) {
-    const std::size_t marker = line.find(kExpedienteMarker);
-    if (marker == std::string_view::npos) return {};
-    const std::size_t start = marker + 6;
-    if (start >= line.size()) return {};
-    return std::string(line.substr(start, kExpedienteIdLength));
+    return TextAfterMarker(line, kExpedienteMarker, 6, kExpedienteIdLength);
 }
 
 // No stylesheet line in this converter's documents.

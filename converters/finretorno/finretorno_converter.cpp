@@ -17,11 +17,7 @@ constexpr std::size_t kExpedienteIdLength = 20;
 // After the marker and the record type "41": at most 20 characters, what the line holds of them. A line
 // without the marker has no identifier.
 std::string ExpedienteIdentifier(std::string_view line) {
-    const std::size_t marker = line.find(kExpedienteMarker);
-    if (marker == std::string_view::npos) return {};
-    const std::size_t start = marker + 6;
-    if (start >= line.size()) return {};
-    return std::string(line.substr(start, kExpedienteIdLength));
+    return TextAfterMarker(line, kExpedienteMarker, 6, kExpedienteIdLength);
 }
 
 // The mapping's entry points take their arguments in their own order.

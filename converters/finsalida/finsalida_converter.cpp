@@ -24,11 +24,7 @@ constexpr std::size_t kFincaIdLength = 21;
 
 // What the line holds of the identifier; a line without the marker has none.
 std::string FincaIdentifier(std::string_view line) {
-    const std::size_t marker = line.find(kFincaMarker);
-    if (marker == std::string_view::npos) return {};
-    const std::size_t start = marker + kFincaIdAt;
-    if (start >= line.size()) return {};
-    return std::string(line.substr(start, kFincaIdLength));
+    return TextAfterMarker(line, kFincaMarker, kFincaIdAt, kFincaIdLength);
 }
 
 // Every FIN output document carries the stylesheet line.
