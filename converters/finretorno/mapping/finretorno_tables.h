@@ -60,6 +60,10 @@ extern const quorix::mapping::Walk kWalkGroupBienesInmuebles;
 extern const quorix::mapping::Walk kWalkGroupBienesInmueblesKeepingPiece;
 // From a property piece ("Split once (1)"): Split once > Split once > REPRESENTANTE
 extern const quorix::mapping::Walk kWalkPieceRepresentantes;
+// From a property piece: Split once > SITUACION FINAL, and Split once > Split once > COMUNIDADES DE
+// BIENES
+extern const quorix::mapping::Walk kWalkPieceSituacionesFinales;
+extern const quorix::mapping::Walk kWalkPieceComunidades;
 
 // --- entry steps ---
 extern const quorix::mapping::Step kHeader;  // `cabecera` under the root, from the header document
@@ -186,5 +190,33 @@ struct MovementFields {
     const quorix::MemberInfo& expecOffice;
 };
 quorix::mapping::Step MovementExp(const MovementFields& in, MovementForm form);
+
+// The domicile `df` of a holder record: `loine` unless both codes are zero, `dir` unless street type
+// and name are both blank, `loint` unless its four fields are blank, `pos` for a postal code that is
+// not zero. `plant` is the floor (the record's second `pl`), `pt` the door.
+struct HolderDfFields {
+    const quorix::MemberInfo& cpine;
+    const quorix::MemberInfo& cmine;
+    const quorix::MemberInfo& cmc;
+    const quorix::MemberInfo& np;
+    const quorix::MemberInfo& nm;
+    const quorix::MemberInfo& nem;
+    const quorix::MemberInfo& cvp;
+    const quorix::MemberInfo& tv;
+    const quorix::MemberInfo& nv;
+    const quorix::MemberInfo& pnp;
+    const quorix::MemberInfo& pl;
+    const quorix::MemberInfo& snp;
+    const quorix::MemberInfo& sl;
+    const quorix::MemberInfo& km;
+    const quorix::MemberInfo& bq;
+    const quorix::MemberInfo& es;
+    const quorix::MemberInfo& plant;
+    const quorix::MemberInfo& pt;
+    const quorix::MemberInfo& dne;
+    const quorix::MemberInfo& dpos;
+    const quorix::MemberInfo& ac;
+};
+quorix::mapping::Step HolderDf(const HolderDfFields& in);
 
 }  // namespace finretorno

@@ -26,5 +26,9 @@ const quorix::mapping::Walk kWalkGroupBienesInmueblesKeepingPiece =
     WalkFrom(kSyntax, u"FINCA", 1, u"BIEN INMUEBLE", {{1, kCurrentBienInmuebleGroupF}});
 const quorix::mapping::Walk kWalkPieceRepresentantes =
     WalkFrom(kSyntax, u"BIEN INMUEBLE", 1, u"REPRESENTANTE");
+const quorix::mapping::Walk kWalkPieceSituacionesFinales =
+    WalkFrom(kSyntax, u"BIEN INMUEBLE", 1, u"SITUACI\u00D3N FINAL");
+const quorix::mapping::Walk kWalkPieceComunidades =
+    WalkFrom(kSyntax, u"BIEN INMUEBLE", 1, u"COMUNIDADES DE BIENES");
 
 }  // namespace finretorno

@@ -15,9 +15,6 @@ const Step kHasLsprcsF = EmptyStep();
 const Step kMapLsprcsF = EmptyStep();
 const Step kHasLreparcsF = EmptyStep();
 const Step kMapLreparcsF = EmptyStep();
-const Step kMapLsfF = EmptyStep();
-const Step kHasLcbiF = EmptyStep();
-const Step kMapLcbiF = EmptyStep();
 const Step kWalkElemsr = EmptyStep();
 
 }  // namespace finretorno
