@@ -49,7 +49,7 @@ TEST(FinretornoBodyMapping, BlankExpedienteWithABlankFinca) {
                        u"</cpaj></lorus></lors></locs></dt></fincas><exp/></fincacs></elemsf></lelems>"
                        u"</udsa></ludsa>");
     // The tests of the lists after `fincacs` label the group's nodes they look into.
-    EXPECT_EQ(mo.recordLabel, "13 - UNIDAD CONSTRUCTIVA");
+    EXPECT_EQ(mo.recordLabel, "14 - CONSTRUCCION");
 }
 
 // A populated expediente with an urban and a rustic FINCA: the groups behind every guard, both forms
@@ -158,7 +158,7 @@ TEST(FinretornoBodyMapping, TheBranchAndTheLabels) {
         size_t elemsf;
         std::string label;
     } cases[] = {
-        {u"F", {Finca(), Finca(), Finca()}, 3, "13 - UNIDAD CONSTRUCTIVA"},
+        {u"F", {Finca(), Finca(), Finca()}, 3, "14 - CONSTRUCCION"},
         {u"R", {Finca()}, 0, "11 - FINCA"},
         {u"f", {Finca()}, 0, "11 - FINCA"},
         {u" ", {Finca()}, 0, "11 - FINCA"},

@@ -60,6 +60,10 @@ extern const quorix::mapping::Walk kWalkGroupBienesInmuebles;
 extern const quorix::mapping::Walk kWalkGroupBienesInmueblesKeepingPiece;
 // From a property piece ("Split once (1)"): Split once > Split once > REPRESENTANTE
 extern const quorix::mapping::Walk kWalkPieceRepresentantes;
+// From a FINCA group's "Split once": Split once > Split once > Split once > CONSTRUCCION, and on to
+// Repeated split > Split once > Split once > CULTIVO
+extern const quorix::mapping::Walk kWalkGroupConstrucciones;
+extern const quorix::mapping::Walk kWalkGroupCultivos;
 // From a property piece: Split once > SITUACION FINAL, and Split once > Split once > COMUNIDADES DE
 // BIENES
 extern const quorix::mapping::Walk kWalkPieceSituacionesFinales;

@@ -26,6 +26,8 @@ const quorix::mapping::Walk kWalkGroupBienesInmueblesKeepingPiece =
     WalkFrom(kSyntax, u"FINCA", 1, u"BIEN INMUEBLE", {{1, kCurrentBienInmuebleGroupF}});
 const quorix::mapping::Walk kWalkPieceRepresentantes =
     WalkFrom(kSyntax, u"BIEN INMUEBLE", 1, u"REPRESENTANTE");
+const quorix::mapping::Walk kWalkGroupConstrucciones = WalkFrom(kSyntax, u"FINCA", 1, u"CONSTRUCCION");
+const quorix::mapping::Walk kWalkGroupCultivos = WalkFrom(kSyntax, u"FINCA", 1, u"CULTIVO");
 const quorix::mapping::Walk kWalkPieceSituacionesFinales =
     WalkFrom(kSyntax, u"BIEN INMUEBLE", 1, u"SITUACI\u00D3N FINAL");
 const quorix::mapping::Walk kWalkPieceComunidades =

@@ -9,10 +9,6 @@ namespace finretorno {
 using quorix::mapping::EmptyStep;
 using quorix::mapping::Step;
 
-const Step kHasLconscsF = EmptyStep();
-const Step kMapLconscsF = EmptyStep();
-const Step kHasLsprcsF = EmptyStep();
-const Step kMapLsprcsF = EmptyStep();
 const Step kHasLreparcsF = EmptyStep();
 const Step kMapLreparcsF = EmptyStep();
 const Step kWalkElemsr = EmptyStep();
