@@ -21,6 +21,13 @@ inline constexpr quorix::mapping::RecordSlot kCurrentFinca = 4;               //
 inline constexpr quorix::mapping::RecordSlot kCurrentBienInmuebleGroupF = 5;  // a property piece, "F" branch
 inline constexpr quorix::mapping::RecordSlot kCurrentFincaGroupR = 6;  // the "R" branch's own FINCA group
 inline constexpr quorix::mapping::RecordSlot kCurrentFincaR = 7;       // and its FINCA record
+// The REPARTO walk of an `elemsf`: the FINCA group's "Split once" of CONSTRUCCION records, the "Split
+// once" of a REPARTO record and its pieces, that record, and the piece and CONSTRUCCION record of the
+// share joins.
+inline constexpr quorix::mapping::RecordSlot kConstruccionSplit = 8;
+inline constexpr quorix::mapping::RecordSlot kRepartoSplit = 9;
+inline constexpr quorix::mapping::RecordSlot kCurrentReparto = 10;
+inline constexpr quorix::mapping::RecordSlot kCurrentPiece = 11;
 // Existence flags (MappingState::Flag), each cleared by the step that calls its test.
 inline constexpr quorix::mapping::FlagSlot kFincaExists = 0;  // the FINCA group has its FINCA record
 inline constexpr quorix::mapping::FlagSlot kLsuelocsFExists = 1;
@@ -34,7 +41,7 @@ inline constexpr quorix::mapping::FlagSlot kLconscsRExists = 8;
 inline constexpr quorix::mapping::FlagSlot kLsprcsRExists = 9;
 inline constexpr quorix::mapping::FlagSlot kLreparcsRExists = 10;
 
-inline constexpr quorix::mapping::SlotCounts kSlotCounts{8, 11, 0};
+inline constexpr quorix::mapping::SlotCounts kSlotCounts{12, 11, 0};
 
 // --- walks ---
 // Root > Split once (kept in kCurrentHeaderSplit) > CABECERA
@@ -64,6 +71,16 @@ extern const quorix::mapping::Walk kWalkPieceRepresentantes;
 // Repeated split > Split once > Split once > CULTIVO
 extern const quorix::mapping::Walk kWalkGroupConstrucciones;
 extern const quorix::mapping::Walk kWalkGroupCultivos;
+// From a FINCA group's "Split once": the level-6 "Split once" nodes of its pieces (those that hold the
+// REPARTO groups and CULTIVO records), and from one of them REPARTO > Split once > REPARTO.
+extern const quorix::mapping::Walk kWalkGroupRepartoLevels;
+extern const quorix::mapping::Walk kWalkLevelRepartos;
+// From a FINCA group's "Split once" to every REPARTO record, keeping kConstruccionSplit, kRepartoSplit
+// and kCurrentReparto; from a REPARTO's "Split once" its PORCENTAJES REPARTO pieces (kept in
+// kCurrentPiece); from a CONSTRUCCION split its CONSTRUCCION records.
+extern const quorix::mapping::Walk kWalkGroupRepartos;
+extern const quorix::mapping::Walk kWalkRepartoPieces;
+extern const quorix::mapping::Walk kWalkSplitConstrucciones;
 // From a property piece: Split once > SITUACION FINAL, and Split once > Split once > COMUNIDADES DE
 // BIENES
 extern const quorix::mapping::Walk kWalkPieceSituacionesFinales;
@@ -177,10 +194,11 @@ quorix::mapping::Step Lorus(const LorusFields& in, LorusForm form);
 
 // A movement `exp` over a record's movement fields: `texp`, the date `fac`, and the `expg` and `expec`
 // blocks. Type movr2 (FINCA, SUELO, UNIDAD CONSTRUCTIVA) leaves out what is blank or zero: `texp`
-// blank, the default date, each block whose year is zero. Type movr (BIEN INMUEBLE) writes `texp`,
+// blank, the default date, each block whose year is zero; a share's movr2 (PORCENTAJES REPARTO) leaves
+// out `texp` only when zeros and blanks fill its four characters. Type movr (BIEN INMUEBLE) writes `texp`,
 // `fac` and `expg` whenever their fields exist, with defaults, and `expec` unless its three fields are
 // all blank or zero.
-enum class MovementForm { kMovr2, kMovr };
+enum class MovementForm { kMovr2, kMovr2Share, kMovr };
 struct MovementFields {
     const quorix::MemberInfo& texp;
     const quorix::MemberInfo& facYear;

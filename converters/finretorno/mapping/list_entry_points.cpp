@@ -9,8 +9,6 @@ namespace finretorno {
 using quorix::mapping::EmptyStep;
 using quorix::mapping::Step;
 
-const Step kHasLreparcsF = EmptyStep();
-const Step kMapLreparcsF = EmptyStep();
 const Step kWalkElemsr = EmptyStep();
 
 }  // namespace finretorno
