@@ -40,8 +40,11 @@ inline constexpr quorix::mapping::FlagSlot kLcbiFExists = 7;  // a property's CO
 inline constexpr quorix::mapping::FlagSlot kLconscsRExists = 8;
 inline constexpr quorix::mapping::FlagSlot kLsprcsRExists = 9;
 inline constexpr quorix::mapping::FlagSlot kLreparcsRExists = 10;
+inline constexpr quorix::mapping::FlagSlot kFincacsRExists = 11;  // a property of the group carries data
+inline constexpr quorix::mapping::FlagSlot kLsuelocsRExists = 12;
+inline constexpr quorix::mapping::FlagSlot kLuccsRExists = 13;
 
-inline constexpr quorix::mapping::SlotCounts kSlotCounts{12, 11, 0};
+inline constexpr quorix::mapping::SlotCounts kSlotCounts{12, 14, 0};
 
 // --- walks ---
 // Root > Split once (kept in kCurrentHeaderSplit) > CABECERA
@@ -67,6 +70,9 @@ extern const quorix::mapping::Walk kWalkGroupBienesInmuebles;
 extern const quorix::mapping::Walk kWalkGroupBienesInmueblesKeepingPiece;
 // From a property piece ("Split once (1)"): Split once > Split once > REPRESENTANTE
 extern const quorix::mapping::Walk kWalkPieceRepresentantes;
+// From an expediente's "Split once": Repeated split > Split once (kept in kCurrentFincaGroupR) > FINCA
+// (kept in kCurrentFincaR)
+extern const quorix::mapping::Walk kWalkExpedienteFincasR;
 // From a FINCA group's "Split once": Split once > Split once > Split once > CONSTRUCCION, and on to
 // Repeated split > Split once > Split once > CULTIVO
 extern const quorix::mapping::Walk kWalkGroupConstrucciones;
@@ -149,6 +155,25 @@ extern const quorix::mapping::Step kMapLcbiF;
 // The "R" branch: gets the expediente's "Split once" node and the `lelems` element; keeps its groups
 // and records in kCurrentFincaGroupR and kCurrentFincaR and writes no record label.
 extern const quorix::mapping::Step kWalkElemsr;
+// The `elemsr` of kCurrentFincaGroupR and kCurrentFincaR: `fincacs` when a property of the group
+// carries expediente data, then the lists of the "R" branch, each test and builder getting the group
+// node (the builders the `elemsr` element).
+extern const quorix::mapping::Step kMapElemsr;
+extern const quorix::mapping::Step kHasLsuelocsR;
+extern const quorix::mapping::Step kMapLsuelocsR;
+extern const quorix::mapping::Step kHasLuccsR;
+extern const quorix::mapping::Step kMapLuccsR;
+extern const quorix::mapping::Step kWalkLbicsR;
+extern const quorix::mapping::Step kHasLconscsR;
+extern const quorix::mapping::Step kMapLconscsR;
+extern const quorix::mapping::Step kHasLsprcsR;
+extern const quorix::mapping::Step kMapLsprcsR;
+extern const quorix::mapping::Step kHasLreparcsR;
+extern const quorix::mapping::Step kMapLreparcsR;
+extern const quorix::mapping::Step kWalkBicreg;
+// A BIEN INMUEBLE record carries expediente data unless its `tegc` and `reoa` are blank (zeros are
+// content), its `aeoa` is zero and its date reads "0001-01-01"; absent when one of the six fields is.
+quorix::mapping::Cond CarriesExpedienteData();
 
 // --- blocks built alike over different fields ---
 // A street address `dir`: the expediente's fiscal domicile and a FINCA's urban location. `cv` is the

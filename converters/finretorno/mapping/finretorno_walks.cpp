@@ -25,6 +25,8 @@ const quorix::mapping::Walk kWalkExpediente =
     WalkTo(kSyntax, u"EXPEDIENTE", {{1, kCurrentExpedienteGroup}, {0, kCurrentExpediente}});
 const quorix::mapping::Walk kWalkExpedienteFincas =
     WalkFrom(kSyntax, u"EXPEDIENTE", 1, u"FINCA", {{1, kCurrentFincaGroup}, {0, kCurrentFinca}});
+const quorix::mapping::Walk kWalkExpedienteFincasR =
+    WalkFrom(kSyntax, u"EXPEDIENTE", 1, u"FINCA", {{1, kCurrentFincaGroupR}, {0, kCurrentFincaR}});
 const quorix::mapping::Walk kWalkGroupFinca = WalkFrom(kSyntax, u"FINCA", 1, u"FINCA");
 const quorix::mapping::Walk kWalkGroupSuelos = WalkFrom(kSyntax, u"FINCA", 1, u"SUELO");
 const quorix::mapping::Walk kWalkGroupUnidadesConstructivas =
