@@ -34,7 +34,7 @@ TEST(FinretornoBij, ABlankRecord) {
             u"</nm><locs><lors><lorus><cpp><cpo>   </cpo><cpa>     </cpa></cpp><npa>" + NC(30) +
             u"</npa><cpaj>     </cpaj></lorus></lors></locs></dt></bi><exp><texp>    </texp>"
             u"<fac>0001-01-01</fac><expg><aexpg>0000</aexpg><rexpg>NC      </rexpg><ero>0</ero></expg>"
-            u"</exp></bij>");
+            u"</exp><lsf/></bij>");
 }
 
 TEST(FinretornoBij, APopulatedRecordWithARepresentative) {
@@ -102,7 +102,7 @@ TEST(FinretornoBij, APopulatedRecordWithARepresentative) {
             u"<inft><dcbl><vb>0000000001,23</vb><per>12</per></dcbl></inft>"
             u"<exp><texp>T1</texp><fac>2007-05-09</fac><expg><aexpg>2005</aexpg><rexpg>00000001</rexpg>"
             u"<ero>950</ero></expg><expec><aexpec>2006</aexpec><rexpec>  123        </rexpec>"
-            u"<eoa>907</eoa></expec></exp></bij>");
+            u"<eoa>907</eoa></expec></exp><lsf/></bij>");
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ TEST(FinretornoBodyMapping, BlankExpedienteWithABlankFinca) {
                        u"</cpaj></lorus></lors></locs></dt></fincas><exp/></fincacs></elemsf></lelems>"
                        u"</udsa></ludsa>");
     // The tests of the lists after `fincacs` label the group's nodes they look into.
-    EXPECT_EQ(mo.recordLabel, "13 - UNIDAD CONSTRUCTIVA");
+    EXPECT_EQ(mo.recordLabel, "14 - CONSTRUCCION");
 }
 
 // A populated expediente with an urban and a rustic FINCA: the groups behind every guard, both forms
@@ -148,22 +148,25 @@ TEST(FinretornoBodyMapping, PopulatedExpedienteWithUrbanAndRusticFincas) {
             u"</lelems></udsa></ludsa>");
 }
 
-// Only an exact "F" takes the FINCA groups into `elemsf`; every FINCA group sets the label, also one
-// without its FINCA record and one of another branch; an expediente node without a group keeps
-// "41 - EXPEDIENTE". In an `elemsf` the tests of its lists label last.
+// Only an exact "F" takes the FINCA groups into `elemsf`, an exact "R" into `elemsr`; every FINCA group sets
+// the label, also one without its FINCA record and one of another branch; an expediente node without a group
+// keeps "41 - EXPEDIENTE". In an `elemsf` the tests of its lists label last.
 TEST(FinretornoBodyMapping, TheBranchAndTheLabels) {
     const struct {
         std::u16string tinter;
         std::vector<std::u16string> groups;
         size_t elemsf;
+        size_t elemsr;
         std::string label;
     } cases[] = {
-        {u"F", {Finca(), Finca(), Finca()}, 3, "13 - UNIDAD CONSTRUCTIVA"},
-        {u"R", {Finca()}, 0, "11 - FINCA"},
-        {u"f", {Finca()}, 0, "11 - FINCA"},
-        {u" ", {Finca()}, 0, "11 - FINCA"},
-        {u"F", {u"@11#"}, 0, "11 - FINCA"},
-        {u"F", {}, 0, "41 - EXPEDIENTE"},
+        {u"F", {Finca(), Finca(), Finca()}, 3, 0, "14 - CONSTRUCCION"},
+        {u"R", {Finca(), Finca()}, 0, 2, "11 - FINCA"},
+        {u"f", {Finca()}, 0, 0, "11 - FINCA"},
+        {u"r", {Finca()}, 0, 0, "11 - FINCA"},
+        {u" ", {Finca()}, 0, 0, "11 - FINCA"},
+        {u"F", {u"@11#"}, 0, 0, "11 - FINCA"},
+        {u"R", {u"@11#"}, 0, 0, "11 - FINCA"},
+        {u"F", {}, 0, 0, "41 - EXPEDIENTE"},
     };
     for (const auto& c : cases) {
         std::vector<std::u16string> body = {Expediente({{u"tinter", c.tinter}})};
@@ -175,8 +178,12 @@ TEST(FinretornoBodyMapping, TheBranchAndTheLabels) {
              at = xml.find(u"<elemsf>", at + 1))
             ++count;
         EXPECT_EQ(count, c.elemsf) << testing::Narrow(c.tinter);
+        size_t rCount = 0;
+        for (size_t at = xml.find(u"<elemsr"); at != std::u16string::npos; at = xml.find(u"<elemsr", at + 1))
+            ++rCount;
+        EXPECT_EQ(rCount, c.elemsr) << testing::Narrow(c.tinter);
         EXPECT_NE(xml.find(u"<tint>" + c.tinter + u"</tint>"), std::u16string::npos);
-        if (c.elemsf == 0) {
+        if (c.elemsf == 0 && c.elemsr == 0) {
             EXPECT_NE(xml.find(u"<lelems/>"), std::u16string::npos) << testing::Narrow(xml);
         }
         EXPECT_EQ(mo.recordLabel, c.label) << testing::Narrow(c.tinter);

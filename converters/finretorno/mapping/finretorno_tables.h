@@ -21,6 +21,13 @@ inline constexpr quorix::mapping::RecordSlot kCurrentFinca = 4;               //
 inline constexpr quorix::mapping::RecordSlot kCurrentBienInmuebleGroupF = 5;  // a property piece, "F" branch
 inline constexpr quorix::mapping::RecordSlot kCurrentFincaGroupR = 6;  // the "R" branch's own FINCA group
 inline constexpr quorix::mapping::RecordSlot kCurrentFincaR = 7;       // and its FINCA record
+// The REPARTO walk of an `elemsf`: the FINCA group's "Split once" of CONSTRUCCION records, the "Split
+// once" of a REPARTO record and its pieces, that record, and the piece and CONSTRUCCION record of the
+// share joins.
+inline constexpr quorix::mapping::RecordSlot kConstruccionSplit = 8;
+inline constexpr quorix::mapping::RecordSlot kRepartoSplit = 9;
+inline constexpr quorix::mapping::RecordSlot kCurrentReparto = 10;
+inline constexpr quorix::mapping::RecordSlot kCurrentPiece = 11;
 // Existence flags (MappingState::Flag), each cleared by the step that calls its test.
 inline constexpr quorix::mapping::FlagSlot kFincaExists = 0;  // the FINCA group has its FINCA record
 inline constexpr quorix::mapping::FlagSlot kLsuelocsFExists = 1;
@@ -33,8 +40,11 @@ inline constexpr quorix::mapping::FlagSlot kLcbiFExists = 7;  // a property's CO
 inline constexpr quorix::mapping::FlagSlot kLconscsRExists = 8;
 inline constexpr quorix::mapping::FlagSlot kLsprcsRExists = 9;
 inline constexpr quorix::mapping::FlagSlot kLreparcsRExists = 10;
+inline constexpr quorix::mapping::FlagSlot kFincacsRExists = 11;  // a property of the group carries data
+inline constexpr quorix::mapping::FlagSlot kLsuelocsRExists = 12;
+inline constexpr quorix::mapping::FlagSlot kLuccsRExists = 13;
 
-inline constexpr quorix::mapping::SlotCounts kSlotCounts{8, 11, 0};
+inline constexpr quorix::mapping::SlotCounts kSlotCounts{12, 14, 0};
 
 // --- walks ---
 // Root > Split once (kept in kCurrentHeaderSplit) > CABECERA
@@ -60,6 +70,27 @@ extern const quorix::mapping::Walk kWalkGroupBienesInmuebles;
 extern const quorix::mapping::Walk kWalkGroupBienesInmueblesKeepingPiece;
 // From a property piece ("Split once (1)"): Split once > Split once > REPRESENTANTE
 extern const quorix::mapping::Walk kWalkPieceRepresentantes;
+// From an expediente's "Split once": Repeated split > Split once (kept in kCurrentFincaGroupR) > FINCA
+// (kept in kCurrentFincaR)
+extern const quorix::mapping::Walk kWalkExpedienteFincasR;
+// From a FINCA group's "Split once": Split once > Split once > Split once > CONSTRUCCION, and on to
+// Repeated split > Split once > Split once > CULTIVO
+extern const quorix::mapping::Walk kWalkGroupConstrucciones;
+extern const quorix::mapping::Walk kWalkGroupCultivos;
+// From a FINCA group's "Split once": the level-6 "Split once" nodes of its pieces (those that hold the
+// REPARTO groups and CULTIVO records), and from one of them REPARTO > Split once > REPARTO.
+extern const quorix::mapping::Walk kWalkGroupRepartoLevels;
+extern const quorix::mapping::Walk kWalkLevelRepartos;
+// From a FINCA group's "Split once" to every REPARTO record, keeping kConstruccionSplit, kRepartoSplit
+// and kCurrentReparto; from a REPARTO's "Split once" its PORCENTAJES REPARTO pieces (kept in
+// kCurrentPiece); from a CONSTRUCCION split its CONSTRUCCION records.
+extern const quorix::mapping::Walk kWalkGroupRepartos;
+extern const quorix::mapping::Walk kWalkRepartoPieces;
+extern const quorix::mapping::Walk kWalkSplitConstrucciones;
+// From a property piece: Split once > SITUACION FINAL, and Split once > Split once > COMUNIDADES DE
+// BIENES
+extern const quorix::mapping::Walk kWalkPieceSituacionesFinales;
+extern const quorix::mapping::Walk kWalkPieceComunidades;
 
 // --- entry steps ---
 extern const quorix::mapping::Step kHeader;  // `cabecera` under the root, from the header document
@@ -124,6 +155,25 @@ extern const quorix::mapping::Step kMapLcbiF;
 // The "R" branch: gets the expediente's "Split once" node and the `lelems` element; keeps its groups
 // and records in kCurrentFincaGroupR and kCurrentFincaR and writes no record label.
 extern const quorix::mapping::Step kWalkElemsr;
+// The `elemsr` of kCurrentFincaGroupR and kCurrentFincaR: `fincacs` when a property of the group
+// carries expediente data, then the lists of the "R" branch, each test and builder getting the group
+// node (the builders the `elemsr` element).
+extern const quorix::mapping::Step kMapElemsr;
+extern const quorix::mapping::Step kHasLsuelocsR;
+extern const quorix::mapping::Step kMapLsuelocsR;
+extern const quorix::mapping::Step kHasLuccsR;
+extern const quorix::mapping::Step kMapLuccsR;
+extern const quorix::mapping::Step kWalkLbicsR;
+extern const quorix::mapping::Step kHasLconscsR;
+extern const quorix::mapping::Step kMapLconscsR;
+extern const quorix::mapping::Step kHasLsprcsR;
+extern const quorix::mapping::Step kMapLsprcsR;
+extern const quorix::mapping::Step kHasLreparcsR;
+extern const quorix::mapping::Step kMapLreparcsR;
+extern const quorix::mapping::Step kWalkBicreg;
+// A BIEN INMUEBLE record carries expediente data unless its `tegc` and `reoa` are blank (zeros are
+// content), its `aeoa` is zero and its date reads "0001-01-01"; absent when one of the six fields is.
+quorix::mapping::Cond CarriesExpedienteData();
 
 // --- blocks built alike over different fields ---
 // A street address `dir`: the expediente's fiscal domicile and a FINCA's urban location. `cv` is the
@@ -169,10 +219,11 @@ quorix::mapping::Step Lorus(const LorusFields& in, LorusForm form);
 
 // A movement `exp` over a record's movement fields: `texp`, the date `fac`, and the `expg` and `expec`
 // blocks. Type movr2 (FINCA, SUELO, UNIDAD CONSTRUCTIVA) leaves out what is blank or zero: `texp`
-// blank, the default date, each block whose year is zero. Type movr (BIEN INMUEBLE) writes `texp`,
+// blank, the default date, each block whose year is zero; a share's movr2 (PORCENTAJES REPARTO) leaves
+// out `texp` only when zeros and blanks fill its four characters. Type movr (BIEN INMUEBLE) writes `texp`,
 // `fac` and `expg` whenever their fields exist, with defaults, and `expec` unless its three fields are
 // all blank or zero.
-enum class MovementForm { kMovr2, kMovr };
+enum class MovementForm { kMovr2, kMovr2Share, kMovr };
 struct MovementFields {
     const quorix::MemberInfo& texp;
     const quorix::MemberInfo& facYear;
@@ -186,5 +237,33 @@ struct MovementFields {
     const quorix::MemberInfo& expecOffice;
 };
 quorix::mapping::Step MovementExp(const MovementFields& in, MovementForm form);
+
+// The domicile `df` of a holder record: `loine` unless both codes are zero, `dir` unless street type
+// and name are both blank, `loint` unless its four fields are blank, `pos` for a postal code that is
+// not zero. `plant` is the floor (the record's second `pl`), `pt` the door.
+struct HolderDfFields {
+    const quorix::MemberInfo& cpine;
+    const quorix::MemberInfo& cmine;
+    const quorix::MemberInfo& cmc;
+    const quorix::MemberInfo& np;
+    const quorix::MemberInfo& nm;
+    const quorix::MemberInfo& nem;
+    const quorix::MemberInfo& cvp;
+    const quorix::MemberInfo& tv;
+    const quorix::MemberInfo& nv;
+    const quorix::MemberInfo& pnp;
+    const quorix::MemberInfo& pl;
+    const quorix::MemberInfo& snp;
+    const quorix::MemberInfo& sl;
+    const quorix::MemberInfo& km;
+    const quorix::MemberInfo& bq;
+    const quorix::MemberInfo& es;
+    const quorix::MemberInfo& plant;
+    const quorix::MemberInfo& pt;
+    const quorix::MemberInfo& dne;
+    const quorix::MemberInfo& dpos;
+    const quorix::MemberInfo& ac;
+};
+quorix::mapping::Step HolderDf(const HolderDfFields& in);
 
 }  // namespace finretorno

@@ -1,5 +1,4 @@
-// The later lists of an `elemsf`, a property's lists and the "R" branch: called in their places
-// already, with no rows of their own yet.
+// The lists of the "R" branch: called in their places already, with no rows of their own yet.
 
 #include "converters/common/mapping/empty_step.h"
 #include "converters/finretorno/mapping/finretorno_tables.h"
@@ -9,15 +8,19 @@ namespace finretorno {
 using quorix::mapping::EmptyStep;
 using quorix::mapping::Step;
 
-const Step kHasLconscsF = EmptyStep();
-const Step kMapLconscsF = EmptyStep();
-const Step kHasLsprcsF = EmptyStep();
-const Step kMapLsprcsF = EmptyStep();
-const Step kHasLreparcsF = EmptyStep();
-const Step kMapLreparcsF = EmptyStep();
-const Step kMapLsfF = EmptyStep();
-const Step kHasLcbiF = EmptyStep();
-const Step kMapLcbiF = EmptyStep();
-const Step kWalkElemsr = EmptyStep();
+// The "R" lists of SUELO, UNIDAD CONSTRUCTIVA, BIEN INMUEBLE, CONSTRUCCION, CULTIVO and REPARTO
+// records, and the properties without expediente data.
+const Step kHasLsuelocsR = EmptyStep();
+const Step kMapLsuelocsR = EmptyStep();
+const Step kHasLuccsR = EmptyStep();
+const Step kMapLuccsR = EmptyStep();
+const Step kWalkLbicsR = EmptyStep();
+const Step kHasLconscsR = EmptyStep();
+const Step kMapLconscsR = EmptyStep();
+const Step kHasLsprcsR = EmptyStep();
+const Step kMapLsprcsR = EmptyStep();
+const Step kHasLreparcsR = EmptyStep();
+const Step kMapLreparcsR = EmptyStep();
+const Step kWalkBicreg = EmptyStep();
 
 }  // namespace finretorno

@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "converters/common/mapping/padded_blank.h"
 #include "converters/finretorno/mapping/finretorno_tables.h"
 
 namespace finretorno {
@@ -25,7 +26,9 @@ Step MovementExp(const MovementFields& in, MovementForm form) {
         TrimFieldReader(out(u"eoa"), in.expecOffice, u"0"),
     });
     return ElementBuilder(out(u"exp"), {
-        movr ? LeafWriter(out(u"texp"), in.texp) : TextFieldReader(out(u"texp"), in.texp),
+        movr                                 ? LeafWriter(out(u"texp"), in.texp)
+        : form == MovementForm::kMovr2Share ? TextFieldFilter(out(u"texp"), in.texp, 4)
+                                             : TextFieldReader(out(u"texp"), in.texp),
         movr ? DateAssembly(out(u"fac"), in.facYear, in.facMonth, in.facDay, DateVariant::kWrittenAlways)
              : DateAssembly(out(u"fac"), in.facYear, in.facMonth, in.facDay, DateVariant::kSuppressed),
         movr ? std::move(expg) : Guard(Not(Zero(in.expgYear)), std::move(expg)),

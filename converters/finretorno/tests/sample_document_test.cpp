@@ -125,6 +125,12 @@ TEST(FinretornoSampleDocument, TheSampleMapsToOneWellFormedDocument) {
     EXPECT_EQ(Count(document, "<uccs>"), 2u);
     EXPECT_EQ(Count(document, "<bij>"), 3u);
     EXPECT_EQ(Count(document, "<rep>"), 1u);
+    EXPECT_EQ(Count(document, "<sft>"), 1u);
+    EXPECT_EQ(Count(document, "<cbi>"), 1u);
+    EXPECT_EQ(Count(document, "<conscs>"), 1u);
+    EXPECT_EQ(Count(document, "<sprcs>"), 1u);
+    EXPECT_EQ(Count(document, "<reparcs>"), 1u);
+    EXPECT_EQ(Count(document, "<elemsr>"), 1u);  // the "R" expediente's FINCA, its property with data
     EXPECT_EQ(Count(document, "<cuexp>3</cuexp>"), 1u);
     EXPECT_TRUE(document.ends_with("</ludsa>\r\n</finretorno>\r\n"));
 }
