@@ -1,0 +1,242 @@
+#pragma once
+// What the generators of the four exchange formats other than PADRON share: a fixed random sequence,
+// value kinds keyed by field name (checked against the layout when compiling), record lines built over
+// a layout, REPARTO share pieces and a trailer counting the records of each type.
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "converters/common/record_layout.h"
+
+namespace bench {
+
+// Text: words; Digits: digits, now and then blank; Code: digits, always; Year, Month, Day, Hour,
+// Minute: one part of a date or time; Date: yyyymmdd; Fixed: the given value; Blank: nothing.
+enum class Kind { Text, Digits, Code, Year, Month, Day, Hour, Minute, Date, Fixed, Blank };
+
+// How a field's value is made; `lean` fields are filled in a lean record too. A field of the layout
+// that its record's table does not name is text, and blank in a lean record.
+struct FieldKind {
+    std::u16string_view name;
+    Kind kind;
+    const char* fixed = nullptr;  // value for Kind::Fixed
+    bool lean = true;
+};
+
+// Every name a kind table gives is a field of its layout (checked when compiling).
+consteval bool NamesFieldsOf(std::span<const FieldKind> kinds,
+                             std::span<const quorix::layout::FieldRow> fields) {
+    for (const FieldKind& k : kinds) quorix::layout::FieldIndex(fields, k.name);
+    return true;
+}
+
+// Every name a format-wide kind table gives is a field of one of the format's layouts at least.
+consteval bool NamesFieldsOfSome(std::span<const FieldKind> kinds,
+                                 std::initializer_list<std::span<const quorix::layout::FieldRow>> layouts) {
+    for (const FieldKind& k : kinds) {
+        bool found = false;
+        for (std::span<const quorix::layout::FieldRow> fields : layouts) {
+            for (const quorix::layout::FieldRow& field : fields) found = found || field.name == k.name;
+        }
+        if (!found) throw "no record layout of the format has a field of this name";
+    }
+    return true;
+}
+
+class Random {
+  public:
+    uint32_t Next() {
+        state_ ^= state_ << 13;
+        state_ ^= state_ >> 7;
+        state_ ^= state_ << 17;
+        return static_cast<uint32_t>(state_ >> 11);
+    }
+    uint32_t Below(uint32_t n) { return Next() % n; }
+
+  private:
+    uint64_t state_ = 0x9E3779B97F4A7C15ull;
+};
+
+inline constexpr std::string_view kWords[] = {"LOPEZ", "GARCIA", "MARTIN", "CALLE",  "MAYOR", "PLAZA",
+                                              "NUEVA", "SOL",    "RIO",    "CAMINO", "ALTO",  "VEGA"};
+
+inline void Put(std::string& line, std::string_view text, int width) {
+    std::string cell(text.substr(0, static_cast<size_t>(width)));
+    cell.resize(static_cast<size_t>(width), ' ');
+    line += cell;
+}
+
+inline std::string Number(uint32_t value, int width) {
+    std::string s(static_cast<size_t>(width), '0');
+    for (int i = width - 1; i >= 0 && value > 0; --i, value /= 10)
+        s[static_cast<size_t>(i)] = static_cast<char>('0' + value % 10);
+    return s;
+}
+
+class Writer {
+  public:
+    Writer(std::FILE* out, bool lean) : out_(out), lean_(lean) {}
+    Random& rng() { return rng_; }
+    bool lean() const { return lean_; }
+
+    // One record over `layout`, `width` columns wide.
+    // With `type`, the field "tr" holds it whatever the kinds say.
+    std::string Record(const quorix::layout::RecordLayout& layout, std::span<const FieldKind> kinds,
+                       size_t width = 1000, const char* type = nullptr) {
+        std::string line;
+        line.reserve(width);
+        for (const quorix::layout::FieldRow& field : layout.fields) {
+            if (type != nullptr && field.name == u"tr") {
+                Put(line, type, field.width);
+                continue;
+            }
+            const FieldKind* k = KindOf(kinds, field.name);
+            if (lean_ && (k == nullptr || !k->lean)) {
+                Put(line, "", field.width);
+                continue;
+            }
+            Put(line,
+                Value(k == nullptr ? Kind::Text : k->kind, k == nullptr ? nullptr : k->fixed, field.width),
+                field.width);
+        }
+        line.resize(width, ' ');
+        return line;
+    }
+
+    // Writes `count` pieces over `piece` into the field `name` of `line`, one each `step` columns.
+    void Pieces(std::string& line, std::span<const quorix::layout::FieldRow> fields, std::u16string_view name,
+                const quorix::layout::RecordLayout& piece, std::span<const FieldKind> kinds, int count,
+                int step) {
+        size_t at = 0;
+        for (const quorix::layout::FieldRow& field : fields) {
+            if (field.name == name) break;
+            at += static_cast<size_t>(field.width);
+        }
+        for (int i = 0; i < count; ++i) {
+            const std::string text =
+                Record(piece, kinds, static_cast<size_t>(quorix::layout::RecordWidth(piece.fields)));
+            line.replace(at + static_cast<size_t>(i * step), text.size(), text);
+        }
+    }
+
+    void Emit(const std::string& line) {
+        ++counts_[line.substr(0, 2)];
+        std::fwrite(line.data(), 1, line.size(), out_);
+        std::fwrite("\r\n", 1, 2, out_);
+    }
+
+    // The trailer: its fields named after a record type count the records of that type; the rest blank.
+    std::string Trailer(const quorix::layout::RecordLayout& layout) {
+        std::string line;
+        for (const quorix::layout::FieldRow& field : layout.fields) {
+            if (field.name == u"tr") {
+                line += "90";
+            } else if (field.name.size() == 2 && field.name[0] >= u'0' && field.name[0] <= u'9') {
+                const std::string type{static_cast<char>(field.name[0]), static_cast<char>(field.name[1])};
+                const auto it = counts_.find(type);
+                line += Number(it == counts_.end() ? 0 : it->second, field.width);
+            } else {
+                Put(line, "", field.width);
+            }
+        }
+        line.resize(1000, ' ');
+        return line;
+    }
+
+  private:
+    static const FieldKind* KindOf(std::span<const FieldKind> kinds, std::u16string_view name) {
+        for (const FieldKind& k : kinds) {
+            if (k.name == name) return &k;
+        }
+        return nullptr;
+    }
+
+    std::string Value(Kind kind, const char* fixed, int width) {
+        switch (kind) {
+            case Kind::Fixed:
+                return fixed;
+            case Kind::Blank:
+                return {};
+            case Kind::Text: {
+                if (rng_.Below(8) == 0) return {};
+                std::string s;
+                while (static_cast<int>(s.size()) < width / 2) {
+                    if (!s.empty()) s += ' ';
+                    s += kWords[rng_.Below(std::size(kWords))];
+                }
+                return s;
+            }
+            case Kind::Digits:
+                if (rng_.Below(8) == 0) return {};
+                [[fallthrough]];
+            case Kind::Code: {
+                std::string s;
+                for (int i = 0; i < width; ++i) s += static_cast<char>('0' + rng_.Below(10));
+                return s;
+            }
+            case Kind::Year:
+                return Number(1990 + rng_.Below(36), 4);
+            case Kind::Month:
+                return Number(1 + rng_.Below(12), 2);
+            case Kind::Day:
+                return Number(1 + rng_.Below(28), 2);
+            case Kind::Hour:
+                return Number(rng_.Below(24), 2);
+            case Kind::Minute:
+                return Number(rng_.Below(60), 2);
+            case Kind::Date:
+                return Number(1990 + rng_.Below(36), 4) + Number(1 + rng_.Below(12), 2) +
+                       Number(1 + rng_.Below(28), 2);
+        }
+        return {};
+    }
+
+    Random rng_;
+    std::FILE* out_;
+    bool lean_;
+    std::map<std::string, uint32_t> counts_;
+};
+
+// Reads `gen_<name> [--lean] <units> <output-file>`; runs `body` with the writer and the count, and
+// closes the file. The exit status of the program.
+template <typename Body>
+int Main(int argc, char** argv, const char* name, Body body) {
+    const bool lean = argc == 4 && std::strcmp(argv[1], "--lean") == 0;
+    if (lean) {
+        --argc;
+        ++argv;
+    }
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: gen_%s [--lean] <units> <output-file>\n", name);
+        return 2;
+    }
+    uint32_t n = 0;
+    for (const char* p = argv[1]; *p; ++p) {
+        if (*p < '0' || *p > '9' || n > 100000000u) {
+            std::fprintf(stderr, "gen_%s: the number of units must be a whole number up to 100000000\n",
+                         name);
+            return 2;
+        }
+        n = n * 10 + static_cast<uint32_t>(*p - '0');
+    }
+    std::FILE* out = std::fopen(argv[2], "wb");
+    if (!out) {
+        std::perror(argv[2]);
+        return 1;
+    }
+    Writer writer(out, lean);
+    body(writer, n);
+    if (std::fclose(out) != 0) {
+        std::perror(argv[2]);
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace bench
