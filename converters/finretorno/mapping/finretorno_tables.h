@@ -28,6 +28,8 @@ inline constexpr quorix::mapping::RecordSlot kConstruccionSplit = 8;
 inline constexpr quorix::mapping::RecordSlot kRepartoSplit = 9;
 inline constexpr quorix::mapping::RecordSlot kCurrentReparto = 10;
 inline constexpr quorix::mapping::RecordSlot kCurrentPiece = 11;
+// The "R" branch's property piece ("Split once (1)"), kept by its BIEN INMUEBLE walk for `lcbi`.
+inline constexpr quorix::mapping::RecordSlot kCurrentBienInmuebleGroupR = 12;
 // Existence flags (MappingState::Flag), each cleared by the step that calls its test.
 inline constexpr quorix::mapping::FlagSlot kFincaExists = 0;  // the FINCA group has its FINCA record
 inline constexpr quorix::mapping::FlagSlot kLsuelocsFExists = 1;
@@ -43,8 +45,9 @@ inline constexpr quorix::mapping::FlagSlot kLreparcsRExists = 10;
 inline constexpr quorix::mapping::FlagSlot kFincacsRExists = 11;  // a property of the group carries data
 inline constexpr quorix::mapping::FlagSlot kLsuelocsRExists = 12;
 inline constexpr quorix::mapping::FlagSlot kLuccsRExists = 13;
+inline constexpr quorix::mapping::FlagSlot kLcbiRExists = 14;  // the "R" property's COMUNIDADES DE BIENES
 
-inline constexpr quorix::mapping::SlotCounts kSlotCounts{12, 14, 0};
+inline constexpr quorix::mapping::SlotCounts kSlotCounts{13, 15, 0};
 
 // --- walks ---
 // Root > Split once (kept in kCurrentHeaderSplit) > CABECERA
@@ -171,6 +174,11 @@ extern const quorix::mapping::Step kMapLsprcsR;
 extern const quorix::mapping::Step kHasLreparcsR;
 extern const quorix::mapping::Step kMapLreparcsR;
 extern const quorix::mapping::Step kWalkBicreg;
+// The COMUNIDADES DE BIENES list of an "R" `bij`: the test gets the piece node ("Split once (1)") and
+// sets kLcbiRExists, which the `bij` builder clears; the builder gets the `bij` element and reads the
+// piece from kCurrentBienInmuebleGroupR.
+extern const quorix::mapping::Step kHasLcbiR;
+extern const quorix::mapping::Step kMapLcbiR;
 // A BIEN INMUEBLE record carries expediente data unless its `tegc` and `reoa` are blank (zeros are
 // content), its `aeoa` is zero and its date reads "0001-01-01"; absent when one of the six fields is.
 quorix::mapping::Cond CarriesExpedienteData();
@@ -237,6 +245,8 @@ struct MovementFields {
     const quorix::MemberInfo& expecOffice;
 };
 quorix::mapping::Step MovementExp(const MovementFields& in, MovementForm form);
+// The expediente block that ends every `suelocs`, `uccs` and `sft` entry of the "R" branch.
+quorix::mapping::Step MovementExpR(const MovementFields& in);
 
 // The domicile `df` of a holder record: `loine` unless both codes are zero, `dir` unless street type
 // and name are both blank, `loint` unless its four fields are blank, `pos` for a postal code that is

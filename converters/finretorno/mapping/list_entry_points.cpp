@@ -22,5 +22,11 @@ const Step kMapLsprcsR = EmptyStep();
 const Step kHasLreparcsR = EmptyStep();
 const Step kMapLreparcsR = EmptyStep();
 const Step kWalkBicreg = EmptyStep();
+const Step kHasLcbiR = EmptyStep();
+const Step kMapLcbiR = EmptyStep();
+
+Step MovementExpR(const MovementFields& in) {
+    return MovementExp(in, MovementForm::kMovr2);
+}
 
 }  // namespace finretorno
