@@ -178,7 +178,7 @@ std::u16string_view Document::KeepText(std::u16string_view text) {
 
 bool Document::MayBindPrefixTo(std::u16string_view uri) const {
     for (const Node* declaration : prefixedDeclarations_) {
-        if (declaration->NodeValue() == uri) return true;
+        if (Equal(declaration->NodeValue(), uri)) return true;
     }
     return false;
 }

@@ -155,9 +155,10 @@ struct CTextNodeContainer::NameIndex {
 
 namespace {
 
-// Layouts up to this many fields are shared; the few most recent ones are kept.
+// Layouts up to this many fields are shared; the most recent ones are kept, enough for every record
+// type of a FIN unit, whose walk visits them in turn (fewer would evict each layout before its next use).
 constexpr size_t kLargestSharedLayout = 128;
-constexpr size_t kRecentLayouts = 8;
+constexpr size_t kRecentLayouts = 32;
 
 }  // namespace
 
