@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "runtime/text/node_registry.h"
 #include "runtime/text/sample_syntax_for_tests.h"
@@ -62,6 +63,36 @@ TEST(ParseCostTest, NameIndexIsBuiltOncePerContainer) {
         EXPECT_EQ(children.FirstNamed(u"missing"), nullptr);
     }
     EXPECT_EQ(allocations.load() - before, 0u);
+}
+
+TEST(ParseCostTest, EachRecordTypeOfAUnitKeepsItsLayoutAcrossUnits) {
+    // A FIN unit holds a dozen record types, visited in turn unit after unit: once the first unit has
+    // been looked up, the records of later ones take their type's layout without building one.
+    constexpr int kTypes = 12;
+    constexpr int kUnits = 20;
+    static const std::u16string names[kTypes][3] = {
+        {u"tr", u"a0", u"b0"}, {u"tr", u"a1", u"b1"}, {u"tr", u"a2", u"b2"},   {u"tr", u"a3", u"b3"},
+        {u"tr", u"a4", u"b4"}, {u"tr", u"a5", u"b5"}, {u"tr", u"a6", u"b6"},   {u"tr", u"a7", u"b7"},
+        {u"tr", u"a8", u"b8"}, {u"tr", u"a9", u"b9"}, {u"tr", u"a10", u"b10"}, {u"tr", u"a11", u"b11"}};
+    TextNodeRegistry& registry = NodeRegistry();
+    CTextNode* root = CreateRootNode(registry);
+    std::vector<CTextNode*> records;
+    for (int unit = 0; unit < kUnits; ++unit) {
+        for (const auto& type : names) {
+            CTextNode* record = CreateChildNode(registry, root, u"R");
+            for (const std::u16string& name : type) CreateChildNodeSharingName(registry, record, name);
+            records.push_back(record);
+        }
+    }
+    size_t afterFirstUnit = 0;
+    for (size_t i = 0; i < records.size(); ++i) {
+        if (i == kTypes) afterFirstUnit = allocations.load();
+        const std::u16string& field = names[i % kTypes][1];
+        EXPECT_EQ(records[i]->GetChildren().FirstNamedFor(&field, field), records[i]->GetChildren().ChildAt(1));
+    }
+    EXPECT_EQ(allocations.load() - afterFirstUnit, 0u);
+    CTextNode* slot = root;
+    ReleaseNode(slot, registry);
 }
 
 }  // namespace
