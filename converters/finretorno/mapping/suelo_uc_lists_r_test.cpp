@@ -97,7 +97,8 @@ TEST(FinretornoSueloUcListsR, WhenTheListsExist) {
 
 // Hand-built groups for what the syntax never makes: more than one "Split once" below a group, records
 // without `tr`, and a property that must not be read. A SUELO record sits one "Split once" below the
-// group, an UNIDAD CONSTRUCTIVA record two; its properties five levels below the node that holds it.
+// group, an UNIDAD CONSTRUCTIVA record two; the properties three below the group, then "Repeated
+// split", "Split once" and the piece.
 struct ListKind {
     const char* what;
     const quorix::mapping::Step& test;
@@ -216,8 +217,8 @@ TEST(FinretornoSueloUcListsR, EveryRecordInOrderWithItsOwnExp) {
         FincaRecord(),
         Suelo(),
         Suelo({{u"cd", u"28"},          {u"cm", u"079"},    {u"pc1", u"1234567"}, {u"pc2", u"AB12345"},
-               {u"car", u"0001"},       {u"lf", u"00000"},  {u"tf", u"FA"},       {u"sups", u"0000150"},
-               {u"fond", u"005"},       {u"cv", u"00000"},  {u"ctv", u"003"},     {u"zv", u"R1234"},
+               {u"car", u"0001"},       {u"lf", u"01250"},  {u"tf", u"FA"},       {u"sups", u"0000150"},
+               {u"fond", u"005"},       {u"cv", u"00120"},  {u"ctv", u"003"},     {u"zv", u"R1234"},
                {u"zur", u"U123"},       {u"ctva", u"5"},    {u"nfach", u"S"},     {u"ialf", u"S"},
                {u"iccfi", u"0"},        {u"iccde", u"S"},   {u"iccsdm", u" "},    {u"ccit", u"S"},
                {u"iccvpo", u"S"},       {u"vade", u"085"},  {u"iccdf", u"S"},     {u"vfacs", u"120"},
@@ -244,8 +245,9 @@ TEST(FinretornoSueloUcListsR, EveryRecordInOrderWithItsOwnExp) {
             u"<exp/></suelocs><suelocs>"
             u"<suelos><idsucat><rsu><pc1>1234567</pc1><pc2>AB12345</pc2><subp>0001</subp></rsu>"
             u"<locat><cd>28</cd><cmc>079</cmc></locat></idsucat>"
-            u"<dfsu><fach><tipof>FA</tipof></fach><sup>0000150</sup><fondo>5</fondo></dfsu>"
-            u"<dvs><fpon><ctvpv>003</ctvpv><zv>R1234</zv></fpon><zu>U123</zu><ctv>5</ctv>"
+            u"<dfsu><fach><long>012,50</long><tipof>FA</tipof></fach><sup>0000150</sup><fondo>5</fondo></"
+            u"dfsu>"
+            u"<dvs><fpon><cvpv>00120</cvpv><ctvpv>003</ctvpv><zv>R1234</zv></fpon><zu>U123</zu><ctv>5</ctv>"
             u"<ccvs><nfach>S</nfach><ilf>S</ilf><ifir>N</ifir><ide>S</ide><isdm>N</isdm><iit>S</iit>"
             u"<ivpp>S</ivpp></ccvs><cccsc><vccad>0,85</vccad><iadf>S</iadf><vcccs>1,20</vcccs><icce>S</icce>"
             u"<iccunl>N</iccunl></cccsc></dvs></suelos>"
