@@ -256,7 +256,8 @@ struct MovementFields {
     const quorix::MemberInfo& expecOffice;
 };
 quorix::mapping::Step MovementExp(const MovementFields& in, MovementForm form);
-// The expediente block that ends every `suelocs`, `uccs` and `sft` entry of the "R" branch.
+// The expediente block that ends every `suelocs`, `uccs` and `sft` entry of the "R" branch: the movr2
+// block, so the `suelocs` and `uccs` entries share the "F" entries' kMapExpSuelocsF and kMapExpUccsF.
 quorix::mapping::Step MovementExpR(const MovementFields& in);
 
 // The domicile `df` of a holder record: `loine` unless both codes are zero, `dir` unless street type
