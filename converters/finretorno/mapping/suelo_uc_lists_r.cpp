@@ -17,8 +17,8 @@ namespace {
 // "Split once" that holds it (kept in `split`); the first property that carries expediente data raises
 // `flag`, and from then on nothing more is read.
 // clang-format off
-Step AlterationExistence(const Walk& records, const quorix::MemberInfo& tr, RecordSlot split, const Walk& properties,
-                         FlagSlot flag) {
+Step AlterationExistence(const Walk& records, const quorix::MemberInfo& tr, RecordSlot split,
+                         const Walk& properties, FlagSlot flag) {
     const Cond open = Not(FlagIsSet(flag));
     return RecordIterator(records, Has(tr), Guard(open, FromRecord(split, RecordIterator(properties,
         Guard(open, Guard(CarriesExpedienteData(), RaiseFlag(flag)))))));
