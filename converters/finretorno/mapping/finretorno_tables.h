@@ -30,6 +30,10 @@ inline constexpr quorix::mapping::RecordSlot kCurrentReparto = 10;
 inline constexpr quorix::mapping::RecordSlot kCurrentPiece = 11;
 // The "R" branch's property piece ("Split once (1)"), kept by its BIEN INMUEBLE walk for `lcbi`.
 inline constexpr quorix::mapping::RecordSlot kCurrentBienInmuebleGroupR = 12;
+// The "Split once" nodes at which the "R" SUELO and UNIDAD CONSTRUCTIVA tests found their records: each
+// test walks to the group's properties again from there.
+inline constexpr quorix::mapping::RecordSlot kSueloSplitR = 13;
+inline constexpr quorix::mapping::RecordSlot kUnidadConstructivaSplitR = 14;
 // Existence flags (MappingState::Flag), each cleared by the step that calls its test.
 inline constexpr quorix::mapping::FlagSlot kFincaExists = 0;  // the FINCA group has its FINCA record
 inline constexpr quorix::mapping::FlagSlot kLsuelocsFExists = 1;
@@ -47,7 +51,7 @@ inline constexpr quorix::mapping::FlagSlot kLsuelocsRExists = 12;
 inline constexpr quorix::mapping::FlagSlot kLuccsRExists = 13;
 inline constexpr quorix::mapping::FlagSlot kLcbiRExists = 14;  // the "R" property's COMUNIDADES DE BIENES
 
-inline constexpr quorix::mapping::SlotCounts kSlotCounts{13, 15, 0};
+inline constexpr quorix::mapping::SlotCounts kSlotCounts{15, 15, 0};
 
 // --- walks ---
 // Root > Split once (kept in kCurrentHeaderSplit) > CABECERA
@@ -94,6 +98,13 @@ extern const quorix::mapping::Walk kWalkSplitConstrucciones;
 // BIENES
 extern const quorix::mapping::Walk kWalkPieceSituacionesFinales;
 extern const quorix::mapping::Walk kWalkPieceComunidades;
+// The "R" SUELO and UNIDAD CONSTRUCTIVA tests: from a FINCA group's "Split once" to the records, keeping
+// the "Split once" that holds them (kSueloSplitR, kUnidadConstructivaSplitR), and from that node on to
+// the group's BIEN INMUEBLE records.
+extern const quorix::mapping::Walk kWalkGroupSuelosKeepingSplitR;
+extern const quorix::mapping::Walk kWalkSueloSplitBienesInmuebles;
+extern const quorix::mapping::Walk kWalkGroupUnidadesConstructivasKeepingSplitR;
+extern const quorix::mapping::Walk kWalkUnidadConstructivaSplitBienesInmuebles;
 
 // --- entry steps ---
 extern const quorix::mapping::Step kHeader;  // `cabecera` under the root, from the header document
@@ -245,7 +256,8 @@ struct MovementFields {
     const quorix::MemberInfo& expecOffice;
 };
 quorix::mapping::Step MovementExp(const MovementFields& in, MovementForm form);
-// The expediente block that ends every `suelocs`, `uccs` and `sft` entry of the "R" branch.
+// The expediente block that ends every `suelocs`, `uccs` and `sft` entry of the "R" branch: the movr2
+// block, so the `suelocs` and `uccs` entries share the "F" entries' kMapExpSuelocsF and kMapExpUccsF.
 quorix::mapping::Step MovementExpR(const MovementFields& in);
 
 // The domicile `df` of a holder record: `loine` unless both codes are zero, `dir` unless street type

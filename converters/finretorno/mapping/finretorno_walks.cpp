@@ -49,5 +49,12 @@ const quorix::mapping::Walk kWalkPieceSituacionesFinales =
     WalkFrom(kSyntax, u"BIEN INMUEBLE", 1, u"SITUACI\u00D3N FINAL");
 const quorix::mapping::Walk kWalkPieceComunidades =
     WalkFrom(kSyntax, u"BIEN INMUEBLE", 1, u"COMUNIDADES DE BIENES");
+const quorix::mapping::Walk kWalkGroupSuelosKeepingSplitR =
+    WalkFrom(kSyntax, u"FINCA", 1, u"SUELO", {{1, kSueloSplitR}});
+const quorix::mapping::Walk kWalkSueloSplitBienesInmuebles = WalkFrom(kSyntax, u"SUELO", 1, u"BIEN INMUEBLE");
+const quorix::mapping::Walk kWalkGroupUnidadesConstructivasKeepingSplitR =
+    WalkFrom(kSyntax, u"FINCA", 1, u"UNIDAD CONSTRUCTIVA", {{1, kUnidadConstructivaSplitR}});
+const quorix::mapping::Walk kWalkUnidadConstructivaSplitBienesInmuebles =
+    WalkFrom(kSyntax, u"UNIDAD CONSTRUCTIVA", 1, u"BIEN INMUEBLE");
 
 }  // namespace finretorno

@@ -10,10 +10,6 @@ using quorix::mapping::Step;
 
 // The "R" lists of SUELO, UNIDAD CONSTRUCTIVA, BIEN INMUEBLE, CONSTRUCCION, CULTIVO and REPARTO
 // records, and the properties without expediente data.
-const Step kHasLsuelocsR = EmptyStep();
-const Step kMapLsuelocsR = EmptyStep();
-const Step kHasLuccsR = EmptyStep();
-const Step kMapLuccsR = EmptyStep();
 const Step kWalkLbicsR = EmptyStep();
 const Step kHasLconscsR = EmptyStep();
 const Step kMapLconscsR = EmptyStep();
@@ -24,9 +20,5 @@ const Step kMapLreparcsR = EmptyStep();
 const Step kWalkBicreg = EmptyStep();
 const Step kHasLcbiR = EmptyStep();
 const Step kMapLcbiR = EmptyStep();
-
-Step MovementExpR(const MovementFields& in) {
-    return MovementExp(in, MovementForm::kMovr2);
-}
 
 }  // namespace finretorno
