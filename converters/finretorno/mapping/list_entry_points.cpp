@@ -14,7 +14,6 @@ const Step kHasLsuelocsR = EmptyStep();
 const Step kMapLsuelocsR = EmptyStep();
 const Step kHasLuccsR = EmptyStep();
 const Step kMapLuccsR = EmptyStep();
-const Step kWalkLbicsR = EmptyStep();
 const Step kHasLconscsR = EmptyStep();
 const Step kMapLconscsR = EmptyStep();
 const Step kHasLsprcsR = EmptyStep();
