@@ -167,7 +167,8 @@ TEST(FinretornoLbicsR, APopulatedProperty) {
 }
 
 // Each property with data gets its own `lbics`, in input order, with the representatives and holders
-// of its own piece; a property without data gives nothing, nor do the records of its piece.
+// of its own piece; a property without data gives nothing, nor do the records of its piece. The date
+// is compared as text: 0000-00-00 is not the no-date 0001-01-01.
 TEST(FinretornoLbicsR, OneListPerPropertyWithData) {
     const std::u16string lists = Lists({
         BienInmueble({{u"aeoa", u"2001"}}),
@@ -175,7 +176,7 @@ TEST(FinretornoLbicsR, OneListPerPropertyWithData) {
         NoData(),
         SituacionFinal({{u"nom", u"DOS"}}),
         Representante({{u"nom", u"DOS"}}),
-        NoData({{u"reoa", u"X"}}),
+        NoData({{u"facaa", u"0000"}, {u"facmm", u"00"}, {u"facdd", u"00"}}),
         Representante({{u"nom", u"TRES"}}),
         Representante({{u"nom", u"CUATRO"}}),
     });
@@ -193,7 +194,7 @@ TEST(FinretornoLbicsR, OneListPerPropertyWithData) {
     EXPECT_TRUE(first.ends_with(u"</lbics>"));
 
     // Without a property that carries data, the group gets no list at all.
-    EXPECT_EQ(Elemsr({NoData(), Representante(), NoData({{u"facdd", u"01"}})}), u"<elemsr/>");
+    EXPECT_EQ(Elemsr({NoData(), Representante(), NoData()}), u"<elemsr/>");
 }
 
 // Both branches build a property's entry alike from the same records.

@@ -157,10 +157,11 @@ extern const quorix::mapping::Step kMapExpBijF;
 extern const quorix::mapping::Step kMapLsfF;
 extern const quorix::mapping::Step kHasLcbiF;
 extern const quorix::mapping::Step kMapLcbiF;
-// The same blocks over the piece that a branch keeps: the representatives, whose walk sets `label`
-// when one is given; the final situation (input: the piece), whose walk sets `label` likewise and
-// whose `sft` entries end in the block that `exp` builds; and the whole `bij`, its lists run on the
-// piece kept in `piece`.
+// The entry and the blocks that read the piece, built alike in both branches over the piece slot a
+// branch keeps: the representatives, whose walk sets `label` when one is given; the final situation
+// (input: the piece), whose walk sets `label` likewise and whose `sft` entries end in the block that
+// `exp` builds; and the whole `bij`, its lists and COMUNIDADES DE BIENES pair run on the piece kept in
+// `piece`.
 quorix::mapping::Step Rep(quorix::mapping::RecordSlot piece, std::u16string label);
 struct MovementFields;
 using MovementBlock = quorix::mapping::Step (*)(const MovementFields&);
