@@ -68,13 +68,12 @@ TEST(FinretornoElemsr, TheExpedienteDataTest) {
             EXPECT_EQ(elemsr, u"<elemsr/>") << c.what;
         }
     }
-    // A group without properties: an empty `elemsr`; the first property with data decides, and a later
-    // one is not read.
+    // A group without properties: an empty `elemsr`. The first property with data decides `fincacs`;
+    // the BIEN INMUEBLE list then reads every property's year, so a later one that is no number fails.
     EXPECT_EQ(testing::ElementText(MapR({FincaRecord()}), u"elemsr"), u"<elemsr/>");
-    EXPECT_NE(
-        MapR({FincaRecord(), NoData(), BienInmueble({{u"aeoa", u"2007"}}), BienInmueble({{u"aeoa", u"X"}})})
-            .find(u"<fincacs>"),
-        std::u16string::npos);
+    EXPECT_THROW(
+        MapR({FincaRecord(), NoData(), BienInmueble({{u"aeoa", u"2007"}}), BienInmueble({{u"aeoa", u"X"}})}),
+        quorix::StringParseException);
 }
 
 TEST(FinretornoElemsr, TheFincaDataOfBothBranches) {

@@ -75,6 +75,8 @@ extern const quorix::mapping::Walk kWalkGroupUnidadesConstructivas;
 // kCurrentBienInmuebleGroupF, the test's walk keeps nothing.
 extern const quorix::mapping::Walk kWalkGroupBienesInmuebles;
 extern const quorix::mapping::Walk kWalkGroupBienesInmueblesKeepingPiece;
+// The same walk for the "R" branch, keeping each piece in kCurrentBienInmuebleGroupR.
+extern const quorix::mapping::Walk kWalkGroupBienesInmueblesKeepingPieceR;
 // From a property piece ("Split once (1)"): Split once > Split once > REPRESENTANTE
 extern const quorix::mapping::Walk kWalkPieceRepresentantes;
 // From an expediente's "Split once": Repeated split > Split once (kept in kCurrentFincaGroupR) > FINCA
@@ -166,6 +168,24 @@ extern const quorix::mapping::Step kMapExpBijF;
 extern const quorix::mapping::Step kMapLsfF;
 extern const quorix::mapping::Step kHasLcbiF;
 extern const quorix::mapping::Step kMapLcbiF;
+// The entry and the blocks that read the piece, built alike in both branches over the piece slot a
+// branch keeps: the representatives, whose walk sets `label` when one is given; the final situation
+// (input: the piece), whose walk sets `label` likewise and whose `sft` entries end in the block that
+// `exp` builds; and the whole `bij`, its lists and COMUNIDADES DE BIENES pair run on the piece kept in
+// `piece`.
+quorix::mapping::Step Rep(quorix::mapping::RecordSlot piece, std::u16string label);
+struct MovementFields;
+using MovementBlock = quorix::mapping::Step (*)(const MovementFields&);
+quorix::mapping::Step Lsf(std::u16string label, MovementBlock exp);
+struct BijForm {
+    quorix::mapping::RecordSlot piece;
+    const quorix::mapping::Step& rep;
+    const quorix::mapping::Step& lsf;
+    quorix::mapping::FlagSlot lcbiExists;
+    const quorix::mapping::Step& hasLcbi;
+    const quorix::mapping::Step& mapLcbi;
+};
+quorix::mapping::Step Bij(const BijForm& form);
 // The "R" branch: gets the expediente's "Split once" node and the `lelems` element; keeps its groups
 // and records in kCurrentFincaGroupR and kCurrentFincaR and writes no record label.
 extern const quorix::mapping::Step kWalkElemsr;

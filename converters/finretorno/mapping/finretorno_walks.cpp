@@ -34,6 +34,8 @@ const quorix::mapping::Walk kWalkGroupUnidadesConstructivas =
 const quorix::mapping::Walk kWalkGroupBienesInmuebles = WalkFrom(kSyntax, u"FINCA", 1, u"BIEN INMUEBLE");
 const quorix::mapping::Walk kWalkGroupBienesInmueblesKeepingPiece =
     WalkFrom(kSyntax, u"FINCA", 1, u"BIEN INMUEBLE", {{1, kCurrentBienInmuebleGroupF}});
+const quorix::mapping::Walk kWalkGroupBienesInmueblesKeepingPieceR =
+    WalkFrom(kSyntax, u"FINCA", 1, u"BIEN INMUEBLE", {{1, kCurrentBienInmuebleGroupR}});
 const quorix::mapping::Walk kWalkPieceRepresentantes =
     WalkFrom(kSyntax, u"BIEN INMUEBLE", 1, u"REPRESENTANTE");
 const quorix::mapping::Walk kWalkGroupConstrucciones = WalkFrom(kSyntax, u"FINCA", 1, u"CONSTRUCCION");

@@ -1,6 +1,9 @@
 // A property's holders, walked from its piece: the final situation `lsf` (one `sft` per SITUACION
 // FINAL record, holder `tit` and movement `exp`) and the communities of property `lcbi` (one `cbi`
-// per COMUNIDADES DE BIENES record). Every node where holders are looked for sets the property label.
+// per COMUNIDADES DE BIENES record). In the "F" branch every node where holders are looked for sets
+// the property label.
+
+#include <utility>
 
 #include "converters/common/mapping/record_existence.h"
 #include "converters/finretorno/mapping/finretorno_tables.h"
@@ -35,30 +38,36 @@ const MovementFields kSituacionFinalExp{
 }  // namespace
 
 // clang-format off
-const Step kMapLsfF = ElementBuilder(out(u"lsf"), {
-    RecordIterator(kWalkPieceSituacionesFinales, ElementBuilder(out(u"sft"), {
-        ElementBuilder(out(u"tit"), {
-            ElementBuilder(out(u"der"), {
-                LeafWriter(out(u"cdr"), sitf(u"cder")),
-                ImpliedDecimalConversion(out(u"pct"), sitf(u"pct"), 3, 2, u"000,00", DecimalVariant::kAlways),
+Step Lsf(std::u16string label, MovementBlock exp) {
+    return ElementBuilder(out(u"lsf"), {
+        RecordIterator(kWalkPieceSituacionesFinales, ElementBuilder(out(u"sft"), {
+            ElementBuilder(out(u"tit"), {
+                ElementBuilder(out(u"der"), {
+                    LeafWriter(out(u"cdr"), sitf(u"cder")),
+                    ImpliedDecimalConversion(out(u"pct"), sitf(u"pct"), 3, 2, u"000,00", DecimalVariant::kAlways),
+                }),
+                LeafWriter(out(u"ord"), sitf(u"od"), Writer::kLong),
+                ElementBuilder(out(u"idpa"), {
+                    TextFieldReader(out(u"nif"), sitf(u"nif")),
+                    TextFieldReader(out(u"anif"), sitf(u"anif")),
+                    TextFieldReader(out(u"nom"), sitf(u"nom"), PaddedNC(60)),
+                }),
+                HolderDf(kSituacionFinalDf),
+                Guard(Has(sitf(u"ct")),
+                    Guard(Not(All({TextBlank(sitf(u"nifcy")), TextBlank(sitf(u"nifcb")), TextBlank(sitf(u"ct"))})),
+                        ElementBuilder(out(u"iatit"), {
+                            TextFieldReader(out(u"nifcy"), sitf(u"nifcy")),
+                            TextFieldReader(out(u"nifcb"), sitf(u"nifcb")),
+                            TextFieldReader(out(u"ct"), sitf(u"ct")),
+                        }))),
             }),
-            LeafWriter(out(u"ord"), sitf(u"od"), Writer::kLong),
-            ElementBuilder(out(u"idpa"), {
-                TextFieldReader(out(u"nif"), sitf(u"nif")),
-                TextFieldReader(out(u"anif"), sitf(u"anif")),
-                TextFieldReader(out(u"nom"), sitf(u"nom"), PaddedNC(60)),
-            }),
-            HolderDf(kSituacionFinalDf),
-            Guard(Has(sitf(u"ct")),
-                Guard(Not(All({TextBlank(sitf(u"nifcy")), TextBlank(sitf(u"nifcb")), TextBlank(sitf(u"ct"))})),
-                    ElementBuilder(out(u"iatit"), {
-                        TextFieldReader(out(u"nifcy"), sitf(u"nifcy")),
-                        TextFieldReader(out(u"nifcb"), sitf(u"nifcb")),
-                        TextFieldReader(out(u"ct"), sitf(u"ct")),
-                    }))),
-        }),
-        MovementExp(kSituacionFinalExp, MovementForm::kMovr2),
-    }), kBienInmuebleLabel),
+            exp(kSituacionFinalExp),
+        }), std::move(label)),
+    });
+}
+
+const Step kMapLsfF = Lsf(kBienInmuebleLabel, [](const MovementFields& in) {
+    return MovementExp(in, MovementForm::kMovr2);
 });
 
 const Step kHasLcbiF = ExistenceTest(kWalkPieceComunidades, comb(u"tr"), kLcbiFExists, kBienInmuebleLabel);

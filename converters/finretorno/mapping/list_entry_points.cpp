@@ -10,7 +10,6 @@ using quorix::mapping::Step;
 
 // The "R" lists of SUELO, UNIDAD CONSTRUCTIVA, BIEN INMUEBLE, CONSTRUCCION, CULTIVO and REPARTO
 // records, and the properties without expediente data.
-const Step kWalkLbicsR = EmptyStep();
 const Step kHasLconscsR = EmptyStep();
 const Step kMapLconscsR = EmptyStep();
 const Step kHasLsprcsR = EmptyStep();

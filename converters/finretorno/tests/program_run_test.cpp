@@ -45,9 +45,9 @@ TEST(FinretornoProgramRun, TheSampleConvertsWithTheListsOfItsFincas) {
         const char* element;
         size_t count;
     } expected[] = {
-        {"<lsuelocs>", 2}, {"<suelocs>", 2}, {"<luccs>", 2},   {"<uccs>", 2},    {"<lbics>", 2},
-        {"<bij>", 3},      {"<lors>", 3},  // two FINCAs' and a property's
-        {"<debi>", 2},     {"<rep>", 1},     {"<inft>", 1},    {"<cucm>", 1},    {"<sft>", 1},
+        {"<lsuelocs>", 2}, {"<suelocs>", 2}, {"<luccs>", 2},   {"<uccs>", 2},    {"<lbics>", 3},
+        {"<bij>", 4},      {"<lors>", 3},  // two FINCAs' and a property's
+        {"<debi>", 3},     {"<rep>", 1},     {"<inft>", 1},    {"<cucm>", 1},    {"<sft>", 1},
         {"<cbi>", 1},      {"<conscs>", 1},  {"<sprcs>", 1},   {"<reparcs>", 1}, {"<irepc>", 2},
         {"<irepl>", 0},    {"<elemsr>", 1},  {"<fincacs>", 4},
     };

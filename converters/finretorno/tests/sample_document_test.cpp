@@ -123,7 +123,7 @@ TEST(FinretornoSampleDocument, TheSampleMapsToOneWellFormedDocument) {
     EXPECT_EQ(Count(document, "<elemsf>"), 3u);  // two and one of the "F" expedientes, none of the "R" one
     EXPECT_EQ(Count(document, "<suelocs>"), 2u);
     EXPECT_EQ(Count(document, "<uccs>"), 2u);
-    EXPECT_EQ(Count(document, "<bij>"), 3u);
+    EXPECT_EQ(Count(document, "<bij>"), 4u);  // three of the "F" expedientes, one of the "R" one
     EXPECT_EQ(Count(document, "<rep>"), 1u);
     EXPECT_EQ(Count(document, "<sft>"), 1u);
     EXPECT_EQ(Count(document, "<cbi>"), 1u);
