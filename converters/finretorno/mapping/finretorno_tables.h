@@ -30,6 +30,9 @@ inline constexpr quorix::mapping::RecordSlot kCurrentReparto = 10;
 inline constexpr quorix::mapping::RecordSlot kCurrentPiece = 11;
 // The "R" branch's property piece ("Split once (1)"), kept by its BIEN INMUEBLE walk for `lcbi`.
 inline constexpr quorix::mapping::RecordSlot kCurrentBienInmuebleGroupR = 12;
+// The piece of a FINCA group ("Split once" under its "Repeated split") whose CULTIVO or REPARTO record
+// the "R" branch's tests pair with that piece's properties.
+inline constexpr quorix::mapping::RecordSlot kCurrentPieceR = 13;
 // Existence flags (MappingState::Flag), each cleared by the step that calls its test.
 inline constexpr quorix::mapping::FlagSlot kFincaExists = 0;  // the FINCA group has its FINCA record
 inline constexpr quorix::mapping::FlagSlot kLsuelocsFExists = 1;
@@ -47,7 +50,7 @@ inline constexpr quorix::mapping::FlagSlot kLsuelocsRExists = 12;
 inline constexpr quorix::mapping::FlagSlot kLuccsRExists = 13;
 inline constexpr quorix::mapping::FlagSlot kLcbiRExists = 14;  // the "R" property's COMUNIDADES DE BIENES
 
-inline constexpr quorix::mapping::SlotCounts kSlotCounts{13, 15, 0};
+inline constexpr quorix::mapping::SlotCounts kSlotCounts{14, 15, 0};
 
 // --- walks ---
 // Root > Split once (kept in kCurrentHeaderSplit) > CABECERA
@@ -130,6 +133,13 @@ extern const quorix::mapping::Step kHasLsprcsF;  // CULTIVO: `lsprcs`
 extern const quorix::mapping::Step kMapLsprcsF;
 extern const quorix::mapping::Step kHasLreparcsF;  // REPARTO: `lreparcs`
 extern const quorix::mapping::Step kMapLreparcsF;
+// The CONSTRUCCION, CULTIVO, REPARTO and COMUNIDADES DE BIENES lists as both branches build them:
+// each of the first three reads its FINCA group from `group`; the first share pass of `lreparcs` sets
+// `shareLabel` unless it is empty; `lcbi` walks its input node, the property piece.
+quorix::mapping::Step LconscsList(quorix::mapping::RecordSlot group);
+quorix::mapping::Step LsprcsList(quorix::mapping::RecordSlot group);
+quorix::mapping::Step LreparcsList(quorix::mapping::RecordSlot group, std::u16string shareLabel);
+quorix::mapping::Step LcbiList();
 // The entries of the three lists, each for one record (input: the record): `suelocs` holds `suelos`
 // and its movement `exp`, `uccs` holds `ucs` and its `exp`; `bij` is a BIEN INMUEBLE record's entry.
 extern const quorix::mapping::Step kMapSuelosF;

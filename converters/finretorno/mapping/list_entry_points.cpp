@@ -15,15 +15,6 @@ const Step kMapLsuelocsR = EmptyStep();
 const Step kHasLuccsR = EmptyStep();
 const Step kMapLuccsR = EmptyStep();
 const Step kWalkLbicsR = EmptyStep();
-const Step kHasLconscsR = EmptyStep();
-const Step kMapLconscsR = EmptyStep();
-const Step kHasLsprcsR = EmptyStep();
-const Step kMapLsprcsR = EmptyStep();
-const Step kHasLreparcsR = EmptyStep();
-const Step kMapLreparcsR = EmptyStep();
-const Step kWalkBicreg = EmptyStep();
-const Step kHasLcbiR = EmptyStep();
-const Step kMapLcbiR = EmptyStep();
 
 Step MovementExpR(const MovementFields& in) {
     return MovementExp(in, MovementForm::kMovr2);
