@@ -89,18 +89,26 @@ TEST(FinretornoBicreg, TheIdentification) {
     }
 }
 
-// Nothing here sets the record label; the FINCA label of the expediente's walk names the failure.
+// Every property is read, also after one with expediente data. Nothing here sets the record label; the
+// FINCA label of the expediente's walk names the failure.
 TEST(FinretornoBicreg, Failures) {
     const struct {
         const char* what;
         std::u16string property;
+        std::u16string message;
     } cases[] = {
-        {"a charge that is no number", NoData({{u"pc1", u"1234567"}, {u"car", u"12A"}})},
-        {"a year that is no number", NoData({{u"aeoa", u"20A7"}})},
+        {"a charge that is no number", NoData({{u"pc1", u"1234567"}, {u"car", u"12A"}}),
+         u"'12A' could not be parsed as double"},
+        {"a year that is no number", NoData({{u"aeoa", u"20A7"}}), u"'20A7' could not be parsed as double"},
     };
     for (const auto& c : cases) {
         MappingObject mo;
-        EXPECT_THROW(testing::MapLists(u"R", {FincaRecord(), c.property}, mo), quorix::Exception) << c.what;
+        try {
+            testing::MapLists(u"R", {FincaRecord(), WithData(), c.property}, mo);
+            ADD_FAILURE() << c.what << ": no failure";
+        } catch (const quorix::Exception& e) {
+            EXPECT_EQ(e.message.value, c.message) << c.what;
+        }
         EXPECT_EQ(mo.recordLabel, "11 - FINCA") << c.what;
     }
 }

@@ -300,21 +300,39 @@ TEST(FinretornoListsR, FailuresUnderTheFincaLabel) {
     const struct {
         const char* what;
         std::vector<std::u16string> lines;
+        std::u16string message;
         std::string fLabel;
     } cases[] = {
         {"a construction's surface that is no number",
          {FincaRecord(), Construccion({{u"spt", u"12A"}}), WithData()},
+         u"'12A' could not be parsed as double",
          "14 - CONSTRUCCION"},
         {"a crop's year that is no year",
          {FincaRecord(), WithData(), Cultivo({{u"aeoa", u"12.5"}})},
+         u"'12.5' could not be parsed as dateTime",
+         "17 - CULTIVO"},
+        {"a crop's area that is no integer",
+         {FincaRecord(), WithData(), Cultivo({{u"ip", u"1X"}})},
+         u"'1X' could not be parsed as long",
          "17 - CULTIVO"},
         {"a share's office that is no integer",
          {FincaRecord(), Construccion(), WithData(), Reparto(), Share({{u"eeg", u"2006"}, {u"ero", u"0A"}})},
+         u"'0A' could not be parsed as int",
+         "16 - PORCENTAJES REPARTO"},
+        {"a share's month out of range",
+         {FincaRecord(), Construccion(), WithData(), Reparto(),
+          Share({{u"faca", u"2007"}, {u"facam", u"13"}, {u"facd", u"01"}})},
+         u"month out of range",
          "16 - PORCENTAJES REPARTO"},
     };
     for (const auto& c : cases) {
         MappingObject r;
-        EXPECT_THROW(testing::MapLists(u"R", c.lines, r), quorix::Exception) << c.what;
+        try {
+            testing::MapLists(u"R", c.lines, r);
+            ADD_FAILURE() << c.what << ": no failure";
+        } catch (const quorix::Exception& e) {
+            EXPECT_EQ(e.message.value, c.message) << c.what;
+        }
         EXPECT_EQ(r.recordLabel, "11 - FINCA") << c.what;
         MappingObject f;
         EXPECT_THROW(testing::MapLists(u"F", c.lines, f), quorix::Exception) << c.what;
