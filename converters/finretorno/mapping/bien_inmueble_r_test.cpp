@@ -193,8 +193,10 @@ TEST(FinretornoLbicsR, OneListPerPropertyWithData) {
     EXPECT_EQ(last.find(u"UNO"), std::u16string::npos);
     EXPECT_TRUE(first.ends_with(u"</lbics>"));
 
-    // Without a property that carries data, the group gets no list at all.
-    EXPECT_EQ(Elemsr({NoData(), Representante(), NoData()}), u"<elemsr/>");
+    // Without a property that carries data, the group gets no list at all: only each property's
+    // registry part.
+    const std::u16string bicreg = u"<bicreg><idreg><locat><cd>  </cd><cmc>   </cmc></locat></idreg></bicreg>";
+    EXPECT_EQ(Elemsr({NoData(), Representante(), NoData()}), u"<elemsr>" + bicreg + bicreg + u"</elemsr>");
 }
 
 // Both branches build a property's entry alike from the same records.

@@ -27,11 +27,20 @@ Cond CarriesExpedienteData() {
 
 namespace {
 
-// Stops at the first property that carries expediente data: no later one is read.
-const Step kHasFincacsR = RecordIterator(kWalkGroupBienesInmuebles,
-    Guard(Not(FlagIsSet(kFincacsRExists)), Guard(CarriesExpedienteData(), RaiseFlag(kFincacsRExists))));
+// Raises the flag at the first property that carries expediente data: no later one is read.
+Step RaiseAtFirstWithData(FlagSlot flag) {
+    return Guard(Not(FlagIsSet(flag)), Guard(CarriesExpedienteData(), RaiseFlag(flag)));
+}
+
+const Step kHasFincacsR = RecordIterator(kWalkGroupBienesInmuebles, RaiseAtFirstWithData(kFincacsRExists));
 
 }  // namespace
+
+Step AlterationExistence(const Walk& records, const quorix::MemberInfo& tr, RecordSlot kept,
+                         const Walk& properties, FlagSlot flag) {
+    return RecordIterator(records, Has(tr), Guard(Not(FlagIsSet(flag)),
+        FromRecord(kept, RecordIterator(properties, RaiseAtFirstWithData(flag)))));
+}
 
 const Step kWalkElemsr = RecordIterator(kWalkExpedienteFincasR, Has(fin(u"tr")),
     FromRecord(kCurrentExpediente, Guard(Equals(expd(u"tinter"), u"R"), Call(kMapElemsr))));

@@ -65,12 +65,18 @@ TEST(FinretornoElemsr, TheExpedienteDataTest) {
         const std::u16string elemsr = testing::ElementText(xml, u"elemsr");
         EXPECT_EQ(elemsr.find(u"<fincacs>") != std::u16string::npos, c.fincacs) << c.what;
         if (!c.fincacs) {
-            EXPECT_EQ(elemsr, u"<elemsr/>") << c.what;
+            // Only the property's identification, as a property without expediente data.
+            EXPECT_EQ(
+                elemsr,
+                u"<elemsr><bicreg><idreg><locat><cd>  </cd><cmc>   </cmc></locat></idreg></bicreg></elemsr>")
+                << c.what;
         }
     }
     // A group without properties: an empty `elemsr`. The first property with data decides `fincacs`;
     // the BIEN INMUEBLE list then reads every property's year, so a later one that is no number fails.
     EXPECT_EQ(testing::ElementText(MapR({FincaRecord()}), u"elemsr"), u"<elemsr/>");
+    EXPECT_NE(MapR({FincaRecord(), NoData(), BienInmueble({{u"aeoa", u"2007"}})}).find(u"<fincacs>"),
+              std::u16string::npos);
     EXPECT_THROW(
         MapR({FincaRecord(), NoData(), BienInmueble({{u"aeoa", u"2007"}}), BienInmueble({{u"aeoa", u"X"}})}),
         quorix::StringParseException);

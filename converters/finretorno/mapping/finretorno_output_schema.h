@@ -13,11 +13,12 @@ namespace finretorno::out_schema {
 using C = quorix::mapping::Content;
 
 // clang-format off
-inline constexpr std::array<quorix::mapping::ElementRow, 291> kElements = {{
+inline constexpr std::array<quorix::mapping::ElementRow, 294> kElements = {{
     {u"aapv", C::kGYear}, {u"ac", C::kGYear}, {u"ac", C::kString}, {u"aec", C::kGYear},
     {u"aexpec", C::kGYear}, {u"aexpg", C::kGYear}, {u"afv", C::kGYear}, {u"anif", C::kString},
     {u"ant", C::kGYear}, {u"aprt", C::kGYear}, {u"ar", C::kGYear}, {u"avc", C::kGYear}, {u"bcl", C::kString},
-    {u"bi", C::kGroup}, {u"bij", C::kGroup}, {u"bl", C::kString}, {u"bq", C::kString}, {u"bru", C::kGroup},
+    {u"bi", C::kGroup}, {u"bicreg", C::kGroup},
+    {u"bij", C::kGroup}, {u"bl", C::kString}, {u"bq", C::kString}, {u"bru", C::kGroup},
     {u"bspr", C::kGroup}, {u"bvc", C::kString}, {u"cabecera", C::kGroup}, {u"car", C::kString},
     {u"cat", C::kString}, {u"cbi", C::kGroup}, {u"cbspr", C::kString}, {u"cc1", C::kString},
     {u"cc2", C::kString}, {u"ccc", C::kString}, {u"cccsc", C::kGroup}, {u"ccec", C::kString},
@@ -48,7 +49,7 @@ inline constexpr std::array<quorix::mapping::ElementRow, 291> kElements = {{
     {u"icce", C::kString}, {u"iccsce", C::kString}, {u"iccunl", C::kString}, {u"idad", C::kGroup},
     {u"idcat", C::kGroup}, {u"idcbf", C::kGroup}, {u"idconscat", C::kGroup}, {u"ide", C::kString},
     {u"idfcat", C::kGroup}, {u"idoco", C::kString}, {u"idp", C::kGroup}, {u"idpa", C::kGroup},
-    {u"idr", C::kGroup}, {u"idrepcat", C::kGroup}, {u"idspr", C::kGroup}, {u"idsucat", C::kGroup},
+    {u"idr", C::kGroup}, {u"idreg", C::kGroup}, {u"idrepcat", C::kGroup}, {u"idspr", C::kGroup}, {u"idsucat", C::kGroup},
     {u"iducat", C::kGroup}, {u"ieg", C::kGroup}, {u"ifi", C::kGroup}, {u"ifir", C::kString},
     {u"iia", C::kString}, {u"iipvc", C::kString}, {u"iit", C::kString}, {u"ilf", C::kString},
     {u"ili", C::kString}, {u"inft", C::kGroup}, {u"inr", C::kGroup}, {u"ip", C::kInteger},
@@ -70,7 +71,7 @@ inline constexpr std::array<quorix::mapping::ElementRow, 291> kElements = {{
     {u"pc1", C::kString}, {u"pc2", C::kString}, {u"pct", C::kString}, {u"pctrep", C::kString},
     {u"per", C::kInteger}, {u"plp", C::kString}, {u"pn", C::kGroup}, {u"pnp", C::kString},
     {u"pos", C::kGroup}, {u"prt", C::kString}, {u"pt", C::kString}, {u"pu", C::kString}, {u"pvd", C::kString},
-    {u"rc", C::kGroup}, {u"rcons", C::kGroup}, {u"refor", C::kGroup}, {u"rep", C::kGroup},
+    {u"rc", C::kGroup}, {u"rcl", C::kGroup}, {u"rcons", C::kGroup}, {u"refor", C::kGroup}, {u"rep", C::kGroup},
     {u"reparcs", C::kGroup}, {u"repars", C::kGroup}, {u"rexpec", C::kString}, {u"rexpg", C::kString},
     {u"rp", C::kGroup}, {u"rsu", C::kGroup}, {u"ruc", C::kGroup}, {u"sbr", C::kString}, {u"sc", C::kString},
     {u"sct", C::kString}, {u"sfc", C::kString}, {u"sfr", C::kString}, {u"sfs", C::kString},

@@ -34,6 +34,9 @@ inline constexpr quorix::mapping::RecordSlot kCurrentBienInmuebleGroupR = 12;
 // test walks to the group's properties again from there.
 inline constexpr quorix::mapping::RecordSlot kSueloSplitR = 13;
 inline constexpr quorix::mapping::RecordSlot kUnidadConstructivaSplitR = 14;
+// The piece of a FINCA group ("Split once" under its "Repeated split") whose CULTIVO or REPARTO record
+// the "R" branch's tests pair with that piece's properties.
+inline constexpr quorix::mapping::RecordSlot kCurrentPieceR = 15;
 // Existence flags (MappingState::Flag), each cleared by the step that calls its test.
 inline constexpr quorix::mapping::FlagSlot kFincaExists = 0;  // the FINCA group has its FINCA record
 inline constexpr quorix::mapping::FlagSlot kLsuelocsFExists = 1;
@@ -51,7 +54,7 @@ inline constexpr quorix::mapping::FlagSlot kLsuelocsRExists = 12;
 inline constexpr quorix::mapping::FlagSlot kLuccsRExists = 13;
 inline constexpr quorix::mapping::FlagSlot kLcbiRExists = 14;  // the "R" property's COMUNIDADES DE BIENES
 
-inline constexpr quorix::mapping::SlotCounts kSlotCounts{15, 15, 0};
+inline constexpr quorix::mapping::SlotCounts kSlotCounts{16, 15, 0};
 
 // --- walks ---
 // Root > Split once (kept in kCurrentHeaderSplit) > CABECERA
@@ -143,6 +146,13 @@ extern const quorix::mapping::Step kHasLsprcsF;  // CULTIVO: `lsprcs`
 extern const quorix::mapping::Step kMapLsprcsF;
 extern const quorix::mapping::Step kHasLreparcsF;  // REPARTO: `lreparcs`
 extern const quorix::mapping::Step kMapLreparcsF;
+// The CONSTRUCCION, CULTIVO, REPARTO and COMUNIDADES DE BIENES lists as both branches build them:
+// each of the first three reads its FINCA group from `group`; the first share pass of `lreparcs` sets
+// `shareLabel` unless it is empty; `lcbi` walks its input node, the property piece.
+quorix::mapping::Step LconscsList(quorix::mapping::RecordSlot group);
+quorix::mapping::Step LsprcsList(quorix::mapping::RecordSlot group);
+quorix::mapping::Step LreparcsList(quorix::mapping::RecordSlot group, std::u16string shareLabel);
+quorix::mapping::Step LcbiList();
 // The entries of the three lists, each for one record (input: the record): `suelocs` holds `suelos`
 // and its movement `exp`, `uccs` holds `ucs` and its `exp`; `bij` is a BIEN INMUEBLE record's entry.
 extern const quorix::mapping::Step kMapSuelosF;
@@ -213,6 +223,13 @@ extern const quorix::mapping::Step kMapLcbiR;
 // A BIEN INMUEBLE record carries expediente data unless its `tegc` and `reoa` are blank (zeros are
 // content), its `aeoa` is zero and its date reads "0001-01-01"; absent when one of the six fields is.
 quorix::mapping::Cond CarriesExpedienteData();
+// The existence test of an "R" list: every record of `records` with `tr` starts the walk to the
+// properties (`properties`) again from the node that the records' walk kept in `kept`; the first
+// property that carries expediente data raises `flag`, and from then on nothing more is read.
+quorix::mapping::Step AlterationExistence(const quorix::mapping::Walk& records, const quorix::MemberInfo& tr,
+                                          quorix::mapping::RecordSlot kept,
+                                          const quorix::mapping::Walk& properties,
+                                          quorix::mapping::FlagSlot flag);
 
 // --- blocks built alike over different fields ---
 // A street address `dir`: the expediente's fiscal domicile and a FINCA's urban location. `cv` is the

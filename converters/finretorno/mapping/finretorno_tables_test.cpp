@@ -29,9 +29,10 @@ std::u16string Path(const Walk& walk) {
 // The entry points still without rows are roots too, so that whatever fills them is checked here.
 TEST(FinretornoTables, EveryRootStepIsSound) {
     const std::vector<std::string> problems = quorix::mapping::CheckTables(
-        {&kHeader, &kLudsa, &kHasLsuelocsF, &kMapLsuelocsF, &kHasLuccsF, &kMapLuccsF, &kHasLbicsF,
-         &kMapLbicsF, &kHasLconscsF, &kMapLconscsF, &kHasLsprcsF, &kMapLsprcsF, &kHasLreparcsF,
-         &kMapLreparcsF, &kMapLsfF, &kHasLcbiF, &kMapLcbiF, &kWalkElemsr},
+        {&kHeader,     &kLudsa,      &kHasLsuelocsF, &kMapLsuelocsF, &kHasLuccsF,
+         &kMapLuccsF,  &kHasLbicsF,  &kMapLbicsF,    &kHasLconscsF,  &kMapLconscsF,
+         &kHasLsprcsF, &kMapLsprcsF, &kHasLreparcsF, &kMapLreparcsF, &kMapLsfF,
+         &kHasLcbiF,   &kMapLcbiF,   &kWalkElemsr,   &kHasLcbiR,     &kMapLcbiR},
         kSlotCounts);
     for (const std::string& problem : problems) ADD_FAILURE() << problem;
 }

@@ -71,15 +71,18 @@ const Step kMapLsfF = Lsf(kBienInmuebleLabel, [](const MovementFields& in) {
 });
 
 const Step kHasLcbiF = ExistenceTest(kWalkPieceComunidades, comb(u"tr"), kLcbiFExists, kBienInmuebleLabel);
-const Step kMapLcbiF = ElementBuilder(out(u"lcbi"), {
-    RecordIterator(kWalkPieceComunidades, ElementBuilder(out(u"cbi"), {
-        ElementBuilder(out(u"idcbf"), {
-            TextFieldReader(out(u"nifcb"), comb(u"nif"), u"000000000"),
-            TextFieldReader(out(u"nomcb"), comb(u"denom"), PaddedNC(60)),
-        }),
-        HolderDf(kComunidadDf),
-    })),
-});
+Step LcbiList() {
+    return ElementBuilder(out(u"lcbi"), {
+        RecordIterator(kWalkPieceComunidades, ElementBuilder(out(u"cbi"), {
+            ElementBuilder(out(u"idcbf"), {
+                TextFieldReader(out(u"nifcb"), comb(u"nif"), u"000000000"),
+                TextFieldReader(out(u"nomcb"), comb(u"denom"), PaddedNC(60)),
+            }),
+            HolderDf(kComunidadDf),
+        })),
+    });
+}
+const Step kMapLcbiF = LcbiList();
 // clang-format on
 
 }  // namespace finretorno

@@ -16,8 +16,11 @@ using namespace quorix::mapping;
 
 namespace {
 
-// On the REPARTO record; a record without `cc` counts as blank.
-const Cond kCcBlank = OnFieldOr(repa(u"cc"), TextBlankTest(), u" ");
+// On the REPARTO record; a record without `cc` counts as blank. A function, as the "R" branch builds
+// its list while the static tables are still being made.
+Cond CcBlank() {
+    return OnFieldOr(repa(u"cc"), TextBlankTest(), u" ");
+}
 
 // clang-format off
 const MovementFields kPieceExp{
@@ -42,7 +45,7 @@ Step ShareEntries(Pairs pairs, const quorix::mapping::Element& entry, const quor
     const Cond match = pairs == Pairs::kEvery ? All({Has(cons(u"noec")), sameNoec})
                      : pairs == Pairs::kLocal ? All({Has(cons(u"cmr")), sameNoec, local})
                                               : All({Has(cons(u"cmr")), sameNoec, Not(local)});
-    const Cond carWhen = pairs == Pairs::kEvery ? Not(kCcBlank) : kCcBlank;
+    const Cond carWhen = pairs == Pairs::kEvery ? Not(CcBlank()) : CcBlank();
     return FromRecord(kRepartoSplit, RecordIterator(kWalkRepartoPieces,
         FromRecord(kConstruccionSplit, RecordIterator(kWalkSplitConstrucciones, match, ElementBuilder(entry, {
             FromRecord(kCurrentReparto, Guard(carWhen, FromRecord(kCurrentPiece, LeafWriter(car, pctr(u"car"))))),
@@ -63,34 +66,37 @@ const Step kHasLreparcsF = RecordIterator(kWalkGroupRepartoLevels,
     Guard(Not(FlagIsSet(kLreparcsFExists)),
           ExistenceTest(kWalkLevelRepartos, kLreparcsFExists, u"16 - REPARTO", LabelWhen::kFirst)));
 
-const Step kMapLreparcsF = ElementBuilder(out(u"lreparcs"), {
-    FromRecord(kCurrentFincaGroup, RecordIterator(kWalkGroupRepartos, ElementBuilder(out(u"reparcs"), {
-        ElementBuilder(out(u"repars"), {
-            ElementBuilder(out(u"idrepcat"), {
-                ElementBuilder(out(u"pc"), {
-                    TextFieldReader(out(u"pc1"), repa(u"pc1"), PaddedNC(7)),
-                    TextFieldReader(out(u"pc2"), repa(u"pc2"), PaddedNC(7)),
-                }),
-                ElementBuilder(out(u"ner"), {
-                    Guard(Has(repa(u"noec")), Guard(kCcBlank, TextFieldReader(out(u"noec"), repa(u"noec"), PaddedNC(4)))),
-                    Guard(Has(repa(u"noec")), Guard(kCcBlank, ElementBuilder(out(u"lerep"), {
-                        ShareEntries(Pairs::kConstruction, out(u"irepc"), out(u"car"), u"16 - PORCENTAJES REPARTO"),
-                        ShareEntries(Pairs::kLocal, out(u"irepl"), out(u"noec"), u""),
-                    }))),
-                    Guard(Has(repa(u"noec")), Guard(Not(kCcBlank), TextFieldReader(out(u"cspr"), repa(u"noec"), PaddedNC(4)))),
-                    TextFieldReader(out(u"ccc"), repa(u"cc")),
-                    Guard(Has(repa(u"noec")), Guard(Not(kCcBlank), ElementBuilder(out(u"lcrep"), {
-                        ShareEntries(Pairs::kEvery, out(u"irepc"), out(u"car"), u""),
-                    }))),
-                }),
-                ElementBuilder(out(u"locat"), {
-                    TrimFieldReader(out(u"cd"), repa(u"cd"), u"0"),
-                    TrimFieldReader(out(u"cmc"), repa(u"cmc"), u"0"),
+Step LreparcsList(RecordSlot group, std::u16string shareLabel) {
+    return ElementBuilder(out(u"lreparcs"), {
+        FromRecord(group, RecordIterator(kWalkGroupRepartos, ElementBuilder(out(u"reparcs"), {
+            ElementBuilder(out(u"repars"), {
+                ElementBuilder(out(u"idrepcat"), {
+                    ElementBuilder(out(u"pc"), {
+                        TextFieldReader(out(u"pc1"), repa(u"pc1"), PaddedNC(7)),
+                        TextFieldReader(out(u"pc2"), repa(u"pc2"), PaddedNC(7)),
+                    }),
+                    ElementBuilder(out(u"ner"), {
+                        Guard(Has(repa(u"noec")), Guard(CcBlank(), TextFieldReader(out(u"noec"), repa(u"noec"), PaddedNC(4)))),
+                        Guard(Has(repa(u"noec")), Guard(CcBlank(), ElementBuilder(out(u"lerep"), {
+                            ShareEntries(Pairs::kConstruction, out(u"irepc"), out(u"car"), std::move(shareLabel)),
+                            ShareEntries(Pairs::kLocal, out(u"irepl"), out(u"noec"), u""),
+                        }))),
+                        Guard(Has(repa(u"noec")), Guard(Not(CcBlank()), TextFieldReader(out(u"cspr"), repa(u"noec"), PaddedNC(4)))),
+                        TextFieldReader(out(u"ccc"), repa(u"cc")),
+                        Guard(Has(repa(u"noec")), Guard(Not(CcBlank()), ElementBuilder(out(u"lcrep"), {
+                            ShareEntries(Pairs::kEvery, out(u"irepc"), out(u"car"), u""),
+                        }))),
+                    }),
+                    ElementBuilder(out(u"locat"), {
+                        TrimFieldReader(out(u"cd"), repa(u"cd"), u"0"),
+                        TrimFieldReader(out(u"cmc"), repa(u"cmc"), u"0"),
+                    }),
                 }),
             }),
-        }),
-    }))),
-});
+        }))),
+    });
+}
+const Step kMapLreparcsF = LreparcsList(kCurrentFincaGroup, u"16 - PORCENTAJES REPARTO");
 // clang-format on
 
 }  // namespace finretorno

@@ -3,29 +3,11 @@
 // its kind. An entry's content and its movr2 `exp` are those of the "F" branch's entry, built from the
 // same fields by the same rules. No step labels.
 
-#include "converters/common/mapping/flag_condition.h"
-#include "converters/common/mapping/raise_flag.h"
 #include "converters/finretorno/mapping/finretorno_tables.h"
 
 namespace finretorno {
 
 using namespace quorix::mapping;
-
-namespace {
-
-// Every record with `tr` reached by `records` starts the walk to the group's properties again from the
-// "Split once" that holds it (kept in `split`); the first property that carries expediente data raises
-// `flag`, and from then on nothing more is read.
-// clang-format off
-Step AlterationExistence(const Walk& records, const quorix::MemberInfo& tr, RecordSlot split,
-                         const Walk& properties, FlagSlot flag) {
-    const Cond open = Not(FlagIsSet(flag));
-    return RecordIterator(records, Has(tr), Guard(open, FromRecord(split, RecordIterator(properties,
-        Guard(open, Guard(CarriesExpedienteData(), RaiseFlag(flag)))))));
-}
-// clang-format on
-
-}  // namespace
 
 Step MovementExpR(const MovementFields& in) {
     return MovementExp(in, MovementForm::kMovr2);
