@@ -29,17 +29,16 @@ const Walk kWalkPieceBienesInmuebles = WalkFrom(kSyntax, u"CULTIVO", 2, u"BIEN I
 
 }  // namespace
 
-const Step kHasLconscsR =
-    AlterationExistence(kWalkGroupConstruccionesKeepingLevel, cons(u"tr"), kConstruccionSplit,
-                          kWalkLevelBienesInmuebles, kLconscsRExists);
+const Step kHasLconscsR = AlterationExistence(kWalkGroupConstruccionesKeepingLevel, cons(u"tr"),
+                                              kConstruccionSplit, kWalkLevelBienesInmuebles, kLconscsRExists);
 const Step kMapLconscsR = LconscsList(kCurrentFincaGroupR);
 
 const Step kHasLsprcsR = AlterationExistence(kWalkGroupCultivosKeepingPiece, cult(u"tr"), kCurrentPieceR,
-                                               kWalkPieceBienesInmuebles, kLsprcsRExists);
+                                             kWalkPieceBienesInmuebles, kLsprcsRExists);
 const Step kMapLsprcsR = LsprcsList(kCurrentFincaGroupR);
 
 const Step kHasLreparcsR = AlterationExistence(kWalkGroupRepartosKeepingPiece, repa(u"tr"), kCurrentPieceR,
-                                                 kWalkPieceBienesInmuebles, kLreparcsRExists);
+                                               kWalkPieceBienesInmuebles, kLreparcsRExists);
 const Step kMapLreparcsR = LreparcsList(kCurrentFincaGroupR, u"");
 
 // Input: the property piece ("Split once (1)") that the `bij` maps.
