@@ -45,13 +45,25 @@ TEST(FinretornoProgramRun, TheSampleConvertsWithTheListsOfItsFincas) {
         const char* element;
         size_t count;
     } expected[] = {
-        {"<lsuelocs>", 2}, {"<suelocs>", 2}, {"<luccs>", 2},   {"<uccs>", 2},    {"<lbics>", 3},
+        // The "R" expediente's FINCA adds one entry to each list, and its property without expediente
+        // data its `bicreg`.
+        {"<lsuelocs>", 3}, {"<suelocs>", 3}, {"<luccs>", 3},   {"<uccs>", 3},    {"<lbics>", 3},
         {"<bij>", 4},      {"<lors>", 3},  // two FINCAs' and a property's
-        {"<debi>", 3},     {"<rep>", 1},     {"<inft>", 1},    {"<cucm>", 1},    {"<sft>", 1},
-        {"<cbi>", 1},      {"<conscs>", 1},  {"<sprcs>", 1},   {"<reparcs>", 1}, {"<irepc>", 2},
-        {"<irepl>", 0},    {"<elemsr>", 1},  {"<fincacs>", 4},
+        {"<debi>", 3},     {"<rep>", 2},     {"<inft>", 1},    {"<cucm>", 1},    {"<sft>", 2},
+        {"<cbi>", 2},      {"<conscs>", 2},  {"<sprcs>", 2},   {"<reparcs>", 2}, {"<irepc>", 4},
+        {"<irepl>", 0},    {"<elemsr>", 1},  {"<fincacs>", 4}, {"<bicreg>", 1},
     };
     for (const auto& e : expected) EXPECT_EQ(Count(out, e.element), e.count) << e.element;
+    // The "R" FINCA reaches every list of its branch, in schema order.
+    const size_t begin = out.find("<elemsr>");
+    const std::string elemsr = out.substr(begin, out.find("</elemsr>") - begin);
+    size_t at = 0;
+    for (const char* list : {"<fincacs>", "<lsuelocs>", "<luccs>", "<lbics>", "<lsf>", "<lcbi>", "<lconscs>",
+                             "<lsprcs>", "<lreparcs>", "<bicreg>"}) {
+        const size_t found = elemsr.find(list, at);
+        ASSERT_NE(found, std::string::npos) << list;
+        at = found;
+    }
 }
 
 TEST(FinretornoProgramRun, AFailingPropertyIsReportedUnderItsLabel) {

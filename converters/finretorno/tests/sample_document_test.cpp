@@ -121,16 +121,17 @@ TEST(FinretornoSampleDocument, TheSampleMapsToOneWellFormedDocument) {
     EXPECT_EQ(Count(document, "<ludsa>"), 1u);
     EXPECT_EQ(Count(document, "<udsa>"), 3u);
     EXPECT_EQ(Count(document, "<elemsf>"), 3u);  // two and one of the "F" expedientes, none of the "R" one
-    EXPECT_EQ(Count(document, "<suelocs>"), 2u);
-    EXPECT_EQ(Count(document, "<uccs>"), 2u);
+    EXPECT_EQ(Count(document, "<suelocs>"), 3u);
+    EXPECT_EQ(Count(document, "<uccs>"), 3u);
     EXPECT_EQ(Count(document, "<bij>"), 4u);  // three of the "F" expedientes, one of the "R" one
-    EXPECT_EQ(Count(document, "<rep>"), 1u);
-    EXPECT_EQ(Count(document, "<sft>"), 1u);
-    EXPECT_EQ(Count(document, "<cbi>"), 1u);
-    EXPECT_EQ(Count(document, "<conscs>"), 1u);
-    EXPECT_EQ(Count(document, "<sprcs>"), 1u);
-    EXPECT_EQ(Count(document, "<reparcs>"), 1u);
-    EXPECT_EQ(Count(document, "<elemsr>"), 1u);  // the "R" expediente's FINCA, its property with data
+    EXPECT_EQ(Count(document, "<rep>"), 2u);
+    EXPECT_EQ(Count(document, "<sft>"), 2u);
+    EXPECT_EQ(Count(document, "<cbi>"), 2u);
+    EXPECT_EQ(Count(document, "<conscs>"), 2u);
+    EXPECT_EQ(Count(document, "<sprcs>"), 2u);
+    EXPECT_EQ(Count(document, "<reparcs>"), 2u);
+    EXPECT_EQ(Count(document, "<elemsr>"), 1u);  // the "R" expediente's FINCA, every list of its branch
+    EXPECT_EQ(Count(document, "<bicreg>"), 1u);  // its property without expediente data
     EXPECT_EQ(Count(document, "<cuexp>3</cuexp>"), 1u);
     EXPECT_TRUE(document.ends_with("</ludsa>\r\n</finretorno>\r\n"));
 }
