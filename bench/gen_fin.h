@@ -284,7 +284,8 @@ inline void FinExpedientes(Writer& w, const FinLayouts& l, std::span<const Field
                 w.Emit(*l.situacionFinal, kinds, "46", 2 + w.rng().Below(2));
                 w.Emit(*l.comunidad, kinds, "47", 1);
                 w.Emit(*l.representante, kinds, "48", 1);
-                if (l.situacionInicial != nullptr) w.Emit(*l.situacionInicial, kinds, "49", 1 + w.rng().Below(2));
+                if (l.situacionInicial != nullptr)
+                    w.Emit(*l.situacionInicial, kinds, "49", 1 + w.rng().Below(2));
             }
             for (uint32_t r = 0; r < 2; ++r) {
                 std::string line = w.Reparto(*l.reparto, *l.piece, kinds, "16");

@@ -40,13 +40,20 @@ constexpr FieldKind kKinds[] = {
 };
 
 constexpr std::initializer_list<std::span<const quorix::layout::FieldRow>> kLayouts = {
-    FINENTRADA4::kCabeceraFields,           FINENTRADA4::kExpedienteFields,
-    FINENTRADA4::kFincaFields,              FINENTRADA4::kSueloFields,
-    FINENTRADA4::kUnidadConstructivaFields, FINENTRADA4::kConstruccionFields,
-    FINENTRADA4::kBienInmuebleFields,       FINENTRADA4::kSituacionFinalFields,
-    FINENTRADA4::kComunidadesDeBienesFields, FINENTRADA4::kRepresentanteFields,
-    FINENTRADA4::kSituacionInicialFields,   FINENTRADA4::kRepartoFields,
-    FINENTRADA4::kPorcentajesRepartoFields, FINENTRADA4::kCultivoFields};
+    FINENTRADA4::kCabeceraFields,
+    FINENTRADA4::kExpedienteFields,
+    FINENTRADA4::kFincaFields,
+    FINENTRADA4::kSueloFields,
+    FINENTRADA4::kUnidadConstructivaFields,
+    FINENTRADA4::kConstruccionFields,
+    FINENTRADA4::kBienInmuebleFields,
+    FINENTRADA4::kSituacionFinalFields,
+    FINENTRADA4::kComunidadesDeBienesFields,
+    FINENTRADA4::kRepresentanteFields,
+    FINENTRADA4::kSituacionInicialFields,
+    FINENTRADA4::kRepartoFields,
+    FINENTRADA4::kPorcentajesRepartoFields,
+    FINENTRADA4::kCultivoFields};
 static_assert(bench::NamesFieldsOfSome(kKinds, kLayouts));
 static_assert(bench::NamesFieldsOfSome(bench::kFinKinds, kLayouts));
 

@@ -73,12 +73,18 @@ constexpr FieldKind kKinds[] = {
 };
 
 constexpr std::initializer_list<std::span<const quorix::layout::FieldRow>> kLayouts = {
-    FINRETORNO4::kCabeceraFields,       FINRETORNO4::kExpedienteFields,
-    FINRETORNO4::kFincaFields,          FINRETORNO4::kSueloFields,
-    FINRETORNO4::kUnidadConstructivaFields, FINRETORNO4::kConstruccionFields,
-    FINRETORNO4::kRepartoFields,        FINRETORNO4::kPorcentajesRepartoFields,
-    FINRETORNO4::kCultivoFields,        FINRETORNO4::kBienInmuebleFields,
-    FINRETORNO4::kSituacionFinalFields, FINRETORNO4::kComunidadesDeBienesFields,
+    FINRETORNO4::kCabeceraFields,
+    FINRETORNO4::kExpedienteFields,
+    FINRETORNO4::kFincaFields,
+    FINRETORNO4::kSueloFields,
+    FINRETORNO4::kUnidadConstructivaFields,
+    FINRETORNO4::kConstruccionFields,
+    FINRETORNO4::kRepartoFields,
+    FINRETORNO4::kPorcentajesRepartoFields,
+    FINRETORNO4::kCultivoFields,
+    FINRETORNO4::kBienInmuebleFields,
+    FINRETORNO4::kSituacionFinalFields,
+    FINRETORNO4::kComunidadesDeBienesFields,
     FINRETORNO4::kRepresentanteFields};
 static_assert(bench::NamesFieldsOfSome(kKinds, kLayouts));
 static_assert(bench::NamesFieldsOfSome(bench::kFinKinds, kLayouts));

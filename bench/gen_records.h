@@ -160,8 +160,9 @@ class Writer {
 
     // A REPARTO line of type `type` over `reparto` whose `pctsrep` holds two to five share pieces over
     // `piece`, one each 59 columns.
-    std::string Reparto(const quorix::layout::RecordLayout& reparto, const quorix::layout::RecordLayout& piece,
-                        std::span<const FieldKind> kinds, const char* type) {
+    std::string Reparto(const quorix::layout::RecordLayout& reparto,
+                        const quorix::layout::RecordLayout& piece, std::span<const FieldKind> kinds,
+                        const char* type) {
         std::string line = Record(reparto, kinds, 1000, type);
         Pieces(line, reparto.fields, u"pctsrep", piece, kinds, static_cast<int>(2 + rng_.Below(4)), 59);
         return line;
@@ -222,8 +223,8 @@ class Writer {
                 return fixed;
             case Kind::OneOf: {
                 std::string_view values(fixed);
-                for (uint32_t skip = rng_.Below(static_cast<uint32_t>(std::count(values.begin(), values.end(), '|')) + 1);
-                     skip > 0; --skip)
+                const auto count = static_cast<uint32_t>(std::count(values.begin(), values.end(), '|')) + 1;
+                for (uint32_t skip = rng_.Below(count); skip > 0; --skip)
                     values.remove_prefix(values.find('|') + 1);
                 return std::string(values.substr(0, values.find('|')));
             }
