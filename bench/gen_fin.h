@@ -139,7 +139,7 @@ inline constexpr FieldKind kFinKinds[] = {
     {u"rcnc", Kind::Code},
     {u"nif", Kind::Code},
     {u"nifpe", Kind::Code},
-    {u"pct", Kind::Code},
+    {u"pct", Kind::Percent},
     {u"od", Kind::Code},
     {u"cp", Kind::Code},
     {u"cpos", Kind::Code},
@@ -261,13 +261,16 @@ using PropertyEdit = std::function<void(Writer&, std::string&)>;
 
 // N expedientes, each with one or two FINCA groups: parcels, building units, constructions, properties
 // with their holders, community, representative (and initial holders), two apportionments and crops. The
+// expedientes take the values of `tinter` in turn, so that a few already reach every branch. The
 // constructions of a group take `noec` "0001" and "0002" in turn and its apportionments one each, so
 // that every share meets a construction.
 inline void FinExpedientes(Writer& w, const FinLayouts& l, std::span<const FieldKind> kinds, uint32_t n,
-                           const PropertyEdit& editProperty) {
+                           std::span<const std::string_view> tinter, const PropertyEdit& editProperty) {
     const auto noec = [](uint32_t i) { return Number(1 + i % 2, 4); };
     for (uint32_t i = 0; i < n; ++i) {
-        w.Emit(*l.expediente, kinds, "41", 1);
+        std::string expediente = w.Record(*l.expediente, kinds, 1000, "41");
+        Set(expediente, l.expediente->fields, u"tinter", tinter[i % tinter.size()]);
+        w.Emit(expediente);
         for (uint32_t f = 1 + w.rng().Below(2); f > 0; --f) {
             w.Emit(*l.finca, kinds, "11", 1);
             w.Emit(*l.suelo, kinds, "12", 1 + w.rng().Below(2));

@@ -17,7 +17,7 @@ using K = bench::Kind;
 
 // The fields of this format alone; the rest come from the FIN kinds.
 constexpr FieldKind kKinds[] = {
-    {u"tinter", K::OneOf, "V|F|R"},
+    {u"tinter", K::Blank},  // set per expediente, the branches in turn
     {u"tfi", K::Fixed, "CFIE"},
     {u"cegec", K::Code},
     {u"facm", K::Month},
@@ -73,13 +73,16 @@ constexpr bench::FinLayouts kFin{
     .cultivo = &FINENTRADA4::kCultivo,
 };
 
+// The branches of the expedientes, in turn.
+constexpr std::string_view kTinter[] = {"V", "F", "R"};
+
 }  // namespace
 
 int main(int argc, char** argv) {
     return bench::Main(argc, argv, "finentrada", [](bench::Writer& w, uint32_t n) {
         w.ShareKinds(bench::kFinKinds);
         w.Emit(FINENTRADA4::kCabecera, kKinds, "01", 1);
-        bench::FinExpedientes(w, kFin, kKinds, n, [](bench::Writer&, std::string&) {});
+        bench::FinExpedientes(w, kFin, kKinds, n, kTinter, [](bench::Writer&, std::string&) {});
         w.Emit(w.Trailer(FINENTRADA4::kCola));
     });
 }

@@ -17,7 +17,7 @@ using K = bench::Kind;
 
 // The fields of this format alone; the rest come from the FIN kinds.
 constexpr FieldKind kKinds[] = {
-    {u"tinter", K::OneOf, "F|R"},
+    {u"tinter", K::Blank},  // set per expediente, the branches in turn
     {u"tfi", K::Fixed, "CFIR"},
     {u"tipex", K::OneOf, "ALTA|MODI|BAJA"},
     {u"movb", K::OneOf, "|B"},
@@ -116,6 +116,9 @@ void WithoutAlterationData(std::string& line) {
     bench::Set(line, fields, u"facdd", "01");
 }
 
+// The branches of the expedientes, in turn.
+constexpr std::string_view kTinter[] = {"F", "R"};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -123,7 +126,7 @@ int main(int argc, char** argv) {
         w.ShareKinds(bench::kFinKinds);
         std::string header = w.Record(FINRETORNO4::kCabecera, kKinds, 1000, "01");
         w.Emit(header);
-        bench::FinExpedientes(w, kFin, kKinds, n, [](bench::Writer& writer, std::string& line) {
+        bench::FinExpedientes(w, kFin, kKinds, n, kTinter, [](bench::Writer& writer, std::string& line) {
             if (writer.rng().Below(3) == 0) WithoutAlterationData(line);
         });
         w.Emit(w.Trailer(FINRETORNO4::kCola));

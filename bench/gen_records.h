@@ -20,9 +20,10 @@
 namespace bench {
 
 // Text: words; Digits: digits, now and then blank; Code: digits, always; Year, Month, Day, Hour,
-// Minute: one part of a date or time; Date: yyyymmdd; Fixed: the given value; OneOf: one of the values
-// given as "A|B|C" (an empty one is a blank field); Blank: nothing.
-enum class Kind { Text, Digits, Code, Year, Month, Day, Hour, Minute, Date, Fixed, OneOf, Blank };
+// Minute: one part of a date or time; Date: yyyymmdd; Percent: a share above 0 and at most 100, three
+// whole digits and the rest decimals; Fixed: the given value; OneOf: one of the values given as "A|B|C"
+// (an empty one is a blank field); Blank: nothing.
+enum class Kind { Text, Digits, Code, Year, Month, Day, Hour, Minute, Date, Percent, Fixed, OneOf, Blank };
 
 // How a field's value is made; `lean` fields are filled in a lean record too. A field of the layout
 // that its record's table does not name is text, and blank in a lean record.
@@ -257,6 +258,11 @@ class Writer {
                 return Number(rng_.Below(24), 2);
             case Kind::Minute:
                 return Number(rng_.Below(60), 2);
+            case Kind::Percent: {
+                uint32_t hundred = 1;  // 100 with width - 3 decimals
+                for (int i = 1; i < width; ++i) hundred *= 10;
+                return Number(1 + rng_.Below(hundred), width);
+            }
             case Kind::Date:
                 return Number(1990 + rng_.Below(36), 4) + Number(1 + rng_.Below(12), 2) +
                        Number(1 + rng_.Below(28), 2);
