@@ -134,7 +134,7 @@ inline constexpr FieldKind kFinKinds[] = {
     {u"cluc", Kind::Code},
     {u"noec", Kind::Code},
     {u"nrep", Kind::Code},
-    {u"cc", Kind::OneOf, "|01|02"},  // blank: the share names its construction
+    {u"cc", Kind::OneOf, "01|02"},
     {u"rcpc", Kind::Code},
     {u"rcnc", Kind::Code},
     {u"nif", Kind::Code},
@@ -159,7 +159,7 @@ inline constexpr FieldKind kFinKinds[] = {
     {u"calif", Kind::Digits, nullptr, kFullOnly},
     {u"cfcvc", Kind::Digits, nullptr, kFullOnly},
     {u"polcat", Kind::Digits, nullptr, kFullOnly},
-    {u"cmr", Kind::OneOf, "0L1|001|1L2|102"},  // "L" second: a local
+    {u"cmr", Kind::OneOf, "001|102|203"},  // no "L" second: not a local
     {u"des", Kind::Digits, nullptr, kFullOnly},
     {u"tipol", Kind::Digits, nullptr, kFullOnly},
     {u"ip", Kind::Digits, nullptr, kFullOnly},
@@ -259,11 +259,13 @@ struct FinLayouts {
 // A property line about to be written; the generator may change its fields.
 using PropertyEdit = std::function<void(Writer&, std::string&)>;
 
-// N expedientes, each with one or two FINCA groups: parcels, building units, constructions, properties
-// with their holders, community, representative (and initial holders), two apportionments and crops. The
-// expedientes take the values of `tinter` in turn, so that a few already reach every branch. The
-// constructions of a group take `noec` "0001" and "0002" in turn and its apportionments one each, so
-// that every share meets a construction.
+// N expedientes, each with one or two FINCA groups: two or three parcels, building units and crops, three
+// or four constructions, two or three properties with their holders, communities, representative (and
+// initial holders), and two apportionments. The expedientes take the values of `tinter` in turn, so that
+// a few already reach every branch. The constructions of a group take `noec` "0001" and "0002" in turn,
+// from the third on as locals (`cmr` "L" second); the first apportionment names its construction
+// "0001" (blank `cc`: its shares against a construction and a local), the second one "0002" with a
+// `cc`, so that each group has shares of every form.
 inline void FinExpedientes(Writer& w, const FinLayouts& l, std::span<const FieldKind> kinds, uint32_t n,
                            std::span<const std::string_view> tinter, const PropertyEdit& editProperty) {
     const auto noec = [](uint32_t i) { return Number(1 + i % 2, 4); };
@@ -273,11 +275,12 @@ inline void FinExpedientes(Writer& w, const FinLayouts& l, std::span<const Field
         w.Emit(expediente);
         for (uint32_t f = 1 + w.rng().Below(2); f > 0; --f) {
             w.Emit(*l.finca, kinds, "11", 1);
-            w.Emit(*l.suelo, kinds, "12", 1 + w.rng().Below(2));
-            w.Emit(*l.unidad, kinds, "13", 1 + w.rng().Below(2));
-            for (uint32_t c = 0, count = 2 + w.rng().Below(2); c < count; ++c) {
+            w.Emit(*l.suelo, kinds, "12", 2 + w.rng().Below(2));
+            w.Emit(*l.unidad, kinds, "13", 2 + w.rng().Below(2));
+            for (uint32_t c = 0, count = 3 + w.rng().Below(2); c < count; ++c) {
                 std::string line = w.Record(*l.construccion, kinds, 1000, "14");
                 Set(line, l.construccion->fields, u"noec", noec(c));
+                if (c >= 2) Set(line, l.construccion->fields, u"cmr", "1L2");
                 w.Emit(line);
             }
             for (uint32_t p = 2 + w.rng().Below(2); p > 0; --p) {
@@ -285,7 +288,7 @@ inline void FinExpedientes(Writer& w, const FinLayouts& l, std::span<const Field
                 editProperty(w, line);
                 w.Emit(line);
                 w.Emit(*l.situacionFinal, kinds, "46", 2 + w.rng().Below(2));
-                w.Emit(*l.comunidad, kinds, "47", 1);
+                w.Emit(*l.comunidad, kinds, "47", 1 + w.rng().Below(2));
                 w.Emit(*l.representante, kinds, "48", 1);
                 if (l.situacionInicial != nullptr)
                     w.Emit(*l.situacionInicial, kinds, "49", 1 + w.rng().Below(2));
@@ -293,9 +296,10 @@ inline void FinExpedientes(Writer& w, const FinLayouts& l, std::span<const Field
             for (uint32_t r = 0; r < 2; ++r) {
                 std::string line = w.Reparto(*l.reparto, *l.piece, kinds, "16");
                 Set(line, l.reparto->fields, u"noec", noec(r));
+                if (r == 0) Set(line, l.reparto->fields, u"cc", "");
                 w.Emit(line);
             }
-            w.Emit(*l.cultivo, kinds, "17", 1 + w.rng().Below(2));
+            w.Emit(*l.cultivo, kinds, "17", 2 + w.rng().Below(2));
         }
     }
 }
