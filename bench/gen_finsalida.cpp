@@ -201,28 +201,21 @@ static_assert(bench::NamesFieldsOfSome(
 
 int main(int argc, char** argv) {
     return bench::Main(argc, argv, "finsalida", [](bench::Writer& w, uint32_t n) {
-        auto emit = [&](const quorix::layout::RecordLayout& layout, const char* type, uint32_t count) {
-            for (; count > 0; --count) w.Emit(w.Record(layout, kKinds, 1000, type));
-        };
-        emit(FINSALIDA4::kCabecera, "01", 1);
+        w.Emit(FINSALIDA4::kCabecera, kKinds, "01", 1);
         for (uint32_t i = 0; i < n; ++i) {
-            emit(FINSALIDA4::kFinca, "11", 1);
-            emit(FINSALIDA4::kSuelo, "12", 1 + w.rng().Below(2));
-            emit(FINSALIDA4::kUnidadConstructiva, "13", 1 + w.rng().Below(2));
-            emit(FINSALIDA4::kConstruccion, "14", 2 + w.rng().Below(2));
+            w.Emit(FINSALIDA4::kFinca, kKinds, "11", 1);
+            w.Emit(FINSALIDA4::kSuelo, kKinds, "12", 1 + w.rng().Below(2));
+            w.Emit(FINSALIDA4::kUnidadConstructiva, kKinds, "13", 1 + w.rng().Below(2));
+            w.Emit(FINSALIDA4::kConstruccion, kKinds, "14", 2 + w.rng().Below(2));
             for (uint32_t p = 2 + w.rng().Below(2); p > 0; --p) {
-                emit(FINSALIDA4::kBienInmueble, "15", 1);
-                emit(FINSALIDA4::kSituacionFinal, "46", 2 + w.rng().Below(2));
-                emit(FINSALIDA4::kComunidadesDeBienes, "47", 1);
-                emit(FINSALIDA4::kRepresentante, "48", 1);
+                w.Emit(FINSALIDA4::kBienInmueble, kKinds, "15", 1);
+                w.Emit(FINSALIDA4::kSituacionFinal, kKinds, "46", 2 + w.rng().Below(2));
+                w.Emit(FINSALIDA4::kComunidadesDeBienes, kKinds, "47", 1);
+                w.Emit(FINSALIDA4::kRepresentante, kKinds, "48", 1);
             }
-            for (uint32_t r = 2; r > 0; --r) {
-                std::string line = w.Record(FINSALIDA4::kReparto, kKinds, 1000, "16");
-                w.Pieces(line, FINSALIDA4::kRepartoFields, u"pctsrep", FINSALIDA4::kPorcentajesReparto,
-                         kKinds, static_cast<int>(2 + w.rng().Below(4)), 59);
-                w.Emit(line);
-            }
-            emit(FINSALIDA4::kCultivo, "17", 1 + w.rng().Below(2));
+            for (uint32_t r = 2; r > 0; --r)
+                w.Emit(w.Reparto(FINSALIDA4::kReparto, FINSALIDA4::kPorcentajesReparto, kKinds, "16"));
+            w.Emit(FINSALIDA4::kCultivo, kKinds, "17", 1 + w.rng().Below(2));
         }
         w.Emit(w.Trailer(FINSALIDA4::kCola));
     });

@@ -1,14 +1,17 @@
 #pragma once
-// What the generators of the four exchange formats other than PADRON share: a fixed random sequence,
-// value kinds keyed by field name (checked against the layout when compiling), record lines built over
-// a layout, REPARTO share pieces and a trailer counting the records of each type.
+// What the generators of the exchange formats other than PADRON share: a fixed random sequence, value
+// kinds keyed by field name (checked against the layout when compiling), record lines built over a
+// layout, REPARTO lines with their share pieces, fields set after the fact and a trailer counting the
+// records of each type.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
 #include <map>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -17,15 +20,17 @@
 namespace bench {
 
 // Text: words; Digits: digits, now and then blank; Code: digits, always; Year, Month, Day, Hour,
-// Minute: one part of a date or time; Date: yyyymmdd; Fixed: the given value; Blank: nothing.
-enum class Kind { Text, Digits, Code, Year, Month, Day, Hour, Minute, Date, Fixed, Blank };
+// Minute: one part of a date or time; Date: yyyymmdd; Percent: a share above 0 and at most 100, three
+// whole digits and the rest decimals; Fixed: the given value; OneOf: one of the values given as "A|B|C"
+// (an empty one is a blank field); Blank: nothing.
+enum class Kind { Text, Digits, Code, Year, Month, Day, Hour, Minute, Date, Percent, Fixed, OneOf, Blank };
 
 // How a field's value is made; `lean` fields are filled in a lean record too. A field of the layout
 // that its record's table does not name is text, and blank in a lean record.
 struct FieldKind {
     std::u16string_view name;
     Kind kind;
-    const char* fixed = nullptr;  // value for Kind::Fixed
+    const char* fixed = nullptr;  // value for Kind::Fixed, values for Kind::OneOf
     bool lean = true;
 };
 
@@ -79,11 +84,44 @@ inline std::string Number(uint32_t value, int width) {
     return s;
 }
 
+// Where the field `name` stands in a line over `fields`: its first column counted from 0, and its width.
+struct Columns {
+    size_t at = 0;
+    int width = 0;
+};
+inline Columns ColumnsOf(std::span<const quorix::layout::FieldRow> fields, std::u16string_view name) {
+    Columns c;
+    for (const quorix::layout::FieldRow& field : fields) {
+        if (field.name == name) {
+            c.width = field.width;
+            return c;
+        }
+        c.at += static_cast<size_t>(field.width);
+    }
+    throw std::logic_error("no field of this name in the layout");
+}
+
+// Writes `text` into the field `name` of `line`, padded with blanks or cut to the field's width.
+inline void Set(std::string& line, std::span<const quorix::layout::FieldRow> fields, std::u16string_view name,
+                std::string_view text) {
+    const Columns c = ColumnsOf(fields, name);
+    std::string cell;
+    Put(cell, text, c.width);
+    line.replace(c.at, cell.size(), cell);
+}
+
 class Writer {
   public:
     Writer(std::FILE* out, bool lean) : out_(out), lean_(lean) {}
     Random& rng() { return rng_; }
     bool lean() const { return lean_; }
+    // Kinds for the fields that a record's own table does not name, before they fall back to text.
+    void ShareKinds(std::span<const FieldKind> kinds) { shared_ = kinds; }
+    // The number of records of `type` emitted so far.
+    uint32_t Count(std::string_view type) const {
+        const auto it = counts_.find(std::string(type));
+        return it == counts_.end() ? 0 : it->second;
+    }
 
     // One record over `layout`, `width` columns wide.
     // With `type`, the field "tr" holds it whatever the kinds say.
@@ -113,11 +151,7 @@ class Writer {
     void Pieces(std::string& line, std::span<const quorix::layout::FieldRow> fields, std::u16string_view name,
                 const quorix::layout::RecordLayout& piece, std::span<const FieldKind> kinds, int count,
                 int step) {
-        size_t at = 0;
-        for (const quorix::layout::FieldRow& field : fields) {
-            if (field.name == name) break;
-            at += static_cast<size_t>(field.width);
-        }
+        const size_t at = ColumnsOf(fields, name).at;
         for (int i = 0; i < count; ++i) {
             const std::string text =
                 Record(piece, kinds, static_cast<size_t>(quorix::layout::RecordWidth(piece.fields)));
@@ -125,10 +159,35 @@ class Writer {
         }
     }
 
+    // A REPARTO line of type `type` over `reparto` whose `pctsrep` holds two to five share pieces over
+    // `piece`, one each 59 columns.
+    std::string Reparto(const quorix::layout::RecordLayout& reparto,
+                        const quorix::layout::RecordLayout& piece, std::span<const FieldKind> kinds,
+                        const char* type) {
+        std::string line = Record(reparto, kinds, 1000, type);
+        Pieces(line, reparto.fields, u"pctsrep", piece, kinds, static_cast<int>(2 + rng_.Below(4)), 59);
+        return line;
+    }
+
     void Emit(const std::string& line) {
         ++counts_[line.substr(0, 2)];
         std::fwrite(line.data(), 1, line.size(), out_);
         std::fwrite("\r\n", 1, 2, out_);
+    }
+
+    // `count` records over `layout` of type `type`.
+    void Emit(const quorix::layout::RecordLayout& layout, std::span<const FieldKind> kinds, const char* type,
+              uint32_t count) {
+        for (; count > 0; --count) Emit(Record(layout, kinds, 1000, type));
+    }
+
+    // Writes `line` over the first line of the file again (of the same length, as a header whose counts
+    // are known only at the end); counts nothing.
+    void RewriteFirst(const std::string& line) {
+        std::fflush(out_);
+        std::fseek(out_, 0, SEEK_SET);
+        std::fwrite(line.data(), 1, line.size(), out_);
+        std::fseek(out_, 0, SEEK_END);
     }
 
     // The trailer: its fields named after a record type count the records of that type; the rest blank.
@@ -139,8 +198,7 @@ class Writer {
                 line += "90";
             } else if (field.name.size() == 2 && field.name[0] >= u'0' && field.name[0] <= u'9') {
                 const std::string type{static_cast<char>(field.name[0]), static_cast<char>(field.name[1])};
-                const auto it = counts_.find(type);
-                line += Number(it == counts_.end() ? 0 : it->second, field.width);
+                line += Number(Count(type), field.width);
             } else {
                 Put(line, "", field.width);
             }
@@ -150,8 +208,11 @@ class Writer {
     }
 
   private:
-    static const FieldKind* KindOf(std::span<const FieldKind> kinds, std::u16string_view name) {
+    const FieldKind* KindOf(std::span<const FieldKind> kinds, std::u16string_view name) const {
         for (const FieldKind& k : kinds) {
+            if (k.name == name) return &k;
+        }
+        for (const FieldKind& k : shared_) {
             if (k.name == name) return &k;
         }
         return nullptr;
@@ -161,6 +222,13 @@ class Writer {
         switch (kind) {
             case Kind::Fixed:
                 return fixed;
+            case Kind::OneOf: {
+                std::string_view values(fixed);
+                const auto count = static_cast<uint32_t>(std::count(values.begin(), values.end(), '|')) + 1;
+                for (uint32_t skip = rng_.Below(count); skip > 0; --skip)
+                    values.remove_prefix(values.find('|') + 1);
+                return std::string(values.substr(0, values.find('|')));
+            }
             case Kind::Blank:
                 return {};
             case Kind::Text: {
@@ -190,6 +258,11 @@ class Writer {
                 return Number(rng_.Below(24), 2);
             case Kind::Minute:
                 return Number(rng_.Below(60), 2);
+            case Kind::Percent: {
+                uint32_t hundred = 1;  // 100 with width - 3 decimals
+                for (int i = 1; i < width; ++i) hundred *= 10;
+                return Number(1 + rng_.Below(hundred), width);
+            }
             case Kind::Date:
                 return Number(1990 + rng_.Below(36), 4) + Number(1 + rng_.Below(12), 2) +
                        Number(1 + rng_.Below(28), 2);
@@ -201,6 +274,7 @@ class Writer {
     std::FILE* out_;
     bool lean_;
     std::map<std::string, uint32_t> counts_;
+    std::span<const FieldKind> shared_;
 };
 
 // Reads `gen_<name> [--lean] <units> <output-file>`; runs `body` with the writer and the count, and
