@@ -47,7 +47,13 @@ consteval bool NamesFieldsOfSome(std::span<const FieldKind> kinds,
     for (const FieldKind& k : kinds) {
         bool found = false;
         for (std::span<const quorix::layout::FieldRow> fields : layouts) {
-            for (const quorix::layout::FieldRow& field : fields) found = found || field.name == k.name;
+            for (const quorix::layout::FieldRow& field : fields) {
+                if (field.name == k.name) {
+                    found = true;
+                    break;
+                }
+            }
+            if (found) break;
         }
         if (!found) throw "no record layout of the format has a field of this name";
     }
