@@ -23,10 +23,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <random>
 #include <string>
 #include <string_view>
@@ -66,6 +68,11 @@ struct Case {
     bool readOnlySource = false;
     // A refusal before the destination is touched: a destination that stands beforehand stays as it is.
     bool destinationKept = false;
+    // The units of the source, each of which a successful run converts once; -1: not counted.
+    int64_t units = -1;
+    // A source that must convert to the same destination (e.g. the line cut short, with the columns it
+    // lacks written as blanks); empty: none.
+    std::string sameAsSource = {};
 };
 
 inline std::string CaseName(const testing::TestParamInfo<Case>& info) {
@@ -196,13 +203,39 @@ inline bool WellFormed(const fs::path& path) {
     return std::system(command.c_str()) == 0;
 }
 
+// The entries of a destination's body list: the lines one level below the last element that the root
+// opens (its body list), up to that element's end.
+inline int64_t UnitsIn(const std::string& xml) {
+    std::vector<std::string_view> lines;
+    for (size_t start = 0; start < xml.size();) {
+        size_t end = xml.find('\n', start);
+        if (end == std::string::npos) end = xml.size();
+        lines.emplace_back(xml.data() + start, end - start);
+        start = end + 1;
+    }
+    size_t list = lines.size();
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].starts_with("\t<") && !lines[i].starts_with("\t</")) list = i;
+    int64_t units = 0;
+    for (size_t i = list + 1; i < lines.size() && !lines[i].starts_with("\t</"); ++i)
+        if (lines[i].starts_with("\t\t<") && !lines[i].starts_with("\t\t</")) ++units;
+    return units;
+}
+
+// The destination of a source that converts.
+inline std::string ConvertedDestination(const Program& program, const std::string& source) {
+    Sandbox box;
+    WriteBytes(box.Work() / "src.txt", source);
+    const Outcome run = box.Run(program.binary, {"src.txt", "out.xml"}, false);
+    EXPECT_EQ(run.status, 0) << "the source does not convert:\n" << run.out << run.err;
+    return ReadBytes(box.Work() / "out.xml");
+}
+
 // The destination of the undamaged sample, converted once per program.
 inline std::string ReferenceDestination(const Program& program) {
-    Sandbox box;
-    WriteBytes(box.Work() / "src.txt", Join(SampleLines(program)));
-    const Outcome run = box.Run(program.binary, {"src.txt", "out.xml"}, false);
-    EXPECT_EQ(run.status, 0) << "the undamaged sample does not convert:\n" << run.out << run.err;
-    return ReadBytes(box.Work() / "out.xml");
+    static std::map<std::string, std::string> converted;
+    if (const auto known = converted.find(program.binary); known != converted.end()) return known->second;
+    return converted[program.binary] = ConvertedDestination(program, Join(SampleLines(program)));
 }
 
 // The last line of a text that ends in CR LF: a complete destination's closing root element.
@@ -406,6 +439,12 @@ inline void Check(const Case& c) {
         EXPECT_EQ(LastLine(xml), LastLine(reference)) << "incomplete destination";
         if (c.sameAsReference) {
             EXPECT_EQ(xml, reference);
+        }
+        if (c.units >= 0) {
+            EXPECT_EQ(UnitsIn(xml), c.units) << "units lost or repeated";
+        }
+        if (!c.sameAsSource.empty()) {
+            EXPECT_EQ(xml, ConvertedDestination(program, c.sameAsSource));
         }
     } else {
         EXPECT_EQ(run.out.find(std::string("\n") + program.closing + "\n"), std::string::npos)
