@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -44,6 +45,9 @@ struct Program {
     const char* binary;
     const char* sample;
     const char* closing;  // e.g. "Finalizado OK"
+    // The record type that opens a unit (e.g. "41"); given, a successful run of a row that keeps every
+    // unit must convert each of them.
+    const char* unitType = nullptr;
 };
 
 enum class Exit { Any, Success, Failure };
@@ -266,6 +270,10 @@ inline std::vector<Case> Cases(const Program& program) {
     const size_t last = good.size() - 1;
     const std::string trailerLine = std::to_string(good.size());
     std::vector<Case> cases;
+    int64_t sampleUnits = -1;
+    if (program.unitType != nullptr)
+        sampleUnits = std::ranges::count_if(
+            good, [&](const std::string& line) { return line.starts_with(program.unitType); });
     auto with = [&](std::vector<std::string> lines, std::string_view lineEnd = "\r\n") {
         return Join(lines, lineEnd);
     };
@@ -298,7 +306,8 @@ inline std::vector<Case> Cases(const Program& program) {
                      .messages = {"Exceptionstd: src.txt: the first line is not a header record (type 01)"},
                      .sourceAfter = SourceAfter::Unchanged,
                      .destinationKept = true});
-    cases.push_back({.name = "NoTrailer", .source = with({good.begin(), good.end() - 1})});
+    cases.push_back(
+        {.name = "NoTrailer", .source = with({good.begin(), good.end() - 1}), .units = sampleUnits});
     {
         std::vector<std::string> lines = good;
         lines.push_back(good[1]);
@@ -318,13 +327,16 @@ inline std::vector<Case> Cases(const Program& program) {
     {
         std::vector<std::string> lines = good;
         for (std::string& line : lines) line.resize(100);
-        cases.push_back(
-            {.name = "LinesOf100Characters", .source = with(lines), .sourceAfter = SourceAfter::Unchanged});
+        cases.push_back({.name = "LinesOf100Characters",
+                         .source = with(lines),
+                         .sourceAfter = SourceAfter::Unchanged,
+                         .units = sampleUnits});
     }
     {
         std::vector<std::string> lines = good;
         for (size_t i = 1; i < lines.size(); ++i) lines[i] += std::string(300, 'X');
-        cases.push_back({.name = "LinesLongerThan1000AfterTheFirst", .source = with(lines)});
+        cases.push_back(
+            {.name = "LinesLongerThan1000AfterTheFirst", .source = with(lines), .units = sampleUnits});
     }
     // The multi-line fix-up cuts the text into its 1000-character records again.
     cases.push_back({.name = "RecordsWithoutLineBreaks",
@@ -340,17 +352,21 @@ inline std::vector<Case> Cases(const Program& program) {
                      .source = with(good, "\r"),
                      .exit = Exit::Failure,
                      .messages = {"holds a carriage return inside the record"}});
-    cases.push_back({.name = "NulInARecord", .source = damaged(1, 40, std::string_view("\0", 1))});
-    cases.push_back({.name = "ControlCharactersInARecord", .source = damaged(1, 40, "\x01\x1B\x0C")});
-    cases.push_back({.name = "TabAndDeleteInARecord", .source = damaged(1, 40, "\t\x7F")});
+    cases.push_back(
+        {.name = "NulInARecord", .source = damaged(1, 40, std::string_view("\0", 1)), .units = sampleUnits});
+    cases.push_back({.name = "ControlCharactersInARecord",
+                     .source = damaged(1, 40, "\x01\x1B\x0C"),
+                     .units = sampleUnits});
+    cases.push_back(
+        {.name = "TabAndDeleteInARecord", .source = damaged(1, 40, "\t\x7F"), .units = sampleUnits});
     {
         std::string high;
         for (unsigned b = 0x80; b <= 0xFF; ++b) high.push_back(static_cast<char>(b));
         std::vector<std::string> lines = good;
         for (size_t i = 1; i < last; ++i) lines[i].replace(860, 128, high);
-        cases.push_back({.name = "HighBytesInRecords", .source = with(lines)});
+        cases.push_back({.name = "HighBytesInRecords", .source = with(lines), .units = sampleUnits});
     }
-    cases.push_back({.name = "Utf8ByteOrderMark", .source = "\xEF\xBB\xBF" + goodText});
+    cases.push_back({.name = "Utf8ByteOrderMark", .source = "\xEF\xBB\xBF" + goodText, .units = sampleUnits});
     cases.push_back({.name = "CarriageReturnInARecord",
                      .source = damaged(1, 998, "\r"),
                      .exit = Exit::Failure,

@@ -39,11 +39,17 @@ struct Format {
     size_t pieceWidth = 59;
     size_t maxPieces = 15;
     std::vector<std::string_view> markers{};  // the markers the tagging writes or looks for
-    // A record that the mapping refuses once columns from `failingColumn` hold letters, and the unit
-    // report's position line, e.g. "  - Posicion Expediente .... no. ".
+    // The name of the unit's record, as a refusal names it: "EXPEDIENTE", "FINCA", "BIEN INMUEBLE".
+    std::string_view unitName = {};
+    // A record that the mapping refuses once columns from `failingColumn` hold letters.
     std::string_view failingType = {};
     size_t failingColumn = 0;
-    std::string_view unitPosition = {};
+    // The failing unit's report: its position and identifier lines, e.g. "  - Posicion Expediente ....
+    // no. ", and where the identifier stands in the unit line.
+    std::string_view positionLine = {};
+    std::string_view idLine = {};
+    size_t idColumn = 0;
+    size_t idWidth = 0;
 };
 
 inline bool IsOneOf(std::string_view type, const std::vector<std::string_view>& types) {
@@ -187,6 +193,32 @@ inline std::vector<Case> FormatCases(const Program& program, const Format& forma
         converts("GroupEndsAfterRecord" + std::string(last), withUnits(lines), Exit::Success);
     }
 
+    // A record of each type before the first unit belongs to none.
+    {
+        std::vector<std::string_view> types(format.types.begin() + 1, format.types.end());
+        types.push_back(unknown);
+        for (std::string_view type : types) {
+            std::vector<std::string> lines = good;
+            lines.insert(lines.begin() + 1, record(type));
+            cases.push_back({.name = "Record" + std::string(type) + "BeforeTheFirstUnit",
+                             .source = Join(lines),
+                             .exit = Exit::Failure,
+                             .messages = {"Exceptionstd: src.txt: line 2 (type " + std::string(type) +
+                                          ") belongs to no " + std::string(format.unitName) + " record"},
+                             .sourceAfter = SourceAfter::Unchanged,
+                             .destinationKept = true});
+        }
+    }
+    // An empty line before every record: the record after it is tagged as after a line of no type.
+    {
+        std::vector<std::string> lines{good[0]};
+        for (size_t i = 1; i < good.size(); ++i) {
+            lines.emplace_back();
+            lines.push_back(good[i]);
+        }
+        converts("EmptyLineBeforeEveryRecord", lines);
+    }
+
     // A REPARTO line whose shares fill every piece, cut short at each piece boundary, inside a piece
     // and inside its head; alone, and as the continuation of a REPARTO line with the same key.
     if (!format.repartoType.empty()) {
@@ -248,6 +280,14 @@ inline std::vector<Case> FormatCases(const Program& program, const Format& forma
         return std::string::npos;
     };
     for (std::string_view marker : format.markers) {
+        for (const size_t line : {size_t{0}, trailer}) {
+            std::vector<std::string> lines = good;
+            lines[line].replace(60, marker.size(), marker);
+            cases.push_back(
+                {.name = "Marker" + TestName(marker) + (line == 0 ? "InTheHeader" : "InTheTrailer"),
+                 .source = Join(lines),
+                 .sourceAfter = SourceAfter::Unchanged});
+        }
         for (std::string_view type : format.types) {
             std::vector<std::string> lines = good;
             const auto line = std::ranges::find_if(lines, [&](const std::string& l) {
@@ -261,25 +301,36 @@ inline std::vector<Case> FormatCases(const Program& program, const Format& forma
         }
     }
 
-    // A unit that the mapping refuses, after as many unit lines as put it at each group edge: the report
-    // counts every unit from the start of the source.
+    // A unit that the mapping refuses, after as many units as put it at each group edge: the report
+    // counts every unit from the start of the source and names the failing unit, not one of the units
+    // before it, each of which has an identifier of its own.
     if (!format.failingType.empty()) {
         std::vector<std::string> body(good.begin() + 1, good.begin() + static_cast<long>(trailer));
         const auto failing = std::ranges::find_if(
             body, [&](const std::string& line) { return line.starts_with(format.failingType); });
         failing->replace(format.failingColumn, 10, "ZZZZZZZZZZ");
+        const auto unitLine =
+            std::find_if(std::make_reverse_iterator(failing + 1), body.rend(),
+                         [&](const std::string& line) { return line.starts_with(format.unitType); });
+        const std::string id = unitLine->substr(format.idColumn, format.idWidth);
         // The failing unit's position in the sample.
         const int64_t inSample = units({body.begin(), failing + 1});
         for (int64_t position : {int64_t{1}, int64_t{100}, int64_t{101}, int64_t{151}}) {
             if (position < inSample) continue;
             std::vector<std::string> lines{good[0]};
-            lines.insert(lines.end(), static_cast<size_t>(position - inSample), record(format.unitType));
+            for (int64_t i = 0; i < position - inSample; ++i) {
+                std::string other = record(format.unitType);
+                const std::string number = std::to_string(1000 + i);
+                other.replace(format.idColumn + format.idWidth - number.size(), number.size(), number);
+                lines.push_back(std::move(other));
+            }
             lines.insert(lines.end(), body.begin(), body.end());
             lines.push_back(good[trailer]);
             cases.push_back({.name = "FailingUnitAt" + std::to_string(position),
                              .source = Join(lines),
                              .exit = Exit::Failure,
-                             .messages = {std::string(format.unitPosition) + std::to_string(position) + "\n",
+                             .messages = {std::string(format.positionLine) + std::to_string(position) + "\n" +
+                                              std::string(format.idLine) + id + "'\n",
                                           "Exceptionstd: Conversion cancelada. Corrige los errores antes de "
                                           "intentarlo de nuevo"},
                              .sourceAfter = SourceAfter::Unchanged});

@@ -8,7 +8,7 @@
 
 namespace {
 
-const bad_input::Program kProgram{QX_DUVARU_BIN, QX_SOURCE_DIR "/samples/duvaru.txt", "Finalizado OK"};
+const bad_input::Program kProgram{QX_DUVARU_BIN, QX_SOURCE_DIR "/samples/duvaru.txt", "Finalizado OK", "41"};
 
 const bad_input::Format kFormat{
     .unitType = "41",
@@ -17,9 +17,13 @@ const bad_input::Format kFormat{
     .blockTypes = {"46", "47", "48", "49"},
     .owners = {{.name = "BIEN INMUEBLE", .owned = {"46", "47", "48", "49"}}},
     .markers = {"@41#", "@15#", "@47#", "@48#", "@49#"},
+    .unitName = "EXPEDIENTE",
     .failingType = "41",
     .failingColumn = 30,
-    .unitPosition = "  - Posicion Expediente .... no. ",
+    .positionLine = "  - Posicion Expediente .... no. ",
+    .idLine = "  - Id Expediente .......... '",
+    .idColumn = 2,
+    .idWidth = 20,
 };
 
 class SharedBadInputTest : public testing::TestWithParam<bad_input::Case> {};

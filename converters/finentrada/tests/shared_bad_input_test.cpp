@@ -8,8 +8,8 @@
 
 namespace {
 
-const bad_input::Program kProgram{QX_FINENTRADA_BIN, QX_SOURCE_DIR "/samples/finentrada.txt",
-                                  "Finalizado OK"};
+const bad_input::Program kProgram{QX_FINENTRADA_BIN, QX_SOURCE_DIR "/samples/finentrada.txt", "Finalizado OK",
+                                  "41"};
 
 const bad_input::Format kFormat{
     .unitType = "41",
@@ -21,9 +21,13 @@ const bad_input::Format kFormat{
                {.name = "BIEN INMUEBLE", .between = {"11"}, .owned = {"46", "47", "48", "49"}}},
     .repartoType = "16",
     .markers = {"@41#", "@11#", "@13#", "@14#", "@1515#", "@15#", "@47#", "@48#", "@49#", "@16#", "@17#"},
+    .unitName = "EXPEDIENTE",
     .failingType = "41",
     .failingColumn = 30,
-    .unitPosition = "  - Posicion Expdte ..... no. ",
+    .positionLine = "  - Posicion Expdte ..... no. ",
+    .idLine = "  - Id Expdte ..... '",
+    .idColumn = 2,
+    .idWidth = 20,
 };
 
 class SharedBadInputTest : public testing::TestWithParam<bad_input::Case> {};

@@ -8,7 +8,7 @@
 
 namespace {
 
-const bad_input::Program kProgram{QX_FINRETORNO_BIN, QX_SOURCE_DIR "/samples/finretorno.txt", "OK"};
+const bad_input::Program kProgram{QX_FINRETORNO_BIN, QX_SOURCE_DIR "/samples/finretorno.txt", "OK", "41"};
 
 const bad_input::Format kFormat{
     .unitType = "41",
@@ -20,9 +20,13 @@ const bad_input::Format kFormat{
                {.name = "BIEN INMUEBLE", .between = {"11"}, .owned = {"46", "47", "48"}}},
     .repartoType = "16",
     .markers = {"@41#", "@11#", "@13#", "@14#", "@1515#", "@15#", "@47#", "@48#", "@16#", "@17#"},
+    .unitName = "EXPEDIENTE",
     .failingType = "41",
     .failingColumn = 30,
-    .unitPosition = "  - Posicion Expediente .... no. ",
+    .positionLine = "  - Posicion Expediente .... no. ",
+    .idLine = "  - Id Expdte .......... '",
+    .idColumn = 2,
+    .idWidth = 20,
 };
 
 class SharedBadInputTest : public testing::TestWithParam<bad_input::Case> {};

@@ -8,7 +8,8 @@
 
 namespace {
 
-const bad_input::Program kProgram{QX_FINSALIDA_BIN, QX_SOURCE_DIR "/samples/finsalida.txt", "Finalizado OK"};
+const bad_input::Program kProgram{QX_FINSALIDA_BIN, QX_SOURCE_DIR "/samples/finsalida.txt", "Finalizado OK",
+                                  "11"};
 
 const bad_input::Format kFormat{
     .unitType = "11",
@@ -18,9 +19,13 @@ const bad_input::Format kFormat{
     .owners = {{.name = "BIEN INMUEBLE", .owned = {"46", "47", "48"}}},
     .repartoType = "16",
     .markers = {"@11#", "@13#", "@14#", "@1515#", "@15#", "@47#", "@48#", "@16#", "@17#"},
+    .unitName = "FINCA",
     .failingType = "12",
     .failingColumn = 50,
-    .unitPosition = "  - Posicion Finca .... no. ",
+    .positionLine = "  - Posicion Finca .... no. ",
+    .idLine = "  - Id Finca .......... '",
+    .idColumn = 23,
+    .idWidth = 21,
 };
 
 class SharedBadInputTest : public testing::TestWithParam<bad_input::Case> {};

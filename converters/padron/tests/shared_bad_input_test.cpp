@@ -8,15 +8,19 @@
 
 namespace {
 
-const bad_input::Program kProgram{QX_PADRON_BIN, QX_SOURCE_DIR "/samples/padron.txt", "Finalizado OK"};
+const bad_input::Program kProgram{QX_PADRON_BIN, QX_SOURCE_DIR "/samples/padron.txt", "Finalizado OK", "53"};
 
 const bad_input::Format kFormat{
     .unitType = "53",
     .types = {"53", "54"},
     .markers = {"@53#"},
+    .unitName = "BIEN INMUEBLE",
     .failingType = "53",
     .failingColumn = 30,
-    .unitPosition = "  - Posicion Inmueble .... no. ",
+    .positionLine = "  - Posicion Inmueble .... no. ",
+    .idLine = "  - Id Inmueble .......... '",
+    .idColumn = 2,
+    .idWidth = 27,
 };
 
 class SharedBadInputTest : public testing::TestWithParam<bad_input::Case> {};
