@@ -30,6 +30,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <ostream>
 #include <random>
 #include <string>
 #include <string_view>
@@ -81,6 +82,11 @@ struct Case {
 
 inline std::string CaseName(const testing::TestParamInfo<Case>& info) {
     return info.param.name;
+}
+
+// A row prints as its name, not as the bytes of its source.
+inline void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
 }
 
 inline std::string ReadBytes(const fs::path& path) {
