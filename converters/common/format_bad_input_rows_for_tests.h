@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "converters/common/bad_input_table_for_tests.h"
@@ -39,6 +40,10 @@ struct Format {
     size_t pieceWidth = 59;
     size_t maxPieces = 15;
     std::vector<std::string_view> markers{};  // the markers the tagging writes or looks for
+    // Pairs against section order that the tagging still tells apart (e.g. a block after a later block,
+    // which opens a property piece whose first line, the block record, the syntax reads as the property
+    // record): only a clean outcome is asserted for them.
+    std::vector<std::pair<std::string_view, std::string_view>> pairsAgainstOrder{};
     // The name of the unit's record, as a refusal names it: "EXPEDIENTE", "FINCA", "BIEN INMUEBLE".
     std::string_view unitName = {};
     // A record that the mapping refuses once columns from `failingColumn` hold letters.
@@ -148,6 +153,10 @@ inline std::vector<Case> FormatCases(const Program& program, const Format& forma
                current == format.fincaType ||
                (current == format.propertyType && IsOneOf(previous, format.blockTypes));
     };
+    const auto againstOrder = [&](std::string_view previous, std::string_view current) {
+        return std::ranges::find(format.pairsAgainstOrder, std::pair(previous, current)) !=
+               format.pairsAgainstOrder.end();
+    };
     // The unit that leads to `previous` and ends with `current`; empty when `current` would lack its owner.
     const auto pairUnit = [&](std::string_view previous, std::string_view current) {
         std::vector<std::string_view> unit{format.unitType};
@@ -174,9 +183,10 @@ inline std::vector<Case> FormatCases(const Program& program, const Format& forma
         currents.push_back(unknown);
         for (std::string_view current : currents) {
             const std::vector<std::string_view> unit = pairUnit(previous, current);
-            if (unit.empty() || !inOrder(previous, current)) continue;
+            const bool against = againstOrder(previous, current);
+            if (unit.empty() || !(inOrder(previous, current) || against)) continue;
             converts("Record" + std::string(current) + "After" + std::string(previous),
-                     withUnits(records(unit)), Exit::Success);
+                     withUnits(records(unit)), against ? Exit::Any : Exit::Success);
         }
     }
     // A group that ends after a unit whose last record is of each type: the next group's first unit line

@@ -17,6 +17,7 @@ const bad_input::Format kFormat{
     .blockTypes = {"46", "47", "48", "49"},
     .owners = {{.name = "BIEN INMUEBLE", .owned = {"46", "47", "48", "49"}}},
     .markers = {"@41#", "@15#", "@47#", "@48#", "@49#"},
+    .pairsAgainstOrder = {{"48", "47"}, {"49", "47"}, {"49", "48"}},
     .unitName = "EXPEDIENTE",
     .failingType = "41",
     .failingColumn = 30,
