@@ -313,7 +313,8 @@ inline std::vector<Case> FormatCases(const Program& program, const Format& forma
 
     // A unit that the mapping refuses, after as many units as put it at each group edge: the report
     // counts every unit from the start of the source and names the failing unit, not one of the units
-    // before it, each of which has an identifier of its own.
+    // before it, each of which has an identifier of its own. The units before it are unit lines alone,
+    // or whole units ending in a record whose sections the failing unit's line closes.
     if (!format.failingType.empty()) {
         std::vector<std::string> body(good.begin() + 1, good.begin() + static_cast<long>(trailer));
         const auto failing = std::ranges::find_if(
@@ -325,26 +326,31 @@ inline std::vector<Case> FormatCases(const Program& program, const Format& forma
         const std::string id = unitLine->substr(format.idColumn, format.idWidth);
         // The failing unit's position in the sample.
         const int64_t inSample = units({body.begin(), failing + 1});
-        for (int64_t position : {int64_t{1}, int64_t{100}, int64_t{101}, int64_t{151}}) {
-            if (position < inSample) continue;
-            std::vector<std::string> lines{good[0]};
-            for (int64_t i = 0; i < position - inSample; ++i) {
-                std::string other = record(format.unitType);
-                const std::string number = std::to_string(1000 + i);
-                other.replace(format.idColumn + format.idWidth - number.size(), number.size(), number);
-                lines.push_back(std::move(other));
+        std::vector<std::string_view> whole = pairUnit(
+            format.blockTypes.empty() ? format.types.back() : format.blockTypes.front(), format.unitType);
+        whole.pop_back();
+        for (const bool alone : {true, false})
+            for (int64_t position : {int64_t{1}, int64_t{100}, int64_t{101}, int64_t{151}}) {
+                if (position < inSample || (!alone && position == inSample)) continue;
+                std::vector<std::string> lines{good[0]};
+                for (int64_t i = 0; i < position - inSample; ++i) {
+                    std::vector<std::string> other = records(alone ? std::vector{format.unitType} : whole);
+                    const std::string number = std::to_string(1000 + i);
+                    other[0].replace(format.idColumn + format.idWidth - number.size(), number.size(), number);
+                    lines.insert(lines.end(), other.begin(), other.end());
+                }
+                lines.insert(lines.end(), body.begin(), body.end());
+                lines.push_back(good[trailer]);
+                cases.push_back(
+                    {.name = "FailingUnitAt" + std::to_string(position) + (alone ? "" : "AfterWholeUnits"),
+                     .source = Join(lines),
+                     .exit = Exit::Failure,
+                     .messages = {std::string(format.positionLine) + std::to_string(position) + "\n" +
+                                      std::string(format.idLine) + id + "'\n",
+                                  "Exceptionstd: Conversion cancelada. Corrige los errores antes de "
+                                  "intentarlo de nuevo"},
+                     .sourceAfter = SourceAfter::Unchanged});
             }
-            lines.insert(lines.end(), body.begin(), body.end());
-            lines.push_back(good[trailer]);
-            cases.push_back({.name = "FailingUnitAt" + std::to_string(position),
-                             .source = Join(lines),
-                             .exit = Exit::Failure,
-                             .messages = {std::string(format.positionLine) + std::to_string(position) + "\n" +
-                                              std::string(format.idLine) + id + "'\n",
-                                          "Exceptionstd: Conversion cancelada. Corrige los errores antes de "
-                                          "intentarlo de nuevo"},
-                             .sourceAfter = SourceAfter::Unchanged});
-        }
     }
 
     for (Case& c : cases) c.program = &program;
