@@ -78,8 +78,21 @@ inline std::string TestName(std::string_view text) {
 inline std::vector<Case> FormatCases(const Program& program, const Format& format) {
     const std::vector<std::string> good = SampleLines(program);
     const size_t trailer = good.size() - 1;
-    // The sample's first record of a type, or a blank one when the sample has none.
+    // The sample's first REPARTO record with every share piece filled (with copies of its first).
+    const auto repartoAt = std::ranges::find_if(good, [&](const std::string& line) {
+        return !format.repartoType.empty() && line.starts_with(format.repartoType);
+    });
+    std::string fullReparto;
+    if (repartoAt != good.end()) {
+        fullReparto = *repartoAt;
+        const std::string piece = fullReparto.substr(format.shareStart, format.pieceWidth);
+        for (size_t k = 0; k < format.maxPieces; ++k)
+            fullReparto.replace(format.shareStart + k * format.pieceWidth, format.pieceWidth, piece);
+    }
+    // The sample's first record of a type (a REPARTO record with every piece), or a blank one when the
+    // sample has none.
     auto record = [&](std::string_view type) {
+        if (!fullReparto.empty() && type == format.repartoType) return fullReparto;
         for (const std::string& line : good)
             if (line.starts_with(type)) return line;
         return BlankRecord(type);
@@ -109,6 +122,16 @@ inline std::vector<Case> FormatCases(const Program& program, const Format& forma
                          .units = units(lines)});
     };
 
+    // The same records without line breaks: the multi-line fix-up cuts them into the same records.
+    auto unbroken = [&](std::string name, const std::vector<std::string>& lines) {
+        cases.push_back({.name = std::move(name) + "WithoutLineBreaks",
+                         .source = Join(lines, ""),
+                         .exit = Exit::Success,
+                         .sourceAfter = SourceAfter::Unchanged,
+                         .units = units(lines),
+                         .sameAsSource = Join(lines)});
+    };
+
     // Units without their records.
     converts("UnitLineThenTrailer", withUnits(records({format.unitType})));
     {
@@ -121,6 +144,7 @@ inline std::vector<Case> FormatCases(const Program& program, const Format& forma
     converts("AdjacentUnitLinesThenTrailer", withUnits(records({format.unitType, format.unitType})));
     // More than a group of adjacent unit lines: every one of them is a unit, across the group ends.
     converts("Adjacent150UnitLines", withUnits(std::vector<std::string>(150, record(format.unitType))));
+    unbroken("Adjacent150UnitLines", withUnits(std::vector<std::string>(150, record(format.unitType))));
 
     // A record before the record it needs.
     for (const Owner& owner : format.owners) {
@@ -201,6 +225,7 @@ inline std::vector<Case> FormatCases(const Program& program, const Format& forma
             lines.insert(lines.end(), more.begin(), more.end());
         }
         converts("GroupEndsAfterRecord" + std::string(last), withUnits(lines), Exit::Success);
+        unbroken("GroupEndsAfterRecord" + std::string(last), withUnits(lines));
     }
 
     // A record of each type before the first unit belongs to none.
@@ -231,14 +256,9 @@ inline std::vector<Case> FormatCases(const Program& program, const Format& forma
 
     // A REPARTO line whose shares fill every piece, cut short at each piece boundary, inside a piece
     // and inside its head; alone, and as the continuation of a REPARTO line with the same key.
-    if (!format.repartoType.empty()) {
-        const auto at = std::ranges::find_if(
-            good, [&](const std::string& line) { return line.starts_with(format.repartoType); });
-        const size_t index = static_cast<size_t>(at - good.begin());
-        std::string full = good[index];
-        const std::string piece = full.substr(format.shareStart, format.pieceWidth);
-        for (size_t k = 0; k < format.maxPieces; ++k)
-            full.replace(format.shareStart + k * format.pieceWidth, format.pieceWidth, piece);
+    if (repartoAt != good.end()) {
+        const size_t index = static_cast<size_t>(repartoAt - good.begin());
+        const std::string& full = fullReparto;
         std::vector<size_t> cuts{20, 46};
         for (size_t k = 0; k <= format.maxPieces; ++k)
             cuts.push_back(format.shareStart + k * format.pieceWidth);
