@@ -144,6 +144,14 @@ inline std::vector<Case> FormatCases(const Program& program, const Format& forma
     converts("AdjacentUnitLinesThenTrailer", withUnits(records({format.unitType, format.unitType})));
     // More than a group of adjacent unit lines: every one of them is a unit, across the group ends.
     converts("Adjacent150UnitLines", withUnits(std::vector<std::string>(150, record(format.unitType))));
+    {
+        std::vector<std::string> lines;
+        for (int i = 0; i < 150; ++i) {
+            lines.emplace_back();
+            lines.push_back(record(format.unitType));
+        }
+        converts("EmptyLinesBetween150UnitLines", withUnits(lines));
+    }
     unbroken("Adjacent150UnitLines", withUnits(std::vector<std::string>(150, record(format.unitType))));
 
     // A record before the record it needs.
@@ -333,8 +341,9 @@ inline std::vector<Case> FormatCases(const Program& program, const Format& forma
 
     // A unit that the mapping refuses, after as many units as put it at each group edge: the report
     // counts every unit from the start of the source and names the failing unit, not one of the units
-    // before it, each of which has an identifier of its own. The units before it are unit lines alone,
-    // or whole units ending in a record whose sections the failing unit's line closes.
+    // before it, each of which has an identifier of its own. The units before it are unit lines alone
+    // (with or without empty lines between them), or whole units ending in a record whose sections the
+    // failing unit's line closes.
     if (!format.failingType.empty()) {
         std::vector<std::string> body(good.begin() + 1, good.begin() + static_cast<long>(trailer));
         const auto failing = std::ranges::find_if(
@@ -349,20 +358,30 @@ inline std::vector<Case> FormatCases(const Program& program, const Format& forma
         std::vector<std::string_view> whole = pairUnit(
             format.blockTypes.empty() ? format.types.back() : format.blockTypes.front(), format.unitType);
         whole.pop_back();
-        for (const bool alone : {true, false})
+        struct Before {
+            const char* name;
+            bool emptyLines;  // an empty line before each unit and before the failing one
+            std::vector<std::string_view> unit;
+        };
+        const Before befores[] = {{"", false, {format.unitType}},
+                                  {"AfterEmptyLines", true, {format.unitType}},
+                                  {"AfterWholeUnits", false, whole}};
+        for (const Before& before : befores) {
             for (int64_t position : {int64_t{1}, int64_t{100}, int64_t{101}, int64_t{151}}) {
-                if (position < inSample || (!alone && position == inSample)) continue;
+                if (position < inSample || (before.name[0] != '\0' && position == inSample)) continue;
                 std::vector<std::string> lines{good[0]};
                 for (int64_t i = 0; i < position - inSample; ++i) {
-                    std::vector<std::string> other = records(alone ? std::vector{format.unitType} : whole);
+                    std::vector<std::string> other = records(before.unit);
                     const std::string number = std::to_string(1000 + i);
                     other[0].replace(format.idColumn + format.idWidth - number.size(), number.size(), number);
+                    if (before.emptyLines) lines.emplace_back();
                     lines.insert(lines.end(), other.begin(), other.end());
                 }
+                if (before.emptyLines) lines.emplace_back();
                 lines.insert(lines.end(), body.begin(), body.end());
                 lines.push_back(good[trailer]);
                 cases.push_back(
-                    {.name = "FailingUnitAt" + std::to_string(position) + (alone ? "" : "AfterWholeUnits"),
+                    {.name = "FailingUnitAt" + std::to_string(position) + before.name,
                      .source = Join(lines),
                      .exit = Exit::Failure,
                      .messages = {std::string(format.positionLine) + std::to_string(position) + "\n" +
@@ -371,6 +390,7 @@ inline std::vector<Case> FormatCases(const Program& program, const Format& forma
                                   "intentarlo de nuevo"},
                      .sourceAfter = SourceAfter::Unchanged});
             }
+        }
     }
 
     for (Case& c : cases) c.program = &program;
