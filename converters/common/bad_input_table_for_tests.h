@@ -5,7 +5,9 @@
 // with exit status 0, 1 or 255 and a message that names the failure; it exits 0 only with a complete,
 // well-formed destination (closed as the undamaged sample's is); and it leaves the source as it was but
 // for the one line break appended to a source that lacks a final one. Where the rules of the shared
-// road fix a row's outcome, the row asserts that outcome as well.
+// road fix a row's outcome, the row asserts that outcome as well; where a row knows the units of its
+// source, a successful run must hold each of them once. The rows of each format's own records are in
+// format_bad_input_rows_for_tests.h.
 //
 // A converter's tests instantiate it in a few lines:
 //

@@ -299,6 +299,17 @@ inline std::vector<Case> FormatCases(const Program& program, const Format& forma
                              .source = Join(lines),
                              .sourceAfter = SourceAfter::Unchanged});
         }
+        // A short record of each type whose text ends in the REPARTO marker: the extraction cuts it as a
+        // REPARTO line whose key and pieces lie past its end.
+        for (std::string_view type : format.types) {
+            std::vector<std::string> lines = good;
+            const auto line =
+                std::ranges::find_if(lines, [&](const std::string& l) { return l.starts_with(type); });
+            *line = line->substr(0, 20) + "@" + std::string(format.repartoType) + "#";
+            cases.push_back({.name = "RepartoMarkerEndsAShortRecord" + std::string(type),
+                             .source = Join(lines),
+                             .sourceAfter = SourceAfter::Unchanged});
+        }
     }
 
     // The markers inside field values: one written into the blank tail of the first name-like text of
