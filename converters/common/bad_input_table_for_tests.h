@@ -5,7 +5,9 @@
 // with exit status 0, 1 or 255 and a message that names the failure; it exits 0 only with a complete,
 // well-formed destination (closed as the undamaged sample's is); and it leaves the source as it was but
 // for the one line break appended to a source that lacks a final one. Where the rules of the shared
-// road fix a row's outcome, the row asserts that outcome as well.
+// road fix a row's outcome, the row asserts that outcome as well; where a row knows the units of its
+// source, a successful run must hold each of them once. The rows of each format's own records are in
+// format_bad_input_rows_for_tests.h.
 //
 // A converter's tests instantiate it in a few lines:
 //
@@ -22,11 +24,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <ostream>
 #include <random>
 #include <string>
 #include <string_view>
@@ -42,6 +48,9 @@ struct Program {
     const char* binary;
     const char* sample;
     const char* closing;  // e.g. "Finalizado OK"
+    // The record type that opens a unit (e.g. "41"); given, a successful run of a row that keeps every
+    // unit must convert each of them.
+    const char* unitType = nullptr;
 };
 
 enum class Exit { Any, Success, Failure };
@@ -66,10 +75,20 @@ struct Case {
     bool readOnlySource = false;
     // A refusal before the destination is touched: a destination that stands beforehand stays as it is.
     bool destinationKept = false;
+    // The units of the source, each of which a successful run converts once; -1: not counted.
+    int64_t units = -1;
+    // A source that must convert to the same destination (e.g. the line cut short, with the columns it
+    // lacks written as blanks); empty: none.
+    std::string sameAsSource = {};
 };
 
 inline std::string CaseName(const testing::TestParamInfo<Case>& info) {
     return info.param.name;
+}
+
+// A row prints as its name, not as the bytes of its source.
+inline void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
 }
 
 inline std::string ReadBytes(const fs::path& path) {
@@ -196,13 +215,39 @@ inline bool WellFormed(const fs::path& path) {
     return std::system(command.c_str()) == 0;
 }
 
+// The entries of a destination's body list: the lines one level below the last element that the root
+// opens (its body list), up to that element's end.
+inline int64_t UnitsIn(const std::string& xml) {
+    std::vector<std::string_view> lines;
+    for (size_t start = 0; start < xml.size();) {
+        size_t end = xml.find('\n', start);
+        if (end == std::string::npos) end = xml.size();
+        lines.emplace_back(xml.data() + start, end - start);
+        start = end + 1;
+    }
+    size_t list = lines.size();
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].starts_with("\t<") && !lines[i].starts_with("\t</")) list = i;
+    int64_t units = 0;
+    for (size_t i = list + 1; i < lines.size() && !lines[i].starts_with("\t</"); ++i)
+        if (lines[i].starts_with("\t\t<") && !lines[i].starts_with("\t\t</")) ++units;
+    return units;
+}
+
+// The destination of a source that converts.
+inline std::string ConvertedDestination(const Program& program, const std::string& source) {
+    Sandbox box;
+    WriteBytes(box.Work() / "src.txt", source);
+    const Outcome run = box.Run(program.binary, {"src.txt", "out.xml"}, false);
+    EXPECT_EQ(run.status, 0) << "the source does not convert:\n" << run.out << run.err;
+    return ReadBytes(box.Work() / "out.xml");
+}
+
 // The destination of the undamaged sample, converted once per program.
 inline std::string ReferenceDestination(const Program& program) {
-    Sandbox box;
-    WriteBytes(box.Work() / "src.txt", Join(SampleLines(program)));
-    const Outcome run = box.Run(program.binary, {"src.txt", "out.xml"}, false);
-    EXPECT_EQ(run.status, 0) << "the undamaged sample does not convert:\n" << run.out << run.err;
-    return ReadBytes(box.Work() / "out.xml");
+    static std::map<std::string, std::string> converted;
+    if (const auto known = converted.find(program.binary); known != converted.end()) return known->second;
+    return converted[program.binary] = ConvertedDestination(program, Join(SampleLines(program)));
 }
 
 // The last line of a text that ends in CR LF: a complete destination's closing root element.
@@ -233,6 +278,10 @@ inline std::vector<Case> Cases(const Program& program) {
     const size_t last = good.size() - 1;
     const std::string trailerLine = std::to_string(good.size());
     std::vector<Case> cases;
+    int64_t sampleUnits = -1;
+    if (program.unitType != nullptr)
+        sampleUnits = std::ranges::count_if(
+            good, [&](const std::string& line) { return line.starts_with(program.unitType); });
     auto with = [&](std::vector<std::string> lines, std::string_view lineEnd = "\r\n") {
         return Join(lines, lineEnd);
     };
@@ -265,7 +314,8 @@ inline std::vector<Case> Cases(const Program& program) {
                      .messages = {"Exceptionstd: src.txt: the first line is not a header record (type 01)"},
                      .sourceAfter = SourceAfter::Unchanged,
                      .destinationKept = true});
-    cases.push_back({.name = "NoTrailer", .source = with({good.begin(), good.end() - 1})});
+    cases.push_back(
+        {.name = "NoTrailer", .source = with({good.begin(), good.end() - 1}), .units = sampleUnits});
     {
         std::vector<std::string> lines = good;
         lines.push_back(good[1]);
@@ -285,13 +335,16 @@ inline std::vector<Case> Cases(const Program& program) {
     {
         std::vector<std::string> lines = good;
         for (std::string& line : lines) line.resize(100);
-        cases.push_back(
-            {.name = "LinesOf100Characters", .source = with(lines), .sourceAfter = SourceAfter::Unchanged});
+        cases.push_back({.name = "LinesOf100Characters",
+                         .source = with(lines),
+                         .sourceAfter = SourceAfter::Unchanged,
+                         .units = sampleUnits});
     }
     {
         std::vector<std::string> lines = good;
         for (size_t i = 1; i < lines.size(); ++i) lines[i] += std::string(300, 'X');
-        cases.push_back({.name = "LinesLongerThan1000AfterTheFirst", .source = with(lines)});
+        cases.push_back(
+            {.name = "LinesLongerThan1000AfterTheFirst", .source = with(lines), .units = sampleUnits});
     }
     // The multi-line fix-up cuts the text into its 1000-character records again.
     cases.push_back({.name = "RecordsWithoutLineBreaks",
@@ -307,17 +360,21 @@ inline std::vector<Case> Cases(const Program& program) {
                      .source = with(good, "\r"),
                      .exit = Exit::Failure,
                      .messages = {"holds a carriage return inside the record"}});
-    cases.push_back({.name = "NulInARecord", .source = damaged(1, 40, std::string_view("\0", 1))});
-    cases.push_back({.name = "ControlCharactersInARecord", .source = damaged(1, 40, "\x01\x1B\x0C")});
-    cases.push_back({.name = "TabAndDeleteInARecord", .source = damaged(1, 40, "\t\x7F")});
+    cases.push_back(
+        {.name = "NulInARecord", .source = damaged(1, 40, std::string_view("\0", 1)), .units = sampleUnits});
+    cases.push_back({.name = "ControlCharactersInARecord",
+                     .source = damaged(1, 40, "\x01\x1B\x0C"),
+                     .units = sampleUnits});
+    cases.push_back(
+        {.name = "TabAndDeleteInARecord", .source = damaged(1, 40, "\t\x7F"), .units = sampleUnits});
     {
         std::string high;
         for (unsigned b = 0x80; b <= 0xFF; ++b) high.push_back(static_cast<char>(b));
         std::vector<std::string> lines = good;
         for (size_t i = 1; i < last; ++i) lines[i].replace(860, 128, high);
-        cases.push_back({.name = "HighBytesInRecords", .source = with(lines)});
+        cases.push_back({.name = "HighBytesInRecords", .source = with(lines), .units = sampleUnits});
     }
-    cases.push_back({.name = "Utf8ByteOrderMark", .source = "\xEF\xBB\xBF" + goodText});
+    cases.push_back({.name = "Utf8ByteOrderMark", .source = "\xEF\xBB\xBF" + goodText, .units = sampleUnits});
     cases.push_back({.name = "CarriageReturnInARecord",
                      .source = damaged(1, 998, "\r"),
                      .exit = Exit::Failure,
@@ -406,6 +463,12 @@ inline void Check(const Case& c) {
         EXPECT_EQ(LastLine(xml), LastLine(reference)) << "incomplete destination";
         if (c.sameAsReference) {
             EXPECT_EQ(xml, reference);
+        }
+        if (c.units >= 0) {
+            EXPECT_EQ(UnitsIn(xml), c.units) << "units lost or repeated";
+        }
+        if (!c.sameAsSource.empty()) {
+            EXPECT_EQ(xml, ConvertedDestination(program, c.sameAsSource));
         }
     } else {
         EXPECT_EQ(run.out.find(std::string("\n") + program.closing + "\n"), std::string::npos)

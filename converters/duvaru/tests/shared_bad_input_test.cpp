@@ -1,12 +1,31 @@
-// The shared bad-input table on the built duvaru program, over its bundled sample.
+// The shared bad-input table and the rows of its own format on the built duvaru program, over its bundled
+// sample.
 
 #include <gtest/gtest.h>
 
 #include "converters/common/bad_input_table_for_tests.h"
+#include "converters/common/format_bad_input_rows_for_tests.h"
 
 namespace {
 
-const bad_input::Program kProgram{QX_DUVARU_BIN, QX_SOURCE_DIR "/samples/duvaru.txt", "Finalizado OK"};
+const bad_input::Program kProgram{QX_DUVARU_BIN, QX_SOURCE_DIR "/samples/duvaru.txt", "Finalizado OK", "41"};
+
+const bad_input::Format kFormat{
+    .unitType = "41",
+    .types = {"41", "15", "46", "47", "48", "49"},
+    .propertyType = "15",
+    .blockTypes = {"46", "47", "48", "49"},
+    .owners = {{.name = "BIEN INMUEBLE", .owned = {"46", "47", "48", "49"}}},
+    .markers = {"@41#", "@15#", "@47#", "@48#", "@49#"},
+    .pairsAgainstOrder = {{"48", "47"}, {"49", "47"}, {"49", "48"}},
+    .unitName = "EXPEDIENTE",
+    .failingType = "41",
+    .failingColumn = 30,
+    .positionLine = "  - Posicion Expediente .... no. ",
+    .idLine = "  - Id Expediente .......... '",
+    .idColumn = 2,
+    .idWidth = 20,
+};
 
 class SharedBadInputTest : public testing::TestWithParam<bad_input::Case> {};
 
@@ -16,5 +35,7 @@ TEST_P(SharedBadInputTest, EndsInTimeWithAClearOutcome) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, SharedBadInputTest, testing::ValuesIn(bad_input::Cases(kProgram)),
                          bad_input::CaseName);
+INSTANTIATE_TEST_SUITE_P(FormatRows, SharedBadInputTest,
+                         testing::ValuesIn(bad_input::FormatCases(kProgram, kFormat)), bad_input::CaseName);
 
 }  // namespace

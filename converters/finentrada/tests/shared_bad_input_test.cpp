@@ -1,13 +1,34 @@
-// The shared bad-input table on the built finentrada program, over its bundled sample.
+// The shared bad-input table and the rows of its own format on the built finentrada program, over its bundled
+// sample.
 
 #include <gtest/gtest.h>
 
 #include "converters/common/bad_input_table_for_tests.h"
+#include "converters/common/format_bad_input_rows_for_tests.h"
 
 namespace {
 
-const bad_input::Program kProgram{QX_FINENTRADA_BIN, QX_SOURCE_DIR "/samples/finentrada.txt",
-                                  "Finalizado OK"};
+const bad_input::Program kProgram{QX_FINENTRADA_BIN, QX_SOURCE_DIR "/samples/finentrada.txt", "Finalizado OK",
+                                  "41"};
+
+const bad_input::Format kFormat{
+    .unitType = "41",
+    .types = {"41", "11", "12", "13", "14", "15", "46", "47", "48", "49", "16", "17"},
+    .fincaType = "11",
+    .propertyType = "15",
+    .blockTypes = {"46", "47", "48", "49"},
+    .owners = {{.name = "FINCA", .owned = {"12", "13", "14", "15", "16", "17"}},
+               {.name = "BIEN INMUEBLE", .between = {"11"}, .owned = {"46", "47", "48", "49"}}},
+    .repartoType = "16",
+    .markers = {"@41#", "@11#", "@13#", "@14#", "@1515#", "@15#", "@47#", "@48#", "@49#", "@16#", "@17#"},
+    .unitName = "EXPEDIENTE",
+    .failingType = "41",
+    .failingColumn = 30,
+    .positionLine = "  - Posicion Expdte ..... no. ",
+    .idLine = "  - Id Expdte ..... '",
+    .idColumn = 2,
+    .idWidth = 20,
+};
 
 class SharedBadInputTest : public testing::TestWithParam<bad_input::Case> {};
 
@@ -17,5 +38,7 @@ TEST_P(SharedBadInputTest, EndsInTimeWithAClearOutcome) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, SharedBadInputTest, testing::ValuesIn(bad_input::Cases(kProgram)),
                          bad_input::CaseName);
+INSTANTIATE_TEST_SUITE_P(FormatRows, SharedBadInputTest,
+                         testing::ValuesIn(bad_input::FormatCases(kProgram, kFormat)), bad_input::CaseName);
 
 }  // namespace

@@ -1,12 +1,32 @@
-// The shared bad-input table on the built finsalida program, over its bundled sample.
+// The shared bad-input table and the rows of its own format on the built finsalida program, over its bundled
+// sample.
 
 #include <gtest/gtest.h>
 
 #include "converters/common/bad_input_table_for_tests.h"
+#include "converters/common/format_bad_input_rows_for_tests.h"
 
 namespace {
 
-const bad_input::Program kProgram{QX_FINSALIDA_BIN, QX_SOURCE_DIR "/samples/finsalida.txt", "Finalizado OK"};
+const bad_input::Program kProgram{QX_FINSALIDA_BIN, QX_SOURCE_DIR "/samples/finsalida.txt", "Finalizado OK",
+                                  "11"};
+
+const bad_input::Format kFormat{
+    .unitType = "11",
+    .types = {"11", "12", "13", "14", "15", "46", "47", "48", "16", "17"},
+    .propertyType = "15",
+    .blockTypes = {"46", "47", "48"},
+    .owners = {{.name = "BIEN INMUEBLE", .owned = {"46", "47", "48"}}},
+    .repartoType = "16",
+    .markers = {"@11#", "@13#", "@14#", "@1515#", "@15#", "@47#", "@48#", "@16#", "@17#"},
+    .unitName = "FINCA",
+    .failingType = "12",
+    .failingColumn = 50,
+    .positionLine = "  - Posicion Finca .... no. ",
+    .idLine = "  - Id Finca .......... '",
+    .idColumn = 23,
+    .idWidth = 21,
+};
 
 class SharedBadInputTest : public testing::TestWithParam<bad_input::Case> {};
 
@@ -16,5 +36,7 @@ TEST_P(SharedBadInputTest, EndsInTimeWithAClearOutcome) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, SharedBadInputTest, testing::ValuesIn(bad_input::Cases(kProgram)),
                          bad_input::CaseName);
+INSTANTIATE_TEST_SUITE_P(FormatRows, SharedBadInputTest,
+                         testing::ValuesIn(bad_input::FormatCases(kProgram, kFormat)), bad_input::CaseName);
 
 }  // namespace
