@@ -5,16 +5,9 @@
 // as it was but for the one line break appended to a source that lacks a final one. Where the
 // converter's own rules fix the outcome of a case, the case asserts that outcome as well.
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -27,15 +20,30 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <utility>
 #include <vector>
 
+#include "converters/common/bad_input_table_for_tests.h"
 #include "converters/padron/padron4_layouts.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// The running of a program in a fresh directory under a time limit, as the shared table runs it.
+using bad_input::Join;
+using bad_input::kCode1;
+using bad_input::kCode2;
+using bad_input::kCode3;
+using bad_input::kCode4;
+using bad_input::kOldDestination;
+using bad_input::kTimeLimit;
+using bad_input::Outcome;
+using bad_input::RandomBytes;
+using bad_input::ReadBytes;
+using bad_input::Sandbox;
+using bad_input::WellFormed;
+using bad_input::WriteBytes;
 
 // ---------------------------------------------------------------------------------------------------
 // Record lines, built from the four fixed-width layouts.
@@ -210,15 +218,6 @@ Source GoodSource() {
     return s;
 }
 
-std::string Join(const std::vector<std::string>& lines, std::string_view lineEnd = "\r\n") {
-    std::string text;
-    for (const std::string& line : lines) {
-        text += line;
-        text += lineEnd;
-    }
-    return text;
-}
-
 // Code page 1252 as UTF-8: the published mapping of 80-9F (the five unassigned bytes as the C1
 // controls of the same value); every other byte is the code point of its value.
 std::string Cp1252ToUtf8(std::string_view bytes) {
@@ -247,108 +246,6 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
 // ---------------------------------------------------------------------------------------------------
 // Running the converter.
 
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteBytes(const fs::path& path, std::string_view bytes) {
-    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-struct Outcome {
-    bool finished = false;  // false: killed at the time limit
-    bool signaled = false;
-    int signal = 0;
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-constexpr std::chrono::seconds kTimeLimit{60};
-constexpr uid_t kNobody = 65534;
-
-class Sandbox {
-  public:
-    Sandbox() {
-        std::string pattern = (fs::temp_directory_path() / "qx_bad_input_XXXXXX").string();
-        root_ = mkdtemp(pattern.data());
-        fs::create_directory(Work());
-        fs::create_directory(root_ / "io");
-    }
-    ~Sandbox() {
-        std::error_code ec;
-        for (const auto& entry : fs::recursive_directory_iterator(root_, ec)) {
-            fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ec);
-        }
-        fs::remove_all(root_, ec);
-    }
-    Sandbox(const Sandbox&) = delete;
-    Sandbox& operator=(const Sandbox&) = delete;
-
-    fs::path Work() const { return root_ / "work"; }
-
-    // asNobody: when run by the superuser, the converter runs as "nobody", for whom permissions hold.
-    Outcome Run(const std::vector<std::string>& args, bool asNobody) const {
-        const bool dropPrivileges = asNobody && geteuid() == 0;
-        if (dropPrivileges) {
-            fs::permissions(root_, fs::perms::owner_all | fs::perms::others_exec | fs::perms::group_exec);
-            fs::permissions(Work(), fs::perms::all);
-        }
-        const fs::path out = root_ / "io" / "stdout";
-        const fs::path err = root_ / "io" / "stderr";
-        const pid_t pid = fork();
-        if (pid == 0) {
-            const int in = open("/dev/null", O_RDONLY);
-            const int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            if (in < 0 || o < 0 || e < 0) _exit(126);
-            dup2(in, 0);
-            dup2(o, 1);
-            dup2(e, 2);
-            if (dropPrivileges && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(126);
-            if (chdir(Work().c_str()) != 0) _exit(126);
-            std::string program = QX_PADRON_BIN;
-            std::vector<std::string> copies(args);
-            std::vector<char*> argv{program.data()};
-            for (std::string& a : copies) argv.push_back(a.data());
-            argv.push_back(nullptr);
-            execv(program.c_str(), argv.data());
-            _exit(127);
-        }
-        Outcome outcome;
-        int raw = 0;
-        const auto deadline = std::chrono::steady_clock::now() + kTimeLimit;
-        for (;;) {
-            const pid_t done = waitpid(pid, &raw, WNOHANG);
-            if (done == pid) {
-                outcome.finished = true;
-                break;
-            }
-            if (done < 0 || std::chrono::steady_clock::now() > deadline) {
-                kill(pid, SIGKILL);
-                waitpid(pid, &raw, 0);
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        outcome.signaled = WIFSIGNALED(raw);
-        outcome.signal = outcome.signaled ? WTERMSIG(raw) : 0;
-        outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        outcome.out = ReadBytes(out);
-        outcome.err = ReadBytes(err);
-        return outcome;
-    }
-
-  private:
-    fs::path root_;
-};
-
-bool WellFormed(const fs::path& path) {
-    const std::string command = "xmllint --noout '" + path.string() + "' >/dev/null 2>&1";
-    return std::system(command.c_str()) == 0;
-}
-
 size_t Count(std::string_view text, std::string_view what) {
     size_t n = 0;
     for (size_t at = text.find(what); at != std::string_view::npos; at = text.find(what, at + what.size()))
@@ -361,7 +258,7 @@ const std::string& ReferenceDestination() {
     static const std::string reference = [] {
         Sandbox box;
         WriteBytes(box.Work() / "src.txt", Join(GoodSource().lines));
-        const Outcome run = box.Run({"src.txt", "out.xml"}, false);
+        const Outcome run = box.Run(QX_PADRON_BIN, {"src.txt", "out.xml"}, false);
         EXPECT_EQ(run.status, 0) << "the undamaged source does not convert:\n" << run.out << run.err;
         return ReadBytes(box.Work() / "out.xml");
     }();
@@ -398,12 +295,6 @@ struct Case {
     bool destinationKept = false;
 };
 
-const std::string kOldDestination = "an earlier destination\r\n";
-
-const std::string kCode1 = "Exceptionstd: Fichero de origen no existe";
-const std::string kCode2 = "Exceptionstd: No es posible abrir el fichero de salida";
-const std::string kCode3 = "Exceptionstd: Fichero de origen esta vacio";
-const std::string kCode4 = "Exceptionstd: Fichero de origen no es un fichero de texto, o esta corrupto";
 const std::string kCode5 =
     "Exceptionstd: Conversion cancelada. Corrige los errores antes de intentarlo de nuevo";
 const std::string kRecordReport = "Error detectado en ..... Registro:";
@@ -413,13 +304,6 @@ std::string Damaged(size_t index, std::string line) {
     std::vector<std::string> lines = GoodSource().lines;
     lines[index] = std::move(line);
     return Join(lines);
-}
-
-std::string RandomBytes(size_t count) {
-    std::mt19937 generator(20090318);
-    std::string bytes;
-    for (size_t i = 0; i < count; ++i) bytes.push_back(static_cast<char>(generator() & 0xFF));
-    return bytes;
 }
 
 std::string EveryHighByte(unsigned first, unsigned last) {
@@ -702,7 +586,7 @@ TEST_P(BadInputTest, EndsInTimeWithAClearOutcome) {
     }
     if (c.destinationKept) WriteBytes(box.Work() / c.args[1], kOldDestination);
 
-    const Outcome run = box.Run(c.args, c.readOnlySource);
+    const Outcome run = box.Run(QX_PADRON_BIN, c.args, c.readOnlySource);
     const std::string console = run.out + run.err;
     SCOPED_TRACE("stdout:\n" + run.out + "stderr:\n" + run.err);
 
