@@ -88,7 +88,8 @@ TEST(ParseCostTest, EachRecordTypeOfAUnitKeepsItsLayoutAcrossUnits) {
     for (size_t i = 0; i < records.size(); ++i) {
         if (i == kTypes) afterFirstUnit = allocations.load();
         const std::u16string& field = names[i % kTypes][1];
-        EXPECT_EQ(records[i]->GetChildren().FirstNamedFor(&field, field), records[i]->GetChildren().ChildAt(1));
+        EXPECT_EQ(records[i]->GetChildren().FirstNamedFor(&field, field),
+                  records[i]->GetChildren().ChildAt(1));
     }
     EXPECT_EQ(allocations.load() - afterFirstUnit, 0u);
     CTextNode* slot = root;
