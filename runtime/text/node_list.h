@@ -28,6 +28,10 @@ class NodeList {
     CTextNode* const* end() const { return data_ + size_; }
 
     void PushBack(CTextNode* node);
+    // Room for `capacity` children without growing: a record knows its field count before its fields.
+    void Reserve(size_t capacity) {
+        if (capacity > capacity_) Grow(capacity);
+    }
     // index at or beyond the end appends.
     void Insert(size_t index, CTextNode* node);
     void Clear() { size_ = 0; }

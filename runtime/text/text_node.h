@@ -44,6 +44,8 @@ class CTextNodeContainer {
     CTextNode* FirstNamedFor(const void* key, std::u16string_view name) const;
     // Replaces the list of `out` by all nodes with this name, in order; leaves `out` alone when none.
     void FindAllNamed(std::u16string_view name, CTextNodeContainer& out) const;
+    // Room for that many children, so that adding them does not outgrow the list.
+    void Reserve(size_t count) { list_.Reserve(count); }
     // Builds the name index once; later calls do nothing.
     void BuildNameIndex() const;
 

@@ -212,7 +212,9 @@ bool CTrelCommandFLF::Read(const TextRange& range) const {
         const char16_t* before = window.begin;
         Window line;
         splitter->Split(line, window);
-        range.generator->OpenNode(name, kGroupKind);
+        CTextNode* record = range.generator->OpenNode(name, kGroupKind);
+        // One field node per field: the record's list takes them all without growing.
+        record->GetChildren().Reserve(static_cast<size_t>(fieldCount));
         const char16_t* p = line.begin;
         for (int32_t i = 0; i < fieldCount; ++i) {
             const FlfField& row = fields[i];
