@@ -271,6 +271,32 @@ inline std::string RandomBytes(size_t count) {
     return bytes;
 }
 
+// The report names what went wrong: one of the converters' report lines, not silence.
+inline bool NamesAFailure(const std::string& console) {
+    return console.find("Exceptionstd: ") != std::string::npos ||
+           console.find("Exception: ") != std::string::npos || console.find("Error: ") != std::string::npos ||
+           console.find("COM-Error from ") != std::string::npos;
+}
+
+// The source after a run, against what it held before.
+inline void ExpectSourceAfter(const fs::path& source, const std::string& before, SourceAfter expected) {
+    const std::string after = ReadBytes(source);
+    switch (expected) {
+        case SourceAfter::Unchanged:
+            EXPECT_EQ(after, before) << "the source was changed";
+            break;
+        case SourceAfter::OneBreakAdded:
+            EXPECT_EQ(after, before + "\r\n") << "not exactly one line break appended";
+            break;
+        case SourceAfter::Kept: {
+            const bool lacksBreak = !before.empty() && !before.ends_with('\n');
+            EXPECT_TRUE(after == before || (lacksBreak && after == before + "\r\n"))
+                << "the source was changed beyond one appended line break";
+            break;
+        }
+    }
+}
+
 // The rows, over the program's sample: a header line, body lines and a trailer line of 1000 characters.
 inline std::vector<Case> Cases(const Program& program) {
     const std::vector<std::string> good = SampleLines(program);
@@ -473,35 +499,14 @@ inline void Check(const Case& c) {
     } else {
         EXPECT_EQ(run.out.find(std::string("\n") + program.closing + "\n"), std::string::npos)
             << "a failed run reports success";
-        // The report names what went wrong: one of the converter's report lines, not silence.
-        const bool reported = console.find("Exceptionstd: ") != std::string::npos ||
-                              console.find("Exception: ") != std::string::npos ||
-                              console.find("Error: ") != std::string::npos ||
-                              console.find("COM-Error from ") != std::string::npos;
-        EXPECT_TRUE(reported) << "a failure without a message";
+        EXPECT_TRUE(NamesAFailure(console)) << "a failure without a message";
     }
 
     if (c.destinationKept) {
         EXPECT_EQ(ReadBytes(destination), kOldDestination) << "the destination was touched";
     }
 
-    if (!c.noSource && !c.sourceIsDirectory) {
-        const std::string after = ReadBytes(source);
-        switch (c.sourceAfter) {
-            case SourceAfter::Unchanged:
-                EXPECT_EQ(after, c.source) << "the source was changed";
-                break;
-            case SourceAfter::OneBreakAdded:
-                EXPECT_EQ(after, c.source + "\r\n") << "not exactly one line break appended";
-                break;
-            case SourceAfter::Kept: {
-                const bool lacksBreak = !c.source.empty() && !c.source.ends_with('\n');
-                EXPECT_TRUE(after == c.source || (lacksBreak && after == c.source + "\r\n"))
-                    << "the source was changed beyond one appended line break";
-                break;
-            }
-        }
-    }
+    if (!c.noSource && !c.sourceIsDirectory) ExpectSourceAfter(source, c.source, c.sourceAfter);
 }
 
 }  // namespace bad_input

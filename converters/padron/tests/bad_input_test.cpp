@@ -270,11 +270,7 @@ const std::string& ReferenceDestination() {
 
 enum class Exit { Any, Success, Failure };
 
-enum class SourceAfter {
-    Kept,          // unchanged, or one line break appended when it lacked a final one
-    Unchanged,     // byte for byte
-    OneBreakAdded  // exactly "\r\n" appended
-};
+using bad_input::SourceAfter;
 
 struct Case {
     const char* name;
@@ -623,11 +619,8 @@ TEST_P(BadInputTest, EndsInTimeWithAClearOutcome) {
             EXPECT_NE(xml.find(text), std::string::npos) << text;
     } else {
         EXPECT_EQ(run.out.find("Finalizado OK"), std::string::npos) << "a failed run reports success";
-        // The report names what went wrong: one of the converter's report lines, not silence.
-        const bool reported = console.find("Exceptionstd: ") != std::string::npos ||
-                              console.find("Exception: ") != std::string::npos ||
-                              console.find("Error: ") != std::string::npos ||
-                              console.find("COM-Error from ") != std::string::npos ||
+        // PADRON's own argument-count message besides the report lines every converter writes.
+        const bool reported = bad_input::NamesAFailure(console) ||
                               console.find("numero de argumentos erroneo") != std::string::npos;
         EXPECT_TRUE(reported) << "a failure without a message";
     }
@@ -636,23 +629,7 @@ TEST_P(BadInputTest, EndsInTimeWithAClearOutcome) {
         EXPECT_EQ(ReadBytes(destination), kOldDestination) << "the destination was touched";
     }
 
-    if (!c.noSource && !c.sourceIsDirectory) {
-        const std::string after = ReadBytes(source);
-        switch (c.sourceAfter) {
-            case SourceAfter::Unchanged:
-                EXPECT_EQ(after, c.source) << "the source was changed";
-                break;
-            case SourceAfter::OneBreakAdded:
-                EXPECT_EQ(after, c.source + "\r\n") << "not exactly one line break appended";
-                break;
-            case SourceAfter::Kept: {
-                const bool lacksBreak = !c.source.empty() && !c.source.ends_with('\n');
-                EXPECT_TRUE(after == c.source || (lacksBreak && after == c.source + "\r\n"))
-                    << "the source was changed beyond one appended line break";
-                break;
-            }
-        }
-    }
+    if (!c.noSource && !c.sourceIsDirectory) bad_input::ExpectSourceAfter(source, c.source, c.sourceAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadInputTest, testing::ValuesIn(Cases()),
