@@ -1,51 +1,28 @@
 #include "converters/duvaru/mapping/duvaru_output_schema.h"
 
+#include "converters/common/mapping/output_schema_rows.h"
 #include "converters/duvaru/settings.h"
-#include "runtime/values/formatters.h"
 
 namespace duvaru::out_schema {
 
 namespace {
 constexpr std::u16string_view kUri = duvaru_settings::kNamespaceUri;
 
-// Types by content kind (element_set.h): the complex type of the group elements (one row stands for
-// all: nothing reads them), the string text type, and the typed texts.
-
-extern const quorix::NamespaceInfo kNamespaces[];
-extern const quorix::TypeInfo kTypes[];
+extern const std::array<quorix::NamespaceInfo, quorix::mapping::kOutputNamespaceRows> kNamespaces;
+extern const std::array<quorix::TypeInfo, quorix::mapping::kOutputTypeRows> kTypes;
 extern const quorix::FacetInfo kFacets[];
 }  // namespace
 
-constinit const quorix::SchemaBinder kBinder{kNamespaces, kTypes, kMembers.data(), kFacets};
+constinit const quorix::SchemaBinder kBinder{kNamespaces.data(), kTypes.data(), kMembers.data(), kFacets};
 
 constinit const std::array<quorix::MemberInfo, quorix::mapping::kContentRows + kElements.size()> kMembers =
     quorix::mapping::OutputMembers(&kBinder, kUri, kElements);
 
 namespace {
-constinit const quorix::NamespaceInfo kNamespaces[] = {
-    {&kBinder, kUri, u"", 0, 7},
-    {&kBinder, u"http://www.w3.org/2001/XMLSchema", u"xsd", 7, 7},
-    {&kBinder, u"http://www.w3.org/XML/1998/namespace", u"xml", 7, 7},
-    {},
-};
-
-constinit const quorix::TypeInfo kTypes[] = {
-    {&kBinder, 0, u"", quorix::kNoIndex, 0, 0},
-    {&kBinder, 0, u"", quorix::kNoIndex, 0, 0, quorix::kNoIndex, quorix::kWhitespacePreserve,
-     &quorix::kDefaultFormatterCell},
-    {&kBinder, 0, u"fecha", quorix::kNoIndex, 0, 0, quorix::kNoIndex, quorix::kWhitespaceNotGiven,
-     &quorix::kXmlDateFormatterCell},
-    {&kBinder, 0, u"time", quorix::kNoIndex, 0, 0, quorix::kNoIndex, quorix::kWhitespaceNotGiven,
-     &quorix::kXmlTimeFormatterCell},
-    {&kBinder, 0, u"gYear", quorix::kNoIndex, 0, 0, quorix::kNoIndex, quorix::kWhitespaceCollapse,
-     &quorix::kXmlGYearFormatterCell},
-    {&kBinder, 0, u"integer", quorix::kNoIndex, 0, 0, quorix::kNoIndex, quorix::kWhitespaceCollapse,
-     &quorix::kXmlIntegerFormatterCell},
-    {&kBinder, 0, u"int", quorix::kNoIndex, 0, 0, quorix::kNoIndex, quorix::kWhitespaceCollapse,
-     &quorix::kXmlIntegerFormatterCell},
-    {},
-};
-
+constinit const std::array<quorix::NamespaceInfo, quorix::mapping::kOutputNamespaceRows> kNamespaces =
+    quorix::mapping::OutputNamespaces(&kBinder, kUri);
+constinit const std::array<quorix::TypeInfo, quorix::mapping::kOutputTypeRows> kTypes =
+    quorix::mapping::OutputTypes(&kBinder, quorix::mapping::OutputWhitespace{});
 constinit const quorix::FacetInfo kFacets[] = {{}};
 }  // namespace
 
