@@ -23,6 +23,25 @@ struct PreviousType {
     bool Matches(std::string_view previous) const;
 };
 
+// The tests as a tagging table's rows write them.
+inline constexpr PreviousType kAnyPrevious{PreviousType::Test::kAny, {}, {}};
+constexpr PreviousType Is(std::string_view a) {
+    return {PreviousType::Test::kIs, a, {}};
+}
+constexpr PreviousType IsEither(std::string_view a, std::string_view b) {
+    return {PreviousType::Test::kIsEither, a, b};
+}
+constexpr PreviousType FirstIs(std::string_view c) {
+    return {PreviousType::Test::kFirstIs, c, {}};
+}
+constexpr PreviousType SecondIs(std::string_view c) {
+    return {PreviousType::Test::kSecondIs, c, {}};
+}
+// The second character `c`, unless the first is `notFirst`.
+constexpr PreviousType SecondIsUnlessFirst(std::string_view c, std::string_view notFirst) {
+    return {PreviousType::Test::kSecondIsNot, c, notFirst};
+}
+
 struct TaggingRow {
     std::string_view current;  // the two characters of the current type
     PreviousType previous;

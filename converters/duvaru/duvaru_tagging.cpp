@@ -4,19 +4,9 @@ namespace duvaru {
 
 namespace {
 
-using T = PreviousType::Test;
-constexpr PreviousType kAny{T::kAny, {}, {}};
-constexpr PreviousType Is(std::string_view a) {
-    return {T::kIs, a, {}};
-}
-constexpr PreviousType IsEither(std::string_view a, std::string_view b) {
-    return {T::kIsEither, a, b};
-}
-constexpr PreviousType SecondIs(std::string_view c) {
-    return {T::kSecondIs, c, {}};
-}
+constexpr PreviousType kAny = kAnyPrevious;
 // A property record's type: second character "5", first not "4" (as "15").
-constexpr PreviousType kPropertyType{T::kSecondIsNot, "5", "4"};
+constexpr PreviousType kPropertyType = SecondIsUnlessFirst("5", "4");
 
 // clang-format off
 constexpr TaggingRow kRows[] = {

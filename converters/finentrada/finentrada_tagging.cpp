@@ -6,22 +6,9 @@ namespace finentrada {
 
 namespace {
 
-using T = PreviousType::Test;
-constexpr PreviousType kAny{T::kAny, {}, {}};
-constexpr PreviousType Is(std::string_view a) {
-    return {T::kIs, a, {}};
-}
-constexpr PreviousType IsEither(std::string_view a, std::string_view b) {
-    return {T::kIsEither, a, b};
-}
-constexpr PreviousType FirstIs(std::string_view c) {
-    return {T::kFirstIs, c, {}};
-}
-constexpr PreviousType SecondIs(std::string_view c) {
-    return {T::kSecondIs, c, {}};
-}
+constexpr PreviousType kAny = kAnyPrevious;
 // A REPARTO record's type: second character "6", first not "4" (as "16").
-constexpr PreviousType kRepartoType{T::kSecondIsNot, "6", "4"};
+constexpr PreviousType kRepartoType = SecondIsUnlessFirst("6", "4");
 
 // The rows of one current type are tested from the top. "16" and "17" test the second character of the
 // previous type only after the types starting with "4" are passed. A "15" after a line of no listed

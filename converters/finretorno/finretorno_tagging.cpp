@@ -4,20 +4,7 @@ namespace finretorno {
 
 namespace {
 
-using T = PreviousType::Test;
-constexpr PreviousType kAny{T::kAny, {}, {}};
-constexpr PreviousType Is(std::string_view a) {
-    return {T::kIs, a, {}};
-}
-constexpr PreviousType IsEither(std::string_view a, std::string_view b) {
-    return {T::kIsEither, a, b};
-}
-constexpr PreviousType FirstIs(std::string_view c) {
-    return {T::kFirstIs, c, {}};
-}
-constexpr PreviousType SecondIs(std::string_view c) {
-    return {T::kSecondIs, c, {}};
-}
+constexpr PreviousType kAny = kAnyPrevious;
 
 // clang-format off
 constexpr TaggingRow kRows[] = {

@@ -4,17 +4,7 @@ namespace finsalida {
 
 namespace {
 
-using T = PreviousType::Test;
-constexpr PreviousType kAny{T::kAny, {}, {}};
-constexpr PreviousType Is(std::string_view a) {
-    return {T::kIs, a, {}};
-}
-constexpr PreviousType IsEither(std::string_view a, std::string_view b) {
-    return {T::kIsEither, a, b};
-}
-constexpr PreviousType SecondIs(std::string_view c) {
-    return {T::kSecondIs, c, {}};
-}
+constexpr PreviousType kAny = kAnyPrevious;
 
 // A "16" or "17" that skips sections, a "17" right after a "47" and a "48" right after a "15" write
 // the markers of the sections they skip: with fewer, the syntax would read them as records of the
