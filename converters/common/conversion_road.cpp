@@ -80,15 +80,19 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
             files.groupInput, source.lines, converter.unit.groupSize, consumed, LineWriter::Mode::Append);
         PrintProgress(converter.texts, group.units);
         {
-            const std::unique_ptr<quorix::text::trel::CTextDocument> groupDocument = converter.newDocument();
+            std::unique_ptr<quorix::text::trel::CTextDocument> groupDocument = converter.newDocument();
             LoadWorkFile(*groupDocument, files.groupInput);
             const DocumentFrame frame = CreateDocumentFrame(converter.document);
             GuardMappingCall([&] { mapping->MapBodyGroup(&groupDocument->generator, frame.root); },
                              [&] { ReportGroupFailure(converter, extraction, source.lines, unitsBefore); });
+            // The parsed group and the built document are the run's largest allocations: the tree is
+            // not needed for the save.
+            groupDocument.reset();
             unitsBefore += group.units;
             SaveWorkDocument(frame, files.groupXml, savedXml);
         }
         AppendToDestination(destination, [&](LineWriter& out) { join.AppendGroup(savedXml, out); });
+        std::string().swap(savedXml);  // nor the saved bytes during the next group's parse and mapping
         Empty(files.groupInput);
         Empty(files.groupXml);
         more = !group.reachedEnd && group.units > 0 && consumed < source.bodyLines;
