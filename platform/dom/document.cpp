@@ -299,10 +299,16 @@ Node* Document::ImportNode(const Node* node, bool deep) {
         case NodeType::Document:
             throw ComError(E_INVALIDARG);
     }
-    copy->value_ = KeepText(node->value_);
     for (const Node* a = node->firstAttr_; a != nullptr; a = a->next_)
         copy->SetAttributeNode(ImportNode(a, true));
-    if (deep) {
+    if (node->heldText_) {
+        if (deep) {
+            copy->value_ = KeepText(node->value_);
+            copy->heldText_ = true;
+        }
+    } else if (node->type_ != NodeType::Element) {
+        copy->value_ = KeepText(node->value_);
+    } else if (deep) {
         for (const Node* c = node->FirstChild(); c != nullptr; c = c->NextSibling()) {
             copy->Link(ImportNode(c, true), nullptr);
         }

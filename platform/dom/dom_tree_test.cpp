@@ -154,6 +154,82 @@ TEST(Tree, SetTextReplacesAllChildren) {
     EXPECT_FALSE(root->HasChildNodes());
 }
 
+// An element keeps the text SetText gives it without a node of its own until the children are asked
+// for: every use must see what a text child appended by hand gives.
+TEST(Tree, SetTextActsAsOneTextChildInEveryUse) {
+    struct Case {
+        const char* name;
+        std::function<void(Document&, Node*)> then;
+    };
+    const std::vector<Case> cases = {
+        {"nothing more", [](Document&, Node*) {}},
+        {"append an element", [](Document& d, Node* e) { e->AppendChild(d.CreateElement(u"b")); }},
+        {"insert before nothing", [](Document& d, Node* e) { e->InsertBefore(d.CreateElement(u"b"), nullptr); }},
+        {"insert before the text",
+         [](Document& d, Node* e) { e->InsertBefore(d.CreateElement(u"b"), e->FirstChild()); }},
+        {"remove the text", [](Document&, Node* e) { e->RemoveChild(e->LastChild()); }},
+        {"replace the text",
+         [](Document& d, Node* e) { e->ReplaceChild(d.CreateTextNode(u"new"), e->FirstChild()); }},
+        {"move the text away", [](Document& d, Node* e) { d.DocumentElement()->AppendChild(e->FirstChild()); }},
+        {"set another text", [](Document&, Node* e) { e->SetText(u"other"); }},
+        {"set no text", [](Document&, Node* e) { e->SetText(u""); }},
+        {"append to a moved element",
+         [](Document& d, Node* e) {
+             d.DocumentElement()->InsertBefore(e, nullptr);
+             e->AppendChild(d.CreateTextNode(u"+"));
+         }},
+    };
+    platform::dom::SaveLayout indented;
+    indented.indent = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string saved[2];
+        std::u16string texts[2];
+        for (int held = 0; held < 2; ++held) {
+            Document doc;
+            Node* root = doc.CreateElement(u"r");
+            doc.AppendChild(root);
+            Node* e = doc.CreateElement(u"e");
+            root->AppendChild(e);
+            if (held == 1) {
+                e->SetText(u"a<&>\u00D3");
+                EXPECT_TRUE(e->HasChildNodes());
+                EXPECT_EQ(e->NodeValue(), u"");
+            } else {
+                e->AppendChild(doc.CreateTextNode(u"a<&>\u00D3"));
+            }
+            c.then(doc, e);
+            saved[held] = doc.SaveToString(indented);
+            texts[held] = root->Text() + u"|" + ChildNames(e);
+            if (held == 1) {
+                // Asking for the children changes nothing that is written.
+                for (Node* n = root->FirstChild(); n != nullptr; n = n->NextSibling()) n->FirstChild();
+                EXPECT_EQ(doc.SaveToString(indented), saved[1]);
+            }
+        }
+        EXPECT_EQ(saved[1], saved[0]);
+        EXPECT_EQ(texts[1], texts[0]);
+    }
+}
+
+TEST(Tree, SetTextCopiesAsOneTextChild) {
+    Document source;
+    Node* e = source.CreateElement(u"e");
+    e->SetText(u"x");
+    Document target;
+    Node* deep = target.ImportNode(e, true);
+    Node* shallow = target.ImportNode(e, false);
+    EXPECT_EQ(deep->Text(), u"x");
+    ASSERT_NE(deep->FirstChild(), nullptr);
+    EXPECT_EQ(deep->FirstChild()->Type(), NodeType::Text);
+    EXPECT_EQ(deep->FirstChild()->Parent(), deep);
+    EXPECT_EQ(deep->FirstChild()->OwnerDocument(), &target);
+    EXPECT_FALSE(shallow->HasChildNodes());
+    EXPECT_EQ(shallow->Text(), u"");
+    e->SetText(u"changed");
+    EXPECT_EQ(deep->Text(), u"x");
+}
+
 TEST(Tree, AttributesKeepTheirOrderAndAreReplacedInPlace) {
     Tree t;
     auto& doc = t.doc;

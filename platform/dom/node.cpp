@@ -64,7 +64,17 @@ void Node::CheckInsertable(Node* child) const {
     }
 }
 
+void Node::MakeHeldTextAChild() const {
+    Node* self = const_cast<Node*>(this);
+    Node* text = document_->NewNode(NodeType::Text, nullptr);
+    text->value_ = value_;
+    self->value_ = {};
+    self->heldText_ = false;
+    self->Link(text, nullptr);
+}
+
 void Node::Link(Node* child, Node* before) {
+    if (heldText_) MakeHeldTextAChild();
     if (child->parent_ != nullptr) child->parent_->Unlink(child);
     child->parent_ = this;
     child->next_ = before;
@@ -133,7 +143,8 @@ Node* Node::RemoveChild(Node* child) {
 void Node::SetText(std::u16string_view text) {
     if (type_ == NodeType::Element) {
         while (firstChild_ != nullptr) Unlink(firstChild_);
-        if (!text.empty()) Link(document_->CreateTextNode(text), nullptr);
+        value_ = document_->KeepText(text);
+        heldText_ = !value_.empty();
         return;
     }
     if (type_ == NodeType::Document) throw ComError(E_INVALIDARG);
@@ -147,6 +158,10 @@ void Node::SetNodeValue(std::u16string_view value) {
 
 namespace {
 void AppendText(const Node* node, std::u16string& out) {
+    if (!node->HeldText().empty()) {
+        out.append(node->HeldText());
+        return;
+    }
     for (const Node* c = node->FirstChild(); c != nullptr; c = c->NextSibling()) {
         if (c->Type() == NodeType::Text || c->Type() == NodeType::CData) {
             out.append(c->NodeValue());

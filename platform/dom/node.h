@@ -34,7 +34,7 @@ class Node {
     // "#document" for the others.
     std::u16string_view NodeName() const;
     // Value of an attribute, text, CDATA section or processing instruction; empty for the others.
-    std::u16string_view NodeValue() const { return value_; }
+    std::u16string_view NodeValue() const { return heldText_ ? std::u16string_view() : value_; }
     std::u16string_view Prefix() const;
     std::u16string_view BaseName() const;
     std::u16string_view NamespaceURI() const;
@@ -43,11 +43,20 @@ class Node {
 
     // Null for an attribute (see OwnerElement) and for a node not in a tree.
     Node* Parent() const { return type_ == NodeType::Attribute ? nullptr : parent_; }
-    Node* FirstChild() const { return firstChild_; }
-    Node* LastChild() const { return lastChild_; }
+    Node* FirstChild() const {
+        if (heldText_) MakeHeldTextAChild();
+        return firstChild_;
+    }
+    Node* LastChild() const {
+        if (heldText_) MakeHeldTextAChild();
+        return lastChild_;
+    }
     Node* NextSibling() const { return next_; }
     Node* PreviousSibling() const { return prev_; }
-    bool HasChildNodes() const { return firstChild_ != nullptr; }
+    bool HasChildNodes() const { return heldText_ || firstChild_ != nullptr; }
+    // An element whose content SetText made a text: that text, held by the element until a caller asks
+    // for the child nodes (most leaves are written and never walked); empty for every other node.
+    std::u16string_view HeldText() const { return heldText_ ? value_ : std::u16string_view(); }
     // The document the node belongs to; null for the document node itself, as the DOM has it.
     Document* OwnerDocument() const;
     // The document node seen as its document; null for every other node.
@@ -108,8 +117,11 @@ class Node {
     void Link(Node* child, Node* before);
     void Unlink(Node* child);
     void CheckInsertable(Node* child) const;
+    // Turns the held text into the text node it stands for.
+    void MakeHeldTextAChild() const;
 
     NodeType type_;
+    bool heldText_ = false;  // an element's value_ is the text of its one child, not yet made
     Document* document_;
     const Name* name_;
     Node* parent_ = nullptr;

@@ -334,6 +334,13 @@ class Writer {
         }
         if (!element->HasChildNodes()) {
             Raw("/>");
+        } else if (const std::u16string_view text = element->HeldText(); !text.empty()) {
+            // Text content keeps start tag, text and end tag together on one line.
+            Raw(">");
+            Chars(text, Escape::Text);
+            Raw("</");
+            WriteName(element);
+            Raw(">");
         } else {
             Raw(">");
             bool indenting = depth != kAsItIs;
