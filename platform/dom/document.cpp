@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <mutex>
 #include <new>
 
 #include "platform/com/com_error.h"
@@ -53,8 +54,15 @@ constexpr size_t kSpareNodeBlocks = 64;
     std::memcpy(to, from, count * sizeof(char16_t));
 }
 
+// The spare storage is shared by all threads: a document may end on another thread than the one that
+// builds the next.
+std::mutex& SpareLock() {
+    static std::mutex lock;
+    return lock;
+}
+
 std::vector<std::unique_ptr<char16_t[]>>& SpareTextChunks() {
-    thread_local std::vector<std::unique_ptr<char16_t[]>> spare;
+    static std::vector<std::unique_ptr<char16_t[]>> spare;
     return spare;
 }
 
@@ -66,7 +74,7 @@ struct Document::NodeBlock {
 };
 
 std::vector<std::unique_ptr<Document::NodeBlock>>& Document::SpareBlocks() {
-    thread_local std::vector<std::unique_ptr<NodeBlock>> spare;
+    static std::vector<std::unique_ptr<NodeBlock>> spare;
     return spare;
 }
 
@@ -77,6 +85,7 @@ Document::~Document() {
         const size_t used = b + 1 == blocks_.size() ? usedInLastBlock_ : kNodesPerBlock;
         for (size_t i = 0; i < used; ++i) blocks_[b]->At(i)->~Node();
     }
+    const std::lock_guard<std::mutex> hold(SpareLock());
     std::vector<std::unique_ptr<NodeBlock>>& spareBlocks = SpareBlocks();
     for (std::unique_ptr<NodeBlock>& block : blocks_) {
         if (spareBlocks.size() == kSpareNodeBlocks) break;
@@ -137,13 +146,16 @@ const Name* Document::Intern(std::u16string_view qualifiedName, std::u16string_v
 Node* Document::NewNode(NodeType type, const Name* name) {
     if (blocks_.empty() || usedInLastBlock_ == kNodesPerBlock) {
         // Not value-initialised: a node is constructed in its slot when it is made.
-        std::vector<std::unique_ptr<NodeBlock>>& spare = SpareBlocks();
-        if (spare.empty()) {
-            blocks_.push_back(std::unique_ptr<NodeBlock>(new NodeBlock));
-        } else {
-            blocks_.push_back(std::move(spare.back()));
-            spare.pop_back();
+        std::unique_ptr<NodeBlock> block;
+        {
+            const std::lock_guard<std::mutex> hold(SpareLock());
+            std::vector<std::unique_ptr<NodeBlock>>& spare = SpareBlocks();
+            if (!spare.empty()) {
+                block = std::move(spare.back());
+                spare.pop_back();
+            }
         }
+        blocks_.push_back(block != nullptr ? std::move(block) : std::unique_ptr<NodeBlock>(new NodeBlock));
         usedInLastBlock_ = 0;
     }
     Node* node = ::new (blocks_.back()->At(usedInLastBlock_)) Node(Key{}, type, this, name);
@@ -161,13 +173,16 @@ std::u16string_view Document::KeepText(std::u16string_view text) {
         return {own.get(), text.size()};
     }
     if (textChunks_.empty() || kTextChunk - usedInTextChunk_ < text.size()) {
-        std::vector<std::unique_ptr<char16_t[]>>& spare = SpareTextChunks();
-        if (spare.empty()) {
-            textChunks_.emplace_back(new char16_t[kTextChunk]);
-        } else {
-            textChunks_.push_back(std::move(spare.back()));
-            spare.pop_back();
+        std::unique_ptr<char16_t[]> chunk;
+        {
+            const std::lock_guard<std::mutex> hold(SpareLock());
+            std::vector<std::unique_ptr<char16_t[]>>& spare = SpareTextChunks();
+            if (!spare.empty()) {
+                chunk = std::move(spare.back());
+                spare.pop_back();
+            }
         }
+        textChunks_.push_back(chunk != nullptr ? std::move(chunk) : std::unique_ptr<char16_t[]>(new char16_t[kTextChunk]));
         usedInTextChunk_ = 0;
     }
     char16_t* at = textChunks_.back().get() + usedInTextChunk_;
@@ -265,14 +280,14 @@ Node* Document::CreateAttribute(std::u16string_view qualifiedName, std::u16strin
 
 Node* Document::CreateTextNode(std::u16string_view text) {
     Node* node = NewNode(NodeType::Text, nullptr);
-    node->value_ = KeepText(text);
+    node->content_.value = KeepText(text);
     return node;
 }
 
 Node* Document::CreateProcessingInstruction(std::u16string_view target, std::u16string_view data) {
     if (target.empty()) throw ComError(E_INVALIDARG);
     Node* node = NewNode(NodeType::ProcessingInstruction, Intern(target, {}));
-    node->value_ = KeepText(data);
+    node->content_.value = KeepText(data);
     return node;
 }
 
@@ -303,11 +318,11 @@ Node* Document::ImportNode(const Node* node, bool deep) {
         copy->SetAttributeNode(ImportNode(a, true));
     if (node->heldText_) {
         if (deep) {
-            copy->value_ = KeepText(node->value_);
+            copy->SetValueView(KeepText(node->content_.value));
             copy->heldText_ = true;
         }
     } else if (node->type_ != NodeType::Element) {
-        copy->value_ = KeepText(node->value_);
+        copy->content_.value = KeepText(node->content_.value);
     } else if (deep) {
         for (const Node* c = node->FirstChild(); c != nullptr; c = c->NextSibling()) {
             copy->Link(ImportNode(c, true), nullptr);

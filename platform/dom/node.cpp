@@ -58,7 +58,7 @@ void Node::CheckInsertable(Node* child) const {
     if (type_ != NodeType::Element && type_ != NodeType::Document) throw ComError(E_INVALIDARG);
     if (child == this) throw ComError(E_INVALIDARG);
     // Only a node with children can be an ancestor of this one.
-    if (child->firstChild_ == nullptr) return;
+    if (!child->HasKids() || child->content_.kids.first == nullptr) return;
     for (const Node* n = parent_; n != nullptr; n = n->parent_) {
         if (n == child) throw ComError(E_INVALIDARG);
     }
@@ -67,9 +67,9 @@ void Node::CheckInsertable(Node* child) const {
 void Node::MakeHeldTextAChild() const {
     Node* self = const_cast<Node*>(this);
     Node* text = document_->NewNode(NodeType::Text, nullptr);
-    text->value_ = value_;
-    self->value_ = {};
+    text->content_.value = content_.value;
     self->heldText_ = false;
+    std::construct_at(&self->content_.kids, Content::Kids{nullptr, nullptr});
     self->Link(text, nullptr);
 }
 
@@ -78,16 +78,17 @@ void Node::Link(Node* child, Node* before) {
     if (child->parent_ != nullptr) child->parent_->Unlink(child);
     child->parent_ = this;
     child->next_ = before;
-    child->prev_ = before != nullptr ? before->prev_ : lastChild_;
+    Content::Kids& kids = content_.kids;
+    child->prev_ = before != nullptr ? before->prev_ : kids.last;
     if (child->prev_ != nullptr) {
         child->prev_->next_ = child;
     } else {
-        firstChild_ = child;
+        kids.first = child;
     }
     if (before != nullptr) {
         before->prev_ = child;
     } else {
-        lastChild_ = child;
+        kids.last = child;
     }
 }
 
@@ -95,12 +96,12 @@ void Node::Unlink(Node* child) {
     if (child->prev_ != nullptr) {
         child->prev_->next_ = child->next_;
     } else {
-        firstChild_ = child->next_;
+        content_.kids.first = child->next_;
     }
     if (child->next_ != nullptr) {
         child->next_->prev_ = child->prev_;
     } else {
-        lastChild_ = child->prev_;
+        content_.kids.last = child->prev_;
     }
     child->parent_ = child->next_ = child->prev_ = nullptr;
 }
@@ -142,18 +143,26 @@ Node* Node::RemoveChild(Node* child) {
 
 void Node::SetText(std::u16string_view text) {
     if (type_ == NodeType::Element) {
-        while (firstChild_ != nullptr) Unlink(firstChild_);
-        value_ = document_->KeepText(text);
-        heldText_ = !value_.empty();
+        if (!heldText_) {
+            while (content_.kids.first != nullptr) Unlink(content_.kids.first);
+        }
+        const std::u16string_view kept = document_->KeepText(text);
+        if (!kept.empty()) {
+            SetValueView(kept);
+            heldText_ = true;
+        } else if (heldText_) {
+            heldText_ = false;
+            std::construct_at(&content_.kids, Content::Kids{nullptr, nullptr});
+        }
         return;
     }
     if (type_ == NodeType::Document) throw ComError(E_INVALIDARG);
-    value_ = document_->KeepText(text);
+    content_.value = document_->KeepText(text);
 }
 
 void Node::SetNodeValue(std::u16string_view value) {
     if (type_ == NodeType::Element || type_ == NodeType::Document) throw ComError(E_INVALIDARG);
-    value_ = document_->KeepText(value);
+    content_.value = document_->KeepText(value);
 }
 
 namespace {
@@ -173,7 +182,7 @@ void AppendText(const Node* node, std::u16string& out) {
 }  // namespace
 
 std::u16string Node::Text() const {
-    if (type_ != NodeType::Element && type_ != NodeType::Document) return std::u16string(value_);
+    if (type_ != NodeType::Element && type_ != NodeType::Document) return std::u16string(content_.value);
     std::u16string out;
     AppendText(this, out);
     return out;
@@ -236,7 +245,7 @@ Node* Node::SetAttribute(std::u16string_view qualifiedName, std::u16string_view 
         uri = kXmlnsNamespace;
     }
     Node* attribute = document_->CreateAttribute(qualifiedName, uri);
-    attribute->value_ = document_->KeepText(value);
+    attribute->content_.value = document_->KeepText(value);
     SetAttributeNode(attribute);
     return attribute;
 }
@@ -247,7 +256,7 @@ const std::u16string_view* Node::LookupNamespace(std::u16string_view prefix) con
             const Name* name = a->name_;
             const bool declares = prefix.empty() ? (name->prefix.empty() && name->local == u"xmlns")
                                                  : (name->prefix == u"xmlns" && name->local == prefix);
-            if (declares) return &a->value_;
+            if (declares) return &a->content_.value;
         }
     }
     return nullptr;

@@ -3,6 +3,7 @@
 // plain Node*: nothing is reference counted, and a node lives exactly as long as its document.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -34,7 +35,9 @@ class Node {
     // "#document" for the others.
     std::u16string_view NodeName() const;
     // Value of an attribute, text, CDATA section or processing instruction; empty for the others.
-    std::u16string_view NodeValue() const { return heldText_ ? std::u16string_view() : value_; }
+    std::u16string_view NodeValue() const {
+        return type_ == NodeType::Element || type_ == NodeType::Document ? std::u16string_view() : content_.value;
+    }
     std::u16string_view Prefix() const;
     std::u16string_view BaseName() const;
     std::u16string_view NamespaceURI() const;
@@ -45,18 +48,18 @@ class Node {
     Node* Parent() const { return type_ == NodeType::Attribute ? nullptr : parent_; }
     Node* FirstChild() const {
         if (heldText_) MakeHeldTextAChild();
-        return firstChild_;
+        return HasKids() ? content_.kids.first : nullptr;
     }
     Node* LastChild() const {
         if (heldText_) MakeHeldTextAChild();
-        return lastChild_;
+        return HasKids() ? content_.kids.last : nullptr;
     }
     Node* NextSibling() const { return next_; }
     Node* PreviousSibling() const { return prev_; }
-    bool HasChildNodes() const { return heldText_ || firstChild_ != nullptr; }
+    bool HasChildNodes() const { return heldText_ || (HasKids() && content_.kids.first != nullptr); }
     // An element whose content SetText made a text: that text, held by the element until a caller asks
     // for the child nodes (most leaves are written and never walked); empty for every other node.
-    std::u16string_view HeldText() const { return heldText_ ? value_ : std::u16string_view(); }
+    std::u16string_view HeldText() const { return heldText_ ? content_.value : std::u16string_view(); }
     // The document the node belongs to; null for the document node itself, as the DOM has it.
     Document* OwnerDocument() const;
     // The document node seen as its document; null for every other node.
@@ -109,7 +112,9 @@ class Node {
         Key() = default;
     };
     Node(Key, NodeType type, Document* document, const Name* name)
-        : type_(type), document_(document), name_(name) {}
+        : type_(type), document_(document), name_(name) {
+        if (!HasKids()) std::construct_at(&content_.value);
+    }
 
   private:
     friend class Document;
@@ -119,19 +124,31 @@ class Node {
     void CheckInsertable(Node* child) const;
     // Turns the held text into the text node it stands for.
     void MakeHeldTextAChild() const;
+    // Whether content_ holds children: an element (unless it holds a text) or the document.
+    bool HasKids() const {
+        return !heldText_ && (type_ == NodeType::Element || type_ == NodeType::Document);
+    }
+    // Makes content_ the value `value` (an element's held text, or any other node's value).
+    void SetValueView(std::u16string_view value) { std::construct_at(&content_.value, value); }
 
     NodeType type_;
-    bool heldText_ = false;  // an element's value_ is the text of its one child, not yet made
+    bool heldText_ = false;  // an element's content_ is the text of its one child, not yet made
     Document* document_;
     const Name* name_;
     Node* parent_ = nullptr;
-    Node* firstChild_ = nullptr;
-    Node* lastChild_ = nullptr;
     Node* next_ = nullptr;
     Node* prev_ = nullptr;
     Node* firstAttr_ = nullptr;
     Node* lastAttr_ = nullptr;
-    std::u16string_view value_;  // kept in the document's text storage
+    // A node has children or a value, never both: they share their room, as most nodes are leaves.
+    union Content {
+        struct Kids {
+            Node* first;
+            Node* last;
+        } kids;
+        std::u16string_view value;  // kept in the document's text storage
+        Content() : kids{nullptr, nullptr} {}
+    } content_;
 };
 
 }  // namespace platform::dom
