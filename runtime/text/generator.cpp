@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "runtime/text/input_decoding.h"
 #include "runtime/text/node_registry.h"
 
 namespace quorix::text {
@@ -21,6 +22,7 @@ CGenerator::~CGenerator() {
     }
     // The children live in the arena, which ends before the node part does.
     DestroyChildren();
+    for (std::u16string& input : inputs_) trel::GiveBackDecodedStorage(std::move(input));
 }
 
 CTextNode* CGenerator::OpenNode(std::u16string_view name, int32_t kind) {

@@ -1,6 +1,8 @@
 #include "runtime/text/input_decoding.h"
 
 #include <new>
+#include <string>
+#include <utility>
 #include <string_view>
 
 #include "platform/codepage/code_pages.h"
@@ -54,12 +56,18 @@ std::u16string DecodeUtf16Pairs(const char* bytes, int64_t count, bool bigEndian
     return decoded;
 }
 
+std::u16string& SpareStorage() {
+    thread_local std::u16string spare;
+    return spare;
+}
+
 std::u16string ConvertCodePage(const char* bytes, int64_t count, int32_t codePage) {
     const auto page = static_cast<uint32_t>(codePage);
     if (!platform::codepage::IsValidCodePage(page)) throw CTextException(CodePageListing());
     const int64_t units = platform::codepage::MultiByteToWideChar(page, 0, bytes, count, nullptr, 0);
     if (units == 0) ThrowConversionFailed();
-    std::u16string decoded;
+    std::u16string decoded = std::exchange(SpareStorage(), std::u16string());
+    decoded.clear();
     Allocate(decoded, units);
     if (platform::codepage::MultiByteToWideChar(page, 0, bytes, count, decoded.data(), units) == 0) {
         ThrowConversionFailed();
@@ -68,6 +76,10 @@ std::u16string ConvertCodePage(const char* bytes, int64_t count, int32_t codePag
 }
 
 }  // namespace
+
+void GiveBackDecodedStorage(std::u16string&& text) {
+    if (text.capacity() > SpareStorage().capacity()) SpareStorage() = std::move(text);
+}
 
 void DecodeInput(int64_t byteCount, const char* bytes, std::u16string& text, int32_t codePage,
                  int32_t byteOrder) {

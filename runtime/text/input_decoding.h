@@ -17,6 +17,11 @@ inline constexpr int32_t kByteOrderBigEndian = 2;
 void DecodeInput(int64_t byteCount, const char* bytes, std::u16string& text, int32_t codePage,
                  int32_t byteOrder);
 
+// Takes the storage of a decoded text that is no longer needed, for the next decoding in this thread to
+// reuse (one is kept): a run decodes one group file after the other, and storage allocated afresh each
+// time has its pages faulted in again and leaves the heap in pieces.
+void GiveBackDecodedStorage(std::u16string&& text);
+
 // Decodes unitCount 32-bit units (4 bytes each, little-endian unless swap) into UTF-16. A leading
 // byte-order mark in either order is dropped; values above U+10FFFF become U+FFFD; values from U+10000
 // become surrogate pairs; every other value is kept as one unit.
