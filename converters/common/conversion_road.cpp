@@ -1,5 +1,6 @@
 #include "converters/common/conversion_road.h"
 
+#include "converters/common/background_job.h"
 #include "converters/common/destination_join.h"
 #include "converters/common/failure_reports.h"
 #include "converters/common/group_extraction.h"
@@ -9,6 +10,8 @@
 #include "converters/common/work_file_document.h"
 #include "converters/common/work_files.h"
 #include "platform/console/console.h"
+
+#include <exception>
 
 namespace {
 
@@ -49,7 +52,7 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
     const std::unique_ptr<MappingRun> mapping = converter.newMapping();
     const std::unique_ptr<quorix::text::trel::CTextDocument> headerDocument = converter.newDocument();
     LoadWorkFile(*headerDocument, files.headerInput);
-    std::string savedXml;  // the last saved document, header or group
+    std::string savedXml;  // the saved header document
     {
         const DocumentFrame frame = CreateDocumentFrame(converter.document);
         GuardMappingCall([&] { mapping->MapHeader(&headerDocument->generator, frame.root); },
@@ -75,28 +78,50 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
     int64_t consumed = 1;
     bool more = consumed < source.bodyLines;
     Empty(files.groupInput);
+    // A group's save and join run beside the extraction and parse of the next one; the run waits for
+    // them before it prints or maps anything more, so that what it reports and writes, and in which
+    // order, is what one group after the other gives. The built document ends once saved, and the join
+    // reads the saved file back in pieces: beside the next group's tree the run holds one built
+    // document at most.
+    DocumentFrame saving;
+    BackgroundJob joining;
     while (more) {
-        const ExtractedGroup group = extraction.WriteGroupFile(
-            files.groupInput, source.lines, converter.unit.groupSize, consumed, LineWriter::Mode::Append);
-        PrintProgress(converter.texts, group.units);
-        {
-            std::unique_ptr<quorix::text::trel::CTextDocument> groupDocument = converter.newDocument();
-            LoadWorkFile(*groupDocument, files.groupInput);
-            const DocumentFrame frame = CreateDocumentFrame(converter.document);
+        try {
+            const ExtractedGroup group = extraction.WriteGroupFile(
+                files.groupInput, source.lines, converter.unit.groupSize, consumed, LineWriter::Mode::Append);
+            std::unique_ptr<quorix::text::trel::CTextDocument> groupDocument;
+            std::exception_ptr loadFailure;
+            try {
+                groupDocument = converter.newDocument();
+                LoadWorkFile(*groupDocument, files.groupInput);
+            } catch (...) {
+                loadFailure = std::current_exception();
+            }
+            joining.Wait();  // a failure of the group before comes first
+            PrintProgress(converter.texts, group.units);
+            if (loadFailure) std::rethrow_exception(loadFailure);
+            DocumentFrame frame = CreateDocumentFrame(converter.document);
             GuardMappingCall([&] { mapping->MapBodyGroup(&groupDocument->generator, frame.root); },
                              [&] { ReportGroupFailure(converter, extraction, source.lines, unitsBefore); });
-            // The parsed group and the built document are the run's largest allocations: the tree is
-            // not needed for the save.
-            groupDocument.reset();
+            groupDocument.reset();  // its tree is not needed for the save
             unitsBefore += group.units;
-            SaveWorkDocument(frame, files.groupXml, savedXml);
+            saving = std::move(frame);
+            joining.Start([&] {
+                SaveWorkDocument(saving, files.groupXml);
+                saving = DocumentFrame();
+                AppendToDestination(destination, [&](LineWriter& out) {
+                    if (!join.AppendSavedGroup(files.groupXml, out)) ThrowWorkFileReadError(files.groupXml);
+                });
+                Empty(files.groupXml);
+            });
+            Empty(files.groupInput);
+            more = !group.reachedEnd && group.units > 0 && consumed < source.bodyLines;
+        } catch (...) {
+            joining.Wait();
+            throw;
         }
-        AppendToDestination(destination, [&](LineWriter& out) { join.AppendGroup(savedXml, out); });
-        std::string().swap(savedXml);  // nor the saved bytes during the next group's parse and mapping
-        Empty(files.groupInput);
-        Empty(files.groupXml);
-        more = !group.reachedEnd && group.units > 0 && consumed < source.bodyLines;
     }
+    joining.Wait();
 
     AppendToDestination(destination, [&](LineWriter& out) { join.WriteEnd(out); });
     platform::console::Out().WriteLine(converter.texts.lastGroup);

@@ -17,8 +17,9 @@ class DestinationJoin {
 
     // The saved header document up to, not including, its root end tag.
     void CopyHeader(std::string_view savedHeader, LineWriter& out) const;
-    // The body list of one saved group document; only the first group writes the list's start tag.
-    void AppendGroup(std::string_view savedGroup, LineWriter& out);
+    // The body list of the group document saved in the file, read piece by piece; only the first group
+    // writes the list's start tag. False when the file cannot be opened or read.
+    bool AppendSavedGroup(const std::string& path, LineWriter& out);
     // The body list's end tag and the root end tag; the list's start tag first when no group wrote it.
     void WriteEnd(LineWriter& out) const;
 
@@ -27,4 +28,5 @@ class DestinationJoin {
     std::string stylesheetLine_;
     StylesheetPlacement placement_;
     bool firstGroup_ = true;
+    std::string piece_;  // the read buffer of AppendSavedGroup
 };

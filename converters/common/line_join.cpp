@@ -145,42 +145,111 @@ void CopyHeaderDocument(std::string_view saved, LineWriter& out, std::string_vie
     }
 }
 
-void SpliceBodyList(std::string_view saved, LineWriter& out, std::string_view listName, bool& firstGroup) {
-    // Built by appending: GCC 12 warns wrongly about "literal" + string here.
-    const std::string start = std::string(1, '<').append(listName).append(">");
-    const std::string empty = std::string(1, '<').append(listName).append("/>");
-    const std::string end = std::string("</").append(listName).append(">");
-    SavedLines in(saved);
-    std::string_view view;
-    in.Next(view);
-    in.Next(view);
-    std::string line;
-    for (;;) {
-        // Every tag looked for holds the list name: the lines before the next line that holds it are
-        // copied as they stand.
-        in.CopyUntil(in.LineWith(listName), out);
-        if (in.AtEnd()) break;
-        bool broken = in.Next(view);
-        line.assign(view);
-        if (const std::size_t at = line.find(empty); at != std::string::npos) {
-            if (firstGroup) {
-                line.replace(at, empty.size(), start);
-                out.WriteLine(line);
-                firstGroup = false;
-            }
-            break;
-        }
-        if (line.find(start) != std::string::npos) {
-            if (firstGroup) out.WriteLine(line);
-            firstGroup = false;
-            broken = in.Next(view);
-            line.assign(view);
-            if (!broken && line.empty()) break;
-        }
-        if (line.find(end) != std::string::npos) break;
-        out.WriteLine(line);
-        if (!broken) break;
+BodyListSplice::BodyListSplice(LineWriter& out, std::string_view listName, bool& firstGroup)
+    : out_(out),
+      firstGroup_(firstGroup),
+      // Built by appending: GCC 12 warns wrongly about "literal" + string here.
+      name_(listName),
+      start_(std::string(1, '<').append(listName).append(">")),
+      empty_(std::string(1, '<').append(listName).append("/>")),
+      end_(std::string("</").append(listName).append(">")) {}
+
+void BodyListSplice::Feed(std::string_view bytes) {
+    if (phase_ == Phase::Done || bytes.empty()) return;
+    const std::size_t lastBreak = bytes.rfind('\n');
+    if (lastBreak == std::string_view::npos) {
+        carried_.append(bytes);
+        return;
     }
+    std::size_t from = 0;
+    if (!carried_.empty()) {
+        // The carried piece and the rest of its line, up to its line break.
+        from = bytes.find('\n') + 1;
+        carried_.append(bytes.substr(0, from));
+        Run(carried_, false);
+        carried_.clear();
+    }
+    Run(bytes.substr(from, lastBreak + 1 - from), false);
+    carried_.assign(bytes.substr(lastBreak + 1));
+}
+
+void BodyListSplice::Finish() {
+    Run(carried_, true);
+    carried_.clear();
+}
+
+void BodyListSplice::Run(std::string_view lines, bool atEnd) {
+    // `lines` ends with a line break unless it is the document's last piece: a line that a piece does
+    // not hold waits for the next one.
+    SavedLines in(lines);
+    std::string_view view;
+    while (phase_ != Phase::Done) {
+        if (phase_ != Phase::Seek && in.AtEnd() && !atEnd) return;
+        switch (phase_) {
+            case Phase::Declaration:
+                in.Next(view);
+                phase_ = Phase::RootStart;
+                break;
+            case Phase::RootStart:
+                in.Next(view);
+                phase_ = Phase::Seek;
+                break;
+            case Phase::Seek: {
+                // Every tag looked for holds the list name: the lines before the next line that holds
+                // it are copied as they stand.
+                in.CopyUntil(in.LineWith(name_), out_);
+                if (in.AtEnd()) {
+                    if (atEnd) phase_ = Phase::Done;
+                    return;
+                }
+                const bool broken = in.Next(view);
+                line_.assign(view);
+                if (const std::size_t at = line_.find(empty_); at != std::string::npos) {
+                    if (firstGroup_) {
+                        line_.replace(at, empty_.size(), start_);
+                        out_.WriteLine(line_);
+                        firstGroup_ = false;
+                    }
+                    phase_ = Phase::Done;
+                } else if (line_.find(start_) != std::string::npos) {
+                    if (firstGroup_) out_.WriteLine(line_);
+                    firstGroup_ = false;
+                    phase_ = Phase::AfterStart;
+                } else {
+                    Take(broken);
+                }
+                break;
+            }
+            case Phase::AfterStart: {
+                const bool broken = in.Next(view);
+                line_.assign(view);
+                if (!broken && line_.empty()) {
+                    phase_ = Phase::Done;
+                } else {
+                    phase_ = Phase::Seek;
+                    Take(broken);
+                }
+                break;
+            }
+            case Phase::Done:
+                break;
+        }
+    }
+}
+
+void BodyListSplice::Take(bool broken) {
+    if (line_.find(end_) != std::string::npos) {
+        phase_ = Phase::Done;
+        return;
+    }
+    out_.WriteLine(line_);
+    if (!broken) phase_ = Phase::Done;
+}
+
+void SpliceBodyList(std::string_view saved, LineWriter& out, std::string_view listName, bool& firstGroup) {
+    BodyListSplice splice(out, listName, firstGroup);
+    splice.Feed(saved);
+    splice.Finish();
 }
 
 void WriteDocumentEnd(LineWriter& out, std::string_view listName, std::string_view rootName,

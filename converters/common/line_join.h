@@ -30,6 +30,34 @@ void CopyHeaderDocument(std::string_view saved, LineWriter& out, std::string_vie
 // written with CR LF.
 void SpliceBodyList(std::string_view saved, LineWriter& out, std::string_view listName, bool& firstGroup);
 
+// The same, given the saved bytes piece by piece (Feed) and then told their end (Finish): the output is
+// that of SpliceBodyList on all the pieces at once, however they are cut.
+class BodyListSplice {
+  public:
+    BodyListSplice(LineWriter& out, std::string_view listName, bool& firstGroup);
+    BodyListSplice(const BodyListSplice&) = delete;
+    BodyListSplice& operator=(const BodyListSplice&) = delete;
+
+    void Feed(std::string_view bytes);
+    void Finish();
+
+  private:
+    enum class Phase { Declaration, RootStart, Seek, AfterStart, Done };
+    void Run(std::string_view lines, bool atEnd);
+    // A line that holds the list name but is neither its start nor its empty tag.
+    void Take(bool broken);
+
+    LineWriter& out_;
+    bool& firstGroup_;
+    std::string name_;
+    std::string start_;
+    std::string empty_;
+    std::string end_;
+    Phase phase_ = Phase::Declaration;
+    std::string carried_;  // the start of a line whose break has not come yet
+    std::string line_;
+};
+
 // The closing lines: "  </listName>" and "</rootName>". When no group opened the body list,
 // its start tag comes first, so that the document stays well-formed.
 void WriteDocumentEnd(LineWriter& out, std::string_view listName, std::string_view rootName, bool firstGroup);

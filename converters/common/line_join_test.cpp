@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "converters/common/line_reader.h"
 #include "converters/common/scratch_directory_for_tests.h"
@@ -162,6 +163,34 @@ TEST(LineJoinTest, SplicingTheSavedBytesGivesTheLineByLineResult) {
                 Joined([&](LineWriter& out) { SpliceBodyList(saved, out, "ludsa", first); });
             EXPECT_EQ(got, expected) << saved.substr(0, 200);
             EXPECT_EQ(first, modelFirst) << saved.substr(0, 200);
+
+            // Fed piece by piece: cut once at every place of a small document, into runs of a few
+            // bytes, of one byte and of a buffer's size for every one.
+            std::vector<std::vector<std::size_t>> cuttings;
+            if (saved.size() < 400) {
+                for (std::size_t at = 0; at <= saved.size(); ++at) cuttings.push_back({at, saved.size()});
+            }
+            for (const std::size_t run : {std::size_t{1}, std::size_t{7}, std::size_t{4096}}) {
+                std::vector<std::size_t> ends;
+                for (std::size_t at = run; at < saved.size(); at += run) ends.push_back(at);
+                ends.push_back(saved.size());
+                cuttings.push_back(ends);
+            }
+            for (const std::vector<std::size_t>& ends : cuttings) {
+                std::remove("out.xml");
+                bool pieceFirst = firstGroup;
+                const std::string pieces = Joined([&](LineWriter& out) {
+                    BodyListSplice splice(out, "ludsa", pieceFirst);
+                    std::size_t from = 0;
+                    for (const std::size_t to : ends) {
+                        splice.Feed(std::string_view(saved).substr(from, to - from));
+                        from = to;
+                    }
+                    splice.Finish();
+                });
+                ASSERT_EQ(pieces, expected) << "first cut at " << ends.front() << ": " << saved.substr(0, 200);
+                EXPECT_EQ(pieceFirst, modelFirst);
+            }
         }
     }
 }

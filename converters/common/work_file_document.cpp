@@ -14,3 +14,9 @@ void SaveWorkDocument(const DocumentFrame& frame, const std::string& path, std::
     quorix::SaveXmlDocument(frame.document.get(), quorix::NullableString(quorix::text::trel::WidenPath(path)),
                             u"UTF-8", savedBytes);
 }
+
+void SaveWorkDocument(const DocumentFrame& frame, const std::string& path) {
+    ReplaceWorkFile(path);
+    quorix::SaveXmlDocument(frame.document.get(), quorix::NullableString(quorix::text::trel::WidenPath(path)),
+                            u"UTF-8");
+}

@@ -14,3 +14,5 @@ void LoadWorkFile(quorix::text::trel::CTextDocument& document, const std::string
 // Saves the frame's document as a new file under the work file's name, encoded in UTF-8, and keeps in
 // savedBytes the bytes written: the joining reads them instead of the file.
 void SaveWorkDocument(const DocumentFrame& frame, const std::string& path, std::string& savedBytes);
+// The same without keeping the bytes: the joining reads the file back.
+void SaveWorkDocument(const DocumentFrame& frame, const std::string& path);

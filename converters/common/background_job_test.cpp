@@ -1,0 +1,71 @@
+#include "converters/common/background_job.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+TEST(BackgroundJob, WaitReturnsAfterTheWorkAndRaisesItsFailureOnce) {
+    BackgroundJob job;
+    job.Wait();  // nothing started: returns at once
+
+    std::atomic<bool> done{false};
+    job.Start([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        done = true;
+    });
+    job.Wait();
+    EXPECT_TRUE(done);
+
+    job.Start([] { throw std::runtime_error("disk full"); });
+    try {
+        job.Wait();
+        ADD_FAILURE() << "the job's failure was not raised";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()), "disk full");
+    }
+    job.Wait();  // raised once only
+}
+
+TEST(BackgroundJob, JobsRunOneAfterTheOtherInTheirOrder) {
+    BackgroundJob job;
+    std::vector<int> order;
+    for (int i = 0; i < 5; ++i) {
+        job.Start([&order, i] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5 - i));
+            order.push_back(i);
+        });
+    }
+    job.Wait();
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4}));
+}
+
+TEST(BackgroundJob, AFailureNotYetAwaitedStopsTheNextStart) {
+    BackgroundJob job;
+    bool ran = false;
+    job.Start([] { throw std::runtime_error("first"); });
+    EXPECT_THROW(job.Start([&] { ran = true; }), std::runtime_error);
+    job.Wait();
+    EXPECT_FALSE(ran);
+}
+
+TEST(BackgroundJob, EndingWaitsForTheWorkAndDropsItsFailure) {
+    std::atomic<bool> done{false};
+    {
+        BackgroundJob job;
+        job.Start([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            done = true;
+            throw std::runtime_error("dropped");
+        });
+    }
+    EXPECT_TRUE(done);
+}
+
+}  // namespace
