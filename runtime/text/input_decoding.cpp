@@ -66,8 +66,8 @@ std::u16string ConvertCodePage(const char* bytes, int64_t count, int32_t codePag
     if (!platform::codepage::IsValidCodePage(page)) throw CTextException(CodePageListing());
     const int64_t units = platform::codepage::MultiByteToWideChar(page, 0, bytes, count, nullptr, 0);
     if (units == 0) ThrowConversionFailed();
+    // Resized, not emptied first: the units it already has are overwritten, not filled with zeros.
     std::u16string decoded = std::exchange(SpareStorage(), std::u16string());
-    decoded.clear();
     Allocate(decoded, units);
     if (platform::codepage::MultiByteToWideChar(page, 0, bytes, count, decoded.data(), units) == 0) {
         ThrowConversionFailed();
