@@ -1,7 +1,10 @@
 #include "runtime/text/splitters.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <string_view>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -34,8 +37,17 @@ const char16_t* NextLine(const char16_t* p, const char16_t* end) {
     return p + LineBreakLength(p, end);
 }
 
-// The first occurrence of `needle` (not empty) in `text`, or npos.
-size_t Find(std::u16string_view text, std::u16string_view needle) {
+// Whether the `count` units at p are those of `units`: delimiters are a few units long, shorter than
+// the call a library comparison costs.
+bool SameUnits(const char16_t* p, const char16_t* units, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        if (p[i] != units[i]) return false;
+    }
+    return true;
+}
+
+// The first occurrence of `needle` (not empty) in `text`, or npos, reading the text unit by unit.
+size_t Scan(std::u16string_view text, std::u16string_view needle) {
     const char16_t first = needle[0];
     const char16_t* const begin = text.data();
     const char16_t* const end = begin + text.size();
@@ -122,7 +134,7 @@ void CSplitAtDelimiter::Split(Window& part, Window& window) const {
         window.begin = window.end;
         return;
     }
-    size_t at = fromEnd ? text.rfind(delimiter) : Find(text, delimiter);
+    size_t at = fromEnd ? text.rfind(delimiter) : FindDelimiter(text, delimiter);
     if (at == std::u16string_view::npos) {
         if (fromEnd) {
             part = Window(window.begin, window.begin);
@@ -134,6 +146,84 @@ void CSplitAtDelimiter::Split(Window& part, Window& window) const {
     }
     part = Window(window.begin, window.begin + at);
     window.begin += at + delimiter.size();
+}
+
+struct DelimiterSearchScope::Places {
+    char16_t unit;
+    std::vector<uint32_t> at;  // offsets in the scope's text, ascending
+};
+
+namespace {
+
+thread_local DelimiterSearchScope* innermostScope = nullptr;
+
+// Units of a window that a search reads as they are before it turns to the places of the delimiter.
+constexpr size_t kPlainSearch = 2048;
+
+// Offsets of every `unit` in `text`, ascending.
+std::vector<uint32_t> PlacesOf(std::u16string_view text, char16_t unit) {
+    std::vector<uint32_t> at;
+    const char16_t* const begin = text.data();
+    const char16_t* const end = begin + text.size();
+    const char16_t* p = begin;
+#if defined(__SSE2__)
+    // Sixteen units at a time: the two comparisons packed into one byte per unit.
+    const __m128i wanted = _mm_set1_epi16(static_cast<int16_t>(unit));
+    for (; end - p >= 16; p += 16) {
+        const __m128i low = _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), wanted);
+        const __m128i high = _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 8)), wanted);
+        auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(low, high)));
+        while (mask != 0) {
+            at.push_back(static_cast<uint32_t>(p - begin) + static_cast<uint32_t>(__builtin_ctz(mask)));
+            mask &= mask - 1;
+        }
+    }
+#endif
+    for (; p != end; ++p) {
+        if (*p == unit) at.push_back(static_cast<uint32_t>(p - begin));
+    }
+    return at;
+}
+
+}  // namespace
+
+DelimiterSearchScope::DelimiterSearchScope(std::u16string_view text)
+    : text_(text), places_(new std::vector<Places>), outer_(innermostScope) {
+    innermostScope = this;
+}
+
+DelimiterSearchScope::~DelimiterSearchScope() {
+    innermostScope = outer_;
+    delete places_;
+}
+
+size_t FindDelimiter(std::u16string_view window, std::u16string_view delimiter) {
+    if (delimiter.size() > window.size()) return std::u16string_view::npos;
+    // Most delimiters lie a record or two ahead: read that far as it is, and step through the places
+    // only beyond.
+    const size_t plain = std::min(window.size(), kPlainSearch + delimiter.size() - 1);
+    if (const size_t hit = Scan(window.substr(0, plain), delimiter); hit != std::u16string_view::npos) return hit;
+    if (plain == window.size()) return std::u16string_view::npos;
+    DelimiterSearchScope* scope = innermostScope;
+    const std::less_equal<const char16_t*> atOrBefore;
+    // Offsets are 32 bits: a larger text is read as it is.
+    if (scope == nullptr || scope->text_.size() > UINT32_MAX || !atOrBefore(scope->text_.data(), window.data()) ||
+        !atOrBefore(window.data() + window.size(), scope->text_.data() + scope->text_.size())) {
+        return Scan(window, delimiter);
+    }
+    const std::vector<uint32_t>* at = nullptr;
+    for (const DelimiterSearchScope::Places& places : *scope->places_) {
+        if (places.unit == delimiter[0]) at = &places.at;
+    }
+    if (at == nullptr) at = &scope->places_->emplace_back(delimiter[0], PlacesOf(scope->text_, delimiter[0])).at;
+    const char16_t* const text = scope->text_.data();
+    const auto from = static_cast<uint32_t>(window.data() - text);
+    const auto last = static_cast<uint32_t>(from + (window.size() - delimiter.size()));
+    const auto beyond = static_cast<uint32_t>(from + kPlainSearch);
+    for (auto it = std::lower_bound(at->begin(), at->end(), beyond); it != at->end() && *it <= last; ++it) {
+        if (SameUnits(text + *it + 1, delimiter.data() + 1, delimiter.size() - 1)) return *it - from;
+    }
+    return std::u16string_view::npos;
 }
 
 }  // namespace quorix::text::trel

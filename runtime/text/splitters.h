@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "runtime/text/text_range.h"
 #include "runtime/text/text_writer.h"
@@ -68,5 +70,30 @@ inline size_t LineBreakLength(const char16_t* p, const char16_t* end) {
 
 // True when text remains after one line (with its line break) is taken off the window.
 bool HasMoreThanOneLine(Window window);
+
+// While it lives, the delimiter splitters' searches in any window of `text` step through the places of
+// the delimiter's first unit, found once for the whole text (on the first search for that unit),
+// instead of reading the window unit by unit: every level of a syntax searches the part its parent cut,
+// so a parse would otherwise read its input once per level. The text must not change meanwhile; scopes
+// nest, the innermost serving.
+class DelimiterSearchScope {
+  public:
+    explicit DelimiterSearchScope(std::u16string_view text);
+    ~DelimiterSearchScope();
+    DelimiterSearchScope(const DelimiterSearchScope&) = delete;
+    DelimiterSearchScope& operator=(const DelimiterSearchScope&) = delete;
+
+    struct Places;
+
+  private:
+    std::u16string_view text_;
+    std::vector<Places>* places_;
+    DelimiterSearchScope* outer_;
+
+    friend size_t FindDelimiter(std::u16string_view window, std::u16string_view delimiter);
+};
+
+// The first occurrence of `delimiter` (not empty) in `window`, or npos.
+size_t FindDelimiter(std::u16string_view window, std::u16string_view delimiter);
 
 }  // namespace quorix::text::trel

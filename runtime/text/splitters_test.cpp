@@ -115,5 +115,40 @@ TEST(SplitterTest, FindsBreaksAndDelimitersAtEveryPosition) {
     }
 }
 
+// Inside a search scope a delimiter far ahead is found through the places of its first unit: every
+// window of the scope's text must give what reading it unit by unit gives, decoys and all, and so must
+// a window of another text and the same window once the scope has ended.
+TEST(SplitterTest, SearchesInAScopeFindWhatReadingFinds) {
+    const std::u16string_view delimiter = u"@53#";
+    for (const size_t at : {size_t{0}, size_t{1}, size_t{2047}, size_t{2048}, size_t{2049}, size_t{2052},
+                            size_t{4100}, size_t{6995}, std::u16string::npos}) {
+        std::u16string text(7000, u'x');
+        // Decoys: the delimiter's first unit alone, its first two, its first three.
+        for (size_t k = 0; k < text.size(); k += 7) {
+            text[k] = u'@';
+            if (k % 14 == 0 && k + 1 < text.size()) text[k + 1] = u'5';
+            if (k % 21 == 0 && k + 2 < text.size()) text[k + 2] = u'3';
+        }
+        if (at != std::u16string::npos) text.replace(at, delimiter.size(), delimiter);
+        const std::u16string other = text;
+        const std::u16string_view whole(text);
+        const DelimiterSearchScope scope(whole);
+        for (const size_t from : {size_t{0}, size_t{1}, size_t{2}, size_t{2000}, size_t{4099}, size_t{6996}}) {
+            for (const size_t length : {size_t{3}, size_t{4}, size_t{2051}, size_t{2052}, size_t{5000}, whole.size()}) {
+                const std::u16string_view window = whole.substr(from, length);
+                SCOPED_TRACE(testing::Message() << "delimiter at " << at << ", window " << from << "+" << length);
+                EXPECT_EQ(FindDelimiter(window, delimiter), window.find(delimiter));
+                EXPECT_EQ(FindDelimiter(std::u16string_view(other).substr(from, length), delimiter),
+                          window.find(delimiter));
+                {
+                    const DelimiterSearchScope inner(whole.substr(from));
+                    EXPECT_EQ(FindDelimiter(window, delimiter), window.find(delimiter));
+                }
+                EXPECT_EQ(FindDelimiter(window, u"@"), window.find(u'@'));
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace quorix::text::trel
