@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <memory>
 #include <string>
 
 #include "runtime/text/input_decoding.h"
@@ -58,11 +59,12 @@ bool ReadTextFile(const std::u16string& path, std::u16string& text, int32_t code
     if (!statusKnown || status.st_size <= 0) return false;
 
     const int64_t size = status.st_size;
-    std::string bytes(static_cast<size_t>(size), '\0');
-    const int64_t read = ReadWhole(file.Get(), bytes.data(), size);
+    // Not zero-filled: the read overwrites what it keeps.
+    const std::unique_ptr<char[]> bytes(new char[static_cast<size_t>(size)]);
+    const int64_t read = ReadWhole(file.Get(), bytes.get(), size);
     if (read < 0) return false;
 
-    DecodeInput(read, bytes.data(), text, codePage, byteOrder);
+    DecodeInput(read, bytes.get(), text, codePage, byteOrder);
     return true;
 }
 
