@@ -45,6 +45,27 @@ TEST(BlankTests, EachTestOnTheSameTexts) {
     }
 }
 
+// Fields are read eight units at a time: one unit that is not fill, at any place of a long field,
+// decides, and so does a '0' for the trim test.
+TEST(BlankTests, LongFieldsAreDecidedByAnyOneUnit) {
+    const std::u16string fill = u" \t\r\n0 0 ";
+    for (size_t length = 1; length < 40; ++length) {
+        std::u16string text;
+        for (size_t i = 0; i < length; ++i) text += fill[i % fill.size()];
+        const bool hasZero = text.find(u'0') != std::u16string::npos;
+        EXPECT_TRUE(IsTextBlank(text)) << length;
+        EXPECT_EQ(IsTrimBlank(text), !hasZero) << length;
+        for (size_t at = 0; at < length; ++at) {
+            for (const char16_t other : {u'A', u'1', u'\u00A0', u'\x0B'}) {
+                std::u16string marked = text;
+                marked[at] = other;
+                EXPECT_FALSE(IsTextBlank(marked)) << length << " " << at;
+                EXPECT_FALSE(IsTrimBlank(marked)) << length << " " << at;
+            }
+        }
+    }
+}
+
 TEST(BlankTests, ZeroTestTakesTheStandInForABlankText) {
     // A blank text takes the caller's stand-in, which is parsed too.
     EXPECT_TRUE(IsZero(u"  ", u"0000"));
