@@ -2,6 +2,7 @@
 // Buffered writing of a narrow text file; every line break written is CR LF. A failed write or close is
 // remembered, so that the caller checks once, at Close.
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -14,12 +15,15 @@ class LineWriter {
         Replace,
     };
 
-    LineWriter() = default;
+    LineWriter();
     ~LineWriter();
     LineWriter(const LineWriter&) = delete;
     LineWriter& operator=(const LineWriter&) = delete;
 
     bool Open(const std::string& path, Mode mode);
+    // From here to Close, full blocks go to the file on a thread of the writer's own while the caller
+    // fills the next one: for a long file written in one go. Failures are still told by Close.
+    void WriteInBackground();
     bool IsOpen() const { return descriptor_ >= 0; }
     void Write(std::string_view text);
     void WriteLine(std::string_view text);
@@ -32,7 +36,13 @@ class LineWriter {
     void Flush();
     void WriteOut(const char* bytes, std::size_t count);
 
+    // Hands the full buffer to the background thread and takes the one it has written.
+    void HandOver();
+
+    struct Background;
+
     int descriptor_ = -1;
     bool failed_ = false;
     std::string buffer_;
+    std::unique_ptr<Background> background_;
 };
