@@ -18,22 +18,55 @@ void ShareOneHeap() {
 }  // namespace
 
 BackgroundJob::~BackgroundJob() {
+    {
+        std::unique_lock<std::mutex> hold(lock_);
+        changed_.wait(hold, [this] { return queue_.empty() && !running_; });
+        stop_ = true;
+    }
+    changed_.notify_all();
     if (thread_.joinable()) thread_.join();
 }
 
 void BackgroundJob::Start(std::function<void()> work) {
-    Wait();
-    ShareOneHeap();
-    thread_ = std::thread([this, work = std::move(work)] {
-        try {
-            work();
-        } catch (...) {
-            failure_ = std::current_exception();
-        }
-    });
+    {
+        const std::lock_guard<std::mutex> hold(lock_);
+        if (failure_ == nullptr) queue_.push_back(std::move(work));
+    }
+    if (!thread_.joinable()) {
+        ShareOneHeap();
+        thread_ = std::thread([this] { Run(); });
+    }
+    changed_.notify_all();
 }
 
 void BackgroundJob::Wait() {
-    if (thread_.joinable()) thread_.join();
+    std::unique_lock<std::mutex> hold(lock_);
+    changed_.wait(hold, [this] { return queue_.empty() && !running_; });
     if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
+}
+
+void BackgroundJob::Run() {
+    std::unique_lock<std::mutex> hold(lock_);
+    for (;;) {
+        changed_.wait(hold, [this] { return stop_ || !queue_.empty(); });
+        if (queue_.empty()) return;
+        std::function<void()> work = std::move(queue_.front());
+        queue_.pop_front();
+        running_ = true;
+        hold.unlock();
+        std::exception_ptr failure;
+        try {
+            work();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        work = nullptr;
+        hold.lock();
+        running_ = false;
+        if (failure) {
+            failure_ = failure;
+            queue_.clear();
+        }
+        changed_.notify_all();
+    }
 }

@@ -33,7 +33,7 @@ TEST(BackgroundJob, WaitReturnsAfterTheWorkAndRaisesItsFailureOnce) {
     job.Wait();  // raised once only
 }
 
-TEST(BackgroundJob, JobsRunOneAfterTheOtherInTheirOrder) {
+TEST(BackgroundJob, PiecesRunOneAfterTheOtherInTheirOrder) {
     BackgroundJob job;
     std::vector<int> order;
     for (int i = 0; i < 5; ++i) {
@@ -46,13 +46,19 @@ TEST(BackgroundJob, JobsRunOneAfterTheOtherInTheirOrder) {
     EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4}));
 }
 
-TEST(BackgroundJob, AFailureNotYetAwaitedStopsTheNextStart) {
+TEST(BackgroundJob, AFailureDropsThePiecesQueuedAfterIt) {
     BackgroundJob job;
     bool ran = false;
-    job.Start([] { throw std::runtime_error("first"); });
-    EXPECT_THROW(job.Start([&] { ran = true; }), std::runtime_error);
-    job.Wait();
+    job.Start([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        throw std::runtime_error("first");
+    });
+    job.Start([&] { ran = true; });
+    EXPECT_THROW(job.Wait(), std::runtime_error);
     EXPECT_FALSE(ran);
+    job.Start([&] { ran = true; });  // after the wait, pieces run again
+    job.Wait();
+    EXPECT_TRUE(ran);
 }
 
 TEST(BackgroundJob, EndingWaitsForTheWorkAndDropsItsFailure) {

@@ -78,50 +78,64 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
     int64_t consumed = 1;
     bool more = consumed < source.bodyLines;
     Empty(files.groupInput);
-    // A group's save and join run beside the extraction and parse of the next one; the run waits for
-    // them before it prints or maps anything more, so that what it reports and writes, and in which
-    // order, is what one group after the other gives. The built document ends once saved, and the join
-    // reads the saved file back in pieces: beside the next group's tree the run holds one built
-    // document at most.
+    // Work beside the run's own thread, in the run's order: a group's save and join, then the next
+    // group's work file, while that group is extracted and parsed (the parse reads the bytes the file
+    // receives). The run waits for them before it prints or maps the group, so that what it reports
+    // and writes, and in which order, is what one group after the other gives. The built document
+    // ends once saved, and the join reads the saved file back in pieces: beside the next group's tree
+    // the run holds one built document at most.
+    std::string groupBytes;
     DocumentFrame saving;
-    BackgroundJob joining;
+    BackgroundJob background;
     while (more) {
+        bool queued = false;  // the group's work file is queued
+        bool waited = false;  // and was waited for (what failed there is the run's failure)
+        int64_t units = 0;
+        // What the background holds ends, then the group's progress line comes, as the run's order has.
+        const auto settle = [&] {
+            waited = true;
+            background.Wait();
+            PrintProgress(converter.texts, units);
+        };
         try {
-            const ExtractedGroup group = extraction.WriteGroupFile(
-                files.groupInput, source.lines, converter.unit.groupSize, consumed, LineWriter::Mode::Append);
-            std::unique_ptr<quorix::text::trel::CTextDocument> groupDocument;
-            std::exception_ptr loadFailure;
-            try {
-                groupDocument = converter.newDocument();
-                LoadWorkFile(*groupDocument, files.groupInput);
-            } catch (...) {
-                loadFailure = std::current_exception();
-            }
-            joining.Wait();  // a failure of the group before comes first
-            PrintProgress(converter.texts, group.units);
-            if (loadFailure) std::rethrow_exception(loadFailure);
+            const ExtractedGroup group =
+                extraction.ExtractGroup(groupBytes, source.lines, converter.unit.groupSize, consumed);
+            units = group.units;
+            queued = true;
+            background.Start([&] {
+                LineWriter file;
+                if (!file.Open(files.groupInput, LineWriter::Mode::Replace))
+                    ThrowWorkFileWriteError(files.groupInput);
+                file.Write(groupBytes);
+                if (!file.Close()) ThrowWorkFileWriteError(files.groupInput);
+            });
+            std::unique_ptr<quorix::text::trel::CTextDocument> groupDocument = converter.newDocument();
+            LoadWorkBytes(*groupDocument, groupBytes);
+            settle();
             DocumentFrame frame = CreateDocumentFrame(converter.document);
             GuardMappingCall([&] { mapping->MapBodyGroup(&groupDocument->generator, frame.root); },
                              [&] { ReportGroupFailure(converter, extraction, source.lines, unitsBefore); });
             groupDocument.reset();  // its tree is not needed for the save
             unitsBefore += group.units;
             saving = std::move(frame);
-            joining.Start([&] {
+            background.Start([&] {
                 SaveWorkDocument(saving, files.groupXml);
                 saving = DocumentFrame();
                 AppendToDestination(destination, [&](LineWriter& out) {
                     if (!join.AppendSavedGroup(files.groupXml, out)) ThrowWorkFileReadError(files.groupXml);
                 });
+                Empty(files.groupInput);
                 Empty(files.groupXml);
             });
-            Empty(files.groupInput);
             more = !group.reachedEnd && group.units > 0 && consumed < source.bodyLines;
         } catch (...) {
-            joining.Wait();
+            // What the background holds comes first; a failure of the parse comes after the progress line.
+            if (queued && !waited) settle();
+            background.Wait();
             throw;
         }
     }
-    joining.Wait();
+    background.Wait();
 
     AppendToDestination(destination, [&](LineWriter& out) { join.WriteEnd(out); });
     platform::console::Out().WriteLine(converter.texts.lastGroup);

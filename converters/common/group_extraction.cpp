@@ -18,11 +18,29 @@ void WriteOneLine(const std::string& path, const std::string& line, LineWriter::
 
 }  // namespace
 
-// The lines are streamed straight into the group file; only the resume offset is kept between calls.
 ExtractedGroup GroupExtraction::ExtractUnits(const std::string& groupFile, int32_t groupSize,
                                              int64_t& consumed) {
     LineWriter out;
     if (!out.Open(groupFile, LineWriter::Mode::Append)) ThrowWorkFileWriteError(groupFile);
+    const ExtractedGroup group = CopyUnits(out, groupSize, consumed);
+    if (!out.Close()) ThrowWorkFileWriteError(groupFile);
+    return group;
+}
+
+ExtractedGroup GroupExtraction::ExtractGroup(std::string& bytes, const HeaderAndTrailer& lines,
+                                             int32_t groupSize, int64_t& consumed) {
+    bytes.clear();
+    LineWriter out;
+    out.OpenMemory(bytes);
+    out.WriteLine(lines.header);
+    const ExtractedGroup group = CopyUnits(out, groupSize, consumed);
+    out.WriteLine(lines.trailer);
+    out.Close();
+    return group;
+}
+
+// The lines are streamed straight into `out`; only the resume offset is kept between calls.
+ExtractedGroup GroupExtraction::CopyUnits(LineWriter& out, int32_t groupSize, int64_t& consumed) {
     LineReader in;
     if (!in.Open(bodyFile_) || !in.Seek(nextGroup_)) ThrowWorkFileReadError(bodyFile_);
     groupStart_ = nextGroup_;
@@ -80,7 +98,6 @@ ExtractedGroup GroupExtraction::ExtractUnits(const std::string& groupFile, int32
         }
     }
     if (in.Failed()) ThrowWorkFileReadError(bodyFile_);
-    if (!out.Close()) ThrowWorkFileWriteError(groupFile);
     return group;
 }
 

@@ -49,6 +49,9 @@ class GroupExtraction {
     // ExtractUnits copies, the trailer line.
     ExtractedGroup WriteGroupFile(const std::string& groupFile, const HeaderAndTrailer& lines,
                                   int32_t groupSize, int64_t& consumed, LineWriter::Mode headerMode);
+    // The same group as bytes: what WriteGroupFile gives an empty file.
+    ExtractedGroup ExtractGroup(std::string& bytes, const HeaderAndTrailer& lines, int32_t groupSize,
+                                int64_t& consumed);
 
     // The next extraction starts again where the last group started: the failing-unit search.
     void RestartGroup() { nextGroup_ = groupStart_; }
@@ -57,6 +60,8 @@ class GroupExtraction {
     int64_t NextGroup() const { return nextGroup_; }    // where the next one starts
 
   private:
+    ExtractedGroup CopyUnits(LineWriter& out, int32_t groupSize, int64_t& consumed);
+
     std::string bodyFile_;
     std::string unitMarker_;
     bool copyGroupStartFromMarker_ = false;

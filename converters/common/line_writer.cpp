@@ -109,7 +109,19 @@ bool LineWriter::Open(const std::string& path, Mode mode) {
     return true;
 }
 
+void LineWriter::OpenMemory(std::string& target) {
+    Close();
+    failed_ = false;
+    memory_ = &target;
+    buffer_.clear();
+    buffer_.reserve(kBufferSize);
+}
+
 void LineWriter::WriteOut(const char* p, std::size_t left) {
+    if (memory_ != nullptr) {
+        memory_->append(p, left);
+        return;
+    }
     while (left > 0 && !failed_) {
         const ssize_t n = ::write(descriptor_, p, left);
         if (n < 0) {
@@ -146,7 +158,7 @@ void LineWriter::Flush() {
 }
 
 void LineWriter::Write(std::string_view text) {
-    if (descriptor_ < 0) {
+    if (!IsOpen()) {
         failed_ = true;
         return;
     }
@@ -162,7 +174,7 @@ void LineWriter::Write(std::string_view text) {
 }
 
 void LineWriter::WriteLine(std::string_view text) {
-    if (descriptor_ < 0) {
+    if (!IsOpen()) {
         failed_ = true;
         return;
     }
@@ -173,6 +185,11 @@ void LineWriter::WriteLine(std::string_view text) {
 }
 
 bool LineWriter::Close() {
+    if (memory_ != nullptr) {
+        Flush();
+        memory_ = nullptr;
+        return !failed_;
+    }
     if (descriptor_ < 0) return false;
     Flush();
     if (background_ != nullptr) {

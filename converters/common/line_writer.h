@@ -21,15 +21,17 @@ class LineWriter {
     LineWriter& operator=(const LineWriter&) = delete;
 
     bool Open(const std::string& path, Mode mode);
+    // Writes into `target` (appended to) in place of a file, until Close.
+    void OpenMemory(std::string& target);
     // From here to Close, full blocks go to the file on a thread of the writer's own while the caller
     // fills the next one: for a long file written in one go. Failures are still told by Close.
     void WriteInBackground();
-    bool IsOpen() const { return descriptor_ >= 0; }
+    bool IsOpen() const { return descriptor_ >= 0 || memory_ != nullptr; }
     void Write(std::string_view text);
     void WriteLine(std::string_view text);
     // Flushes and closes; true when the file was open and every write and the close succeeded.
     bool Close();
-    bool Good() const { return descriptor_ >= 0 && !failed_; }
+    bool Good() const { return IsOpen() && !failed_; }
 
   private:
     // Hands the buffered bytes to the file.
@@ -42,6 +44,7 @@ class LineWriter {
     struct Background;
 
     int descriptor_ = -1;
+    std::string* memory_ = nullptr;
     bool failed_ = false;
     std::string buffer_;
     std::unique_ptr<Background> background_;

@@ -9,6 +9,12 @@ void LoadWorkFile(quorix::text::trel::CTextDocument& document, const std::string
     document.Load(quorix::text::trel::WidenPath(path));
 }
 
+void LoadWorkBytes(quorix::text::trel::CTextDocument& document, std::string_view bytes) {
+    document.codePage = 1252;
+    document.byteOrder = 1;
+    document.LoadBytes(bytes);
+}
+
 void SaveWorkDocument(const DocumentFrame& frame, const std::string& path, std::string& savedBytes) {
     ReplaceWorkFile(path);
     quorix::SaveXmlDocument(frame.document.get(), quorix::NullableString(quorix::text::trel::WidenPath(path)),

@@ -3,6 +3,7 @@
 // document saved into a work file with the bytes kept for the joining.
 
 #include <string>
+#include <string_view>
 
 #include "converters/common/document_frame.h"
 #include "runtime/text/text_document.h"
@@ -10,6 +11,8 @@
 // Loads one of the run's work files (a path of bytes) in code page 1252. A file that cannot be opened
 // throws; an empty file gives an empty tree.
 void LoadWorkFile(quorix::text::trel::CTextDocument& document, const std::string& path);
+// The same for the bytes the work file holds (or is about to hold).
+void LoadWorkBytes(quorix::text::trel::CTextDocument& document, std::string_view bytes);
 
 // Saves the frame's document as a new file under the work file's name, encoded in UTF-8, and keeps in
 // savedBytes the bytes written: the joining reads them instead of the file.
