@@ -84,7 +84,6 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
     // and writes, and in which order, is what one group after the other gives. The built document
     // ends once saved, and the join reads the saved file back in pieces: beside the next group's tree
     // the run holds one built document at most.
-    std::string groupBytes;
     DocumentFrame saving;
     BackgroundJob background;
     while (more) {
@@ -97,20 +96,33 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
             background.Wait();
             PrintProgress(converter.texts, units);
         };
+        // Both outlive the try: the work file may still be written from them when a failure is caught.
+        std::unique_ptr<quorix::text::trel::CTextDocument> groupDocument;
+        WorkTextDecoder decoder;
         try {
-            const ExtractedGroup group =
-                extraction.ExtractGroup(groupBytes, source.lines, converter.unit.groupSize, consumed);
+            const ExtractedGroup group = extraction.ExtractGroup(
+                [&](std::string_view piece) { decoder.Take(piece); }, source.lines, converter.unit.groupSize,
+                consumed);
             units = group.units;
+            groupDocument = converter.newDocument();
+            std::u16string_view text;
+            bool encodesBack = false;
+            std::exception_ptr decodeFailure;
+            try {
+                text = decoder.Keep(*groupDocument, encodesBack);
+            } catch (...) {
+                decodeFailure = std::current_exception();
+            }
             queued = true;
-            background.Start([&] {
-                LineWriter file;
-                if (!file.Open(files.groupInput, LineWriter::Mode::Replace))
-                    ThrowWorkFileWriteError(files.groupInput);
-                file.Write(groupBytes);
-                if (!file.Close()) ThrowWorkFileWriteError(files.groupInput);
+            // The file is written from the text the document keeps, or from the bytes when they were kept.
+            background.Start([&, text, encodesBack] {
+                if (encodesBack)
+                    WriteWorkText(files.groupInput, text);
+                else
+                    WriteWorkFile(files.groupInput, decoder.Bytes());
             });
-            std::unique_ptr<quorix::text::trel::CTextDocument> groupDocument = converter.newDocument();
-            LoadWorkBytes(*groupDocument, groupBytes);
+            if (decodeFailure) std::rethrow_exception(decodeFailure);
+            if (!text.empty()) groupDocument->Parse(text);
             settle();
             DocumentFrame frame = CreateDocumentFrame(converter.document);
             GuardMappingCall([&] { mapping->MapBodyGroup(&groupDocument->generator, frame.root); },

@@ -27,11 +27,10 @@ ExtractedGroup GroupExtraction::ExtractUnits(const std::string& groupFile, int32
     return group;
 }
 
-ExtractedGroup GroupExtraction::ExtractGroup(std::string& bytes, const HeaderAndTrailer& lines,
-                                             int32_t groupSize, int64_t& consumed) {
-    bytes.clear();
+ExtractedGroup GroupExtraction::ExtractGroup(const std::function<void(std::string_view)>& take,
+                                             const HeaderAndTrailer& lines, int32_t groupSize, int64_t& consumed) {
     LineWriter out;
-    out.OpenMemory(bytes);
+    out.OpenPieces(take);
     out.WriteLine(lines.header);
     const ExtractedGroup group = CopyUnits(out, groupSize, consumed);
     out.WriteLine(lines.trailer);

@@ -49,9 +49,9 @@ class GroupExtraction {
     // ExtractUnits copies, the trailer line.
     ExtractedGroup WriteGroupFile(const std::string& groupFile, const HeaderAndTrailer& lines,
                                   int32_t groupSize, int64_t& consumed, LineWriter::Mode headerMode);
-    // The same group as bytes: what WriteGroupFile gives an empty file.
-    ExtractedGroup ExtractGroup(std::string& bytes, const HeaderAndTrailer& lines, int32_t groupSize,
-                                int64_t& consumed);
+    // The same group as the bytes WriteGroupFile gives an empty file, handed to `take` piece by piece.
+    ExtractedGroup ExtractGroup(const std::function<void(std::string_view)>& take, const HeaderAndTrailer& lines,
+                                int32_t groupSize, int64_t& consumed);
 
     // The next extraction starts again where the last group started: the failing-unit search.
     void RestartGroup() { nextGroup_ = groupStart_; }

@@ -109,17 +109,17 @@ bool LineWriter::Open(const std::string& path, Mode mode) {
     return true;
 }
 
-void LineWriter::OpenMemory(std::string& target) {
+void LineWriter::OpenPieces(std::function<void(std::string_view)> take) {
     Close();
     failed_ = false;
-    memory_ = &target;
+    pieces_ = std::move(take);
     buffer_.clear();
     buffer_.reserve(kBufferSize);
 }
 
 void LineWriter::WriteOut(const char* p, std::size_t left) {
-    if (memory_ != nullptr) {
-        memory_->append(p, left);
+    if (pieces_ != nullptr) {
+        if (left > 0) pieces_(std::string_view(p, left));
         return;
     }
     while (left > 0 && !failed_) {
@@ -185,9 +185,9 @@ void LineWriter::WriteLine(std::string_view text) {
 }
 
 bool LineWriter::Close() {
-    if (memory_ != nullptr) {
+    if (pieces_ != nullptr) {
         Flush();
-        memory_ = nullptr;
+        pieces_ = nullptr;
         return !failed_;
     }
     if (descriptor_ < 0) return false;

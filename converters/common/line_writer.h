@@ -2,6 +2,7 @@
 // Buffered writing of a narrow text file; every line break written is CR LF. A failed write or close is
 // remembered, so that the caller checks once, at Close.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,12 +22,12 @@ class LineWriter {
     LineWriter& operator=(const LineWriter&) = delete;
 
     bool Open(const std::string& path, Mode mode);
-    // Writes into `target` (appended to) in place of a file, until Close.
-    void OpenMemory(std::string& target);
+    // Hands what would go to a file to `take`, in blocks, until Close.
+    void OpenPieces(std::function<void(std::string_view)> take);
     // From here to Close, full blocks go to the file on a thread of the writer's own while the caller
     // fills the next one: for a long file written in one go. Failures are still told by Close.
     void WriteInBackground();
-    bool IsOpen() const { return descriptor_ >= 0 || memory_ != nullptr; }
+    bool IsOpen() const { return descriptor_ >= 0 || pieces_ != nullptr; }
     void Write(std::string_view text);
     void WriteLine(std::string_view text);
     // Flushes and closes; true when the file was open and every write and the close succeeded.
@@ -44,7 +45,7 @@ class LineWriter {
     struct Background;
 
     int descriptor_ = -1;
-    std::string* memory_ = nullptr;
+    std::function<void(std::string_view)> pieces_;
     bool failed_ = false;
     std::string buffer_;
     std::unique_ptr<Background> background_;

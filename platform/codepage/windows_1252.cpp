@@ -49,4 +49,33 @@ void DecodeWindows1252(const char* bytes, int64_t count, char16_t* wide) {
     }
 }
 
+bool EncodeWindows1252(const char16_t* wide, int64_t count, char* bytes) {
+    int64_t i = 0;
+#if defined(__SSE2__)
+    // ASCII narrows sixteen units at a time.
+    for (; count - i >= 16; i += 16) {
+        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(wide + i));
+        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(wide + i + 8));
+        const __m128i ascii = _mm_set1_epi16(0x7F);
+        const __m128i over = _mm_or_si128(_mm_cmpgt_epi16(low, ascii), _mm_cmpgt_epi16(high, ascii));
+        // Units from 8000 on are negative as signed: below 0 counts as over too.
+        const __m128i negative = _mm_or_si128(_mm_srai_epi16(low, 15), _mm_srai_epi16(high, 15));
+        if (_mm_movemask_epi8(_mm_or_si128(over, negative)) != 0) break;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes + i), _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; i < count; ++i) {
+        const char16_t unit = wide[i];
+        if (unit < 0x100 && kWindows1252ToUtf16[unit] == unit) {
+            bytes[i] = static_cast<char>(unit);
+            continue;
+        }
+        int32_t row = 0;
+        while (row < 32 && kRow80[row] != unit) ++row;
+        if (row == 32) return false;
+        bytes[i] = static_cast<char>(0x80 + row);
+    }
+    return true;
+}
+
 }  // namespace platform::codepage

@@ -11,5 +11,8 @@ extern const std::array<char16_t, 256> kWindows1252ToUtf16;
 
 // Decodes count bytes into exactly count units at wide.
 void DecodeWindows1252(const char* bytes, int64_t count, char16_t* wide);
+// The other way, for units the decoding gave (the table is one to one): count units at wide into count
+// bytes. False at the first unit that is none of the table's; the bytes before it are written.
+bool EncodeWindows1252(const char16_t* wide, int64_t count, char* bytes);
 
 }  // namespace platform::codepage

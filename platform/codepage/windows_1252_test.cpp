@@ -67,5 +67,29 @@ TEST(Windows1252, UpperByteAmongAsciiAtEveryPosition) {
     }
 }
 
+// Encoding gives back every byte a decoding gave, at every place among ASCII; a unit the decoding
+// never gives is refused.
+TEST(Windows1252, EncodingGivesBackTheDecodedBytes) {
+    for (int byte = 0; byte < 256; ++byte) {
+        for (size_t at = 0; at < 40; at += 7) {
+            std::string bytes(40, 'a');
+            bytes[at] = static_cast<char>(byte);
+            std::u16string wide(40, u'?');
+            DecodeWindows1252(bytes.data(), 40, wide.data());
+            std::string back(40, '?');
+            EXPECT_TRUE(EncodeWindows1252(wide.data(), 40, back.data())) << byte;
+            EXPECT_EQ(back, bytes) << byte << " at " << at;
+        }
+    }
+    for (const char16_t stranger : {u'\u0080', u'\u0100', u'\u2000', u'\uFFFF', u'\u009F'}) {
+        for (size_t at = 0; at < 40; at += 13) {
+            std::u16string wide(40, u'a');
+            wide[at] = stranger;
+            std::string bytes(40, '?');
+            EXPECT_FALSE(EncodeWindows1252(wide.data(), 40, bytes.data())) << static_cast<int>(stranger);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace platform::codepage

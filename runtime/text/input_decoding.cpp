@@ -77,6 +77,10 @@ std::u16string ConvertCodePage(const char* bytes, int64_t count, int32_t codePag
 
 }  // namespace
 
+std::u16string TakeDecodedStorage() {
+    return std::exchange(SpareStorage(), std::u16string());
+}
+
 void GiveBackDecodedStorage(std::u16string&& text) {
     if (text.capacity() > SpareStorage().capacity()) SpareStorage() = std::move(text);
 }

@@ -21,6 +21,8 @@ void DecodeInput(int64_t byteCount, const char* bytes, std::u16string& text, int
 // reuse (one is kept): a run decodes one group file after the other, and storage allocated afresh each
 // time has its pages faulted in again and leaves the heap in pieces.
 void GiveBackDecodedStorage(std::u16string&& text);
+// The storage given back last (empty when none), for a caller that decodes on its own.
+std::u16string TakeDecodedStorage();
 
 // Decodes unitCount 32-bit units (4 bytes each, little-endian unless swap) into UTF-16. A leading
 // byte-order mark in either order is dropped; values above U+10FFFF become U+FFFD; values from U+10000

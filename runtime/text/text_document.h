@@ -32,8 +32,6 @@ class CTextDocument {
     // file gives the null node without parsing; a file that cannot be opened, an unavailable code page
     // and a failed conversion throw CTextException.
     CTextNode* Load(const std::u16string& path);
-    // The same for the bytes a file would hold.
-    CTextNode* LoadBytes(std::string_view bytes);
 
     CTrelCommand* rootCommand = nullptr;
     CGenerator generator;

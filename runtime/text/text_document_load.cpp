@@ -1,7 +1,6 @@
 #include <string>
 
 #include "runtime/text/text_document.h"
-#include "runtime/text/input_decoding.h"
 #include "runtime/text/text_file_reader.h"
 
 namespace quorix::text::trel {
@@ -10,13 +9,6 @@ CTextNode* CTextDocument::Load(const std::u16string& path) {
     std::u16string text;
     if (!ReadTextFile(path, text, codePage, byteOrder)) return CNullTextNode::Instance();
     // The tree's values are views into the decoded text, which the generator keeps.
-    return Parse(generator.KeepInput(std::move(text)));
-}
-
-CTextNode* CTextDocument::LoadBytes(std::string_view bytes) {
-    if (bytes.empty()) return CNullTextNode::Instance();
-    std::u16string text;
-    DecodeInput(static_cast<int64_t>(bytes.size()), bytes.data(), text, codePage, byteOrder);
     return Parse(generator.KeepInput(std::move(text)));
 }
 
