@@ -215,7 +215,10 @@ size_t FindDelimiter(std::u16string_view window, std::u16string_view delimiter) 
     for (const DelimiterSearchScope::Places& places : *scope->places_) {
         if (places.unit == delimiter[0]) at = &places.at;
     }
-    if (at == nullptr) at = &scope->places_->emplace_back(delimiter[0], PlacesOf(scope->text_, delimiter[0])).at;
+    if (at == nullptr) {
+        scope->places_->push_back(DelimiterSearchScope::Places{delimiter[0], PlacesOf(scope->text_, delimiter[0])});
+        at = &scope->places_->back().at;
+    }
     const char16_t* const text = scope->text_.data();
     const auto from = static_cast<uint32_t>(window.data() - text);
     const auto last = static_cast<uint32_t>(from + (window.size() - delimiter.size()));
