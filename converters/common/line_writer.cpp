@@ -15,6 +15,20 @@ namespace {
 constexpr std::size_t kBufferSize = 1 << 16;
 // Blocks handed to a background thread are larger: one hand-over per megabyte.
 constexpr std::size_t kBackgroundBufferSize = 1 << 20;
+
+// Writes every byte, going on after an interrupted call; false when a write fails.
+bool WriteAll(int descriptor, const char* p, std::size_t left) {
+    while (left > 0) {
+        const ssize_t n = ::write(descriptor, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
 }  // namespace
 
 // The thread that writes the full blocks in order. The caller waits for it only when it hands over a
@@ -74,18 +88,6 @@ struct LineWriter::Background {
         return !failed;
     }
 
-    static bool WriteAll(int descriptor, const char* p, std::size_t left) {
-        while (left > 0) {
-            const ssize_t n = ::write(descriptor, p, left);
-            if (n < 0) {
-                if (errno == EINTR) continue;
-                return false;
-            }
-            p += n;
-            left -= static_cast<std::size_t>(n);
-        }
-        return true;
-    }
 };
 
 LineWriter::LineWriter() = default;
@@ -122,16 +124,7 @@ void LineWriter::WriteOut(const char* p, std::size_t left) {
         if (left > 0) pieces_(std::string_view(p, left));
         return;
     }
-    while (left > 0 && !failed_) {
-        const ssize_t n = ::write(descriptor_, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            failed_ = true;
-            break;
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
+    if (!failed_ && !WriteAll(descriptor_, p, left)) failed_ = true;
 }
 
 void LineWriter::WriteInBackground() {

@@ -9,9 +9,16 @@
 #include "runtime/text/input_decoding.h"
 #include "runtime/text/text_file_path.h"
 
-void LoadWorkFile(quorix::text::trel::CTextDocument& document, const std::string& path) {
+namespace {
+// Work files are read in code page 1252.
+void ReadsWorkFiles(quorix::text::trel::CTextDocument& document) {
     document.codePage = 1252;
     document.byteOrder = 1;
+}
+}  // namespace
+
+void LoadWorkFile(quorix::text::trel::CTextDocument& document, const std::string& path) {
+    ReadsWorkFiles(document);
     document.Load(quorix::text::trel::WidenPath(path));
 }
 
@@ -19,8 +26,7 @@ std::u16string_view KeepWorkBytes(quorix::text::trel::CTextDocument& document, s
                                   bool& encodesBack) {
     encodesBack = false;
     if (bytes.empty()) return {};
-    document.codePage = 1252;
-    document.byteOrder = 1;
+    ReadsWorkFiles(document);
     std::u16string text;
     quorix::text::trel::DecodeInput(static_cast<int64_t>(bytes.size()), bytes.data(), text, document.codePage,
                                     document.byteOrder);
@@ -55,8 +61,7 @@ void WorkTextDecoder::Take(std::string_view piece) {
 
 std::u16string_view WorkTextDecoder::Keep(quorix::text::trel::CTextDocument& document, bool& encodesBack) {
     if (whole_ || !started_) return KeepWorkBytes(document, bytes_, encodesBack);
-    document.codePage = 1252;
-    document.byteOrder = 1;
+    ReadsWorkFiles(document);
     encodesBack = true;
     return document.generator.KeepInput(std::move(text_));
 }
