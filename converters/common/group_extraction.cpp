@@ -43,6 +43,7 @@ ExtractedGroup GroupExtraction::CopyUnits(LineWriter& out, int32_t groupSize, in
     LineReader in;
     if (!in.Open(bodyFile_) || !in.Seek(nextGroup_)) ThrowWorkFileReadError(bodyFile_);
     groupStart_ = nextGroup_;
+    in.ForgetBefore(groupStart_);
 
     const auto opensUnit = [&](const std::string& line) {
         return line.find(unitMarker_) != std::string::npos;

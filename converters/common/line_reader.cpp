@@ -4,6 +4,7 @@
 #include <cstring>
 #include <limits>
 
+#include <fcntl.h>
 #include <sys/types.h>
 
 namespace {
@@ -119,4 +120,9 @@ bool LineReader::Seek(int64_t offset) {
     bufferStart_ = offset;
     eof_ = false;
     return true;
+}
+
+void LineReader::ForgetBefore(int64_t offset) {
+    if (file_ != nullptr && offset > 0)
+        posix_fadvise(fileno(file_), 0, static_cast<off_t>(offset), POSIX_FADV_DONTNEED);
 }
