@@ -122,7 +122,8 @@ bool LineReader::Seek(int64_t offset) {
     return true;
 }
 
-void LineReader::ForgetBefore(int64_t offset) {
-    if (file_ != nullptr && offset > 0)
-        posix_fadvise(fileno(file_), 0, static_cast<off_t>(offset), POSIX_FADV_DONTNEED);
+void LineReader::Forget(int64_t from, int64_t to) {
+    if (file_ != nullptr && from >= 0 && to > from)
+        posix_fadvise(fileno(file_), static_cast<off_t>(from), static_cast<off_t>(to - from),
+                      POSIX_FADV_DONTNEED);
 }

@@ -47,9 +47,9 @@ class LineReader {
 
     int64_t Position() const { return bufferStart_ + static_cast<int64_t>(pos_); }
     bool Seek(int64_t offset);
-    // Tells the system that the bytes before offset will not be read again, so that their cached
-    // pages can serve other writes; what is read stays the same.
-    void ForgetBefore(int64_t offset);
+    // Tells the system that the bytes from `from` to `to` will not be read again, so that their
+    // cached pages can serve other writes; what is read stays the same.
+    void Forget(int64_t from, int64_t to);
 
   private:
     // Makes at least count bytes available from pos_ when the file still holds them.
