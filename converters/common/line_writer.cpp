@@ -87,7 +87,6 @@ struct LineWriter::Background {
         thread.join();
         return !failed;
     }
-
 };
 
 LineWriter::LineWriter() = default;

@@ -15,13 +15,8 @@ void ReadsWorkFiles(quorix::text::trel::CTextDocument& document) {
     document.codePage = 1252;
     document.byteOrder = 1;
 }
-}  // namespace
 
-void LoadWorkFile(quorix::text::trel::CTextDocument& document, const std::string& path) {
-    ReadsWorkFiles(document);
-    document.Load(quorix::text::trel::WidenPath(path));
-}
-
+// Decodes the bytes of a work file as LoadWorkFile does and gives the document the text to keep.
 std::u16string_view KeepWorkBytes(quorix::text::trel::CTextDocument& document, std::string_view bytes,
                                   bool& encodesBack) {
     encodesBack = false;
@@ -33,6 +28,12 @@ std::u16string_view KeepWorkBytes(quorix::text::trel::CTextDocument& document, s
     // Code page 1252 gives a unit per byte; a byte-order mark would have taken fewer.
     encodesBack = text.size() == bytes.size();
     return document.generator.KeepInput(std::move(text));
+}
+}  // namespace
+
+void LoadWorkFile(quorix::text::trel::CTextDocument& document, const std::string& path) {
+    ReadsWorkFiles(document);
+    document.Load(quorix::text::trel::WidenPath(path));
 }
 
 void WorkTextDecoder::Take(std::string_view piece) {

@@ -11,20 +11,16 @@
 // Loads one of the run's work files (a path of bytes) in code page 1252. A file that cannot be opened
 // throws; an empty file gives an empty tree.
 void LoadWorkFile(quorix::text::trel::CTextDocument& document, const std::string& path);
-// Decodes the bytes of a work file as LoadWorkFile does and gives the document the text to keep (its
-// tree's values become views into it); the document's Parse then reads it. Empty bytes give an empty
-// text, which is not to be parsed. `encodesBack`: the text holds one unit per byte in code page 1252,
-// so that WriteWorkText gives the bytes again.
-std::u16string_view KeepWorkBytes(quorix::text::trel::CTextDocument& document, std::string_view bytes,
-                                  bool& encodesBack);
-
 // A work file's bytes decoded as LoadWorkFile decodes them, piece by piece as they are made, so that
 // they need no room of their own beside the text (code page 1252 gives a unit per byte). Bytes that
 // begin with a byte-order mark are kept whole and decoded at the end, as the mark says.
 class WorkTextDecoder {
   public:
     void Take(std::string_view piece);
-    // As KeepWorkBytes for all the pieces taken.
+    // Gives the document the text of all the pieces taken to keep (its tree's values become views into
+    // it); the document's Parse then reads it. No bytes give an empty text, which is not to be parsed.
+    // `encodesBack`: the text holds one unit per byte in code page 1252, so that WriteWorkText gives
+    // the bytes again.
     std::u16string_view Keep(quorix::text::trel::CTextDocument& document, bool& encodesBack);
     // The bytes, when they were kept whole.
     const std::string& Bytes() const { return bytes_; }
@@ -38,7 +34,7 @@ class WorkTextDecoder {
 
 // Writes a new work file under the name (see ReplaceWorkFile) holding `bytes`; throws WorkFileError.
 void WriteWorkFile(const std::string& path, std::string_view bytes);
-// The same for the bytes that `text` (kept by KeepWorkBytes with encodesBack) was decoded from.
+// The same for the bytes that `text` (kept by WorkTextDecoder::Keep with encodesBack) was decoded from.
 void WriteWorkText(const std::string& path, std::u16string_view text);
 
 // Saves the frame's document as a new file under the work file's name, encoded in UTF-8, and keeps in
