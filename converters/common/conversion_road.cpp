@@ -4,6 +4,7 @@
 #include "converters/common/destination_join.h"
 #include "converters/common/failure_reports.h"
 #include "converters/common/group_extraction.h"
+#include "converters/common/group_preparation.h"
 #include "converters/common/mapping_guard.h"
 #include "converters/common/source_preparation.h"
 #include "converters/common/vevediz.h"
@@ -27,6 +28,11 @@ void AppendToDestination(const std::string& destination, Write&& write) {
     write(out);
     if (!out.Close()) throw VevedIz(VevedIz::kDestinationUnwritable);
 }
+
+// The largest group, in units of text, that is parsed while the one before is mapped. A parsed tree
+// takes about seven bytes a unit: two of this size, with the documents built and saved beside them,
+// stay within the run's bound of memory; the largest groups are parsed after the one before.
+constexpr size_t kLookAheadUnits = size_t{3} << 20;
 
 void PrintProgress(const RunTexts& texts, int64_t units) {
     platform::console::Out().WriteLine("Transformados a xml:  " + DecimalText(units) + texts.progressUnits);
@@ -79,13 +85,17 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
     bool more = consumed < source.bodyLines;
     Empty(files.groupInput);
     // Work beside the run's own thread, in the run's order: a group's save and join, then the next
-    // group's work file, while that group is extracted and parsed (the parse reads the bytes the file
-    // receives). The run waits for them before it prints or maps the group, so that what it reports
-    // and writes, and in which order, is what one group after the other gives. The built document
-    // ends once saved, and the join reads the saved file back in pieces: beside the next group's tree
-    // the run holds one built document at most.
+    // group's work file (written from the text the parse reads). The groups are extracted and parsed
+    // on a third thread: a small group while the one before is mapped, a large one after it. A group
+    // is mapped while the one before is saved; the run waits for that work before it prints the
+    // group's progress line or reports its failure, and meets what failed in the extraction or the
+    // parse where one group after the other would have, so that what it reports and writes, and in
+    // which order, is what that order gives. The built document ends once saved, and the join reads
+    // the saved file back in pieces.
     DocumentFrame saving;
     BackgroundJob background;
+    GroupPreparation preparation(converter, extraction, source.lines);
+    if (more) preparation.Start(consumed);
     while (more) {
         bool queued = false;  // the group's work file is queued
         bool waited = false;  // and was waited for (what failed there is the run's failure)
@@ -96,39 +106,40 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
             background.Wait();
             PrintProgress(converter.texts, units);
         };
-        // Both outlive the try: the work file may still be written from them when a failure is caught.
-        std::unique_ptr<quorix::text::trel::CTextDocument> groupDocument;
-        WorkTextDecoder decoder;
+        // It outlives the try: the work file may still be written from it when a failure is caught.
+        std::unique_ptr<PreparedGroup> group;
         try {
-            const ExtractedGroup group = extraction.ExtractGroup(
-                [&](std::string_view piece) { decoder.Take(piece); }, source.lines, converter.unit.groupSize,
-                consumed);
-            units = group.units;
-            groupDocument = converter.newDocument();
-            std::u16string_view text;
-            bool encodesBack = false;
-            std::exception_ptr decodeFailure;
-            try {
-                text = decoder.Keep(*groupDocument, encodesBack);
-            } catch (...) {
-                decodeFailure = std::current_exception();
-            }
+            group = preparation.Take();
+            if (group->extractionFailure) std::rethrow_exception(group->extractionFailure);
+            units = group->extracted.units;
+            consumed = group->consumed;
+            more = !group->extracted.reachedEnd && group->extracted.units > 0 && consumed < source.bodyLines;
+            const bool failed = group->decodingFailure || group->parseFailure;
+            // A group decoded with a warning is not looked ahead of: the next one's would come early.
+            const bool ahead = more && !failed && group->encodesBack && group->text.size() <= kLookAheadUnits;
+            if (ahead) preparation.Start(consumed);
             queued = true;
             // The file is written from the text the document keeps, or from the bytes when they were kept.
-            background.Start([&, text, encodesBack] {
-                if (encodesBack)
-                    WriteWorkText(files.groupInput, text);
+            background.Start([&files, &prepared = *group] {
+                if (prepared.encodesBack)
+                    WriteWorkText(files.groupInput, prepared.text);
                 else
-                    WriteWorkFile(files.groupInput, decoder.Bytes());
+                    WriteWorkFile(files.groupInput, prepared.decoder.Bytes());
             });
-            if (decodeFailure) std::rethrow_exception(decodeFailure);
-            if (!text.empty()) groupDocument->Parse(text);
-            settle();
+            if (group->decodingFailure) std::rethrow_exception(group->decodingFailure);
+            if (group->parseFailure) std::rethrow_exception(group->parseFailure);
+            // The group is mapped while the one before is saved: it writes nothing, and what the
+            // background holds ends before the group's progress line and the report of its failure.
             DocumentFrame frame = CreateDocumentFrame(converter.document);
-            GuardMappingCall([&] { mapping->MapBodyGroup(&groupDocument->generator, frame.root); },
-                             [&] { ReportGroupFailure(converter, extraction, source.lines, unitsBefore); });
-            groupDocument.reset();  // its tree is not needed for the save
-            unitsBefore += group.units;
+            GuardMappingCall([&] { mapping->MapBodyGroup(&group->document->generator, frame.root); },
+                             [&] {
+                                 settle();
+                                 preparation.ReturnTo(*group);
+                                 ReportGroupFailure(converter, extraction, source.lines, unitsBefore);
+                             });
+            settle();
+            preparation.End(std::move(group->document));  // its tree is not needed for the save
+            unitsBefore += units;
             saving = std::move(frame);
             background.Start([&] {
                 SaveWorkDocument(saving, files.groupXml);
@@ -139,9 +150,11 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
                 Empty(files.groupInput);
                 Empty(files.groupXml);
             });
-            more = !group.reachedEnd && group.units > 0 && consumed < source.bodyLines;
+            if (more && !ahead) preparation.Start(consumed);
         } catch (...) {
-            // What the background holds comes first; a failure of the parse comes after the progress line.
+            // A group made ready ahead is dropped first: its tree ends while no other is parsed.
+            preparation.Stop();
+            // What the background holds comes next; a failure of the parse comes after the progress line.
             if (queued && !waited) settle();
             background.Wait();
             throw;

@@ -15,6 +15,7 @@
 #include "converters/common/vevediz.h"
 #include "platform/dom/document.h"
 #include "runtime/text/sample_syntax_for_tests.h"
+#include "runtime/text/text_exception.h"
 #include "runtime/values/exception.h"
 
 namespace {
@@ -117,9 +118,32 @@ ConverterDescription ItemConverter(std::unique_ptr<TaggingRule> (*newTagging)())
     };
 }
 
+// The sample syntax, failing on a group that holds an item "err": a group that does not parse.
+class FailingParseDocument final : public quorix::text::sample::SampleDocument {
+  public:
+    CTextNode* Parse(std::u16string_view text) override {
+        if (text.find(u"ITerr") != std::u16string_view::npos)
+            throw quorix::text::CTextException(u"Parse error: item err");
+        return SampleDocument::Parse(text);
+    }
+};
+
 const ConverterDescription& PlainItems() {
     static const ConverterDescription converter =
         ItemConverter([]() -> std::unique_ptr<TaggingRule> { return std::make_unique<ItemTagging>(); });
+    return converter;
+}
+
+// Items whose groups fail to parse where an item "err" is.
+const ConverterDescription& ParseFailingItems() {
+    static const ConverterDescription converter = [] {
+        ConverterDescription items =
+            ItemConverter([]() -> std::unique_ptr<TaggingRule> { return std::make_unique<ItemTagging>(); });
+        items.newDocument = []() -> std::unique_ptr<quorix::text::trel::CTextDocument> {
+            return std::make_unique<FailingParseDocument>();
+        };
+        return items;
+    }();
     return converter;
 }
 
@@ -222,6 +246,54 @@ TEST(ConversionRoadTest, InternalErrorPassesUnreportedAndLeavesTheWorkFiles) {
     EXPECT_TRUE(Exists("t_body"));
     EXPECT_TRUE(Exists("t_group"));
     EXPECT_FALSE(Exists("t_unit"));
+}
+
+// A group is parsed while the one before it is mapped: what fails in either is met where one group
+// after the other meets it. A failing parse comes after its group's progress line; a group whose
+// mapping fails ends the run before the next group, whose parse failure is never seen.
+TEST(ConversionRoadTest, FailuresComeInTheOrderOfOneGroupAfterTheOther) {
+    struct Case {
+        std::vector<std::string> ids;
+        std::string out;        // what the run prints after the greeting lines
+        std::string err;
+        std::string groupFile;  // the group work file left behind; empty: none
+    };
+    const std::string unreported;  // the run's exception passes to the entry point unreported
+    const Case cases[] = {
+        {{"001", "002", "003", "004", "005", "006", "err", "008"},
+         "Transformados a xml:  3 items\nTransformados a xml:  3 items\nTransformados a xml:  2 items\n",
+         "Error: Parse error: item err\n",
+         "01HEAD\r\n@#ITerr note  \r\n@#IT008 note  \r\nSB1234\r\n908\r\n"},
+        {{"001", "002", "003", "004", "bad", "006", "err", "008"},
+         "Transformados a xml:  3 items\nTransformados a xml:  3 items\n\nError detectado en ..... Registro:\n"
+         "  - Item no. 5\n  - Id 'bad'\n  - Tipo Registro ..... 'ITEM'\n\n",
+         "Exception: bad item\n", ""},
+        {{"001", "002", "003", "bug", "005", "006", "err", "008"},
+         "Transformados a xml:  3 items\nTransformados a xml:  3 items\n",
+         "Exceptionstd: internal error: no such slot\n",
+         "01HEAD\r\n@#ITbug note  \r\nSB1234\r\n@#IT005 note  \r\n@#IT006 note  \r\nSB1234\r\n908\r\n"},
+    };
+    for (const Case& c : cases) {
+        ScratchDirectory dir;
+        ScratchDirectory::Write("src", Source(c.ids));
+        const Console run = Capture([] {
+            try {
+                RunConversion(ParseFailingItems(), "src", "out.xml");
+                ADD_FAILURE() << "no failure";
+            } catch (const VevedIz& e) {
+                EXPECT_EQ(e.code, VevedIz::kCancelled);
+            } catch (...) {
+                ReportEntryPointException();
+            }
+        });
+        EXPECT_EQ(run.out, "\n\nIniciando transformacion\n" + c.out) << c.ids[4] << c.ids[6];
+        EXPECT_EQ(run.err, c.err);
+        if (c.groupFile.empty()) {
+            EXPECT_FALSE(Exists("t_group"));
+        } else {
+            EXPECT_EQ(ScratchDirectory::Read("t_group"), c.groupFile);
+        }
+    }
 }
 
 }  // namespace

@@ -59,6 +59,17 @@ class GroupExtraction {
     int64_t GroupStart() const { return groupStart_; }  // where the last extraction started
     int64_t NextGroup() const { return nextGroup_; }    // where the next one starts
 
+    // Where the extraction stands, and a return there: what was extracted since is undone.
+    struct Place {
+        int64_t groupStart = 0;
+        int64_t nextGroup = 0;
+    };
+    Place Where() const { return {groupStart_, nextGroup_}; }
+    void ReturnTo(const Place& place) {
+        groupStart_ = place.groupStart;
+        nextGroup_ = place.nextGroup;
+    }
+
   private:
     ExtractedGroup CopyUnits(LineWriter& out, int32_t groupSize, int64_t& consumed);
 

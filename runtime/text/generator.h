@@ -34,6 +34,8 @@ class CGenerator : public CTextNode {
     std::u16string_view KeepInput(std::u16string&& text);
     // True when the text lies within one the generator keeps.
     bool Keeps(std::u16string_view text) const;
+    // The texts kept, in the order given.
+    const std::vector<std::u16string>& Inputs() const { return inputs_; }
 
     CTextNode* currentNode;
 

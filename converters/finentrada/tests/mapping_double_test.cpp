@@ -17,7 +17,9 @@
 #include "converters/finentrada/mapping_object.h"
 #include "converters/finentrada/settings.h"
 #include "converters/finentrada/tests/fixtures.h"
+#include "platform/codepage/windows_1252.h"
 #include "platform/dom/document.h"
+#include "runtime/text/generator.h"
 #include "runtime/text/text_node.h"
 #include "runtime/values/exception.h"
 
@@ -31,7 +33,7 @@ struct DoubleState {
     bool failHeader = false;
     std::u16string failingReference;           // an expediente with this `rexpov` fails
     std::vector<std::u16string> failTogether;  // a group holding all of these fails
-    std::vector<std::string> groupFiles;       // the group work file at each call of the group loop
+    std::vector<std::string> groupFiles;       // the group work file of each call of the group loop
     std::vector<std::vector<std::u16string>> references;  // the `rexpov` of each group's expedientes
 };
 DoubleState state;
@@ -46,6 +48,18 @@ void Collect(const CTextNode* node, std::u16string_view name, std::vector<const 
 std::u16string Field(const CTextNode* record, std::u16string_view name) {
     const CTextNode* field = record->GetChildren().FirstNamed(name);
     return field != nullptr ? std::u16string(field->GetValue()) : std::u16string();
+}
+
+// The group work file's bytes: the text the group was parsed from, which the file is written from
+// (code page 1252) while the group is mapped.
+std::string GroupFile(CTextNode* input) {
+    const auto* generator = dynamic_cast<const quorix::text::CGenerator*>(input);
+    if (generator == nullptr || generator->Inputs().size() != 1) return "(no single parsed text)";
+    const std::u16string& text = generator->Inputs().front();
+    std::string bytes(text.size(), '\0');
+    if (!platform::codepage::EncodeWindows1252(text.data(), static_cast<int64_t>(text.size()), bytes.data()))
+        return "(not code page 1252)";
+    return bytes;
 }
 
 void MapHeader(CTextNode*, MappingObject&, platform::dom::Node*) {
@@ -71,7 +85,7 @@ void MapBodyGroup(CTextNode* input, MappingObject&, platform::dom::Node* root) {
     for (const std::u16string& reference : state.failTogether)
         together = together && std::find(references.begin(), references.end(), reference) != references.end();
     if (together) throw quorix::InvalidArgumentException(u"these expedientes together");
-    state.groupFiles.push_back(ScratchDirectory::Read(FinEntradaConverter().files.groupInput));
+    state.groupFiles.push_back(GroupFile(input));
     state.references.push_back(references);
 }
 

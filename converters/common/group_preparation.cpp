@@ -1,0 +1,80 @@
+#include "converters/common/group_preparation.h"
+
+#include <utility>
+
+namespace {
+
+void Prepare(PreparedGroup& g, const ConverterDescription& converter, GroupExtraction& extraction,
+             const HeaderAndTrailer& lines) {
+    try {
+        g.extracted = extraction.ExtractGroup([&](std::string_view piece) { g.decoder.Take(piece); }, lines,
+                                              converter.unit.groupSize, g.consumed);
+        g.place = extraction.Where();
+        g.document = converter.newDocument();
+    } catch (...) {
+        g.extractionFailure = std::current_exception();
+        return;
+    }
+    try {
+        g.text = g.decoder.Keep(*g.document, g.encodesBack);
+    } catch (...) {
+        g.decodingFailure = std::current_exception();
+        return;
+    }
+    try {
+        if (!g.text.empty()) g.document->Parse(g.text);
+    } catch (...) {
+        g.parseFailure = std::current_exception();
+    }
+}
+
+}  // namespace
+
+void GroupPreparation::Start(int64_t consumed) {
+    thread_.Start([this, consumed] {
+        std::unique_ptr<PreparedGroup> group;
+        std::exception_ptr failure;
+        try {
+            group = std::make_unique<PreparedGroup>();
+            group->consumed = consumed;
+            Prepare(*group, converter_, extraction_, lines_);
+        } catch (...) {
+            failure = std::current_exception();  // not even the group could be made
+        }
+        {
+            const std::lock_guard<std::mutex> hold(lock_);
+            ready_ = std::move(group);
+            failure_ = failure;
+        }
+        readied_.notify_all();
+    });
+}
+
+std::unique_ptr<PreparedGroup> GroupPreparation::Take() {
+    std::unique_lock<std::mutex> hold(lock_);
+    readied_.wait(hold, [this] { return ready_ != nullptr || failure_ != nullptr; });
+    if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
+    return std::move(ready_);
+}
+
+void GroupPreparation::End(std::unique_ptr<quorix::text::trel::CTextDocument> document) {
+    // The pointer is moved into a function that may be copied: it is held by a shared one.
+    std::shared_ptr<quorix::text::trel::CTextDocument> shared(std::move(document));
+    thread_.Start([shared = std::move(shared)]() mutable { shared.reset(); });
+}
+
+void GroupPreparation::Stop() {
+    try {
+        thread_.Wait();
+    } catch (...) {
+        // What the thread did is dropped: the run ends on a failure of its own.
+    }
+    const std::lock_guard<std::mutex> hold(lock_);
+    ready_.reset();
+    failure_ = nullptr;
+}
+
+void GroupPreparation::ReturnTo(const PreparedGroup& group) {
+    Stop();
+    extraction_.ReturnTo(group.place);
+}

@@ -1,0 +1,69 @@
+#pragma once
+// The groups of the body made ready on a thread of their own: extracted, decoded and parsed, so that
+// the next group can be parsed while the run maps the one before. A step that fails leaves its
+// failure with the group, and the run meets it where it would have, doing the steps itself. The same
+// thread ends the parsed trees the run is done with: parsing and ending a tree register and
+// unregister its nodes in one table, which only one thread may change.
+
+#include <condition_variable>
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <string_view>
+
+#include "converters/common/background_job.h"
+#include "converters/common/converter_description.h"
+#include "converters/common/group_extraction.h"
+#include "converters/common/work_file_document.h"
+#include "runtime/text/text_document.h"
+
+struct PreparedGroup {
+    ExtractedGroup extracted;
+    int64_t consumed = 0;          // the run's count of body lines read, after the group
+    GroupExtraction::Place place;  // where the extraction stood after the group
+    WorkTextDecoder decoder;
+    std::unique_ptr<quorix::text::trel::CTextDocument> document;  // keeps the text
+    std::u16string_view text;                                     // what the document parsed
+    bool encodesBack = false;                                     // see WorkTextDecoder::Keep
+    std::exception_ptr extractionFailure;  // the extraction, or making the document, failed
+    std::exception_ptr decodingFailure;
+    std::exception_ptr parseFailure;
+};
+
+class GroupPreparation {
+  public:
+    // All three outlive the preparation.
+    GroupPreparation(const ConverterDescription& converter, GroupExtraction& extraction,
+                     const HeaderAndTrailer& lines)
+        : converter_(converter), extraction_(extraction), lines_(lines) {}
+    GroupPreparation(const GroupPreparation&) = delete;
+    GroupPreparation& operator=(const GroupPreparation&) = delete;
+    // Waits for the thread; a group made ready and not taken ends.
+    ~GroupPreparation() { Stop(); }
+
+    // Makes the next group ready, the run having read `consumed` body lines before it.
+    void Start(int64_t consumed);
+    // The group Start made ready, once it is.
+    std::unique_ptr<PreparedGroup> Take();
+    // Ends the document's tree on the thread, after what was asked before.
+    void End(std::unique_ptr<quorix::text::trel::CTextDocument> document);
+    // Waits for everything asked; a group made ready and not taken ends. The caller's thread may then
+    // parse and end trees itself.
+    void Stop();
+    // Stops, and puts the extraction back where it stood after `group`: a group made ready after it
+    // is undone, so that the failing-unit search reads `group` again.
+    void ReturnTo(const PreparedGroup& group);
+
+  private:
+    const ConverterDescription& converter_;
+    GroupExtraction& extraction_;
+    const HeaderAndTrailer& lines_;
+    // The group made ready, or why none could be made; Take waits for either alone, not for the
+    // trees asked to end after it.
+    std::mutex lock_;
+    std::condition_variable readied_;
+    std::unique_ptr<PreparedGroup> ready_;
+    std::exception_ptr failure_;
+    BackgroundJob thread_;
+};
