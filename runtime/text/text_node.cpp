@@ -219,16 +219,35 @@ void CTextNodeContainer::BuildNameIndex() const {
             return;
         }
     }
-    auto layout = std::make_shared<NameIndex>(nullptr);
-    layout->entries.reserve(count);
-    size_t slots = 16;
-    while (slots < count * 2) slots *= 2;
-    layout->Grow(slots);
+    auto layout = NewLayout(count);
     // Shared names outlive any layout: the layout borrows them, and later records match by address.
     for (CTextNode* node : list_) layout->Add(nullptr, node->GetName(), node->HasSharedName());
     recent[nextRecent] = layout;
     nextRecent = (nextRecent + 1) % kRecentLayouts;
     layout_ = std::move(layout);
+}
+
+std::shared_ptr<CTextNodeContainer::NameIndex> CTextNodeContainer::NewLayout(size_t count) {
+    auto layout = std::make_shared<NameIndex>(nullptr);
+    layout->entries.reserve(count);
+    size_t slots = 16;
+    while (slots < count * 2) slots *= 2;
+    layout->Grow(slots);
+    return layout;
+}
+
+std::shared_ptr<const CTextNodeContainer::NameIndex> CTextNodeContainer::MakeLayout(
+    const std::u16string_view* names, size_t count) {
+    if (count == 0 || count > kLargestSharedLayout) return nullptr;
+    auto layout = NewLayout(count);
+    for (size_t i = 0; i < count; ++i) layout->Add(nullptr, names[i], true);
+    return layout;
+}
+
+void CTextNodeContainer::UseLayout(const std::shared_ptr<const NameIndex>& layout) const {
+    if (index_ != nullptr || layout_ != nullptr || layout == nullptr || layout->entries.size() != list_.size())
+        return;
+    layout_ = layout;
 }
 
 void CTextNodeContainer::OwnNameIndex() const {

@@ -49,6 +49,16 @@ class CTextNodeContainer {
     // Builds the name index once; later calls do nothing.
     void BuildNameIndex() const;
 
+    struct NameIndex;
+    // The index that lists of fields with exactly these names, in this order, share (see UseLayout);
+    // nullptr for none or for more than lists share. The names' texts outlive the index.
+    static std::shared_ptr<const NameIndex> MakeLayout(const std::u16string_view* names, size_t count);
+    // Takes the layout as the index of this list before any lookup, when the list holds as many
+    // nodes as it names: a parser that made them from a fixed record layout knows their names and
+    // order, and the first lookup then need not read every field to find it. Lookups remember in the
+    // layout where they found a name: the lists that share one are looked up on one thread at a time.
+    void UseLayout(const std::shared_ptr<const NameIndex>& layout) const;
+
     int32_t Count() const { return static_cast<int32_t>(list_.size()); }
     size_t size() const { return list_.size(); }
     bool empty() const { return list_.empty(); }
@@ -62,8 +72,9 @@ class CTextNodeContainer {
     void IndexNode(CTextNode* node) const;
     // Gives the container an index of its own in place of a shared layout (before the list changes).
     void OwnNameIndex() const;
+    // An empty layout with room for that many names.
+    static std::shared_ptr<NameIndex> NewLayout(size_t count);
 
-    struct NameIndex;
     mutable NameIndex* index_ = nullptr;
     // Records of one layout (the same field names in the same order) share one index by position;
     // set instead of index_ until the list changes.

@@ -1,6 +1,8 @@
 #include "runtime/text/trel_commands.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -202,7 +204,25 @@ bool CTrelCommandStore::Read(const TextRange& range) const {
     return true;
 }
 
+const std::shared_ptr<const CTextNodeContainer::NameIndex>& CTrelCommandFLF::FieldLayout() const {
+    std::call_once(layoutMade_, [this] {
+        if (skipBlankFields) return;  // a record may then lack any field
+        std::vector<std::u16string_view> names;
+        for (int32_t i = 0; i < fieldCount; ++i) {
+            const CTrelCommand* command = fields[i].command;
+            if (command == nullptr) continue;
+            if (typeid(*command) != typeid(CTrelCommandStore) ||
+                !static_cast<const CTrelCommandStore*>(command)->sharesName)
+                return;
+            names.push_back(command->name);
+        }
+        layout_ = CTextNodeContainer::MakeLayout(names.data(), names.size());
+    });
+    return layout_;
+}
+
 bool CTrelCommandFLF::Read(const TextRange& range) const {
+    const std::shared_ptr<const CTextNodeContainer::NameIndex>& layout = FieldLayout();
     Window window = range.window;
     if (headerLine) {
         Window header;
@@ -231,6 +251,7 @@ bool CTrelCommandFLF::Read(const TextRange& range) const {
                 row.command->Read(range.Sub(field));
             }
         }
+        record->GetChildren().UseLayout(layout);
         range.generator->CloseNode(name);
         // A line splitter that takes nothing (a count of 0) would repeat the same record for ever.
         if (window.begin == before) break;

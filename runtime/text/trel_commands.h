@@ -12,10 +12,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 
 #include "runtime/text/splitters.h"
+#include "runtime/text/text_node.h"
 #include "runtime/text/text_range.h"
 #include "runtime/text/text_writer.h"
 
@@ -152,6 +155,13 @@ class CTrelCommandFLF : public CTrelCommand {
     const FlfField* fields;
     bool headerLine;
     bool skipBlankFields;
+
+  private:
+    // The name index that every record's field list shares, made on the first read: when each row
+    // stores one field under its own lasting name, every record has the same names in the same order.
+    const std::shared_ptr<const CTextNodeContainer::NameIndex>& FieldLayout() const;
+    mutable std::once_flag layoutMade_;
+    mutable std::shared_ptr<const CTextNodeContainer::NameIndex> layout_;
 };
 
 // A TAB becomes tabWidth - (column mod tabWidth) spaces; CR, LF and TAB reset the column.

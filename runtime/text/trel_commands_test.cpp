@@ -178,6 +178,60 @@ TEST(FlfTest, HeaderLineAndSkippedBlankFields) {
               "top[4]\n  R[4]\n    b[1]='x'\n  R[4]\n    b[1]='yz'\n");
 }
 
+// The records of a layout whose rows each store a field under a lasting name share one name index
+// from the parse on; every lookup must give what an index of the record's own would, also after the
+// record changes, and a layout whose fields are not all such rows must not take one.
+TEST(FlfTest, RecordsFindTheirOwnFieldsWhateverTheLayoutRows) {
+    static const CSplitLines kLine(1, true);
+    CTrelCommandStore a(u"a", true);
+    CTrelCommandStore b(u"b", true);
+    CTrelCommandStore again(u"a", true);  // a second field of the same name: lookups give the first
+    CTrelCommandStore copied(u"c");       // a name of its own in every node
+    const FlfField lasting[] = {{&b, 1, u' ', 2, u"b"}, {nullptr, 1, u' ', 2, u"-"},
+                                {&a, 1, u' ', 2, u"a"}, {&again, 1, u' ', 2, u"a"}};
+    const FlfField mixed[] = {{&a, 1, u' ', 2, u"a"}, {&copied, 1, u' ', 2, u"c"}, {&b, 1, u' ', 2, u"b"}};
+    struct Case {
+        const FlfField* rows;
+        int32_t count;
+        const char16_t* names[3];
+    };
+    const Case cases[] = {{lasting, 4, {u"a", u"b", nullptr}}, {mixed, 3, {u"a", u"c", u"b"}}};
+    for (const Case& c : cases) {
+        CTrelCommandFLF record(u"R", &kLine, c.count, c.rows);
+        const std::u16string text = u"1-23\r\n4-56\r\n7";  // the last line short: empty fields
+        const char16_t* firstA = c.rows == lasting ? u"2" : u"1";
+        const char16_t* secondB = c.rows == lasting ? u"4" : u"5";
+        CGenerator generator;
+        CTextNode* top = generator.OpenNode(u"top", 4);
+        record.Read(TextRange{Window(text), text, &generator});
+        ASSERT_EQ(top->GetChildren().size(), 3u);
+        for (CTextNode* r : top->GetChildren()) {
+            const CTextNodeContainer& fields = r->GetChildren();
+            for (const char16_t* name : c.names) {
+                if (name == nullptr) continue;
+                CTextNode* expected = nullptr;
+                for (CTextNode* f : fields) {
+                    if (f->GetName() == name) {
+                        expected = f;
+                        break;
+                    }
+                }
+                ASSERT_NE(expected, nullptr);
+                EXPECT_EQ(fields.FirstNamed(name), expected);
+                EXPECT_EQ(fields.FirstNamedFor(name, name), expected);
+            }
+            EXPECT_EQ(fields.FirstNamed(u"x"), nullptr);
+        }
+        // A record that gets another child afterwards finds it and its own fields still.
+        CTextNode* first = top->GetChildren().ChildAt(0);
+        CTextNode* added = CreateChildNode(NodeRegistry(), first, u"x");
+        EXPECT_EQ(first->GetChildren().FirstNamed(u"x"), added);
+        EXPECT_EQ(first->GetChildren().FirstNamed(u"a")->GetValue(), firstA);
+        EXPECT_EQ(top->GetChildren().ChildAt(1)->GetChildren().FirstNamed(u"x"), nullptr);
+        EXPECT_EQ(top->GetChildren().ChildAt(1)->GetChildren().FirstNamed(u"b")->GetValue(), secondB);
+    }
+}
+
 TEST(SplitTest, SplitOnceWithAnEmptyPartStillOpensItsNode) {
     static const CSplitAtDelimiter kBar(u"|", false);
     CTrelCommandStore left(u"left");
