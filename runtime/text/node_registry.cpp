@@ -39,8 +39,8 @@ RegistryHolder& Holder() {
 
 namespace {
 
-// A node's address is a multiple of 8: one bit per 8-byte position tells them apart.
-static_assert(alignof(CTextNode) >= 8);
+// A node's address is a multiple of its alignment: one bit per such position tells them apart.
+static_assert(alignof(CTextNode) == size_t{1} << TextNodeRegistry::kPositionBits);
 
 struct Position {
     uintptr_t page;
@@ -50,7 +50,7 @@ struct Position {
 
 Position PositionOf(const CTextNode* node, unsigned pageBits) {
     const auto address = reinterpret_cast<uintptr_t>(node);
-    const size_t index = (address & ((uintptr_t{1} << pageBits) - 1)) >> 3;
+    const size_t index = (address & ((uintptr_t{1} << pageBits) - 1)) >> TextNodeRegistry::kPositionBits;
     return {address >> pageBits, index / 64, uint64_t{1} << (index % 64)};
 }
 
@@ -135,7 +135,7 @@ std::vector<CTextNode*> TextNodeRegistry::Snapshot() const {
         for (size_t w = 0; w < kWordsPerPage; ++w) {
             for (uint64_t bits = page.bits[w]; bits != 0; bits &= bits - 1) {
                 const size_t index = w * 64 + static_cast<size_t>(__builtin_ctzll(bits));
-                nodes.push_back(reinterpret_cast<CTextNode*>((page.number << kPageBits) | (index << 3)));
+                nodes.push_back(reinterpret_cast<CTextNode*>((page.number << kPageBits) | (index << kPositionBits)));
             }
         }
     }

@@ -15,11 +15,14 @@ class CRootTextNode;
 class NodeArena;
 
 // A set of node addresses. Addresses are kept by the memory page they lie in: one entry per page, with a
-// bit for each 8-byte position in it. The nodes of a document lie in a few hundred pages of its arena,
+// bit for each node position in it. The nodes of a document lie in a few hundred pages of its arena,
 // so the entries being used stay in the processor's cache, and registering and unregistering a node is
 // a short lookup and a bit; neither allocates once the pages have been seen.
 class TextNodeRegistry {
   public:
+    // A node's address is a multiple of its size (a cache line): one bit per such position.
+    static constexpr unsigned kPositionBits = 6;
+
     TextNodeRegistry() = default;
     TextNodeRegistry(const TextNodeRegistry&) = delete;
     TextNodeRegistry& operator=(const TextNodeRegistry&) = delete;
@@ -32,7 +35,7 @@ class TextNodeRegistry {
 
   private:
     static constexpr unsigned kPageBits = 12;
-    static constexpr size_t kWordsPerPage = (size_t{1} << kPageBits) / 8 / 64;
+    static constexpr size_t kWordsPerPage = ((size_t{1} << kPageBits) >> kPositionBits) / 64;
 
     struct Page {
         uintptr_t number = 0;  // 0: a free entry (no node lies in the first page)

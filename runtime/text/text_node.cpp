@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -322,6 +323,8 @@ void CAlwaysEmptyTextNodeContainer::InsertAt(CTextNode*, size_t) {}
 
 // ---- nodes ----
 
+static_assert(sizeof(CTextNode) == 64, "a node takes one cache line");
+
 CTextNode::CTextNode(NodeArena* arena) : parent(CNullTextNode::Instance()), arena(arena) {}
 
 CTextNode::CTextNode(NullNodeTag) : parent(this), arena(nullptr) {}
@@ -329,8 +332,8 @@ CTextNode::CTextNode(NullNodeTag) : parent(this), arena(nullptr) {}
 CTextNode::~CTextNode() {
     DestroyChildren();
     if (arena == nullptr) {
-        delete[] name.data();
-        delete[] value.data();
+        delete[] nameText;
+        delete[] valueText;
     }
 }
 
@@ -344,18 +347,27 @@ void CTextNode::DestroyChildren() {
         delete owned;
 }
 
-void CTextNode::StoreText(std::u16string_view& slot, std::u16string_view text) {
-    if (arena != nullptr) {
-        slot = arena->CopyText(text);
-        return;
-    }
+std::u16string_view CTextNode::StoredText(const char16_t* old, std::u16string_view text) {
+    if (arena != nullptr) return arena->CopyText(text);
     char16_t* copy = nullptr;
     if (!text.empty()) {
         copy = new char16_t[text.size()];
         std::copy(text.begin(), text.end(), copy);
     }
-    delete[] slot.data();
-    slot = copy != nullptr ? std::u16string_view(copy, text.size()) : std::u16string_view();
+    delete[] old;
+    return copy != nullptr ? std::u16string_view(copy, text.size()) : std::u16string_view();
+}
+
+void CTextNode::KeepName(std::u16string_view text) {
+    if (text.size() >= (size_t{1} << 30)) throw std::length_error("a node name of more than 2^30 units");
+    nameText = text.data();
+    nameLength = static_cast<uint32_t>(text.size());
+}
+
+void CTextNode::KeepValue(std::u16string_view text) {
+    if (text.size() > UINT32_MAX) throw std::length_error("a node value of more than 2^32 units");
+    valueText = text.data();
+    valueLength = static_cast<uint32_t>(text.size());
 }
 
 const CTextNode* CTextNode::GetRoot() const {
@@ -395,11 +407,11 @@ CTextNodeContainer& CTextNode::GetChildren() {
 }
 
 std::u16string_view CTextNode::GetName() const {
-    return name;
+    return {nameText, nameLength};
 }
 
 std::u16string_view CTextNode::GetValue() const {
-    return value;
+    return {valueText, valueLength};
 }
 
 int32_t CTextNode::GetKind() const {
@@ -432,28 +444,30 @@ bool CTextNode::IsNull() const {
 }
 
 void CTextNode::SetName(std::u16string_view newName) {
-    StoreText(name, newName);
+    if (newName.size() >= (size_t{1} << 30)) throw std::length_error("a node name of more than 2^30 units");
+    KeepName(StoredText(nameText, newName));
     sharedName = false;
 }
 
 void CTextNode::ShareName(std::u16string_view lastingName) {
     if (arena == nullptr) {
-        StoreText(name, lastingName);
+        SetName(lastingName);
     } else {
-        name = lastingName;
+        KeepName(lastingName);
         sharedName = true;
     }
 }
 
 void CTextNode::SetValue(std::u16string_view newValue) {
-    StoreText(value, newValue);
+    if (newValue.size() > UINT32_MAX) throw std::length_error("a node value of more than 2^32 units");
+    KeepValue(StoredText(valueText, newValue));
 }
 
 void CTextNode::ShareValue(std::u16string_view lastingValue) {
     if (arena == nullptr)
-        StoreText(value, lastingValue);
+        SetValue(lastingValue);
     else
-        value = lastingValue;
+        KeepValue(lastingValue);
 }
 
 void CTextNode::SetKind(int32_t newKind) {

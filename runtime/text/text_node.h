@@ -103,7 +103,7 @@ class CAlwaysEmptyTextNodeContainer : public CTextNodeContainer {
     void InsertAt(CTextNode* node, size_t index) override;
 };
 
-class CTextNode {
+class alignas(64) CTextNode {
   public:
     // A node without parent (the null node), name, value, kind 0. A node made with an arena keeps its
     // texts and children there; otherwise it uses the heap.
@@ -157,17 +157,24 @@ class CTextNode {
     bool AnyChildContains(const CTextNode* node) const;
     // Releases the children now (used by owners whose storage ends before the base part).
     void DestroyChildren();
-    void StoreText(std::u16string_view& slot, std::u16string_view text);
+    // A copy of the text in the node's storage, in place of `old` (a heap node frees it).
+    std::u16string_view StoredText(const char16_t* old, std::u16string_view text);
+    void KeepName(std::u16string_view text);
+    void KeepValue(std::u16string_view text);
 
+    // A parsed tree is read and released node by node: a node takes one cache line, so that each of
+    // them costs one line to make, to read and to release. Texts are kept as start and length.
     COwnedTextNodeContainer* children = nullptr;
     CTextNode* parent;
-    std::u16string_view name;
-    std::u16string_view value;
-    int32_t kind = 0;
-    bool flag = false;
-    bool sharedName = false;  // the name is a text that outlives the node (ShareName)
-    int32_t tag = 0;
     NodeArena* arena;
+    const char16_t* nameText = nullptr;
+    const char16_t* valueText = nullptr;
+    uint32_t nameLength : 30 = 0;
+    uint32_t flag : 1 = 0;
+    uint32_t sharedName : 1 = 0;  // the name is a text that outlives the node (ShareName)
+    uint32_t valueLength = 0;
+    int32_t kind = 0;
+    int32_t tag = 0;
 };
 
 // The top node of a parsed text: kind 4 for good; upward walks stop here.
