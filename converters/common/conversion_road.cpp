@@ -30,7 +30,7 @@ void AppendToDestination(const std::string& destination, Write&& write) {
 }
 
 // The largest group, in units of text, that is parsed while the one before is mapped. A parsed tree
-// takes about seven bytes a unit: two of this size, with the documents built and saved beside them,
+// takes about six bytes a unit: two of this size, with the documents built and saved beside them,
 // stay within the run's bound of memory; the largest groups are parsed after the one before.
 constexpr size_t kLookAheadUnits = size_t{3} << 20;
 
