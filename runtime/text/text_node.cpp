@@ -325,6 +325,19 @@ void CAlwaysEmptyTextNodeContainer::InsertAt(CTextNode*, size_t) {}
 
 static_assert(sizeof(CTextNode) == 64, "a node takes one cache line");
 
+namespace {
+
+// A name's length shares its word with the two flags; a value's has one of its own.
+void CheckNameLength(size_t length) {
+    if (length >= (size_t{1} << 30)) throw std::length_error("a node name of 2^30 units or more");
+}
+
+void CheckValueLength(size_t length) {
+    if (length > UINT32_MAX) throw std::length_error("a node value of 2^32 units or more");
+}
+
+}  // namespace
+
 CTextNode::CTextNode(NodeArena* arena) : parent(CNullTextNode::Instance()), arena(arena) {}
 
 CTextNode::CTextNode(NullNodeTag) : parent(this), arena(nullptr) {}
@@ -359,13 +372,13 @@ std::u16string_view CTextNode::StoredText(const char16_t* old, std::u16string_vi
 }
 
 void CTextNode::KeepName(std::u16string_view text) {
-    if (text.size() >= (size_t{1} << 30)) throw std::length_error("a node name of more than 2^30 units");
+    CheckNameLength(text.size());
     nameText = text.data();
     nameLength = static_cast<uint32_t>(text.size());
 }
 
 void CTextNode::KeepValue(std::u16string_view text) {
-    if (text.size() > UINT32_MAX) throw std::length_error("a node value of more than 2^32 units");
+    CheckValueLength(text.size());
     valueText = text.data();
     valueLength = static_cast<uint32_t>(text.size());
 }
@@ -444,7 +457,7 @@ bool CTextNode::IsNull() const {
 }
 
 void CTextNode::SetName(std::u16string_view newName) {
-    if (newName.size() >= (size_t{1} << 30)) throw std::length_error("a node name of more than 2^30 units");
+    CheckNameLength(newName.size());  // before the old name is let go
     KeepName(StoredText(nameText, newName));
     sharedName = false;
 }
@@ -459,7 +472,7 @@ void CTextNode::ShareName(std::u16string_view lastingName) {
 }
 
 void CTextNode::SetValue(std::u16string_view newValue) {
-    if (newValue.size() > UINT32_MAX) throw std::length_error("a node value of more than 2^32 units");
+    CheckValueLength(newValue.size());  // before the old value is let go
     KeepValue(StoredText(valueText, newValue));
 }
 
