@@ -4,6 +4,7 @@
 // open group nodes under the current node and store field nodes there.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,10 +38,15 @@ class CGenerator : public CTextNode {
     // The texts kept, in the order given.
     const std::vector<std::u16string>& Inputs() const { return inputs_; }
 
+    // One more arena that lives as long as the tree: a part of the text parsed on another thread
+    // puts its nodes there, as one arena serves one thread at a time.
+    NodeArena& AddArena();
+
     CTextNode* currentNode;
 
   private:
     NodeArena nodeArena_;
+    std::vector<std::unique_ptr<NodeArena>> partArenas_;
     std::vector<std::u16string> inputs_;
 };
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <new>
 #include <vector>
 
@@ -12,11 +13,13 @@ namespace quorix::text {
 namespace {
 constexpr size_t kFirstBlock = 32 * 1024;
 constexpr size_t kLargestBlock = 1024 * 1024;
-constexpr size_t kSpareBytes = 8 * 1024 * 1024;
+constexpr size_t kSpareBytes = 32 * 1024 * 1024;
 
 // Blocks of arenas that ended, for the next ones: a run parses one group after another, and giving
-// the blocks back each time would return them to the system and fault them in again.
+// the blocks back each time would return them to the system and fault them in again. A tree may be
+// parsed on several threads and ended on another: the blocks are the process's.
 struct SpareBlocks {
+    std::mutex lock;
     std::vector<void*> blocks;
     std::vector<size_t> sizes;
     size_t bytes = 0;
@@ -26,7 +29,7 @@ struct SpareBlocks {
 };
 
 SpareBlocks& Spare() {
-    thread_local SpareBlocks spare;
+    static SpareBlocks spare;
     return spare;
 }
 
@@ -34,6 +37,7 @@ SpareBlocks& Spare() {
 
 NodeArena::~NodeArena() {
     SpareBlocks& spare = Spare();
+    const std::lock_guard<std::mutex> hold(spare.lock);
     while (last_ != nullptr) {
         Block* previous = last_->previous;
         if (spare.bytes + last_->size <= kSpareBytes) {
@@ -60,14 +64,17 @@ void* NodeArena::Allocate(size_t size, size_t alignment) {
         size_t blockSize = last_ == nullptr ? kFirstBlock : std::min(last_->size * 2, kLargestBlock);
         blockSize = std::max(blockSize, size + alignment + sizeof(Block));
         Block* block = nullptr;
-        SpareBlocks& spare = Spare();
-        for (size_t i = spare.blocks.size(); i-- > 0;) {
-            if (spare.sizes[i] != blockSize) continue;
-            block = static_cast<Block*>(spare.blocks[i]);
-            spare.blocks.erase(spare.blocks.begin() + static_cast<std::ptrdiff_t>(i));
-            spare.sizes.erase(spare.sizes.begin() + static_cast<std::ptrdiff_t>(i));
-            spare.bytes -= blockSize;
-            break;
+        {
+            SpareBlocks& spare = Spare();
+            const std::lock_guard<std::mutex> hold(spare.lock);
+            for (size_t i = spare.blocks.size(); i-- > 0;) {
+                if (spare.sizes[i] != blockSize) continue;
+                block = static_cast<Block*>(spare.blocks[i]);
+                spare.blocks.erase(spare.blocks.begin() + static_cast<std::ptrdiff_t>(i));
+                spare.sizes.erase(spare.sizes.begin() + static_cast<std::ptrdiff_t>(i));
+                spare.bytes -= blockSize;
+                break;
+            }
         }
         if (block == nullptr) block = static_cast<Block*>(std::malloc(blockSize));
         if (block == nullptr) throw std::bad_alloc();

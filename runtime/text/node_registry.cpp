@@ -35,6 +35,8 @@ RegistryHolder& Holder() {
     return holder;
 }
 
+thread_local TextNodeRegistry* threadRegistry = nullptr;
+
 }  // namespace
 
 namespace {
@@ -135,15 +137,45 @@ std::vector<CTextNode*> TextNodeRegistry::Snapshot() const {
         for (size_t w = 0; w < kWordsPerPage; ++w) {
             for (uint64_t bits = page.bits[w]; bits != 0; bits &= bits - 1) {
                 const size_t index = w * 64 + static_cast<size_t>(__builtin_ctzll(bits));
-                nodes.push_back(reinterpret_cast<CTextNode*>((page.number << kPageBits) | (index << kPositionBits)));
+                nodes.push_back(
+                    reinterpret_cast<CTextNode*>((page.number << kPageBits) | (index << kPositionBits)));
             }
         }
     }
     return nodes;
 }
 
+void TextNodeRegistry::Absorb(TextNodeRegistry& other) {
+    for (const Page& page : other.pages_) {
+        if (page.number == 0 || page.count == 0) continue;
+        // Two arenas' blocks may meet within a page: the page can hold nodes of both.
+        Page& mine = FindOrAdd(page.number);
+        for (size_t w = 0; w < kWordsPerPage; ++w) {
+            const uint64_t added = page.bits[w] & ~mine.bits[w];
+            const auto count = static_cast<size_t>(__builtin_popcountll(added));
+            mine.bits[w] |= added;
+            mine.count += count;
+            count_ += count;
+        }
+    }
+    other.pages_.clear();
+    other.lastPage_ = nullptr;
+    other.used_ = 0;
+    other.count_ = 0;
+}
+
 TextNodeRegistry& NodeRegistry() {
+    if (threadRegistry != nullptr) return *threadRegistry;
     return Holder().registry;
+}
+
+RegistryScope::RegistryScope(TextNodeRegistry& registry) : previous_(threadRegistry) {
+    Holder();  // the process-wide registry outlives every node, also those made apart
+    threadRegistry = &registry;
+}
+
+RegistryScope::~RegistryScope() {
+    threadRegistry = previous_;
 }
 
 namespace {
@@ -176,6 +208,21 @@ CTextNode* CreateChildNode(TextNodeRegistry& registry, CTextNode* parent, std::u
 CTextNode* CreateChildNodeSharingName(TextNodeRegistry& registry, CTextNode* parent,
                                       std::u16string_view name) {
     return NewChildNode(registry, parent, name, true);
+}
+
+CTextNode* CreateDetachedChildNode(TextNodeRegistry& registry, NodeArena& arena, CTextNode* parent,
+                                   std::u16string_view name) {
+    CTextNode* node = arena.New<CTextNode>(&arena);
+    registry.Insert(node);
+    try {
+        node->SetName(name);
+    } catch (...) {
+        CTextNode* slot = node;
+        ReleaseNode(slot, registry);
+        throw;
+    }
+    node->SetParent(parent, false);
+    return node;
 }
 
 CRootTextNode* CreateRootNode(TextNodeRegistry& registry, NodeArena* arena) {

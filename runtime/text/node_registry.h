@@ -32,6 +32,9 @@ class TextNodeRegistry {
     bool Contains(const CTextNode* node) const;
     size_t Count() const { return count_; }
     std::vector<CTextNode*> Snapshot() const;
+    // Takes over every node `other` holds, leaving it empty: the nodes that a thread made into a
+    // registry of its own join this one once the thread is done.
+    void Absorb(TextNodeRegistry& other);
 
   private:
     static constexpr unsigned kPageBits = 12;
@@ -53,8 +56,22 @@ class TextNodeRegistry {
     size_t count_ = 0;
 };
 
-// The registry, created on first use; its clean-up runs at process exit.
+// The registry that nodes made on this thread go to: the process-wide one, created on first use (its
+// clean-up runs at process exit), unless a RegistryScope gives the thread one of its own.
 TextNodeRegistry& NodeRegistry();
+
+// For its lifetime, the calling thread's nodes go to `registry`: a thread that parses one part of a
+// text registers its nodes apart, and the registry they belong to absorbs them afterwards.
+class RegistryScope {
+  public:
+    explicit RegistryScope(TextNodeRegistry& registry);
+    ~RegistryScope();
+    RegistryScope(const RegistryScope&) = delete;
+    RegistryScope& operator=(const RegistryScope&) = delete;
+
+  private:
+    TextNodeRegistry* previous_;
+};
 
 // A new registered node with that name (kind 0, empty value), attached to the parent's children. It
 // takes the parent's storage: a child of a parsed node lives in its document's arena.
@@ -62,6 +79,11 @@ CTextNode* CreateChildNode(TextNodeRegistry& registry, CTextNode* parent, std::u
 // The same, for a name whose text outlives the node: a node of an arena uses it as it is.
 CTextNode* CreateChildNodeSharingName(TextNodeRegistry& registry, CTextNode* parent,
                                       std::u16string_view name);
+// A new registered node with that name (kind 0, empty value) in the arena, whose parent is `parent`
+// but which is not yet among its children: the parent's list is the parser's to change, and the node
+// joins it with SetParent(parent, true).
+CTextNode* CreateDetachedChildNode(TextNodeRegistry& registry, NodeArena& arena, CTextNode* parent,
+                                   std::u16string_view name);
 // A new registered, unattached root node (empty name, kind 4); with an arena, it lives there.
 CRootTextNode* CreateRootNode(TextNodeRegistry& registry, NodeArena* arena = nullptr);
 // Deletes a registered node with its subtree and sets the slot to the null node; an unregistered

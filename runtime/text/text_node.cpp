@@ -245,8 +245,19 @@ std::shared_ptr<const CTextNodeContainer::NameIndex> CTextNodeContainer::MakeLay
     return layout;
 }
 
+std::shared_ptr<const CTextNodeContainer::NameIndex> CTextNodeContainer::CopyLayout(const NameIndex& layout) {
+    // The names alone: what lookups remember in the layout is written on the thread that maps.
+    auto copy = std::make_shared<NameIndex>(layout.arena);
+    copy->entries = layout.entries;
+    copy->slots = layout.slots;
+    copy->names = layout.names;
+    copy->keys = layout.keys;
+    return copy;
+}
+
 void CTextNodeContainer::UseLayout(const std::shared_ptr<const NameIndex>& layout) const {
-    if (index_ != nullptr || layout_ != nullptr || layout == nullptr || layout->entries.size() != list_.size())
+    if (index_ != nullptr || layout_ != nullptr || layout == nullptr ||
+        layout->entries.size() != list_.size())
         return;
     layout_ = layout;
 }

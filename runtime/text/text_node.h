@@ -58,6 +58,8 @@ class CTextNodeContainer {
     // order, and the first lookup then need not read every field to find it. Lookups remember in the
     // layout where they found a name: the lists that share one are looked up on one thread at a time.
     void UseLayout(const std::shared_ptr<const NameIndex>& layout) const;
+    // A layout of its own with the same names, for lists made on another thread.
+    static std::shared_ptr<const NameIndex> CopyLayout(const NameIndex& layout);
 
     int32_t Count() const { return static_cast<int32_t>(list_.size()); }
     size_t size() const { return list_.size(); }

@@ -1,7 +1,11 @@
 #include "runtime/text/trel_commands.h"
 
 #include <algorithm>
+#include <deque>
+#include <exception>
+#include <thread>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -31,6 +35,46 @@ size_t CountNonBreaks(std::u16string_view text) {
 
 TextRange RangeOver(const std::u16string& text, CGenerator* generator) {
     return TextRange{Window(text), text, generator};
+}
+
+// A repeated split over a window this large reads its pieces in parts, each on a thread of its own,
+// when the pieces are many: a group of a body holds many units.
+constexpr size_t kPartedWindowUnits = size_t{1} << 18;
+constexpr size_t kLeastPiecesPerPart = 4;
+constexpr unsigned kMostParts = 4;
+
+// True on a thread that reads one part of a window: what it reads is not parted again.
+thread_local bool readingPart = false;
+
+unsigned PartsToRead(size_t pieces) {
+    const unsigned cores = std::thread::hardware_concurrency();
+    // The run maps and saves on threads of its own beside the parse.
+    const unsigned spare = cores > 3 ? cores - 3 : 1;
+    return static_cast<unsigned>(std::min<size_t>({kMostParts, spare, pieces / kLeastPiecesPerPart}));
+}
+
+// One part of the pieces, read on another thread into an arena and a registry of its own.
+struct PartRead {
+    size_t first = 0;
+    size_t last = 0;  // exclusive
+    NodeArena* arena = nullptr;
+    TextNodeRegistry registry;
+    std::vector<CTextNode*> groups;  // one group node per piece read, in order
+    std::exception_ptr failure;
+};
+
+// Every record of a part shares the layout of its record kind: a copy of it for the part's thread, so
+// that taking it is not a count that all the threads change.
+const std::shared_ptr<const CTextNodeContainer::NameIndex>& PartLayout(
+    const std::shared_ptr<const CTextNodeContainer::NameIndex>& layout) {
+    // A deque: a copy handed out stays where it is while more are made.
+    thread_local std::deque<std::pair<const void*, std::shared_ptr<const CTextNodeContainer::NameIndex>>>
+        copies;
+    if (!readingPart || layout == nullptr) return layout;
+    for (const auto& copy : copies)
+        if (copy.first == layout.get()) return copy.second;
+    copies.emplace_back(layout.get(), CTextNodeContainer::CopyLayout(*layout));
+    return copies.back().second;
 }
 
 }  // namespace
@@ -126,6 +170,10 @@ bool CTrelCommandSplitMultiple::Read(const TextRange& range) const {
         ReadColumns(range);
         return true;
     }
+    if (!readingPart && range.window.size() >= kPartedWindowUnits) {
+        ReadInParts(range);
+        return true;
+    }
     Window window = range.window;
     while (!window.empty()) {
         const char16_t* before = window.begin;
@@ -138,6 +186,91 @@ bool CTrelCommandSplitMultiple::Read(const TextRange& range) const {
         if (window.begin == before) break;
     }
     return true;
+}
+
+void CTrelCommandSplitMultiple::ReadInParts(const TextRange& range) const {
+    std::vector<Window> pieces;
+    Window window = range.window;
+    while (!window.empty()) {
+        const char16_t* before = window.begin;
+        Window piece;
+        splitter->Split(piece, window);
+        pieces.push_back(piece);
+        if (window.begin == before) break;
+    }
+    CGenerator& generator = *range.generator;
+    const auto readHere = [&](size_t first, size_t last) {
+        for (size_t i = first; i < last; ++i) {
+            generator.OpenNode(name, kGroupKind);
+            sub->Read(range.Sub(pieces[i]));
+            generator.CloseNode(name);
+        }
+    };
+    const unsigned partCount = generator.currentNode->IsNull() ? 1 : PartsToRead(pieces.size());
+    if (partCount < 2) {
+        readHere(0, pieces.size());
+        return;
+    }
+    // Parts of about as many units each, in order; this thread reads the first.
+    std::vector<PartRead> parts(partCount);
+    const auto unitsBefore = [&](size_t i) {
+        return static_cast<size_t>(pieces[i].end - pieces.front().begin);
+    };
+    const size_t total = unitsBefore(pieces.size() - 1);
+    size_t at = 0;
+    for (unsigned p = 0; p < partCount; ++p) {
+        parts[p].first = at;
+        const size_t upTo = total / partCount * (p + 1);
+        while (at < pieces.size() && (p + 1 == partCount || unitsBefore(at) <= upTo)) ++at;
+        parts[p].last = at;
+    }
+    CTextNode* parent = generator.currentNode;
+    // The groups join the parent's list once read: room for them now, so that joining cannot fail.
+    parent->GetChildren().Reserve(parent->GetChildren().size() + pieces.size());
+    for (unsigned p = 1; p < partCount; ++p) parts[p].arena = &generator.AddArena();
+    const auto readApart = [&](PartRead& part) {
+        const RegistryScope scope(part.registry);
+        readingPart = true;
+        CGenerator builder;
+        try {
+            for (size_t i = part.first; i < part.last; ++i) {
+                CTextNode* group = CreateDetachedChildNode(NodeRegistry(), *part.arena, parent, name);
+                part.groups.push_back(group);
+                group->SetKind(kGroupKind);
+                builder.currentNode = group;
+                sub->Read(TextRange{pieces[i], range.text, &builder, range.lasting});
+            }
+        } catch (...) {
+            part.failure = std::current_exception();
+        }
+        // The nodes belong to the document's tree, not to the builder.
+        builder.currentNode = CNullTextNode::Instance();
+        readingPart = false;
+    };
+    std::vector<std::thread> threads;
+    threads.reserve(partCount - 1);
+    try {
+        for (unsigned p = 1; p < partCount; ++p) threads.emplace_back(readApart, std::ref(parts[p]));
+    } catch (...) {
+        // No thread to be had: the parts left are read here, after the others.
+    }
+    std::exception_ptr failure;
+    try {
+        readHere(parts[0].first, parts[0].last);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    for (std::thread& thread : threads) thread.join();
+    // Every node read joins the tree and its registry, so that the tree releases it; the first
+    // failure in the text's order is the parse's.
+    TextNodeRegistry& registry = NodeRegistry();
+    for (size_t p = 1; p <= threads.size(); ++p) {
+        registry.Absorb(parts[p].registry);
+        for (CTextNode* group : parts[p].groups) group->SetParent(parent, true);
+        if (failure == nullptr) failure = parts[p].failure;
+    }
+    if (failure != nullptr) std::rethrow_exception(failure);
+    for (size_t p = threads.size() + 1; p < partCount; ++p) readHere(parts[p].first, parts[p].last);
 }
 
 void CTrelCommandSplitMultiple::ReadColumns(const TextRange& range) const {
@@ -222,7 +355,7 @@ const std::shared_ptr<const CTextNodeContainer::NameIndex>& CTrelCommandFLF::Fie
 }
 
 bool CTrelCommandFLF::Read(const TextRange& range) const {
-    const std::shared_ptr<const CTextNodeContainer::NameIndex>& layout = FieldLayout();
+    const std::shared_ptr<const CTextNodeContainer::NameIndex>& layout = PartLayout(FieldLayout());
     Window window = range.window;
     if (headerLine) {
         Window header;

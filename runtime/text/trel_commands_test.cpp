@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "runtime/text/generator.h"
 #include "runtime/text/node_registry.h"
@@ -187,8 +190,10 @@ TEST(FlfTest, RecordsFindTheirOwnFieldsWhateverTheLayoutRows) {
     CTrelCommandStore b(u"b", true);
     CTrelCommandStore again(u"a", true);  // a second field of the same name: lookups give the first
     CTrelCommandStore copied(u"c");       // a name of its own in every node
-    const FlfField lasting[] = {{&b, 1, u' ', 2, u"b"}, {nullptr, 1, u' ', 2, u"-"},
-                                {&a, 1, u' ', 2, u"a"}, {&again, 1, u' ', 2, u"a"}};
+    const FlfField lasting[] = {{&b, 1, u' ', 2, u"b"},
+                                {nullptr, 1, u' ', 2, u"-"},
+                                {&a, 1, u' ', 2, u"a"},
+                                {&again, 1, u' ', 2, u"a"}};
     const FlfField mixed[] = {{&a, 1, u' ', 2, u"a"}, {&copied, 1, u' ', 2, u"c"}, {&b, 1, u' ', 2, u"b"}};
     struct Case {
         const FlfField* rows;
@@ -339,6 +344,108 @@ TEST(SyntaxReadTest, LargeTextIsReleasedWithItsDocument) {
         EXPECT_EQ(RegisteredNodeCount(), before + 6 + 2001 * 2 + 2000 * 8 + 3);
     }
     EXPECT_EQ(RegisteredNodeCount(), before);
+}
+
+// A window of many pieces is read in parts on several threads: the tree, the nodes' parents, their
+// lookups by name and the registry's count are those of reading the pieces one after the other, also
+// for values copied rather than viewed, and everything goes with the tree.
+TEST(SplitTest, LargeRepeatedSplitGivesTheTreeOfOnePieceAfterTheOther) {
+    static const CSplitAtDelimiter kMark(u"#", false);
+    static const CSplitLines kLine(1, true);
+    CTrelCommandStore id(u"id", true);
+    CTrelCommandStore rest(u"t", true);
+    const FlfField rows[] = {{&id, 6, u' ', 2, u"id"}, {&rest, 3, u' ', 2, u"t"}};
+    CTrelCommandFLF record(u"R", &kLine, rows);
+    CTrelCommandSplitMultiple split(u"M", &kMark);
+    split.sub = &record;
+
+    constexpr int kPieces = 20000;  // about 440 000 units
+    std::u16string text;
+    std::string expected = "top[4]\n  M[4]\n";  // the empty piece before the first mark
+    for (int i = 0; i < kPieces; ++i) {
+        std::string number = std::to_string(i);
+        number.insert(0, 6 - number.size(), '0');
+        const std::string second = i % 3 == 0 ? "d" : "de";
+        const std::string piece = "#" + number + "abc\r\n" + number + second + "  \r\n";
+        text.append(piece.begin(), piece.end());
+        expected += "  M[4]\n    R[4]\n      id[1]='" + number +
+                    "'\n      t[1]='abc'\n    R[4]\n      id[1]='" + number + "'\n      t[1]='" + second +
+                    "'\n";
+    }
+    const size_t before = RegisteredNodeCount();
+    for (const bool lasting : {true, false}) {
+        {
+            CGenerator generator;
+            CTextNode* top = generator.OpenNode(u"top", 4);
+            split.Read(TextRange{Window(text), text, &generator, lasting});
+            EXPECT_EQ(generator.currentNode, top);
+            EXPECT_EQ(Dump(top), expected) << "lasting " << lasting;
+            ASSERT_EQ(top->GetChildren().Count(), kPieces + 1);
+            // The top, the empty piece, and per piece its node, two records and four fields.
+            EXPECT_EQ(RegisteredNodeCount(), before + 2 + size_t{kPieces} * 7);
+            for (int i : {0, kPieces / 3, kPieces / 2, kPieces - 1}) {
+                CTextNode* piece = top->GetChildren().ChildAt(static_cast<size_t>(i) + 1);
+                EXPECT_EQ(piece->GetParent(), top);
+                CTextNode* second = piece->GetChildren().ChildAt(1);
+                EXPECT_EQ(second->GetParent(), piece);
+                ASSERT_NE(second->GetChildren().FirstNamedFor(&rows[1], u"t"), nullptr);
+                EXPECT_EQ(second->GetChildren().FirstNamedFor(&rows[1], u"t")->GetValue(),
+                          i % 3 == 0 ? u"d" : u"de");
+                EXPECT_EQ(second->GetChildren().FirstNamed(u"id"), second->GetChildren().ChildAt(0));
+            }
+        }
+        EXPECT_EQ(RegisteredNodeCount(), before);
+    }
+}
+
+// A part that fails: the parse fails as reading one piece after the other would, on the first
+// failing piece in the text's order, whichever thread read it; the tree is released whole.
+TEST(SplitTest, LargeRepeatedSplitFailsOnItsFirstFailingPiece) {
+    struct FailingStore : CTrelCommandStore {
+        using CTrelCommandStore::CTrelCommandStore;
+        bool Read(const TextRange& range) const override {
+            const std::u16string_view value = range.window.View();
+            if (!value.empty() && value[0] == u'!')
+                throw std::runtime_error(std::string(value.begin() + 1, value.end()));
+            return CTrelCommandStore::Read(range);
+        }
+    };
+    static const CSplitAtDelimiter kMark(u"#", false);
+    static const CSplitLines kLine(1, true);
+    FailingStore field(u"f", true);
+    const FlfField rows[] = {{&field, 4, u' ', 2, u"f"}};
+    CTrelCommandFLF record(u"R", &kLine, rows);
+    CTrelCommandSplitMultiple split(u"M", &kMark);
+    split.sub = &record;
+
+    constexpr int kPieces = 40000;
+    // Failing pieces at these fractions of the text; the first one in the text names the failure.
+    const std::vector<std::pair<std::vector<int>, std::string>> cases = {
+        {{60, 90}, "060"}, {{10, 90}, "010"}, {{95}, "095"}, {{99, 30}, "030"}};
+    const size_t before = RegisteredNodeCount();
+    for (const auto& [percents, message] : cases) {
+        std::u16string text;
+        for (int i = 0; i < kPieces; ++i) {
+            std::string line = "abcd";
+            for (int percent : percents) {
+                std::string number = std::to_string(percent);
+                if (i == kPieces / 100 * percent) line = "!" + number.insert(0, 3 - number.size(), '0');
+            }
+            const std::string piece = "#" + line + "\r\n";
+            text.append(piece.begin(), piece.end());
+        }
+        {
+            CGenerator generator;
+            generator.OpenNode(u"top", 4);
+            try {
+                split.Read(TextRange{Window(text), text, &generator, true});
+                ADD_FAILURE() << "no failure for " << message;
+            } catch (const std::runtime_error& failure) {
+                EXPECT_EQ(failure.what(), message);
+            }
+        }
+        EXPECT_EQ(RegisteredNodeCount(), before) << message;
+    }
 }
 
 }  // namespace
