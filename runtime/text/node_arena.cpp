@@ -12,7 +12,8 @@ namespace quorix::text {
 
 namespace {
 constexpr size_t kFirstBlock = 32 * 1024;
-constexpr size_t kLargestBlock = 1024 * 1024;
+// A tree may lie in several arenas, each with a last block partly used: the blocks stay small.
+constexpr size_t kLargestBlock = 256 * 1024;
 constexpr size_t kSpareBytes = 32 * 1024 * 1024;
 
 // Blocks of arenas that ended, for the next ones: a run parses one group after another, and giving

@@ -1,8 +1,11 @@
 #include "runtime/text/trel_commands.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <deque>
 #include <exception>
+#include <functional>
+#include <mutex>
 #include <thread>
 #include <typeinfo>
 #include <utility>
@@ -52,6 +55,79 @@ unsigned PartsToRead(size_t pieces) {
     const unsigned spare = cores > 3 ? cores - 3 : 1;
     return static_cast<unsigned>(std::min<size_t>({kMostParts, spare, pieces / kLeastPiecesPerPart}));
 }
+
+// The threads that read the parts beside the parsing thread, made on first use and kept for the
+// process: a run parses a group after another, each in parts.
+class PartThreads {
+  public:
+    static PartThreads& Instance() {
+        static PartThreads threads;
+        return threads;
+    }
+
+    // Runs each task on a thread of its own and `here` on the caller's, and returns once all are done.
+    // False, with nothing run, when another parse has the threads or they cannot be had.
+    bool Run(const std::vector<std::function<void()>>& tasks, const std::function<void()>& here) {
+        std::unique_lock<std::mutex> use(use_, std::try_to_lock);
+        if (!use.owns_lock() || tasks.size() > kMostParts - 1 || !Ensure(tasks.size())) return false;
+        {
+            const std::lock_guard<std::mutex> hold(lock_);
+            for (size_t i = 0; i < tasks.size(); ++i) slots_[i] = &tasks[i];
+            pending_ = tasks.size();
+        }
+        wake_.notify_all();
+        here();
+        std::unique_lock<std::mutex> hold(lock_);
+        done_.wait(hold, [this] { return pending_ == 0; });
+        return true;
+    }
+
+    ~PartThreads() {
+        {
+            const std::lock_guard<std::mutex> hold(lock_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        for (std::thread& thread : threads_) thread.join();
+    }
+
+  private:
+    PartThreads() = default;
+
+    bool Ensure(size_t count) {
+        try {
+            while (threads_.size() < count) {
+                const size_t slot = threads_.size();
+                threads_.emplace_back([this, slot] { Serve(slot); });
+            }
+        } catch (...) {
+            return false;
+        }
+        return true;
+    }
+
+    void Serve(size_t slot) {
+        std::unique_lock<std::mutex> hold(lock_);
+        for (;;) {
+            wake_.wait(hold, [&] { return stop_ || slots_[slot] != nullptr; });
+            if (slots_[slot] == nullptr) return;
+            const std::function<void()>* task = std::exchange(slots_[slot], nullptr);
+            hold.unlock();
+            (*task)();  // a task keeps its own failure
+            hold.lock();
+            if (--pending_ == 0) done_.notify_all();
+        }
+    }
+
+    std::mutex use_;  // one parse at a time has the threads
+    std::mutex lock_;
+    std::condition_variable wake_;
+    std::condition_variable done_;
+    const std::function<void()>* slots_[kMostParts - 1] = {};
+    size_t pending_ = 0;
+    bool stop_ = false;
+    std::vector<std::thread> threads_;
+};
 
 // One part of the pieces, read on another thread into an arena and a registry of its own.
 struct PartRead {
@@ -247,30 +323,34 @@ void CTrelCommandSplitMultiple::ReadInParts(const TextRange& range) const {
         builder.currentNode = CNullTextNode::Instance();
         readingPart = false;
     };
-    std::vector<std::thread> threads;
-    threads.reserve(partCount - 1);
-    try {
-        for (unsigned p = 1; p < partCount; ++p) threads.emplace_back(readApart, std::ref(parts[p]));
-    } catch (...) {
-        // No thread to be had: the parts left are read here, after the others.
-    }
+    std::vector<std::function<void()>> tasks;
+    for (unsigned p = 1; p < partCount; ++p)
+        tasks.emplace_back([&readApart, &part = parts[p]] { readApart(part); });
     std::exception_ptr failure;
-    try {
-        readHere(parts[0].first, parts[0].last);
-    } catch (...) {
-        failure = std::current_exception();
+    const auto readFirst = [&] {
+        // What this thread reads of its part is not parted again either.
+        readingPart = true;
+        try {
+            readHere(parts[0].first, parts[0].last);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        readingPart = false;
+    };
+    if (!PartThreads::Instance().Run(tasks, readFirst)) {
+        // The threads are another parse's, or none could be had: one piece after the other.
+        readHere(0, pieces.size());
+        return;
     }
-    for (std::thread& thread : threads) thread.join();
     // Every node read joins the tree and its registry, so that the tree releases it; the first
     // failure in the text's order is the parse's.
     TextNodeRegistry& registry = NodeRegistry();
-    for (size_t p = 1; p <= threads.size(); ++p) {
+    for (unsigned p = 1; p < partCount; ++p) {
         registry.Absorb(parts[p].registry);
         for (CTextNode* group : parts[p].groups) group->SetParent(parent, true);
         if (failure == nullptr) failure = parts[p].failure;
     }
     if (failure != nullptr) std::rethrow_exception(failure);
-    for (size_t p = threads.size() + 1; p < partCount; ++p) readHere(parts[p].first, parts[p].last);
 }
 
 void CTrelCommandSplitMultiple::ReadColumns(const TextRange& range) const {
