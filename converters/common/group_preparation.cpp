@@ -5,7 +5,7 @@
 namespace {
 
 void Prepare(PreparedGroup& g, const ConverterDescription& converter, GroupExtraction& extraction,
-             const HeaderAndTrailer& lines) {
+             const HeaderAndTrailer& lines, BackgroundJob& ending) {
     try {
         g.extracted = extraction.ExtractGroup([&](std::string_view piece) { g.decoder.Take(piece); }, lines,
                                               converter.unit.groupSize, g.consumed);
@@ -22,6 +22,7 @@ void Prepare(PreparedGroup& g, const ConverterDescription& converter, GroupExtra
         return;
     }
     try {
+        ending.Wait();  // the tree before has left the table
         if (!g.text.empty()) g.document->Parse(g.text);
     } catch (...) {
         g.parseFailure = std::current_exception();
@@ -37,7 +38,7 @@ void GroupPreparation::Start(int64_t consumed) {
         try {
             group = std::make_unique<PreparedGroup>();
             group->consumed = consumed;
-            Prepare(*group, converter_, extraction_, lines_);
+            Prepare(*group, converter_, extraction_, lines_, ending_);
         } catch (...) {
             failure = std::current_exception();  // not even the group could be made
         }
@@ -60,7 +61,11 @@ std::unique_ptr<PreparedGroup> GroupPreparation::Take() {
 void GroupPreparation::End(std::unique_ptr<quorix::text::trel::CTextDocument> document) {
     // The pointer is moved into a function that may be copied: it is held by a shared one.
     std::shared_ptr<quorix::text::trel::CTextDocument> shared(std::move(document));
-    thread_.Start([shared = std::move(shared)]() mutable { shared.reset(); });
+    thread_.Start([this, shared = std::move(shared)]() mutable {
+        // The text goes back to this thread's next extraction, which fills it while the tree ends.
+        shared->generator.GiveBackInputs();
+        ending_.Start([shared = std::move(shared)]() mutable { shared.reset(); });
+    });
 }
 
 void GroupPreparation::Stop() {
@@ -68,6 +73,10 @@ void GroupPreparation::Stop() {
         thread_.Wait();
     } catch (...) {
         // What the thread did is dropped: the run ends on a failure of its own.
+    }
+    try {
+        ending_.Wait();
+    } catch (...) {
     }
     const std::lock_guard<std::mutex> hold(lock_);
     ready_.reset();

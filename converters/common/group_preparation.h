@@ -1,9 +1,10 @@
 #pragma once
 // The groups of the body made ready on a thread of their own: extracted, decoded and parsed, so that
 // the next group can be parsed while the run maps the one before. A step that fails leaves its
-// failure with the group, and the run meets it where it would have, doing the steps itself. The same
-// thread ends the parsed trees the run is done with: parsing and ending a tree register and
-// unregister its nodes in one table, which only one thread may change.
+// failure with the group, and the run meets it where it would have, doing the steps itself. A tree the
+// run is done with gives its text back to the thread for the next extraction and ends on a thread of
+// its own while that extraction reads on; the next parse waits for it: parsing and ending a tree
+// register and unregister its nodes in one table, which only one thread at a time may change.
 
 #include <condition_variable>
 #include <cstdint>
@@ -46,7 +47,7 @@ class GroupPreparation {
     void Start(int64_t consumed);
     // The group Start made ready, once it is.
     std::unique_ptr<PreparedGroup> Take();
-    // Ends the document's tree on the thread, after what was asked before.
+    // Ends the document's tree, after what was asked before; the document's text is not read again.
     void End(std::unique_ptr<quorix::text::trel::CTextDocument> document);
     // Waits for everything asked; a group made ready and not taken ends. The caller's thread may then
     // parse and end trees itself.
@@ -65,5 +66,6 @@ class GroupPreparation {
     std::condition_variable readied_;
     std::unique_ptr<PreparedGroup> ready_;
     std::exception_ptr failure_;
+    BackgroundJob ending_;  // outlives the thread, which hands it the trees
     BackgroundJob thread_;
 };

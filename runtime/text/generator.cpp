@@ -22,7 +22,12 @@ CGenerator::~CGenerator() {
     }
     // The children live in the arena, which ends before the node part does.
     DestroyChildren();
+    GiveBackInputs();
+}
+
+void CGenerator::GiveBackInputs() {
     for (std::u16string& input : inputs_) trel::GiveBackDecodedStorage(std::move(input));
+    inputs_.clear();
 }
 
 CTextNode* CGenerator::OpenNode(std::u16string_view name, int32_t kind) {

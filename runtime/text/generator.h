@@ -37,6 +37,9 @@ class CGenerator : public CTextNode {
     bool Keeps(std::u16string_view text) const;
     // The texts kept, in the order given.
     const std::vector<std::u16string>& Inputs() const { return inputs_; }
+    // Gives the texts kept back for the next decoding on this thread (see GiveBackDecodedStorage): the
+    // tree's values then lie in text that is gone, and ending the tree is all that may follow.
+    void GiveBackInputs();
 
     // One more arena that lives as long as the tree: a part of the text parsed on another thread
     // puts its nodes there, as one arena serves one thread at a time.
