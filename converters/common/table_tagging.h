@@ -5,6 +5,7 @@
 // property) and has none before it since the owner's scope opened is refused, naming the first owner it
 // lacks.
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -23,14 +24,27 @@ struct RecordOwner {
 class TableTagging final : public TaggingRule {
   public:
     // rows and owners outlive the object: the converter's constants.
-    TableTagging(std::span<const TaggingRow> rows, std::span<const RecordOwner> owners)
-        : rows_(rows), owners_(owners), ownerSeen_(owners.size(), false) {}
+    TableTagging(std::span<const TaggingRow> rows, std::span<const RecordOwner> owners);
 
     void Tag(std::string_view line, TaggedBody& body) override;
 
   private:
-    std::span<const TaggingRow> rows_;
+    // A type of at most two characters as one number, its length included; a longer text matches
+    // no line's type.
+    static uint32_t Code(std::string_view type);
+
+    struct OwnerCodes {
+        std::vector<uint32_t> openedBy;
+        uint32_t ownerType;
+        std::vector<uint32_t> ownedTypes;
+    };
+
     std::span<const RecordOwner> owners_;
+    // The rows of each two-character type in the table's order (slot 0: none), so that a line reads
+    // only the rows of its own type, as FindTaggingRow would find them.
+    std::vector<uint16_t> typeSlot_;
+    std::vector<std::vector<const TaggingRow*>> rowsOfType_;
+    std::vector<OwnerCodes> ownerCodes_;
     std::string previous_;  // the first two characters of the line before
     std::vector<bool> ownerSeen_;
 };
