@@ -306,6 +306,9 @@ void CTrelCommandSplitMultiple::ReadInParts(const TextRange& range) const {
     for (unsigned p = 1; p < partCount; ++p) parts[p].arena = &generator.AddArena();
     const auto readApart = [&](PartRead& part) {
         const RegistryScope scope(part.registry);
+        // The part's own places of delimiters: the parse's are on its thread.
+        const Window whole(pieces[part.first].begin, pieces[part.last - 1].end);
+        const DelimiterSearchScope searches(whole.View());
         readingPart = true;
         CGenerator builder;
         try {
