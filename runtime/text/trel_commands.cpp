@@ -76,9 +76,15 @@ class PartThreads {
             pending_ = tasks.size();
         }
         wake_.notify_all();
-        here();
+        std::exception_ptr failure;
+        try {
+            here();
+        } catch (...) {
+            failure = std::current_exception();  // raised once the tasks, which use its data, are done
+        }
         std::unique_lock<std::mutex> hold(lock_);
         done_.wait(hold, [this] { return pending_ == 0; });
+        if (failure != nullptr) std::rethrow_exception(failure);
         return true;
     }
 
@@ -305,6 +311,7 @@ void CTrelCommandSplitMultiple::ReadInParts(const TextRange& range) const {
     parent->GetChildren().Reserve(parent->GetChildren().size() + pieces.size());
     for (unsigned p = 1; p < partCount; ++p) parts[p].arena = &generator.AddArena();
     const auto readApart = [&](PartRead& part) {
+        if (part.first == part.last) return;  // a piece larger than a share left the part none
         const RegistryScope scope(part.registry);
         // The part's own places of delimiters: the parse's are on its thread.
         const Window whole(pieces[part.first].begin, pieces[part.last - 1].end);

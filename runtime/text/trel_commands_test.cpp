@@ -373,6 +373,23 @@ TEST(SplitTest, LargeRepeatedSplitGivesTheTreeOfOnePieceAfterTheOther) {
                     "'\n";
     }
     const size_t before = RegisteredNodeCount();
+    // One piece larger than the others together: the parts between it and the rest get no piece.
+    {
+        std::string large = "#";
+        for (int i = 0; i < 30000; ++i) large += "000001ab\r\n";
+        std::string tree = "top[4]\n  M[4]\n  M[4]\n";
+        for (int i = 0; i < 30000; ++i) tree += "    R[4]\n      id[1]='000001'\n      t[1]='ab'\n";
+        for (int i = 0; i < 20; ++i) {
+            large += "#000002cd\r\n";
+            tree += "  M[4]\n    R[4]\n      id[1]='000002'\n      t[1]='cd'\n";
+        }
+        const std::u16string skewed(large.begin(), large.end());
+        CGenerator generator;
+        CTextNode* top = generator.OpenNode(u"top", 4);
+        split.Read(TextRange{Window(skewed), skewed, &generator, true});
+        EXPECT_EQ(Dump(top), tree);
+    }
+    EXPECT_EQ(RegisteredNodeCount(), before);
     for (const bool lasting : {true, false}) {
         {
             CGenerator generator;
