@@ -13,6 +13,8 @@
 #include "platform/console/console.h"
 
 #include <exception>
+#include <future>
+#include <memory>
 
 namespace {
 
@@ -31,7 +33,8 @@ void AppendToDestination(const std::string& destination, Write&& write) {
 
 // The largest group, in units of text, that is parsed while the one before is mapped. A parsed tree
 // takes about six bytes a unit: two of this size, with the documents built and saved beside them,
-// stay within the run's bound of memory; the largest groups are parsed after the one before.
+// stay within the run's bound of memory; the largest groups are parsed after the one before, and
+// their documents built once the one before has been saved and has ended.
 constexpr size_t kLookAheadUnits = size_t{3} << 20;
 
 void PrintProgress(const RunTexts& texts, int64_t units) {
@@ -87,12 +90,13 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
     // Work beside the run's own thread, in the run's order: a group's save and join, then the next
     // group's work file (written from the text the parse reads). The groups are extracted and parsed
     // on a third thread: a small group while the one before is mapped, a large one after it. A group
-    // is mapped while the one before is saved; the run waits for that work before it prints the
-    // group's progress line or reports its failure, and meets what failed in the extraction or the
-    // parse where one group after the other would have, so that what it reports and writes, and in
-    // which order, is what that order gives. The built document ends once saved, and the join reads
-    // the saved file back in pieces.
+    // is mapped while the one before is saved (a large one once that document has ended); the run
+    // waits for that work before it prints the group's progress line or reports its failure, and meets
+    // what failed in the extraction or the parse where one group after the other would have, so that
+    // what it reports and writes, and in which order, is what that order gives. The built document ends
+    // once saved, and the join reads the saved file back in pieces.
     DocumentFrame saving;
+    std::future<void> documentBeforeEnded;  // the document saved last has ended
     BackgroundJob background;
     GroupPreparation preparation(converter, extraction, source.lines);
     if (more) preparation.Start(consumed);
@@ -130,6 +134,10 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
             if (group->parseFailure) std::rethrow_exception(group->parseFailure);
             // The group is mapped while the one before is saved: it writes nothing, and what the
             // background holds ends before the group's progress line and the report of its failure.
+            // A large group's document is built once the one before has ended: two such documents
+            // beside its tree would not stay within the run's bound of memory.
+            if (group->text.size() > kLookAheadUnits && documentBeforeEnded.valid())
+                documentBeforeEnded.wait();
             DocumentFrame frame = CreateDocumentFrame(converter.document);
             GuardMappingCall([&] { mapping->MapBodyGroup(&group->document->generator, frame.root); },
                              [&] {
@@ -141,9 +149,18 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
             preparation.End(std::move(group->document));  // its tree is not needed for the save
             unitsBefore += units;
             saving = std::move(frame);
-            background.Start([&] {
-                SaveWorkDocument(saving, files.groupXml);
-                saving = DocumentFrame();
+            // Told also when the save fails, or is dropped after another failure.
+            auto ended = std::make_shared<std::promise<void>>();
+            documentBeforeEnded = ended->get_future();
+            background.Start([&, ended] {
+                {
+                    const struct Tell {
+                        std::promise<void>& ended;
+                        ~Tell() { ended.set_value(); }
+                    } tell{*ended};
+                    SaveWorkDocument(saving, files.groupXml);
+                    saving = DocumentFrame();
+                }
                 AppendToDestination(destination, [&](LineWriter& out) {
                     if (!join.AppendSavedGroup(files.groupXml, out)) ThrowWorkFileReadError(files.groupXml);
                 });
