@@ -15,6 +15,8 @@
 #include <exception>
 #include <future>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -37,8 +39,67 @@ void AppendToDestination(const std::string& destination, Write&& write) {
 // their documents built once the one before has been saved and has ended.
 constexpr size_t kLookAheadUnits = size_t{3} << 20;
 
+// A group of more text is read in parts of about this many bytes, each parsed while the part before is
+// mapped and ended once mapped: a part's tree and text are what a group's would be, so two stay within
+// the bound of memory whatever a group's size; the group's documents, one a part, are saved and joined
+// in order once all are mapped. A group mapped in parts gives what it gives mapped whole: its document
+// holds one element a unit under its body list, each mapped on its unit alone.
+constexpr GroupPart kFirstPart{int64_t{1} << 20, false};
+
 void PrintProgress(const RunTexts& texts, int64_t units) {
     platform::console::Out().WriteLine("Transformados a xml:  " + DecimalText(units) + texts.progressUnits);
+}
+
+// A group read in parts, mapped.
+struct PartedGroup {
+    std::vector<DocumentFrame> frames;  // the parts' documents in order, none for a part without units
+    int64_t units = 0;
+    int64_t consumed = 0;
+    bool reachedEnd = false;
+    bool more = false;         // a group follows
+    bool nextStarted = false;  // and is being made ready
+};
+
+// Maps the group whose first part is `first`, each part while the next is made ready (a large part
+// after it), and ends every tree it mapped. False when a part failed or cannot be mapped as a part: the
+// run reads the group again whole, and meets there what one group after the other meets.
+// `part` is kept by the caller: a tree ends on the preparation's thread, or once it has stopped.
+bool MapInParts(std::unique_ptr<PreparedGroup>& part, const ConverterDescription& converter,
+                GroupPreparation& preparation, MappingRun& mapping, int64_t bodyLines, PartedGroup& parted) {
+    for (;;) {
+        if (!part->PartGood()) return false;
+        parted.units += part->extracted.units;
+        const bool last = !part->extracted.cut;
+        const bool ahead = part->text.size() <= kLookAheadUnits;
+        if (last) {
+            parted.consumed = part->consumed;
+            parted.reachedEnd = part->extracted.reachedEnd;
+            parted.more = !parted.reachedEnd && parted.units > 0 && parted.consumed < bodyLines;
+        }
+        const auto startNext = [&] {
+            if (!last) {
+                preparation.Start(part->consumed, GroupPart{kFirstPart.bytes, true},
+                                  converter.unit.groupSize - static_cast<int32_t>(parted.units));
+            } else if (parted.more) {
+                preparation.Start(part->consumed, kFirstPart);
+                parted.nextStarted = true;
+            }
+        };
+        if (ahead) startNext();
+        if (part->extracted.units > 0) {
+            DocumentFrame frame = CreateDocumentFrame(converter.document);
+            try {
+                mapping.MapBodyGroup(&part->document->generator, frame.root);
+            } catch (...) {
+                return false;
+            }
+            parted.frames.push_back(std::move(frame));
+        }
+        preparation.End(std::move(part->document));
+        if (!ahead) startNext();
+        if (last) return true;
+        part = preparation.Take();
+    }
 }
 
 }  // namespace
@@ -89,17 +150,46 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
     Empty(files.groupInput);
     // Work beside the run's own thread, in the run's order: a group's save and join, then the next
     // group's work file (written from the text the parse reads). The groups are extracted and parsed
-    // on a third thread: a small group while the one before is mapped, a large one after it. A group
-    // is mapped while the one before is saved (a large one once that document has ended); the run
-    // waits for that work before it prints the group's progress line or reports its failure, and meets
-    // what failed in the extraction or the parse where one group after the other would have, so that
-    // what it reports and writes, and in which order, is what that order gives. The built document ends
-    // once saved, and the join reads the saved file back in pieces.
-    DocumentFrame saving;
-    std::future<void> documentBeforeEnded;  // the document saved last has ended
+    // on a third thread: a small group while the one before is mapped, a large one after it; a group of
+    // more than a part's text in parts, each while the part before is mapped, and read again whole
+    // when a part fails. A group is mapped while the one before is saved (a large one once that
+    // document has ended); the run waits for that work before it prints the group's progress line or
+    // reports its failure, and meets what failed in the extraction or the parse where one group after
+    // the other would have, so that what it reports and writes, and in which order, is what that order
+    // gives. The built document ends once saved, and the join reads the saved file back in pieces.
+    std::vector<DocumentFrame> saving;
+    std::future<void> documentBeforeEnded;  // the documents saved last have ended
     BackgroundJob background;
     GroupPreparation preparation(converter, extraction, source.lines);
-    if (more) preparation.Start(consumed);
+    // The group's documents are saved and joined in order, while the next group is mapped.
+    const auto saveAndJoin = [&](std::vector<DocumentFrame> frames) {
+        saving = std::move(frames);
+        // Told also when a save fails, or is dropped after another failure.
+        auto ended = std::make_shared<std::promise<void>>();
+        documentBeforeEnded = ended->get_future();
+        background.Start([&, ended] {
+            struct Tell {
+                std::promise<void>& ended;
+                bool told = false;
+                void Now() {
+                    if (!std::exchange(told, true)) ended.set_value();
+                }
+                ~Tell() { Now(); }
+            } tell{*ended};
+            for (DocumentFrame& frame : saving) {
+                SaveWorkDocument(frame, files.groupXml);
+                frame = DocumentFrame();
+                if (&frame == &saving.back()) tell.Now();
+                AppendToDestination(destination, [&](LineWriter& out) {
+                    if (!join.AppendSavedGroup(files.groupXml, out)) ThrowWorkFileReadError(files.groupXml);
+                });
+            }
+            saving.clear();
+            Empty(files.groupInput);
+            Empty(files.groupXml);
+        });
+    };
+    if (more) preparation.Start(consumed, kFirstPart);
     while (more) {
         bool queued = false;  // the group's work file is queued
         bool waited = false;  // and was waited for (what failed there is the run's failure)
@@ -114,6 +204,36 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
         std::unique_ptr<PreparedGroup> group;
         try {
             group = preparation.Take();
+            if (group->extracted.cut) {
+                const GroupExtraction::Place before = group->before;
+                const int64_t consumedBefore = group->consumedBefore;
+                if (group->text.size() > kLookAheadUnits && documentBeforeEnded.valid())
+                    documentBeforeEnded.wait();
+                PartedGroup parted;
+                bool mapped = false;
+                try {
+                    mapped = MapInParts(group, converter, preparation, *mapping, source.bodyLines, parted);
+                } catch (...) {
+                    // a part could not even be made: the group read whole meets it again
+                }
+                if (mapped) {
+                    units = parted.units;
+                    consumed = parted.consumed;
+                    more = parted.more;
+                    queued = true;
+                    settle();
+                    unitsBefore += units;
+                    saveAndJoin(std::move(parted.frames));
+                    if (more && !parted.nextStarted) preparation.Start(consumed, kFirstPart);
+                    continue;
+                }
+                parted.frames.clear();
+                preparation.Stop();
+                group.reset();
+                extraction.ReturnTo(before);
+                preparation.Start(consumedBefore);
+                group = preparation.Take();
+            }
             if (group->extractionFailure) std::rethrow_exception(group->extractionFailure);
             units = group->extracted.units;
             consumed = group->consumed;
@@ -121,7 +241,7 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
             const bool failed = group->decodingFailure || group->parseFailure;
             // A group decoded with a warning is not looked ahead of: the next one's would come early.
             const bool ahead = more && !failed && group->encodesBack && group->text.size() <= kLookAheadUnits;
-            if (ahead) preparation.Start(consumed);
+            if (ahead) preparation.Start(consumed, kFirstPart);
             queued = true;
             // The file is written from the text the document keeps, or from the bytes when they were kept.
             background.Start([&files, &prepared = *group] {
@@ -148,26 +268,10 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
             settle();
             preparation.End(std::move(group->document));  // its tree is not needed for the save
             unitsBefore += units;
-            saving = std::move(frame);
-            // Told also when the save fails, or is dropped after another failure.
-            auto ended = std::make_shared<std::promise<void>>();
-            documentBeforeEnded = ended->get_future();
-            background.Start([&, ended] {
-                {
-                    const struct Tell {
-                        std::promise<void>& ended;
-                        ~Tell() { ended.set_value(); }
-                    } tell{*ended};
-                    SaveWorkDocument(saving, files.groupXml);
-                    saving = DocumentFrame();
-                }
-                AppendToDestination(destination, [&](LineWriter& out) {
-                    if (!join.AppendSavedGroup(files.groupXml, out)) ThrowWorkFileReadError(files.groupXml);
-                });
-                Empty(files.groupInput);
-                Empty(files.groupXml);
-            });
-            if (more && !ahead) preparation.Start(consumed);
+            std::vector<DocumentFrame> frames;
+            frames.push_back(std::move(frame));
+            saveAndJoin(std::move(frames));
+            if (more && !ahead) preparation.Start(consumed, kFirstPart);
         } catch (...) {
             // A group made ready ahead is dropped first: its tree ends while no other is parsed.
             preparation.Stop();

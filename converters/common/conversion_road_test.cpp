@@ -154,10 +154,12 @@ const ConverterDescription& InsertingItems() {
 }
 
 // A source of the header, one item line per id with a sub line after every second, and the trailer.
-std::string Source(const std::vector<std::string>& ids) {
+// Long notes make groups that are read in parts: the mapping writes the ids alone, so that what the run
+// writes and prints is the same.
+std::string Source(const std::vector<std::string>& ids, std::size_t noteWidth = 0) {
     std::string text = "01HEAD\r\n";
     for (std::size_t i = 0; i < ids.size(); ++i) {
-        text += "IT" + ids[i] + " note  \r\n";
+        text += "IT" + ids[i] + " note  " + std::string(noteWidth, 'n') + "\r\n";
         if (i % 2 == 1) text += "SB1234\r\n";
     }
     return text + "90" + std::to_string(ids.size()) + "\r\n";
@@ -177,6 +179,17 @@ Console Capture(Convert&& convert) {
     run.out = testing::internal::GetCapturedStdout();
     run.err = testing::internal::GetCapturedStderr();
     return run;
+}
+
+// Notes of this width put two items at most in a part.
+constexpr std::size_t kLongNotes = std::size_t{600} << 10;
+
+// `text` with the notes of Source(ids, noteWidth).
+std::string WithNotes(std::string text, std::size_t noteWidth) {
+    const std::string note = " note  ";
+    for (std::size_t at = text.find(note); at != std::string::npos; at = text.find(note, at + 1))
+        text.insert(at + note.size(), noteWidth, 'n');
+    return text;
 }
 
 std::size_t Count(const std::string& text, const std::string& what) {
@@ -204,29 +217,36 @@ TEST(ConversionRoadTest, GroupsCountTheLinesTheTaggingWroteAndEveryUnitOnce) {
         EXPECT_TRUE(xml.ends_with("\t\t<item>007</item>\r\n  </items>\r\n</list>\r\n")) << xml;
         for (const char* file : {"t_head", "t_head.xml", "t_body", "t_group", "t_group.xml", "t_unit"})
             EXPECT_FALSE(Exists(file)) << file;
+        ScratchDirectory parted;
+        ScratchDirectory::Write("src", Source(ids, kLongNotes));
+        const Console partedRun = Capture([&] { RunConversion(*converter, "src", "out.xml"); });
+        EXPECT_EQ(partedRun.out, run.out);
+        EXPECT_EQ(ScratchDirectory::Read("out.xml"), xml);
     }
 }
 
 TEST(ConversionRoadTest, FailingUnitIsFoundMappingEachUnitOnFreshState) {
-    ScratchDirectory dir;
-    ScratchDirectory::Write("src", Source({"001", "002", "003", "004", "bad", "006", "007"}));
-    const Console run = Capture([] {
-        try {
-            RunConversion(PlainItems(), "src", "out.xml");
-            ADD_FAILURE() << "no failure";
-        } catch (const VevedIz& e) {
-            EXPECT_EQ(e.code, VevedIz::kCancelled);
-        }
-    });
-    // The fifth item, second in the second group; the run's own object had mapped a group before.
-    EXPECT_TRUE(
-        run.out.ends_with("Transformados a xml:  3 items\n\nError detectado en ..... Registro:\n"
-                          "  - Item no. 5\n  - Id 'bad'\n  - Tipo Registro ..... 'ITEM'\n\n"))
-        << run.out;
-    EXPECT_EQ(run.err, "Exception: bad item\n");
-    EXPECT_EQ(ScratchDirectory::Read("t_unit"), "01HEAD\r\n@#ITbad note  \r\n907\r\n");
-    for (const char* file : {"t_head", "t_head.xml", "t_body", "t_group", "t_group.xml"})
-        EXPECT_FALSE(Exists(file)) << file;
+    for (const std::size_t notes : {std::size_t{0}, kLongNotes}) {
+        ScratchDirectory dir;
+        ScratchDirectory::Write("src", Source({"001", "002", "003", "004", "bad", "006", "007"}, notes));
+        const Console run = Capture([] {
+            try {
+                RunConversion(PlainItems(), "src", "out.xml");
+                ADD_FAILURE() << "no failure";
+            } catch (const VevedIz& e) {
+                EXPECT_EQ(e.code, VevedIz::kCancelled);
+            }
+        });
+        // The fifth item, second in the second group; the run's own object had mapped a group before.
+        EXPECT_TRUE(
+            run.out.ends_with("Transformados a xml:  3 items\n\nError detectado en ..... Registro:\n"
+                              "  - Item no. 5\n  - Id 'bad'\n  - Tipo Registro ..... 'ITEM'\n\n"))
+            << run.out;
+        EXPECT_EQ(run.err, "Exception: bad item\n");
+        EXPECT_EQ(ScratchDirectory::Read("t_unit"), WithNotes("01HEAD\r\n@#ITbad note  \r\n907\r\n", notes));
+        for (const char* file : {"t_head", "t_head.xml", "t_body", "t_group", "t_group.xml"})
+            EXPECT_FALSE(Exists(file)) << file;
+    }
 }
 
 TEST(ConversionRoadTest, InternalErrorPassesUnreportedAndLeavesTheWorkFiles) {
@@ -250,11 +270,12 @@ TEST(ConversionRoadTest, InternalErrorPassesUnreportedAndLeavesTheWorkFiles) {
 
 // A group is parsed while the one before it is mapped: what fails in either is met where one group
 // after the other meets it. A failing parse comes after its group's progress line; a group whose
-// mapping fails ends the run before the next group, whose parse failure is never seen.
+// mapping fails ends the run before the next group, whose parse failure is never seen. A group read in
+// parts fails as it fails read whole, whichever part fails and however.
 TEST(ConversionRoadTest, FailuresComeInTheOrderOfOneGroupAfterTheOther) {
     struct Case {
         std::vector<std::string> ids;
-        std::string out;        // what the run prints after the greeting lines
+        std::string out;  // what the run prints after the greeting lines
         std::string err;
         std::string groupFile;  // the group work file left behind; empty: none
     };
@@ -265,33 +286,42 @@ TEST(ConversionRoadTest, FailuresComeInTheOrderOfOneGroupAfterTheOther) {
          "Error: Parse error: item err\n",
          "01HEAD\r\n@#ITerr note  \r\n@#IT008 note  \r\nSB1234\r\n908\r\n"},
         {{"001", "002", "003", "004", "bad", "006", "err", "008"},
-         "Transformados a xml:  3 items\nTransformados a xml:  3 items\n\nError detectado en ..... Registro:\n"
+         "Transformados a xml:  3 items\nTransformados a xml:  3 items\n\nError detectado en ..... "
+         "Registro:\n"
          "  - Item no. 5\n  - Id 'bad'\n  - Tipo Registro ..... 'ITEM'\n\n",
-         "Exception: bad item\n", ""},
+         "Exception: bad item\n",
+         ""},
         {{"001", "002", "003", "bug", "005", "006", "err", "008"},
          "Transformados a xml:  3 items\nTransformados a xml:  3 items\n",
          "Exceptionstd: internal error: no such slot\n",
          "01HEAD\r\n@#ITbug note  \r\nSB1234\r\n@#IT005 note  \r\n@#IT006 note  \r\nSB1234\r\n908\r\n"},
+        // Read in parts, the item failing its mapping is in the part before the one failing its parse.
+        {{"001", "002", "003", "bad", "005", "err", "007"},
+         "Transformados a xml:  3 items\nTransformados a xml:  3 items\n",
+         "Error: Parse error: item err\n",
+         "01HEAD\r\n@#ITbad note  \r\nSB1234\r\n@#IT005 note  \r\n@#ITerr note  \r\nSB1234\r\n907\r\n"},
     };
-    for (const Case& c : cases) {
-        ScratchDirectory dir;
-        ScratchDirectory::Write("src", Source(c.ids));
-        const Console run = Capture([] {
-            try {
-                RunConversion(ParseFailingItems(), "src", "out.xml");
-                ADD_FAILURE() << "no failure";
-            } catch (const VevedIz& e) {
-                EXPECT_EQ(e.code, VevedIz::kCancelled);
-            } catch (...) {
-                ReportEntryPointException();
+    for (const std::size_t notes : {std::size_t{0}, kLongNotes}) {
+        for (const Case& c : cases) {
+            ScratchDirectory dir;
+            ScratchDirectory::Write("src", Source(c.ids, notes));
+            const Console run = Capture([] {
+                try {
+                    RunConversion(ParseFailingItems(), "src", "out.xml");
+                    ADD_FAILURE() << "no failure";
+                } catch (const VevedIz& e) {
+                    EXPECT_EQ(e.code, VevedIz::kCancelled);
+                } catch (...) {
+                    ReportEntryPointException();
+                }
+            });
+            EXPECT_EQ(run.out, "\n\nIniciando transformacion\n" + c.out) << c.ids[4] << c.ids[6] << notes;
+            EXPECT_EQ(run.err, c.err);
+            if (c.groupFile.empty()) {
+                EXPECT_FALSE(Exists("t_group"));
+            } else {
+                EXPECT_EQ(ScratchDirectory::Read("t_group"), WithNotes(c.groupFile, notes));
             }
-        });
-        EXPECT_EQ(run.out, "\n\nIniciando transformacion\n" + c.out) << c.ids[4] << c.ids[6];
-        EXPECT_EQ(run.err, c.err);
-        if (c.groupFile.empty()) {
-            EXPECT_FALSE(Exists("t_group"));
-        } else {
-            EXPECT_EQ(ScratchDirectory::Read("t_group"), c.groupFile);
         }
     }
 }

@@ -28,21 +28,26 @@ ExtractedGroup GroupExtraction::ExtractUnits(const std::string& groupFile, int32
 }
 
 ExtractedGroup GroupExtraction::ExtractGroup(const std::function<void(std::string_view)>& take,
-                                             const HeaderAndTrailer& lines, int32_t groupSize, int64_t& consumed) {
+                                             const HeaderAndTrailer& lines, int32_t groupSize,
+                                             int64_t& consumed, GroupPart part) {
     LineWriter out;
     out.OpenPieces(take);
     out.WriteLine(lines.header);
-    const ExtractedGroup group = CopyUnits(out, groupSize, consumed);
+    const ExtractedGroup group = CopyUnits(out, groupSize, consumed, part);
     out.WriteLine(lines.trailer);
     out.Close();
     return group;
 }
 
 // The lines are streamed straight into `out`; only the resume offset is kept between calls.
-ExtractedGroup GroupExtraction::CopyUnits(LineWriter& out, int32_t groupSize, int64_t& consumed) {
+// A continuing part starts on the line that ended the part before, as the loop over the group's units
+// would go on: nothing of a group's start (empty lines, text before the marker) applies.
+ExtractedGroup GroupExtraction::CopyUnits(LineWriter& out, int32_t groupSize, int64_t& consumed,
+                                          GroupPart part) {
     LineReader in;
     if (!in.Open(bodyFile_) || !in.Seek(nextGroup_)) ThrowWorkFileReadError(bodyFile_);
-    groupStart_ = nextGroup_;
+    const bool starts = !part.continuing;
+    if (starts) groupStart_ = nextGroup_;
     // In pieces of some megabytes: each call costs the kernel a pass over every processor's page lists.
     constexpr int64_t kForgetAtLeast = int64_t{16} << 20;
     if (groupStart_ - forgotten_ >= kForgetAtLeast) {
@@ -57,6 +62,7 @@ ExtractedGroup GroupExtraction::CopyUnits(LineWriter& out, int32_t groupSize, in
     int64_t lineStart = in.Position();
     bool broken = in.ReadLine(line);
     ExtractedGroup group;
+    int64_t copied = 0;  // the part's bytes, line breaks counted
     if (groupSize > 0) {
         for (;;) {
             if (line.starts_with("01")) {
@@ -66,7 +72,7 @@ ExtractedGroup GroupExtraction::CopyUnits(LineWriter& out, int32_t groupSize, in
             }
             // Empty lines before the first unit belong to none: passed over, and the group (and the
             // report of its first unit) starts at the unit's own line.
-            if (group.units == 0 && broken && line.empty()) {
+            if (starts && group.units == 0 && broken && line.empty()) {
                 while (broken && line.empty()) {
                     lineStart = in.Position();
                     broken = in.ReadLine(line);
@@ -79,7 +85,8 @@ ExtractedGroup GroupExtraction::CopyUnits(LineWriter& out, int32_t groupSize, in
                 group.reachedEnd = true;
                 break;
             }
-            if (group.units == 0 && copyGroupStartFromMarker_) {
+            copied += static_cast<int64_t>(line.size()) + 2;
+            if (starts && group.units == 0 && copyGroupStartFromMarker_) {
                 const std::size_t marker = line.find(unitMarker_);
                 out.WriteLine(std::string_view(line).substr(marker == std::string::npos ? 0 : marker));
             } else {
@@ -92,6 +99,7 @@ ExtractedGroup GroupExtraction::CopyUnits(LineWriter& out, int32_t groupSize, in
                 broken = in.ReadLine(line);
                 if (IsTrailer(line) || opensUnit(line) || !broken) break;
                 ++consumed;
+                copied += static_cast<int64_t>(line.size()) + 2;
                 unitLines_->Copy(line, out);
             }
             ++consumed;
@@ -100,6 +108,10 @@ ExtractedGroup GroupExtraction::CopyUnits(LineWriter& out, int32_t groupSize, in
                 break;
             }
             if (group.units == groupSize) break;
+            if (part.bytes > 0 && copied >= part.bytes) {
+                group.cut = true;
+                break;
+            }
         }
     }
     if (in.Failed()) ThrowWorkFileReadError(bodyFile_);

@@ -28,6 +28,15 @@ struct HeaderAndTrailer {
 struct ExtractedGroup {
     int64_t units = 0;        // the units copied
     bool reachedEnd = false;  // the extraction met the trailer line or the end of the body file
+    bool cut = false;         // it stopped at its part's size, before the group's last unit
+};
+
+// A group extracted in parts, each a group's text of its own (header line, units, trailer line) that
+// the syntax parses as it parses a group: a part ends after the unit that brings the bytes copied to
+// `bytes` (0: no limit); a continuing part goes on with the group the part before began.
+struct GroupPart {
+    int64_t bytes = 0;
+    bool continuing = false;
 };
 
 class GroupExtraction {
@@ -50,8 +59,10 @@ class GroupExtraction {
     ExtractedGroup WriteGroupFile(const std::string& groupFile, const HeaderAndTrailer& lines,
                                   int32_t groupSize, int64_t& consumed, LineWriter::Mode headerMode);
     // The same group as the bytes WriteGroupFile gives an empty file, handed to `take` piece by piece.
-    ExtractedGroup ExtractGroup(const std::function<void(std::string_view)>& take, const HeaderAndTrailer& lines,
-                                int32_t groupSize, int64_t& consumed);
+    // With a part, only the units up to its end, groupSize counting those the part still may take.
+    ExtractedGroup ExtractGroup(const std::function<void(std::string_view)>& take,
+                                const HeaderAndTrailer& lines, int32_t groupSize, int64_t& consumed,
+                                GroupPart part = {});
 
     // The next extraction starts again where the last group started: the failing-unit search.
     void RestartGroup() { nextGroup_ = groupStart_; }
@@ -71,7 +82,7 @@ class GroupExtraction {
     }
 
   private:
-    ExtractedGroup CopyUnits(LineWriter& out, int32_t groupSize, int64_t& consumed);
+    ExtractedGroup CopyUnits(LineWriter& out, int32_t groupSize, int64_t& consumed, GroupPart part = {});
 
     std::string bodyFile_;
     std::string unitMarker_;

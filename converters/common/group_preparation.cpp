@@ -4,11 +4,12 @@
 
 namespace {
 
-void Prepare(PreparedGroup& g, const ConverterDescription& converter, GroupExtraction& extraction,
-             const HeaderAndTrailer& lines, BackgroundJob& ending) {
+void Prepare(PreparedGroup& g, int32_t units, const ConverterDescription& converter,
+             GroupExtraction& extraction, const HeaderAndTrailer& lines, BackgroundJob& ending) {
     try {
+        g.before = extraction.Where();
         g.extracted = extraction.ExtractGroup([&](std::string_view piece) { g.decoder.Take(piece); }, lines,
-                                              converter.unit.groupSize, g.consumed);
+                                              units, g.consumed, g.part);
         g.place = extraction.Where();
         g.document = converter.newDocument();
     } catch (...) {
@@ -21,6 +22,15 @@ void Prepare(PreparedGroup& g, const ConverterDescription& converter, GroupExtra
         g.decodingFailure = std::current_exception();
         return;
     }
+    if (g.part.continuing || g.extracted.cut) {
+        if (!g.encodesBack) return;  // the run reads the group whole
+        try {
+            WriteWorkText(converter.files.groupInput, g.text);
+        } catch (...) {
+            g.workFileFailure = std::current_exception();
+            return;
+        }
+    }
     try {
         ending.Wait();  // the tree before has left the table
         if (!g.text.empty()) g.document->Parse(g.text);
@@ -31,14 +41,17 @@ void Prepare(PreparedGroup& g, const ConverterDescription& converter, GroupExtra
 
 }  // namespace
 
-void GroupPreparation::Start(int64_t consumed) {
-    thread_.Start([this, consumed] {
+void GroupPreparation::Start(int64_t consumed, GroupPart part, int32_t units) {
+    if (!part.continuing) units = converter_.unit.groupSize;
+    thread_.Start([this, consumed, part, units] {
         std::unique_ptr<PreparedGroup> group;
         std::exception_ptr failure;
         try {
             group = std::make_unique<PreparedGroup>();
+            group->part = part;
+            group->consumedBefore = consumed;
             group->consumed = consumed;
-            Prepare(*group, converter_, extraction_, lines_, ending_);
+            Prepare(*group, units, converter_, extraction_, lines_, ending_);
         } catch (...) {
             failure = std::current_exception();  // not even the group could be made
         }

@@ -20,9 +20,12 @@
 #include "runtime/text/text_document.h"
 
 struct PreparedGroup {
+    GroupPart part;  // what was asked: a whole group, or a part of one
     ExtractedGroup extracted;
-    int64_t consumed = 0;          // the run's count of body lines read, after the group
-    GroupExtraction::Place place;  // where the extraction stood after the group
+    int64_t consumedBefore = 0;     // the run's count of body lines read, before the group
+    int64_t consumed = 0;           // and after it
+    GroupExtraction::Place before;  // where the extraction stood before the group
+    GroupExtraction::Place place;   // and after it
     WorkTextDecoder decoder;
     std::unique_ptr<quorix::text::trel::CTextDocument> document;  // keeps the text
     std::u16string_view text;                                     // what the document parsed
@@ -30,6 +33,14 @@ struct PreparedGroup {
     std::exception_ptr extractionFailure;  // the extraction, or making the document, failed
     std::exception_ptr decodingFailure;
     std::exception_ptr parseFailure;
+    // A part's text is the group work file's while the part is read (a whole group's is written by the
+    // run): writing it failed.
+    std::exception_ptr workFileFailure;
+
+    // A part is mapped as a part only when nothing failed and its text gives its bytes again.
+    bool PartGood() const {
+        return !extractionFailure && !decodingFailure && !parseFailure && !workFileFailure && encodesBack;
+    }
 };
 
 class GroupPreparation {
@@ -43,8 +54,9 @@ class GroupPreparation {
     // Waits for the thread; a group made ready and not taken ends.
     ~GroupPreparation() { Stop(); }
 
-    // Makes the next group ready, the run having read `consumed` body lines before it.
-    void Start(int64_t consumed);
+    // Makes the next group ready, the run having read `consumed` body lines before it: a whole group,
+    // or a part of `units` units at most.
+    void Start(int64_t consumed, GroupPart part = {}, int32_t units = 0);
     // The group Start made ready, once it is.
     std::unique_ptr<PreparedGroup> Take();
     // Ends the document's tree, after what was asked before; the document's text is not read again.
