@@ -39,12 +39,18 @@ void AppendToDestination(const std::string& destination, Write&& write) {
 // their documents built once the one before has been saved and has ended.
 constexpr size_t kLookAheadUnits = size_t{3} << 20;
 
-// A group of more text is read in parts of about this many bytes, each parsed while the part before is
-// mapped and ended once mapped: a part's tree and text are what a group's would be, so two stay within
+// After a group of more text than that, the next is read in parts of about this many bytes, each
+// parsed while the part before is mapped and ended once mapped: two parts' trees and texts stay within
 // the bound of memory whatever a group's size; the group's documents, one a part, are saved and joined
 // in order once all are mapped. A group mapped in parts gives what it gives mapped whole: its document
-// holds one element a unit under its body list, each mapped on its unit alone.
-constexpr GroupPart kFirstPart{int64_t{1} << 20, false};
+// holds one element a unit under its body list, each mapped on its unit alone. Smaller groups are read
+// whole: one parsed while the one before is mapped costs less than the same in parts.
+constexpr int64_t kPartBytes = int64_t{1} << 20;
+
+// How the group after one of `textUnits` is read.
+GroupPart NextGroupRead(size_t textUnits) {
+    return textUnits > kLookAheadUnits ? GroupPart{kPartBytes, false} : GroupPart{};
+}
 
 void PrintProgress(const RunTexts& texts, int64_t units) {
     platform::console::Out().WriteLine("Transformados a xml:  " + DecimalText(units) + texts.progressUnits);
@@ -78,10 +84,10 @@ bool MapInParts(std::unique_ptr<PreparedGroup>& part, const ConverterDescription
         }
         const auto startNext = [&] {
             if (!last) {
-                preparation.Start(part->consumed, GroupPart{kFirstPart.bytes, true},
+                preparation.Start(part->consumed, GroupPart{kPartBytes, true},
                                   converter.unit.groupSize - static_cast<int32_t>(parted.units));
             } else if (parted.more) {
-                preparation.Start(part->consumed, kFirstPart);
+                preparation.Start(part->consumed, GroupPart{kPartBytes, false});
                 parted.nextStarted = true;
             }
         };
@@ -189,7 +195,7 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
             Empty(files.groupXml);
         });
     };
-    if (more) preparation.Start(consumed, kFirstPart);
+    if (more) preparation.Start(consumed);
     while (more) {
         bool queued = false;  // the group's work file is queued
         bool waited = false;  // and was waited for (what failed there is the run's failure)
@@ -224,7 +230,8 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
                     settle();
                     unitsBefore += units;
                     saveAndJoin(std::move(parted.frames));
-                    if (more && !parted.nextStarted) preparation.Start(consumed, kFirstPart);
+                    if (more && !parted.nextStarted)
+                        preparation.Start(consumed, GroupPart{kPartBytes, false});
                     continue;
                 }
                 parted.frames.clear();
@@ -241,7 +248,8 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
             const bool failed = group->decodingFailure || group->parseFailure;
             // A group decoded with a warning is not looked ahead of: the next one's would come early.
             const bool ahead = more && !failed && group->encodesBack && group->text.size() <= kLookAheadUnits;
-            if (ahead) preparation.Start(consumed, kFirstPart);
+            const GroupPart next = NextGroupRead(group->text.size());
+            if (ahead) preparation.Start(consumed, next);
             queued = true;
             // The file is written from the text the document keeps, or from the bytes when they were kept.
             background.Start([&files, &prepared = *group] {
@@ -271,7 +279,7 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
             std::vector<DocumentFrame> frames;
             frames.push_back(std::move(frame));
             saveAndJoin(std::move(frames));
-            if (more && !ahead) preparation.Start(consumed, kFirstPart);
+            if (more && !ahead) preparation.Start(consumed, next);
         } catch (...) {
             // A group made ready ahead is dropped first: its tree ends while no other is parsed.
             preparation.Stop();

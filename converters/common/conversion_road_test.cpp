@@ -181,8 +181,9 @@ Console Capture(Convert&& convert) {
     return run;
 }
 
-// Notes of this width put two items at most in a part.
-constexpr std::size_t kLongNotes = std::size_t{600} << 10;
+// Notes of this width make a group of three more text than is read whole after a group as large, and
+// put each item in a part of its own.
+constexpr std::size_t kLongNotes = std::size_t{1200} << 10;
 
 // `text` with the notes of Source(ids, noteWidth).
 std::string WithNotes(std::string text, std::size_t noteWidth) {
