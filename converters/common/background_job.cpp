@@ -29,12 +29,13 @@ BackgroundJob::~BackgroundJob() {
 
 void BackgroundJob::Start(std::function<void()> work) {
     {
+        // Under the lock: pieces may be given from several threads.
         const std::lock_guard<std::mutex> hold(lock_);
         if (failure_ == nullptr) queue_.push_back(std::move(work));
-    }
-    if (!thread_.joinable()) {
-        ShareOneHeap();
-        thread_ = std::thread([this] { Run(); });
+        if (!thread_.joinable()) {
+            ShareOneHeap();
+            thread_ = std::thread([this] { Run(); });
+        }
     }
     changed_.notify_all();
 }

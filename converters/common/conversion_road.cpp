@@ -12,9 +12,11 @@
 #include "converters/common/work_files.h"
 #include "platform/console/console.h"
 
+#include <deque>
 #include <exception>
 #include <future>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -39,17 +41,19 @@ void AppendToDestination(const std::string& destination, Write&& write) {
 // their documents built once the one before has been saved and has ended.
 constexpr size_t kLookAheadUnits = size_t{3} << 20;
 
-// After a group of more text than that, the next is read in parts of about this many bytes, each
-// parsed while the part before is mapped and ended once mapped: two parts' trees and texts stay within
-// the bound of memory whatever a group's size; the group's documents, one a part, are saved and joined
-// in order once all are mapped. A group mapped in parts gives what it gives mapped whole: its document
-// holds one element a unit under its body list, each mapped on its unit alone. Smaller groups are read
-// whole: one parsed while the one before is mapped costs less than the same in parts.
-constexpr int64_t kPartBytes = int64_t{1} << 20;
+// The first group, and one after a group of more text than that, is read in parts of about this many
+// bytes, each parsed while the parts before are mapped and ended once mapped and saved: a few parts'
+// trees and texts stay within the bound of memory whatever a group's size, and the group's document is
+// never whole. The parts' saved documents are joined in order once all are mapped. A group mapped in
+// parts gives what it gives mapped whole: its document holds one element a unit under its body list,
+// each mapped on its unit alone. After a smaller group the next is read whole, cut only where it
+// outgrows the look-ahead: one parsed while the one before is mapped costs less than the same in parts.
+constexpr int64_t kPartBytes = int64_t{512} << 10;
+constexpr GroupPart kFirstGroupRead{kPartBytes, false};
 
 // How the group after one of `textUnits` is read.
 GroupPart NextGroupRead(size_t textUnits) {
-    return textUnits > kLookAheadUnits ? GroupPart{kPartBytes, false} : GroupPart{};
+    return GroupPart{textUnits > kLookAheadUnits ? kPartBytes : static_cast<int64_t>(kLookAheadUnits), false};
 }
 
 void PrintProgress(const RunTexts& texts, int64_t units) {
@@ -58,53 +62,120 @@ void PrintProgress(const RunTexts& texts, int64_t units) {
 
 // A group read in parts, mapped.
 struct PartedGroup {
-    std::vector<DocumentFrame> frames;  // the parts' documents in order, none for a part without units
+    // The parts' documents in order as the save gives them (none for a part without units): a part's
+    // document ends once mapped and saved, so that a group's is never whole.
+    std::deque<std::string> saved;
     int64_t units = 0;
+    size_t textUnits = 0;
     int64_t consumed = 0;
     bool reachedEnd = false;
     bool more = false;         // a group follows
     bool nextStarted = false;  // and is being made ready
 };
 
-// Maps the group whose first part is `first`, each part while the next is made ready (a large part
-// after it), and ends every tree it mapped. False when a part failed or cannot be mapped as a part: the
-// run reads the group again whole, and meets there what one group after the other meets.
-// `part` is kept by the caller: a tree ends on the preparation's thread, or once it has stopped.
-bool MapInParts(std::unique_ptr<PreparedGroup>& part, const ConverterDescription& converter,
-                GroupPreparation& preparation, MappingRun& mapping, int64_t bodyLines, PartedGroup& parted) {
-    for (;;) {
-        if (!part->PartGood()) return false;
+// A thread that maps parts, with a mapping object of its own: the body mapping keeps nothing from one
+// call to the next, nor reads what the header's left in the run's object.
+struct MappingLane {
+    std::unique_ptr<MappingRun> mapping;
+    std::unique_ptr<PreparedGroup> part;  // the part it maps
+    BackgroundJob job;
+};
+
+// Waits for the lane's part; false when its mapping failed.
+bool Settle(MappingLane& lane) {
+    try {
+        lane.job.Wait();
+    } catch (...) {
+        return false;
+    }
+    return true;
+}
+
+bool SettleAll(std::vector<MappingLane>& lanes) {
+    bool mapped = true;
+    for (MappingLane& lane : lanes) mapped = Settle(lane) && mapped;
+    return mapped;
+}
+
+// Maps the group whose first part is `part` on the lanes in turn, each part while the next is made
+// ready (a large part once it has ended), and ends every tree it mapped. False when a part failed or
+// cannot be mapped as a part: the run reads the group again whole, and meets there what one group after
+// the other meets. `part` is kept by the caller: a tree ends on the preparation's thread, or once it has
+// stopped.
+bool MapPartsOnLanes(std::unique_ptr<PreparedGroup>& part, const ConverterDescription& converter,
+                     GroupPreparation& preparation, std::vector<MappingLane>& lanes, int64_t bodyLines,
+                     PartedGroup& parted) {
+    const auto settleAll = [&] { return SettleAll(lanes); };
+    for (size_t turn = 0;; ++turn) {
+        if (!part->PartGood()) {
+            settleAll();
+            return false;
+        }
         parted.units += part->extracted.units;
+        parted.textUnits += part->text.size();
         const bool last = !part->extracted.cut;
         const bool ahead = part->text.size() <= kLookAheadUnits;
+        const int64_t consumed = part->consumed;
         if (last) {
-            parted.consumed = part->consumed;
+            parted.consumed = consumed;
             parted.reachedEnd = part->extracted.reachedEnd;
-            parted.more = !parted.reachedEnd && parted.units > 0 && parted.consumed < bodyLines;
+            parted.more = !parted.reachedEnd && parted.units > 0 && consumed < bodyLines;
         }
         const auto startNext = [&] {
             if (!last) {
-                preparation.Start(part->consumed, GroupPart{kPartBytes, true},
+                preparation.Start(consumed, GroupPart{kPartBytes, true},
                                   converter.unit.groupSize - static_cast<int32_t>(parted.units));
             } else if (parted.more) {
-                preparation.Start(part->consumed, GroupPart{kPartBytes, false});
+                preparation.Start(consumed, NextGroupRead(parted.textUnits));
                 parted.nextStarted = true;
             }
         };
         if (ahead) startNext();
-        if (part->extracted.units > 0) {
-            DocumentFrame frame = CreateDocumentFrame(converter.document);
-            try {
-                mapping.MapBodyGroup(&part->document->generator, frame.root);
-            } catch (...) {
-                return false;
-            }
-            parted.frames.push_back(std::move(frame));
+        MappingLane& lane = lanes[turn % lanes.size()];
+        if (!Settle(lane)) {
+            settleAll();
+            return false;
         }
-        preparation.End(std::move(part->document));
+        if (part->extracted.units > 0) {
+            std::string& saved = parted.saved.emplace_back();
+            lane.part = std::move(part);
+            // The tree ends as soon as it is mapped, so that the next parts' texts and trees take its room.
+            lane.job.Start([&lane, &preparation, &converter, &saved] {
+                std::exception_ptr failure;
+                try {
+                    const DocumentFrame frame = CreateDocumentFrame(converter.document);
+                    lane.mapping->MapBodyGroup(&lane.part->document->generator, frame.root);
+                    saved = SaveWorkDocumentToBytes(frame);
+                } catch (...) {
+                    failure = std::current_exception();
+                }
+                preparation.End(std::move(lane.part->document));
+                lane.part.reset();
+                if (failure) std::rethrow_exception(failure);
+            });
+        } else {
+            preparation.End(std::move(part->document));
+        }
+        if (!ahead && !Settle(lane)) {
+            settleAll();
+            return false;
+        }
         if (!ahead) startNext();
-        if (last) return true;
+        if (last) return settleAll();
         part = preparation.Take();
+    }
+}
+
+// No lane maps when it returns: what they fill may end. Whatever fails, a part that could not
+// even be made included, the group read whole meets again.
+bool MapInParts(std::unique_ptr<PreparedGroup>& part, const ConverterDescription& converter,
+                GroupPreparation& preparation, std::vector<MappingLane>& lanes, int64_t bodyLines,
+                PartedGroup& parted) {
+    try {
+        return MapPartsOnLanes(part, converter, preparation, lanes, bodyLines, parted);
+    } catch (...) {
+        SettleAll(lanes);
+        return false;
     }
 }
 
@@ -156,20 +227,28 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
     Empty(files.groupInput);
     // Work beside the run's own thread, in the run's order: a group's save and join, then the next
     // group's work file (written from the text the parse reads). The groups are extracted and parsed
-    // on a third thread: a small group while the one before is mapped, a large one after it; a group of
-    // more than a part's text in parts, each while the part before is mapped, and read again whole
-    // when a part fails. A group is mapped while the one before is saved (a large one once that
+    // on a third thread: a small group while the one before is mapped, a large one after it; a large
+    // group's parts each while the parts before are mapped, two at a time, and the group read again
+    // whole when a part fails. A group is mapped while the one before is saved (a large one once that
     // document has ended); the run waits for that work before it prints the group's progress line or
     // reports its failure, and meets what failed in the extraction or the parse where one group after
     // the other would have, so that what it reports and writes, and in which order, is what that order
     // gives. The built document ends once saved, and the join reads the saved file back in pieces.
-    std::vector<DocumentFrame> saving;
+    // What is being saved: a group's document, or its parts' saved bytes.
+    struct GroupSave {
+        DocumentFrame frame;
+        std::deque<std::string> parts;
+    } saving;
     std::future<void> documentBeforeEnded;  // the documents saved last have ended
     BackgroundJob background;
+    // The parts of a large group are mapped two at a time. The lanes outlive the preparation: a part a
+    // lane still holds ends once the preparation has stopped.
+    std::vector<MappingLane> lanes(2);
+    for (MappingLane& lane : lanes) lane.mapping = converter.newMapping();
     GroupPreparation preparation(converter, extraction, source.lines);
     // The group's documents are saved and joined in order, while the next group is mapped.
-    const auto saveAndJoin = [&](std::vector<DocumentFrame> frames) {
-        saving = std::move(frames);
+    const auto saveAndJoin = [&](GroupSave group) {
+        saving = std::move(group);
         // Told also when a save fails, or is dropped after another failure.
         auto ended = std::make_shared<std::promise<void>>();
         documentBeforeEnded = ended->get_future();
@@ -182,20 +261,28 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
                 }
                 ~Tell() { Now(); }
             } tell{*ended};
-            for (DocumentFrame& frame : saving) {
-                SaveWorkDocument(frame, files.groupXml);
-                frame = DocumentFrame();
-                if (&frame == &saving.back()) tell.Now();
+            const auto joinSaved = [&] {
                 AppendToDestination(destination, [&](LineWriter& out) {
                     if (!join.AppendSavedGroup(files.groupXml, out)) ThrowWorkFileReadError(files.groupXml);
                 });
+            };
+            if (saving.frame.document != nullptr) {
+                SaveWorkDocument(saving.frame, files.groupXml);
+                saving.frame = DocumentFrame();
+                tell.Now();
+                joinSaved();
             }
-            saving.clear();
+            while (!saving.parts.empty()) {
+                SaveWorkBytes(files.groupXml, saving.parts.front());
+                saving.parts.pop_front();
+                if (saving.parts.empty()) tell.Now();
+                joinSaved();
+            }
             Empty(files.groupInput);
             Empty(files.groupXml);
         });
     };
-    if (more) preparation.Start(consumed);
+    if (more) preparation.Start(consumed, kFirstGroupRead);
     while (more) {
         bool queued = false;  // the group's work file is queued
         bool waited = false;  // and was waited for (what failed there is the run's failure)
@@ -216,27 +303,22 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
                 if (group->text.size() > kLookAheadUnits && documentBeforeEnded.valid())
                     documentBeforeEnded.wait();
                 PartedGroup parted;
-                bool mapped = false;
-                try {
-                    mapped = MapInParts(group, converter, preparation, *mapping, source.bodyLines, parted);
-                } catch (...) {
-                    // a part could not even be made: the group read whole meets it again
-                }
-                if (mapped) {
+                if (MapInParts(group, converter, preparation, lanes, source.bodyLines, parted)) {
                     units = parted.units;
                     consumed = parted.consumed;
                     more = parted.more;
                     queued = true;
                     settle();
                     unitsBefore += units;
-                    saveAndJoin(std::move(parted.frames));
+                    saveAndJoin(GroupSave{DocumentFrame(), std::move(parted.saved)});
                     if (more && !parted.nextStarted)
-                        preparation.Start(consumed, GroupPart{kPartBytes, false});
+                        preparation.Start(consumed, NextGroupRead(parted.textUnits));
                     continue;
                 }
-                parted.frames.clear();
+                parted.saved.clear();
                 preparation.Stop();
                 group.reset();
+                for (MappingLane& lane : lanes) lane.part.reset();
                 extraction.ReturnTo(before);
                 preparation.Start(consumedBefore);
                 group = preparation.Take();
@@ -276,9 +358,7 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
             settle();
             preparation.End(std::move(group->document));  // its tree is not needed for the save
             unitsBefore += units;
-            std::vector<DocumentFrame> frames;
-            frames.push_back(std::move(frame));
-            saveAndJoin(std::move(frames));
+            saveAndJoin(GroupSave{std::move(frame), {}});
             if (more && !ahead) preparation.Start(consumed, next);
         } catch (...) {
             // A group made ready ahead is dropped first: its tree ends while no other is parsed.

@@ -81,7 +81,8 @@ void WriteWorkText(const std::string& path, std::u16string_view text) {
     std::string piece(kPiece, '\0');
     for (size_t at = 0; at < text.size(); at += kPiece) {
         const size_t count = std::min(kPiece, text.size() - at);
-        if (!platform::codepage::EncodeWindows1252(text.data() + at, static_cast<int64_t>(count), piece.data()))
+        if (!platform::codepage::EncodeWindows1252(text.data() + at, static_cast<int64_t>(count),
+                                                   piece.data()))
             throw std::logic_error(path + ": a work text that code page 1252 did not give");
         file.Write(std::string_view(piece.data(), count));
     }
@@ -98,4 +99,13 @@ void SaveWorkDocument(const DocumentFrame& frame, const std::string& path) {
     ReplaceWorkFile(path);
     quorix::SaveXmlDocument(frame.document.get(), quorix::NullableString(quorix::text::trel::WidenPath(path)),
                             u"UTF-8");
+}
+
+std::string SaveWorkDocumentToBytes(const DocumentFrame& frame) {
+    return quorix::SaveXmlDocumentToBytes(frame.document.get(), u"UTF-8");
+}
+
+void SaveWorkBytes(const std::string& path, std::string_view bytes) {
+    ReplaceWorkFile(path);
+    quorix::SaveXmlBytes(quorix::NullableString(quorix::text::trel::WidenPath(path)), bytes);
 }

@@ -42,3 +42,7 @@ void WriteWorkText(const std::string& path, std::u16string_view text);
 void SaveWorkDocument(const DocumentFrame& frame, const std::string& path, std::string& savedBytes);
 // The same without keeping the bytes: the joining reads the file back.
 void SaveWorkDocument(const DocumentFrame& frame, const std::string& path);
+// The bytes SaveWorkDocument writes, without a file, and the file written from them as SaveWorkDocument
+// writes it, failing as it fails.
+std::string SaveWorkDocumentToBytes(const DocumentFrame& frame);
+void SaveWorkBytes(const std::string& path, std::string_view bytes);

@@ -59,6 +59,8 @@ class Document : public Node {
     void Save(const std::string& path, const SaveLayout& layout, std::string& bytes) const;
     // The same bytes as the file save, as a string.
     std::string SaveToString(const SaveLayout& layout = {}) const;
+    // Writes bytes that SaveToString gave as the file Save writes, failing as it fails.
+    static void SaveBytes(const std::string& path, std::string_view bytes);
 
     // False when no prefixed namespace declaration ("xmlns:p" attribute) of this document, attached or
     // not, has `uri` as its value: then no prefix can be in scope for it anywhere in the document.

@@ -88,6 +88,13 @@ void Document::Save(const std::string& path, const SaveLayout& layout, std::stri
     file.Close();
 }
 
+void Document::SaveBytes(const std::string& path, std::string_view bytes) {
+    if (path.empty()) throw ComError(platform::com::E_INVALIDARG);
+    FileSink file(path);
+    file.Write(bytes);
+    file.Close();
+}
+
 std::string Document::SaveToString(const SaveLayout& layout) const {
     StringSink sink;
     WriteDocument(*this, sink, layout);

@@ -145,21 +145,33 @@ struct PartRead {
     std::exception_ptr failure;
 };
 
-// Every record of a part shares the layout of its record kind: a copy of it for the part's thread, so
-// that taking it is not a count that all the threads change.
+// The copies of the record layouts that the records read on this thread share, for the text being read
+// (a document's, or a part of it). A deque: a copy handed out stays where it is while more are made.
+thread_local std::deque<std::pair<const void*, std::shared_ptr<const CTextNodeContainer::NameIndex>>>
+    layoutCopies;
+
+// Every record of a text read on a thread shares the layout of its record kind: a copy of it for that
+// text, so that taking it is not a count that all the threads change, and so that no two trees share
+// one: a tree's lookups remember places in its layouts, and two trees may be mapped at once.
 const std::shared_ptr<const CTextNodeContainer::NameIndex>& PartLayout(
     const std::shared_ptr<const CTextNodeContainer::NameIndex>& layout) {
-    // A deque: a copy handed out stays where it is while more are made.
-    thread_local std::deque<std::pair<const void*, std::shared_ptr<const CTextNodeContainer::NameIndex>>>
-        copies;
-    if (!readingPart || layout == nullptr) return layout;
-    for (const auto& copy : copies)
+    if (layout == nullptr) return layout;
+    for (const auto& copy : layoutCopies)
         if (copy.first == layout.get()) return copy.second;
-    copies.emplace_back(layout.get(), CTextNodeContainer::CopyLayout(*layout));
-    return copies.back().second;
+    layoutCopies.emplace_back(layout.get(), CTextNodeContainer::CopyLayout(*layout));
+    return layoutCopies.back().second;
 }
 
 }  // namespace
+
+// The trees keep the copies their records took.
+NewLayoutCopies::NewLayoutCopies() {
+    layoutCopies.clear();
+}
+
+NewLayoutCopies::~NewLayoutCopies() {
+    layoutCopies.clear();
+}
 
 std::u16string RangeToString(Window window) {
     return std::u16string(window.begin, window.end);
@@ -316,6 +328,7 @@ void CTrelCommandSplitMultiple::ReadInParts(const TextRange& range) const {
         // The part's own places of delimiters: the parse's are on its thread.
         const Window whole(pieces[part.first].begin, pieces[part.last - 1].end);
         const DelimiterSearchScope searches(whole.View());
+        const NewLayoutCopies layouts;
         readingPart = true;
         CGenerator builder;
         try {

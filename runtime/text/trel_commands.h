@@ -169,6 +169,17 @@ class CTrelCommandFLF : public CTrelCommand {
     mutable std::shared_ptr<const CTextNodeContainer::NameIndex> layout_;
 };
 
+// While it lasts, the records read on this thread share layouts made for the text being read (a
+// document's, or a part of one) and none that another text's records share: a tree's lookups remember
+// places in its layouts, and two trees may be looked up at once on two threads.
+class NewLayoutCopies {
+  public:
+    NewLayoutCopies();
+    ~NewLayoutCopies();
+    NewLayoutCopies(const NewLayoutCopies&) = delete;
+    NewLayoutCopies& operator=(const NewLayoutCopies&) = delete;
+};
+
 // A TAB becomes tabWidth - (column mod tabWidth) spaces; CR, LF and TAB reset the column.
 std::u16string ExpandTabs(Window window, int32_t tabWidth);
 

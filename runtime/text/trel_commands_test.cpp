@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -235,6 +236,46 @@ TEST(FlfTest, RecordsFindTheirOwnFieldsWhateverTheLayoutRows) {
         EXPECT_EQ(top->GetChildren().ChildAt(1)->GetChildren().FirstNamed(u"x"), nullptr);
         EXPECT_EQ(top->GetChildren().ChildAt(1)->GetChildren().FirstNamed(u"b")->GetValue(), secondB);
     }
+}
+
+void CollectNamed(CTextNode* node, std::u16string_view name, std::vector<CTextNode*>& found) {
+    for (CTextNode* child : node->GetChildren()) {
+        if (child->GetName() == name) found.push_back(child);
+        CollectNamed(child, name, found);
+    }
+}
+
+// Lookups remember where they found a name in the layout their records share: two documents read one
+// after the other share none, so that their trees can be looked up on two threads at once (many keys,
+// so that what is remembered grows meanwhile).
+TEST(FlfTest, TwoDocumentsShareNoLayoutAndAreLookedUpAtOnce) {
+    std::u16string text = u"01HEAD1\r\n";
+    for (int i = 0; i < 2000; ++i) text += u"@#10 BC-a long note text\r\n20abcd\r\n";
+    text += u"90 7\r\n";
+    const std::u16string_view names[] = {u"tr", u"id", u"note", u"tail", u"missing"};
+    static std::u16string keys[500];
+    for (size_t k = 0; k < std::size(keys); ++k) keys[k] = std::u16string(names[k % std::size(names)]);
+    sample::SampleDocument documents[2];
+    std::vector<CTextNode*> items[2];
+    for (int d = 0; d < 2; ++d) {
+        documents[d].Parse(text);
+        CollectNamed(&documents[d].generator, u"ITEM", items[d]);
+        ASSERT_EQ(items[d].size(), 2000u);
+    }
+    int wrong[2] = {0, 0};
+    const auto lookUp = [&](int d) {
+        for (CTextNode* item : items[d]) {
+            for (const std::u16string& key : keys) {
+                if (item->GetChildren().FirstNamedFor(&key, key) != item->GetChildren().FirstNamed(key))
+                    ++wrong[d];
+            }
+        }
+    };
+    std::thread other(lookUp, 1);
+    lookUp(0);
+    other.join();
+    EXPECT_EQ(wrong[0], 0);
+    EXPECT_EQ(wrong[1], 0);
 }
 
 TEST(SplitTest, SplitOnceWithAnEmptyPartStillOpensItsNode) {

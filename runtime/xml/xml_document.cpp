@@ -21,29 +21,46 @@ XmlDocument CreateXmlDocument() {
 
 namespace {
 
-void Save(const platform::dom::Document* document, const NullableString& fileName,
-          std::u16string_view encoding, std::string* savedBytes) {
+std::u16string Declaration(std::u16string_view encoding) {
+    std::u16string declaration = u"version=\"1.0\" encoding=\"";
+    declaration += encoding;
+    declaration += u'"';
+    return declaration;
+}
+
+// The file is what a copy of the document would give once its declaration is set and IndentXmlTree
+// has run over it; the writer lays it out so directly, leaving `document` as it is.
+platform::dom::SaveLayout SavedLayout(const std::u16string& declaration) {
+    platform::dom::SaveLayout layout;
+    layout.declaration = declaration;
+    layout.indent = true;
+    return layout;
+}
+
+template <class Write>
+void Saving(const NullableString& fileName, Write&& write) {
     try {
-        if (document == nullptr) throw ComError(E_POINTER);
-        std::u16string declaration = u"version=\"1.0\" encoding=\"";
-        declaration += encoding;
-        declaration += u'"';
-        if (fileName.isNull) throw ComError(E_INVALIDARG);
-        // The file is what a copy of the document would give once its declaration is set and
-        // IndentXmlTree has run over it; the writer lays it out so directly, leaving `document` as it is.
-        platform::dom::SaveLayout layout;
-        layout.declaration = declaration;
-        layout.indent = true;
-        const std::string path = platform::console::ToUtf8(fileName.value);
-        if (savedBytes != nullptr)
-            document->Save(path, layout, *savedBytes);
-        else
-            document->Save(path, layout);
+        write();
     } catch (const ComError& e) {
         // The layer's own refusals carry a description; a system failure only its code's text.
         const std::u16string reason = e.Description().empty() ? e.ErrorMessage() : e.Description();
         throw DataTargetUnavailableException(fileName.value + u": COM error while saving: " + reason);
     }
+}
+
+void Save(const platform::dom::Document* document, const NullableString& fileName,
+          std::u16string_view encoding, std::string* savedBytes) {
+    Saving(fileName, [&] {
+        if (document == nullptr) throw ComError(E_POINTER);
+        const std::u16string declaration = Declaration(encoding);
+        if (fileName.isNull) throw ComError(E_INVALIDARG);
+        const platform::dom::SaveLayout layout = SavedLayout(declaration);
+        const std::string path = platform::console::ToUtf8(fileName.value);
+        if (savedBytes != nullptr)
+            document->Save(path, layout, *savedBytes);
+        else
+            document->Save(path, layout);
+    });
 }
 
 }  // namespace
@@ -56,6 +73,18 @@ void SaveXmlDocument(const platform::dom::Document* document, const NullableStri
 void SaveXmlDocument(const platform::dom::Document* document, const NullableString& fileName,
                      std::u16string_view encoding, std::string& savedBytes) {
     Save(document, fileName, encoding, &savedBytes);
+}
+
+std::string SaveXmlDocumentToBytes(const platform::dom::Document* document, std::u16string_view encoding) {
+    if (document == nullptr) throw ComError(E_POINTER);
+    return document->SaveToString(SavedLayout(Declaration(encoding)));
+}
+
+void SaveXmlBytes(const NullableString& fileName, std::string_view bytes) {
+    Saving(fileName, [&] {
+        if (fileName.isNull) throw ComError(E_INVALIDARG);
+        platform::dom::Document::SaveBytes(platform::console::ToUtf8(fileName.value), bytes);
+    });
 }
 
 }  // namespace quorix

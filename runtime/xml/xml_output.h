@@ -42,6 +42,10 @@ void SaveXmlDocument(const platform::dom::Document* document, const NullableStri
 // The same, leaving the saved bytes in `savedBytes` (its storage is reused).
 void SaveXmlDocument(const platform::dom::Document* document, const NullableString& fileName,
                      std::u16string_view encoding, std::string& savedBytes);
+// The bytes SaveXmlDocument writes, without a file; a failure raises the layer's ComError.
+std::string SaveXmlDocumentToBytes(const platform::dom::Document* document, std::u16string_view encoding);
+// Writes bytes that SaveXmlDocumentToBytes gave as the file SaveXmlDocument writes, failing as it fails.
+void SaveXmlBytes(const NullableString& fileName, std::string_view bytes);
 inline void SaveXmlDocument(const XmlDocument& document, const NullableString& fileName,
                             std::u16string_view encoding) {
     SaveXmlDocument(document.get(), fileName, encoding);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "runtime/values/exception.h"
 #include "runtime/xml/xml_output.h"
@@ -78,3 +79,31 @@ TEST(SaveFailure, IllFormedContentSetPastTheLayerIsNeverWritten) {
 }
 
 }  // namespace
+
+// The bytes saved first and written later give the file the save gives, and fail as it fails.
+TEST(SaveFailure, BytesWrittenLaterFailAsTheSave) {
+    ScratchDir dir;
+    quorix::XmlDocument doc = SmallDocument();
+    doc->DocumentElement()->AppendChild(doc->CreateNode(NodeType::Element, u"child", u""))->SetText(u"a < b");
+    const std::string bytes = quorix::SaveXmlDocumentToBytes(doc.get(), u"UTF-8");
+    const auto writeFailure = [&](const quorix::NullableString& name) -> std::string {
+        try {
+            quorix::SaveXmlBytes(name, bytes);
+        } catch (const quorix::DataTargetUnavailableException& e) {
+            const std::u16string m = quorix::Exception::GetMessage(e).value;
+            return std::string(m.begin(), m.end());
+        }
+        return "(no failure)";
+    };
+    std::vector<quorix::NullableString> names = {Wide(dir.File("missing/out.xml")), Wide(dir.File("")),
+                                                 quorix::NullableString::Null()};
+    if (std::filesystem::exists("/dev/full")) names.push_back(u"/dev/full");
+    for (const quorix::NullableString& name : names)
+        EXPECT_EQ(writeFailure(name), SaveFailure(doc.get(), name))
+            << std::string(name.value.begin(), name.value.end());
+
+    EXPECT_EQ(writeFailure(Wide(dir.File("later.xml"))), "(no failure)");
+    EXPECT_EQ(SaveFailure(doc.get(), Wide(dir.File("saved.xml"))), "(no failure)");
+    EXPECT_EQ(xml_test::ReadBytes(dir.File("later.xml")), xml_test::ReadBytes(dir.File("saved.xml")));
+    EXPECT_EQ(xml_test::ReadBytes(dir.File("later.xml")), bytes);
+}
