@@ -246,29 +246,35 @@ void CollectNamed(CTextNode* node, std::u16string_view name, std::vector<CTextNo
 }
 
 // Lookups remember where they found a name in the layout their records share: two documents read one
-// after the other share none, so that their trees can be looked up on two threads at once (many keys,
-// so that what is remembered grows meanwhile).
+// after the other share none, so that their trees can be looked up on two threads at once (each record
+// with keys of its own, so that what is remembered grows all the while: a shared layout is a race that
+// a ThreadSanitizer build reports).
 TEST(FlfTest, TwoDocumentsShareNoLayoutAndAreLookedUpAtOnce) {
-    std::u16string text = u"01HEAD1\r\n";
-    for (int i = 0; i < 2000; ++i) text += u"@#10 BC-a long note text\r\n20abcd\r\n";
-    text += u"90 7\r\n";
-    const std::u16string_view names[] = {u"tr", u"id", u"note", u"tail", u"missing"};
-    static std::u16string keys[500];
-    for (size_t k = 0; k < std::size(keys); ++k) keys[k] = std::u16string(names[k % std::size(names)]);
-    sample::SampleDocument documents[2];
-    std::vector<CTextNode*> items[2];
+    static const CSplitLines kLine(1, true);
+    CTrelCommandStore tr(u"tr", true);
+    CTrelCommandStore val(u"val", true);
+    const FlfField rows[] = {{&tr, 2, u' ', 2, u"tr"}, {&val, 4, u' ', 2, u"val"}};
+    CTrelCommandFLF record(u"R", &kLine, 2, rows);
+    constexpr size_t kRecords = 2000;
+    std::u16string text;
+    for (size_t i = 0; i < kRecords; ++i) text += u"20abcd\r\n";
+    const std::u16string_view names[] = {u"tr", u"val", u"missing"};
+    static std::vector<std::u16string> keys;
+    for (size_t k = 0; k < kRecords * std::size(names); ++k) keys.emplace_back(names[k % std::size(names)]);
+    CGenerator generators[2];
+    CTextNode* tops[2];
     for (int d = 0; d < 2; ++d) {
-        documents[d].Parse(text);
-        CollectNamed(&documents[d].generator, u"ITEM", items[d]);
-        ASSERT_EQ(items[d].size(), 2000u);
+        tops[d] = generators[d].OpenNode(u"top", 4);
+        const NewLayoutCopies layouts;  // as each document's parse takes them
+        record.Read(TextRange{Window(text), text, &generators[d]});
+        ASSERT_EQ(tops[d]->GetChildren().size(), kRecords);
     }
     int wrong[2] = {0, 0};
     const auto lookUp = [&](int d) {
-        for (CTextNode* item : items[d]) {
-            for (const std::u16string& key : keys) {
-                if (item->GetChildren().FirstNamedFor(&key, key) != item->GetChildren().FirstNamed(key))
-                    ++wrong[d];
-            }
+        for (size_t i = 0; i < kRecords; ++i) {
+            const CTextNodeContainer& fields = tops[d]->GetChildren().ChildAt(i)->GetChildren();
+            for (size_t k = i * std::size(names); k < (i + 1) * std::size(names); ++k)
+                if (fields.FirstNamedFor(&keys[k], keys[k]) != fields.FirstNamed(keys[k])) ++wrong[d];
         }
     };
     std::thread other(lookUp, 1);
