@@ -56,6 +56,12 @@ GroupPart NextGroupRead(size_t textUnits) {
     return GroupPart{textUnits > kLookAheadUnits ? kPartBytes : static_cast<int64_t>(kLookAheadUnits), false};
 }
 
+// Another group follows one that ended there: the extraction met neither the trailer nor the body's
+// end, copied some units and left body lines unread.
+bool GroupFollows(bool reachedEnd, int64_t units, int64_t consumed, int64_t bodyLines) {
+    return !reachedEnd && units > 0 && consumed < bodyLines;
+}
+
 void PrintProgress(const RunTexts& texts, int64_t units) {
     platform::console::Out().WriteLine("Transformados a xml:  " + DecimalText(units) + texts.progressUnits);
 }
@@ -119,7 +125,7 @@ bool MapPartsOnLanes(std::unique_ptr<PreparedGroup>& part, const ConverterDescri
         if (last) {
             parted.consumed = consumed;
             parted.reachedEnd = part->extracted.reachedEnd;
-            parted.more = !parted.reachedEnd && parted.units > 0 && consumed < bodyLines;
+            parted.more = GroupFollows(parted.reachedEnd, parted.units, consumed, bodyLines);
         }
         const auto startNext = [&] {
             if (!last) {
@@ -326,7 +332,8 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
             if (group->extractionFailure) std::rethrow_exception(group->extractionFailure);
             units = group->extracted.units;
             consumed = group->consumed;
-            more = !group->extracted.reachedEnd && group->extracted.units > 0 && consumed < source.bodyLines;
+            more =
+                GroupFollows(group->extracted.reachedEnd, group->extracted.units, consumed, source.bodyLines);
             const bool failed = group->decodingFailure || group->parseFailure;
             // A group decoded with a warning is not looked ahead of: the next one's would come early.
             const bool ahead = more && !failed && group->encodesBack && group->text.size() <= kLookAheadUnits;

@@ -60,6 +60,8 @@ class GroupPreparation {
     // The group Start made ready, once it is.
     std::unique_ptr<PreparedGroup> Take();
     // Ends the document's tree, after what was asked before; the document's text is not read again.
+    // It only queues the work on the preparation's thread, and may be called from any thread while
+    // the preparation runs (the threads that map a group's parts end their trees so).
     void End(std::unique_ptr<quorix::text::trel::CTextDocument> document);
     // Waits for everything asked; a group made ready and not taken ends. The caller's thread may then
     // parse and end trees itself.
