@@ -2,10 +2,13 @@
 
 #include <utility>
 
+#include "runtime/text/node_registry.h"
+
 namespace {
 
 void Prepare(PreparedGroup& g, int32_t units, const ConverterDescription& converter,
-             GroupExtraction& extraction, const HeaderAndTrailer& lines, BackgroundJob& ending) {
+             GroupExtraction& extraction, const HeaderAndTrailer& lines, BackgroundJob& ending,
+             BackgroundJob& writing) {
     try {
         g.before = extraction.Where();
         g.extracted = extraction.ExtractGroup([&](std::string_view piece) { g.decoder.Take(piece); }, lines,
@@ -22,20 +25,35 @@ void Prepare(PreparedGroup& g, int32_t units, const ConverterDescription& conver
         g.decodingFailure = std::current_exception();
         return;
     }
-    if (g.part.continuing || g.extracted.cut) {
+    const bool written = g.part.continuing || g.extracted.cut;
+    if (written) {
         if (!g.encodesBack) return;  // the run reads the group whole
+        // Beside the parse, which reads the same text.
+        writing.Start([&converter, text = g.text] { WriteWorkText(converter.files.groupInput, text); });
+    }
+    {
+        // The nodes go to a table of their own while the tree before ends and leaves the run's table;
+        // they join it once that is done, also after a failure, so that the tree releases them.
+        quorix::text::TextNodeRegistry registry;
         try {
-            WriteWorkText(converter.files.groupInput, g.text);
+            const quorix::text::RegistryScope scope(registry);
+            if (!g.text.empty()) g.document->Parse(g.text);
+        } catch (...) {
+            g.parseFailure = std::current_exception();
+        }
+        try {
+            ending.Wait();
+        } catch (...) {
+            if (!g.parseFailure) g.parseFailure = std::current_exception();
+        }
+        quorix::text::NodeRegistry().Absorb(registry);
+    }
+    if (written) {
+        try {
+            writing.Wait();
         } catch (...) {
             g.workFileFailure = std::current_exception();
-            return;
         }
-    }
-    try {
-        ending.Wait();  // the tree before has left the table
-        if (!g.text.empty()) g.document->Parse(g.text);
-    } catch (...) {
-        g.parseFailure = std::current_exception();
     }
 }
 
@@ -51,7 +69,7 @@ void GroupPreparation::Start(int64_t consumed, GroupPart part, int32_t units) {
             group->part = part;
             group->consumedBefore = consumed;
             group->consumed = consumed;
-            Prepare(*group, units, converter_, extraction_, lines_, ending_);
+            Prepare(*group, units, converter_, extraction_, lines_, ending_, writing_);
         } catch (...) {
             failure = std::current_exception();  // not even the group could be made
         }

@@ -3,8 +3,9 @@
 // the next group can be parsed while the run maps the one before. A step that fails leaves its
 // failure with the group, and the run meets it where it would have, doing the steps itself. A tree the
 // run is done with gives its text back to the thread for the next extraction and ends on a thread of
-// its own while that extraction reads on; the next parse waits for it: parsing and ending a tree
-// register and unregister its nodes in one table, which only one thread at a time may change.
+// its own while that extraction and the next parse read on: a parse registers its nodes in a table of
+// its own, which joins the run's once the tree before has left it (only one thread at a time may
+// change a table).
 
 #include <condition_variable>
 #include <cstdint>
@@ -80,6 +81,7 @@ class GroupPreparation {
     std::condition_variable readied_;
     std::unique_ptr<PreparedGroup> ready_;
     std::exception_ptr failure_;
-    BackgroundJob ending_;  // outlives the thread, which hands it the trees
+    BackgroundJob ending_;   // outlives the thread, which hands it the trees
+    BackgroundJob writing_;  // and a part's text for the group work file
     BackgroundJob thread_;
 };
