@@ -41,26 +41,14 @@ void AppendToDestination(const std::string& destination, Write&& write) {
 // their documents built once the one before has been saved and has ended.
 constexpr size_t kLookAheadUnits = size_t{3} << 20;
 
-// The first group, and one after a group of more text than that, is read in parts of about this many
-// bytes, each parsed while the parts before are mapped and ended once mapped and saved: a few parts'
-// trees and texts stay within the bound of memory whatever a group's size, and the group's document is
-// never whole. The parts' saved documents are joined in order once all are mapped. A group mapped in
-// parts gives what it gives mapped whole: its document holds one element a unit under its body list,
-// each mapped on its unit alone. After a smaller group the next is read whole, cut only where it
-// outgrows the look-ahead: one parsed while the one before is mapped costs less than the same in parts.
+// A group is read in parts of about this many bytes, each parsed while the parts before are mapped
+// and ended once mapped and saved: a few parts' trees and texts stay within the bound of memory whatever
+// a group's size, and a group's document is never whole. The parts' saved documents are joined in order
+// once all are mapped. A group mapped in parts gives what it gives mapped whole: its document holds one
+// element a unit under its body list, each mapped on its unit alone. A group of one part is read,
+// mapped and saved whole.
 constexpr int64_t kPartBytes = int64_t{512} << 10;
-constexpr GroupPart kFirstGroupRead{kPartBytes, false};
-
-// How the group after one of `textUnits` is read.
-GroupPart NextGroupRead(size_t textUnits) {
-    return GroupPart{textUnits > kLookAheadUnits ? kPartBytes : static_cast<int64_t>(kLookAheadUnits), false};
-}
-
-// Another group follows one that ended there: the extraction met neither the trailer nor the body's
-// end, copied some units and left body lines unread.
-bool GroupFollows(bool reachedEnd, int64_t units, int64_t consumed, int64_t bodyLines) {
-    return !reachedEnd && units > 0 && consumed < bodyLines;
-}
+constexpr GroupPart kGroupRead{kPartBytes, false};
 
 void PrintProgress(const RunTexts& texts, int64_t units) {
     platform::console::Out().WriteLine("Transformados a xml:  " + DecimalText(units) + texts.progressUnits);
@@ -72,7 +60,6 @@ struct PartedGroup {
     // document ends once mapped and saved, so that a group's is never whole.
     std::deque<std::string> saved;
     int64_t units = 0;
-    size_t textUnits = 0;
     int64_t consumed = 0;
     bool reachedEnd = false;
     bool more = false;         // a group follows
@@ -118,9 +105,9 @@ bool MapPartsOnLanes(std::unique_ptr<PreparedGroup>& part, const ConverterDescri
             return false;
         }
         parted.units += part->extracted.units;
-        parted.textUnits += part->text.size();
         const bool last = !part->extracted.cut;
         const bool ahead = part->text.size() <= kLookAheadUnits;
+        const bool readsOn = part->readsOn;
         const int64_t consumed = part->consumed;
         if (last) {
             parted.consumed = consumed;
@@ -129,10 +116,11 @@ bool MapPartsOnLanes(std::unique_ptr<PreparedGroup>& part, const ConverterDescri
         }
         const auto startNext = [&] {
             if (!last) {
-                preparation.Start(consumed, GroupPart{kPartBytes, true},
-                                  converter.unit.groupSize - static_cast<int32_t>(parted.units));
+                if (!readsOn)
+                    preparation.Start(consumed, GroupPart{kPartBytes, true},
+                                      converter.unit.groupSize - static_cast<int32_t>(parted.units));
             } else if (parted.more) {
-                preparation.Start(consumed, NextGroupRead(parted.textUnits));
+                if (!readsOn) preparation.Start(consumed, kGroupRead);
                 parted.nextStarted = true;
             }
         };
@@ -251,7 +239,8 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
     // lane still holds ends once the preparation has stopped.
     std::vector<MappingLane> lanes(2);
     for (MappingLane& lane : lanes) lane.mapping = converter.newMapping();
-    GroupPreparation preparation(converter, extraction, source.lines);
+    GroupPreparation preparation(converter, extraction, source.lines,
+                                 ReadOn{kPartBytes, kLookAheadUnits, source.bodyLines});
     // The group's documents are saved and joined in order, while the next group is mapped.
     const auto saveAndJoin = [&](GroupSave group) {
         saving = std::move(group);
@@ -288,7 +277,7 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
             Empty(files.groupXml);
         });
     };
-    if (more) preparation.Start(consumed, kFirstGroupRead);
+    if (more) preparation.Start(consumed, kGroupRead);
     while (more) {
         bool queued = false;  // the group's work file is queued
         bool waited = false;  // and was waited for (what failed there is the run's failure)
@@ -317,8 +306,7 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
                     settle();
                     unitsBefore += units;
                     saveAndJoin(GroupSave{DocumentFrame(), std::move(parted.saved)});
-                    if (more && !parted.nextStarted)
-                        preparation.Start(consumed, NextGroupRead(parted.textUnits));
+                    if (more && !parted.nextStarted) preparation.Start(consumed, kGroupRead);
                     continue;
                 }
                 parted.saved.clear();
@@ -337,8 +325,7 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
             const bool failed = group->decodingFailure || group->parseFailure;
             // A group decoded with a warning is not looked ahead of: the next one's would come early.
             const bool ahead = more && !failed && group->encodesBack && group->text.size() <= kLookAheadUnits;
-            const GroupPart next = NextGroupRead(group->text.size());
-            if (ahead) preparation.Start(consumed, next);
+            if (ahead) preparation.Start(consumed, kGroupRead);
             queued = true;
             // The file is written from the text the document keeps, or from the bytes when they were kept.
             background.Start([&files, &prepared = *group] {
@@ -366,7 +353,7 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
             preparation.End(std::move(group->document));  // its tree is not needed for the save
             unitsBefore += units;
             saveAndJoin(GroupSave{std::move(frame), {}});
-            if (more && !ahead) preparation.Start(consumed, next);
+            if (more && !ahead) preparation.Start(consumed, kGroupRead);
         } catch (...) {
             // A group made ready ahead is dropped first: its tree ends while no other is parsed.
             preparation.Stop();

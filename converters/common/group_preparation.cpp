@@ -6,9 +6,11 @@
 
 namespace {
 
-void Prepare(PreparedGroup& g, int32_t units, const ConverterDescription& converter,
-             GroupExtraction& extraction, const HeaderAndTrailer& lines, BackgroundJob& ending,
-             BackgroundJob& writing) {
+// Extracts and decodes the group; a part's text is written to the group work file. False when it is
+// not to be parsed: a step failed, or a part's text does not give its bytes again (the run reads the
+// group whole).
+bool Read(PreparedGroup& g, int32_t units, const ConverterDescription& converter, GroupExtraction& extraction,
+          const HeaderAndTrailer& lines) {
     try {
         g.before = extraction.Where();
         g.extracted = extraction.ExtractGroup([&](std::string_view piece) { g.decoder.Take(piece); }, lines,
@@ -17,76 +19,118 @@ void Prepare(PreparedGroup& g, int32_t units, const ConverterDescription& conver
         g.document = converter.newDocument();
     } catch (...) {
         g.extractionFailure = std::current_exception();
-        return;
+        return false;
     }
     try {
         g.text = g.decoder.Keep(*g.document, g.encodesBack);
     } catch (...) {
         g.decodingFailure = std::current_exception();
-        return;
+        return false;
     }
-    const bool written = g.part.continuing || g.extracted.cut;
-    if (written) {
-        if (!g.encodesBack) return;  // the run reads the group whole
-        // Beside the parse, which reads the same text.
-        writing.Start([&converter, text = g.text] { WriteWorkText(converter.files.groupInput, text); });
-    }
-    {
-        // The nodes go to a table of their own while the tree before ends and leaves the run's table;
-        // they join it once that is done, also after a failure, so that the tree releases them.
-        quorix::text::TextNodeRegistry registry;
+    if (g.part.continuing || g.extracted.cut) {
+        if (!g.encodesBack) return false;
         try {
-            const quorix::text::RegistryScope scope(registry);
-            if (!g.text.empty()) g.document->Parse(g.text);
-        } catch (...) {
-            g.parseFailure = std::current_exception();
-        }
-        try {
-            ending.Wait();
-        } catch (...) {
-            if (!g.parseFailure) g.parseFailure = std::current_exception();
-        }
-        quorix::text::NodeRegistry().Absorb(registry);
-    }
-    if (written) {
-        try {
-            writing.Wait();
+            WriteWorkText(converter.files.groupInput, g.text);
         } catch (...) {
             g.workFileFailure = std::current_exception();
+            return false;
         }
     }
+    return true;
 }
 
 }  // namespace
 
+bool GroupFollows(bool reachedEnd, int64_t units, int64_t consumed, int64_t bodyLines) {
+    return !reachedEnd && units > 0 && consumed < bodyLines;
+}
+
 void GroupPreparation::Start(int64_t consumed, GroupPart part, int32_t units) {
     if (!part.continuing) units = converter_.unit.groupSize;
-    thread_.Start([this, consumed, part, units] {
-        std::unique_ptr<PreparedGroup> group;
-        std::exception_ptr failure;
-        try {
-            group = std::make_unique<PreparedGroup>();
-            group->part = part;
-            group->consumedBefore = consumed;
-            group->consumed = consumed;
-            Prepare(*group, units, converter_, extraction_, lines_, ending_, writing_);
-        } catch (...) {
-            failure = std::current_exception();  // not even the group could be made
+    const Request request{consumed, part, units};
+    thread_.Start([this, request] { Extract(request); });
+}
+
+void GroupPreparation::Extract(const Request& request) {
+    // Shared: the parse is queued as a function that may be copied.
+    auto made = std::make_shared<Made>();
+    bool parse = false;
+    try {
+        made->group = std::make_unique<PreparedGroup>();
+        PreparedGroup& group = *made->group;
+        group.part = request.part;
+        group.consumedBefore = request.consumed;
+        group.consumed = request.consumed;
+        parse = Read(group, request.units, converter_, extraction_, lines_);
+    } catch (...) {
+        made->failure = std::current_exception();  // not even the group could be made
+    }
+    {
+        const std::lock_guard<std::mutex> hold(lock_);
+        ++ahead_;
+        PreparedGroup* group = made->group.get();
+        std::optional<Request> next;
+        if (parse && readOn_.partBytes > 0 && !stopping_ &&
+            (group->part.continuing || group->extracted.cut) && group->text.size() <= readOn_.largestText) {
+            const auto units = static_cast<int32_t>(group->extracted.units);
+            if (group->extracted.cut) {
+                next = Request{group->consumed, GroupPart{readOn_.partBytes, true}, request.units - units};
+            } else if (GroupFollows(group->extracted.reachedEnd,
+                                    converter_.unit.groupSize - request.units + units, group->consumed,
+                                    readOn_.bodyLines)) {
+                next =
+                    Request{group->consumed, GroupPart{readOn_.partBytes, false}, converter_.unit.groupSize};
+            }
         }
+        if (next) {
+            group->readsOn = true;
+            if (ahead_ < kPartsAhead) {
+                thread_.Start([this, next = *next] { Extract(next); });
+            } else {
+                next_ = next;
+            }
+        }
+    }
+    parsing_.Start([this, made, parse] {
+        if (parse) Parse(made);
         {
             const std::lock_guard<std::mutex> hold(lock_);
-            ready_ = std::move(group);
-            failure_ = failure;
+            ready_.push_back(std::move(*made));
         }
         readied_.notify_all();
     });
 }
 
+void GroupPreparation::Parse(const std::shared_ptr<Made>& made) {
+    PreparedGroup& g = *made->group;
+    // The nodes go to a table of their own while the trees before end and leave the run's table; they
+    // join it on the thread that ends trees, after those asked before and before this tree's own end,
+    // also after a failure, so that the tree releases them.
+    auto registry = std::make_shared<quorix::text::TextNodeRegistry>();
+    try {
+        const quorix::text::RegistryScope scope(*registry);
+        if (!g.text.empty()) g.document->Parse(g.text);
+    } catch (...) {
+        g.parseFailure = std::current_exception();
+    }
+    ending_.Start([registry] { quorix::text::NodeRegistry().Absorb(*registry); });
+}
+
 std::unique_ptr<PreparedGroup> GroupPreparation::Take() {
     std::unique_lock<std::mutex> hold(lock_);
-    readied_.wait(hold, [this] { return ready_ != nullptr || failure_ != nullptr; });
-    if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
-    return std::move(ready_);
+    readied_.wait(hold, [this] { return !ready_.empty(); });
+    Made made = std::move(ready_.front());
+    ready_.pop_front();
+    --ahead_;
+    if (next_ && ahead_ < kPartsAhead) {
+        thread_.Start([this, next = *next_] { Extract(next); });
+        next_.reset();
+    }
+    if (made.failure) {
+        failed_ = std::move(made.group);
+        std::rethrow_exception(made.failure);
+    }
+    return std::move(made.group);
 }
 
 void GroupPreparation::End(std::unique_ptr<quorix::text::trel::CTextDocument> document) {
@@ -100,18 +144,23 @@ void GroupPreparation::End(std::unique_ptr<quorix::text::trel::CTextDocument> do
 }
 
 void GroupPreparation::Stop() {
-    try {
-        thread_.Wait();
-    } catch (...) {
-        // What the thread did is dropped: the run ends on a failure of its own.
+    {
+        const std::lock_guard<std::mutex> hold(lock_);
+        stopping_ = true;
+        next_.reset();
     }
-    try {
-        ending_.Wait();
-    } catch (...) {
+    // What the threads did is dropped: the run ends on a failure of its own.
+    for (BackgroundJob* job : {&thread_, &parsing_, &ending_}) {
+        try {
+            job->Wait();
+        } catch (...) {
+        }
     }
     const std::lock_guard<std::mutex> hold(lock_);
-    ready_.reset();
-    failure_ = nullptr;
+    ready_.clear();
+    failed_.reset();
+    ahead_ = 0;
+    stopping_ = false;
 }
 
 void GroupPreparation::ReturnTo(const PreparedGroup& group) {
