@@ -12,10 +12,12 @@
 #include "converters/common/work_files.h"
 #include "platform/console/console.h"
 
+#include <condition_variable>
 #include <deque>
 #include <exception>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -71,7 +73,38 @@ struct PartedGroup {
 struct MappingLane {
     std::unique_ptr<MappingRun> mapping;
     std::unique_ptr<PreparedGroup> part;  // the part it maps
+    bool busy = false;                    // under the lanes' lock
     BackgroundJob job;
+};
+
+// The lanes, each given the next part once it is free: parts take unlike times.
+struct MappingLanes {
+    std::vector<MappingLane> list;
+    std::mutex lock;
+    std::condition_variable freed;
+
+    explicit MappingLanes(size_t count) : list(count) {}
+
+    // A lane that maps nothing, taken until given back.
+    MappingLane& Take() {
+        std::unique_lock<std::mutex> hold(lock);
+        for (;;) {
+            for (MappingLane& lane : list) {
+                if (!lane.busy) {
+                    lane.busy = true;
+                    return lane;
+                }
+            }
+            freed.wait(hold);
+        }
+    }
+    void Give(MappingLane& lane) {
+        {
+            const std::lock_guard<std::mutex> hold(lock);
+            lane.busy = false;
+        }
+        freed.notify_all();
+    }
 };
 
 // Waits for the lane's part; false when its mapping failed.
@@ -84,22 +117,22 @@ bool Settle(MappingLane& lane) {
     return true;
 }
 
-bool SettleAll(std::vector<MappingLane>& lanes) {
+bool SettleAll(MappingLanes& lanes) {
     bool mapped = true;
-    for (MappingLane& lane : lanes) mapped = Settle(lane) && mapped;
+    for (MappingLane& lane : lanes.list) mapped = Settle(lane) && mapped;
     return mapped;
 }
 
-// Maps the group whose first part is `part` on the lanes in turn, each part while the next is made
+// Maps the group whose first part is `part`, each part on the first lane free while the next is made
 // ready (a large part once it has ended), and ends every tree it mapped. False when a part failed or
 // cannot be mapped as a part: the run reads the group again whole, and meets there what one group after
 // the other meets. `part` is kept by the caller: a tree ends on the preparation's thread, or once it has
 // stopped.
 bool MapPartsOnLanes(std::unique_ptr<PreparedGroup>& part, const ConverterDescription& converter,
-                     GroupPreparation& preparation, std::vector<MappingLane>& lanes, int64_t bodyLines,
+                     GroupPreparation& preparation, MappingLanes& lanes, int64_t bodyLines,
                      PartedGroup& parted) {
     const auto settleAll = [&] { return SettleAll(lanes); };
-    for (size_t turn = 0;; ++turn) {
+    for (;;) {
         if (!part->PartGood()) {
             settleAll();
             return false;
@@ -125,7 +158,15 @@ bool MapPartsOnLanes(std::unique_ptr<PreparedGroup>& part, const ConverterDescri
             }
         };
         if (ahead) startNext();
-        MappingLane& lane = lanes[turn % lanes.size()];
+        MappingLane& lane = lanes.Take();
+        // The lane is given back once its part is mapped, or at once when it maps none.
+        struct Given {
+            MappingLanes& lanes;
+            MappingLane* lane;
+            ~Given() {
+                if (lane != nullptr) lanes.Give(*lane);
+            }
+        } given{lanes, &lane};
         if (!Settle(lane)) {
             settleAll();
             return false;
@@ -134,7 +175,8 @@ bool MapPartsOnLanes(std::unique_ptr<PreparedGroup>& part, const ConverterDescri
             std::string& saved = parted.saved.emplace_back();
             lane.part = std::move(part);
             // The tree ends as soon as it is mapped, so that the next parts' texts and trees take its room.
-            lane.job.Start([&lane, &preparation, &converter, &saved] {
+            lane.job.Start([&lanes, &lane, &preparation, &converter, &saved] {
+                const Given mapped{lanes, &lane};
                 std::exception_ptr failure;
                 try {
                     const DocumentFrame frame = CreateDocumentFrame(converter.document);
@@ -147,6 +189,7 @@ bool MapPartsOnLanes(std::unique_ptr<PreparedGroup>& part, const ConverterDescri
                 lane.part.reset();
                 if (failure) std::rethrow_exception(failure);
             });
+            given.lane = nullptr;  // the job gives it back
         } else {
             preparation.End(std::move(part->document));
         }
@@ -163,8 +206,7 @@ bool MapPartsOnLanes(std::unique_ptr<PreparedGroup>& part, const ConverterDescri
 // No lane maps when it returns: what they fill may end. Whatever fails, a part that could not
 // even be made included, the group read whole meets again.
 bool MapInParts(std::unique_ptr<PreparedGroup>& part, const ConverterDescription& converter,
-                GroupPreparation& preparation, std::vector<MappingLane>& lanes, int64_t bodyLines,
-                PartedGroup& parted) {
+                GroupPreparation& preparation, MappingLanes& lanes, int64_t bodyLines, PartedGroup& parted) {
     try {
         return MapPartsOnLanes(part, converter, preparation, lanes, bodyLines, parted);
     } catch (...) {
@@ -237,8 +279,8 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
     BackgroundJob background;
     // The parts of a large group are mapped two at a time. The lanes outlive the preparation: a part a
     // lane still holds ends once the preparation has stopped.
-    std::vector<MappingLane> lanes(2);
-    for (MappingLane& lane : lanes) lane.mapping = converter.newMapping();
+    MappingLanes lanes(2);
+    for (MappingLane& lane : lanes.list) lane.mapping = converter.newMapping();
     GroupPreparation preparation(converter, extraction, source.lines,
                                  ReadOn{kPartBytes, kLookAheadUnits, source.bodyLines});
     // The group's documents are saved and joined in order, while the next group is mapped.
@@ -312,7 +354,7 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
                 parted.saved.clear();
                 preparation.Stop();
                 group.reset();
-                for (MappingLane& lane : lanes) lane.part.reset();
+                for (MappingLane& lane : lanes.list) lane.part.reset();
                 extraction.ReturnTo(before);
                 preparation.Start(consumedBefore);
                 group = preparation.Take();

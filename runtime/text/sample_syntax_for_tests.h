@@ -58,15 +58,20 @@ inline CTrelCommandFLF tail(u"TAIL", &kRecordLine, kTailRows);
 class SampleDocument : public CTextDocument {
   public:
     SampleDocument() {
+        // The commands are shared: linked once, as one document is made while another is parsed.
+        static const bool linked = [] {
+            root.sub = &headSplit;
+            headSplit.second = &head;
+            headSplit.sub = &bodySplit;
+            bodySplit.second = &items;
+            bodySplit.sub = &tail;
+            items.sub = &itemSplit;
+            itemSplit.second = &item;
+            itemSplit.sub = &subItem;
+            return true;
+        }();
+        (void)linked;
         rootCommand = &root;
-        root.sub = &headSplit;
-        headSplit.second = &head;
-        headSplit.sub = &bodySplit;
-        bodySplit.second = &items;
-        bodySplit.sub = &tail;
-        items.sub = &itemSplit;
-        itemSplit.second = &item;
-        itemSplit.sub = &subItem;
     }
 };
 
