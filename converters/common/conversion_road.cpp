@@ -263,13 +263,14 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
     Empty(files.groupInput);
     // Work beside the run's own thread, in the run's order: a group's save and join, then the next
     // group's work file (written from the text the parse reads). The groups are extracted and parsed
-    // on a third thread: a small group while the one before is mapped, a large one after it; a large
-    // group's parts each while the parts before are mapped, two at a time, and the group read again
-    // whole when a part fails. A group is mapped while the one before is saved (a large one once that
-    // document has ended); the run waits for that work before it prints the group's progress line or
-    // reports its failure, and meets what failed in the extraction or the parse where one group after
-    // the other would have, so that what it reports and writes, and in which order, is what that order
-    // gives. The built document ends once saved, and the join reads the saved file back in pieces.
+    // on threads of their own: a group of one part while the one before is mapped (a large one after
+    // it); a group's parts each while the parts before are mapped, two at a time, the next parts read
+    // on without being asked, and the group read again whole when a part fails. A group of one part is
+    // mapped while the one before is saved (a large one once that document has ended); the run waits
+    // for that work before it prints the group's progress line or reports its failure, and meets what
+    // failed in the extraction or the parse where one group after the other would have, so that what it
+    // reports and writes, and in which order, is what that order gives. The built document ends once
+    // saved, and the join reads the saved file back in pieces.
     // What is being saved: a group's document, or its parts' saved bytes.
     struct GroupSave {
         DocumentFrame frame;
@@ -277,7 +278,7 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
     } saving;
     std::future<void> documentBeforeEnded;  // the documents saved last have ended
     BackgroundJob background;
-    // The parts of a large group are mapped two at a time. The lanes outlive the preparation: a part a
+    // A group's parts are mapped two at a time. The lanes outlive the preparation: a part a
     // lane still holds ends once the preparation has stopped.
     MappingLanes lanes(2);
     for (MappingLane& lane : lanes.list) lane.mapping = converter.newMapping();
