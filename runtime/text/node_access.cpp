@@ -7,15 +7,11 @@ namespace quorix::text {
 
 namespace {
 
-// Moves the index forward to the next child named like the member, or to the end.
-bool SeekNamed(ChildIteration& iteration) {
+// Moves the index to the next child after `after` named like the member, or to the end.
+bool SeekNamed(ChildIteration& iteration, int32_t after) {
     const CTextNodeContainer& children = iteration.parent->GetChildren();
-    const int32_t count = children.Count();
-    std::u16string_view name = iteration.member->localName;
-    for (; iteration.index < count; ++iteration.index) {
-        if (children.ChildAt(static_cast<size_t>(iteration.index))->GetName() == name) return true;
-    }
-    return false;
+    iteration.index = children.NextNamedAfter(after, iteration.member->localName);
+    return iteration.index < children.Count();
 }
 
 }  // namespace
@@ -26,12 +22,11 @@ void FirstChildNamed(CTextNode* node, const MemberInfo& member, ChildIteration& 
     iteration.member = &member;
     // The walk asks for the children as a writer would: a node without any gets an empty container.
     node->GetChildren();
-    SeekNamed(iteration);
+    SeekNamed(iteration, -1);
 }
 
 bool NextChildNamed(ChildIteration& iteration) {
-    ++iteration.index;
-    return SeekNamed(iteration);
+    return SeekNamed(iteration, iteration.index);
 }
 
 CTextNode* FindChild(CTextNode* node, const MemberInfo& member) {

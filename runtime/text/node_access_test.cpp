@@ -50,6 +50,53 @@ TEST(NodeAccessTest, WalksVisitOnlyChildrenOfTheName) {
     EXPECT_FALSE(NextChildNamed(it));
 }
 
+// The positions of the children bearing the name, read one by one.
+std::vector<int32_t> Named(CTextNode* node, std::u16string_view name) {
+    std::vector<int32_t> positions;
+    const CTextNodeContainer& children = node->GetChildren();
+    for (int32_t i = 0; i < children.Count(); ++i)
+        if (children.ChildAt(static_cast<size_t>(i))->GetName() == name) positions.push_back(i);
+    return positions;
+}
+
+// A long list is walked through its name index: the walk visits what reading every child finds, in
+// order, for lists of records and of fields, as the list grows at its end (also during a walk) and
+// when a node is inserted before others.
+TEST(NodeAccessTest, WalksOfLongListsVisitWhatReadingEveryChildFinds) {
+    for (const bool leaves : {false, true}) {
+        SCOPED_TRACE(leaves ? "fields" : "records");
+        CGenerator generator;
+        CTextNode* top = generator.OpenNode(u"top", 4);
+        const auto add = [&](const char16_t* name) {
+            CTextNode* child = CreateChildNode(NodeRegistry(), top, name);
+            if (!leaves) CreateChildNode(NodeRegistry(), child, u"v");
+            return child;
+        };
+        for (int i = 0; i < 20; ++i) add(i % 3 == 0 ? u"A" : i % 3 == 1 ? u"B" : u"AB");
+        const MemberInfo a = Row(u"A"), b = Row(u"B"), ab = Row(u"AB"), c = Row(u"C");
+        for (const MemberInfo* row : {&a, &b, &ab, &c})
+            EXPECT_EQ(Walk(top, *row), Named(top, row->localName));
+
+        add(u"B");
+        add(u"C");
+        for (const MemberInfo* row : {&b, &c}) EXPECT_EQ(Walk(top, *row), Named(top, row->localName));
+
+        ChildIteration it;
+        FirstChildNamed(top, b, it);
+        std::vector<int32_t> visited;
+        for (; it.index < top->GetChildren().Count(); NextChildNamed(it)) {
+            visited.push_back(it.index);
+            if (visited.size() == 2) add(u"B");
+        }
+        EXPECT_EQ(visited, Named(top, u"B"));
+
+        CTextNode* inserted = CreateDetachedChildNode(NodeRegistry(), *top->Arena(), top, u"A");
+        top->GetChildren().InsertAt(inserted, 1);
+        for (const MemberInfo* row : {&a, &b}) EXPECT_EQ(Walk(top, *row), Named(top, row->localName));
+        EXPECT_EQ(Walk(top, a)[1], 1);
+    }
+}
+
 class ParsedSampleTest : public ::testing::Test {
   protected:
     void SetUp() override {

@@ -44,6 +44,8 @@ struct CTextNodeContainer::NameIndex {
     std::vector<Slot> slots;  // a power of two in size, at most half of them used
     size_t names = 0;
     std::u16string keys;
+    // Entry i is the node at position i: the list has only grown at its end since it was indexed.
+    bool inStep = true;
     const NodeArena* arena;
 
     static size_t Hash(std::u16string_view name) {
@@ -172,6 +174,7 @@ bool CTextNodeContainer::Add(CTextNode* node) {
 
 void CTextNodeContainer::InsertAt(CTextNode* node, size_t index) {
     if (layout_ != nullptr) OwnNameIndex();
+    if (index_ != nullptr && index < list_.size()) index_->inStep = false;
     list_.Insert(index, node);
     if (index_ != nullptr) IndexNode(node);
 }
@@ -293,6 +296,30 @@ CTextNode* CTextNodeContainer::FirstNamedFor(const void* key, std::u16string_vie
     if (layout_ == nullptr || key == nullptr) return FirstNamed(name);
     const int32_t at = layout_->FirstFor(key, name);
     return at == NameIndex::kNone ? nullptr : list_[static_cast<size_t>(at)];
+}
+
+int32_t CTextNodeContainer::NextNamedAfter(int32_t after, std::u16string_view name) const {
+    // A short list is read faster than it is indexed.
+    constexpr size_t kIndexedFrom = 8;
+    const auto count = static_cast<int32_t>(list_.size());
+    if (after >= count - 1) return count;
+    const NameIndex* index = nullptr;
+    if (list_.size() >= kIndexedFrom) {
+        BuildNameIndex();
+        index = layout_ != nullptr ? layout_.get() : index_;
+        if (!index->inStep) index = nullptr;
+    }
+    if (index != nullptr) {
+        if (after < 0) {
+            const int32_t first = index->First(name);
+            return first == NameIndex::kNone ? count : first;
+        }
+        const NameIndex::Entry& entry = index->entries[static_cast<size_t>(after)];
+        if (SameName(index->Key(entry), name)) return entry.next == NameIndex::kNone ? count : entry.next;
+    }
+    for (int32_t i = after + 1; i < count; ++i)
+        if (list_[static_cast<size_t>(i)]->GetName() == name) return i;
+    return count;
 }
 
 void CTextNodeContainer::FindAllNamed(std::u16string_view name, CTextNodeContainer& out) const {

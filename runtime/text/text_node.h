@@ -42,6 +42,10 @@ class CTextNodeContainer {
     // The same for a name that is always the same for `key` (a row of a static table): records that
     // share a layout then remember where the name is instead of looking it up each time.
     CTextNode* FirstNamedFor(const void* key, std::u16string_view name) const;
+    // The position of the first child after position `after` (-1: of all) with exactly this name, or
+    // Count() when there is none. A walk over the children of one name goes from each to the next
+    // through the name index, which keeps a name's nodes in order, instead of reading every child.
+    int32_t NextNamedAfter(int32_t after, std::u16string_view name) const;
     // Replaces the list of `out` by all nodes with this name, in order; leaves `out` alone when none.
     void FindAllNamed(std::u16string_view name, CTextNodeContainer& out) const;
     // Room for that many children, so that adding them does not outgrow the list.
