@@ -38,6 +38,11 @@ bool IsBodyRecord(int64_t lineNumber, std::string_view line) {
     return lineNumber > 1 && !line.empty() && !line.starts_with("90");
 }
 
+// The scan reads the source once: its pages are given up behind it in steps of this size, so that
+// the body, as long as the source, is written into them rather than into memory the system must
+// find anew.
+constexpr int64_t kForgetSourceStep = int64_t{16} << 20;
+
 }  // namespace
 
 PreparedSource PrepareSource(const ConverterDescription& converter, const std::string& sourcePath) {
@@ -63,7 +68,12 @@ PreparedSource PrepareSource(const ConverterDescription& converter, const std::s
     TaggedBody body(bodyFile, converter.unit.marker);
     const std::unique_ptr<TaggingRule> tagging = converter.newTagging();
     SourceCheck check(sourcePath);
+    int64_t forgotten = 0;
     const SourceScan scan = ScanSource(reader, [&](std::string_view line) {
+        if (const int64_t read = reader.Position(); read - forgotten >= kForgetSourceStep) {
+            reader.Forget(forgotten, read);
+            forgotten = read;
+        }
         check.CheckLine(line);
         tagging->Tag(line, body);
         if (!body.UnitOpened() && IsBodyRecord(check.LineNumber(), line))
