@@ -2,19 +2,30 @@
 
 #include <utility>
 
+#include "converters/common/line_writer.h"
+#include "converters/common/work_files.h"
 #include "runtime/text/node_registry.h"
 
 namespace {
 
 // Extracts and decodes the group; a part's text is written to the group work file. False when it is
 // not to be parsed: a step failed, or a part's text does not give its bytes again (the run reads the
-// group whole).
+// group whole). A continuing part's bytes go to the file as they are extracted: the text they give
+// encodes back to them, and is not encoded again. A first part is written once it is known to be one.
 bool Read(PreparedGroup& g, int32_t units, const ConverterDescription& converter, GroupExtraction& extraction,
           const HeaderAndTrailer& lines) {
+    const std::string& partFileName = converter.files.groupInput;
+    LineWriter partFile;
+    const bool streamed = g.part.continuing;
     try {
         g.before = extraction.Where();
-        g.extracted = extraction.ExtractGroup([&](std::string_view piece) { g.decoder.Take(piece); }, lines,
-                                              units, g.consumed, g.part);
+        const bool opened = streamed && partFile.Open(partFileName, LineWriter::Mode::Replace);
+        g.extracted = extraction.ExtractGroup(
+            [&](std::string_view piece) {
+                g.decoder.Take(piece);
+                if (opened) partFile.Write(piece);
+            },
+            lines, units, g.consumed, g.part);
         g.place = extraction.Where();
         g.document = converter.newDocument();
     } catch (...) {
@@ -30,7 +41,11 @@ bool Read(PreparedGroup& g, int32_t units, const ConverterDescription& converter
     if (g.part.continuing || g.extracted.cut) {
         if (!g.encodesBack) return false;
         try {
-            WriteWorkText(converter.files.groupInput, g.text);
+            if (!streamed) {
+                WriteWorkText(partFileName, g.text);
+            } else if (!partFile.Close()) {
+                ThrowWorkFileWriteError(partFileName);
+            }
         } catch (...) {
             g.workFileFailure = std::current_exception();
             return false;
