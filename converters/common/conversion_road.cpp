@@ -49,8 +49,11 @@ constexpr size_t kLookAheadUnits = size_t{3} << 20;
 // once all are mapped. A group mapped in parts gives what it gives mapped whole: its document holds one
 // element a unit under its body list, each mapped on its unit alone. A group of one part is read,
 // mapped and saved whole.
-constexpr int64_t kPartBytes = int64_t{512} << 10;
+constexpr int64_t kPartBytes = int64_t{384} << 10;
 constexpr GroupPart kGroupRead{kPartBytes, false};
+// Parts mapped at once: with the parts read on, as many as keep every stage of a part busy and their
+// trees, documents and saved bytes within the bound of memory.
+constexpr size_t kMappingLanes = 3;
 
 void PrintProgress(const RunTexts& texts, int64_t units) {
     platform::console::Out().WriteLine("Transformados a xml:  " + DecimalText(units) + texts.progressUnits);
@@ -264,7 +267,7 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
     // Work beside the run's own thread, in the run's order: a group's save and join, then the next
     // group's work file (written from the text the parse reads). The groups are extracted and parsed
     // on threads of their own: a group of one part while the one before is mapped (a large one after
-    // it); a group's parts each while the parts before are mapped, two at a time, the next parts read
+    // it); a group's parts each while the parts before are mapped, three at a time, the next parts read
     // on without being asked, and the group read again whole when a part fails. A group of one part is
     // mapped while the one before is saved (a large one once that document has ended); the run waits
     // for that work before it prints the group's progress line or reports its failure, and meets what
@@ -278,9 +281,9 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
     } saving;
     std::future<void> documentBeforeEnded;  // the documents saved last have ended
     BackgroundJob background;
-    // A group's parts are mapped two at a time. The lanes outlive the preparation: a part a
+    // A group's parts are mapped three at a time. The lanes outlive the preparation: a part a
     // lane still holds ends once the preparation has stopped.
-    MappingLanes lanes(2);
+    MappingLanes lanes(kMappingLanes);
     for (MappingLane& lane : lanes.list) lane.mapping = converter.newMapping();
     GroupPreparation preparation(converter, extraction, source.lines,
                                  ReadOn{kPartBytes, kLookAheadUnits, source.bodyLines});

@@ -100,7 +100,7 @@ class GroupPreparation {
         std::exception_ptr failure;
     };
     // At most this many parts read on and not yet taken: each holds its text and tree.
-    static constexpr int kPartsAhead = 2;
+    static constexpr int kPartsAhead = 3;
 
     void Extract(const Request& request);           // on the extracting thread
     void Parse(const std::shared_ptr<Made>& made);  // on the parsing thread, in the same order

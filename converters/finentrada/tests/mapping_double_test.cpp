@@ -174,12 +174,12 @@ TEST_F(FinEntradaOnTheRoad, EachExpedienteGoesIntoTheGroupWithItsLines) {
 
 // Each expediente after the first follows a property, so its line closes the property's levels first.
 // Inside a group such a line is copied whole; the second group starts at the marker of expediente 101,
-// and the first does not hold it.
+// and the first does not hold it. The first group's lines are few enough to be read as one part.
 TEST_F(FinEntradaOnTheRoad, ALaterGroupStartsAtItsExpedienteMarker) {
     std::vector<std::string> lines{Header()};
     for (int i = 1; i <= 101; ++i) {
-        for (const std::string& line : {Expediente(i), Finca(i), Record("15"), Record("46")})
-            lines.push_back(line);
+        for (const std::string& line : {Expediente(i), Finca(i), Record("15")}) lines.push_back(line);
+        if (i >= 99) lines.push_back(Record("46"));
     }
     lines.push_back(Trailer());
     const Outcome run = Convert(Lines(lines));
