@@ -184,11 +184,13 @@ bool MapPartsOnLanes(std::unique_ptr<PreparedGroup>& part, const ConverterDescri
                 try {
                     const DocumentFrame frame = CreateDocumentFrame(converter.document);
                     lane.mapping->MapBodyGroup(&lane.part->document->generator, frame.root);
+                    // The save reads the document alone: the tree ends meanwhile.
+                    preparation.End(std::move(lane.part->document));
                     saved = SaveWorkDocumentToBytes(frame);
                 } catch (...) {
                     failure = std::current_exception();
                 }
-                preparation.End(std::move(lane.part->document));
+                if (lane.part->document != nullptr) preparation.End(std::move(lane.part->document));
                 lane.part.reset();
                 if (failure) std::rethrow_exception(failure);
             });

@@ -148,13 +148,33 @@ std::unique_ptr<PreparedGroup> GroupPreparation::Take() {
     return std::move(made.group);
 }
 
+// A tree asked to end, counted until it has, wherever that happens: also when a failed job drops the
+// work that held it.
+struct GroupPreparation::EndingTree {
+    GroupPreparation& preparation;
+    std::unique_ptr<quorix::text::trel::CTextDocument> document;
+    ~EndingTree() {
+        document.reset();
+        {
+            const std::lock_guard<std::mutex> hold(preparation.lock_);
+            --preparation.endingTrees_;
+        }
+        preparation.treeEnded_.notify_all();
+    }
+};
+
 void GroupPreparation::End(std::unique_ptr<quorix::text::trel::CTextDocument> document) {
-    // The pointer is moved into a function that may be copied: it is held by a shared one.
-    std::shared_ptr<quorix::text::trel::CTextDocument> shared(std::move(document));
-    thread_.Start([this, shared = std::move(shared)]() mutable {
+    {
+        std::unique_lock<std::mutex> hold(lock_);
+        treeEnded_.wait(hold, [this] { return endingTrees_ < kTreesEnding; });
+        ++endingTrees_;
+    }
+    // Held by a shared pointer: the work is a function that may be copied.
+    auto ending = std::make_shared<EndingTree>(*this, std::move(document));
+    thread_.Start([this, ending = std::move(ending)]() mutable {
         // The text goes back to this thread's next extraction, which fills it while the tree ends.
-        shared->generator.GiveBackInputs();
-        ending_.Start([shared = std::move(shared)]() mutable { shared.reset(); });
+        ending->document->generator.GiveBackInputs();
+        ending_.Start([ending = std::move(ending)]() mutable { ending.reset(); });
     });
 }
 

@@ -78,8 +78,9 @@ class GroupPreparation {
     // The group made ready first and not yet taken, once it is.
     std::unique_ptr<PreparedGroup> Take();
     // Ends the document's tree, after what was asked before; the document's text is not read again.
-    // It only queues the work on the preparation's thread, and may be called from any thread while
-    // the preparation runs (the threads that map a group's parts end their trees so).
+    // It queues the work on the preparation's thread, once fewer than kTreesEnding trees wait to end,
+    // and may be called from any thread while the preparation runs (the threads that map a group's
+    // parts end their trees so).
     void End(std::unique_ptr<quorix::text::trel::CTextDocument> document);
     // Waits for everything asked or read on; the groups made ready and not taken end. The caller's
     // thread may then parse and end trees itself.
@@ -101,6 +102,10 @@ class GroupPreparation {
     };
     // At most this many parts read on and not yet taken: each holds its text and tree.
     static constexpr int kPartsAhead = 3;
+    // At most this many trees wait to end: beyond, End waits, as the trees would take the room of the
+    // parts read on.
+    static constexpr int kTreesEnding = 2;
+    struct EndingTree;
 
     void Extract(const Request& request);           // on the extracting thread
     void Parse(const std::shared_ptr<Made>& made);  // on the parsing thread, in the same order
@@ -117,6 +122,8 @@ class GroupPreparation {
     int ahead_ = 0;                          // groups extracted and not yet taken
     std::optional<Request> next_;            // a part to read on once fewer are ahead
     bool stopping_ = false;
+    int endingTrees_ = 0;  // trees asked to end that have not
+    std::condition_variable treeEnded_;
     BackgroundJob ending_;  // outlives the threads, which hand it the trees
     BackgroundJob parsing_;
     BackgroundJob thread_;  // extracts; the trees' texts come back to it
