@@ -63,11 +63,17 @@ void BackgroundJob::Run() {
         }
         work = nullptr;
         hold.lock();
-        running_ = false;
         if (failure) {
             failure_ = failure;
-            queue_.clear();
+            // The dropped pieces end outside the lock: what they hold may take locks of its own, which
+            // a thread giving a piece may hold. The job counts as running until they have.
+            std::deque<std::function<void()>> dropped;
+            dropped.swap(queue_);
+            hold.unlock();
+            dropped.clear();
+            hold.lock();
         }
+        running_ = false;
         changed_.notify_all();
     }
 }

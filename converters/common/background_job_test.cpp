@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -59,6 +61,38 @@ TEST(BackgroundJob, AFailureDropsThePiecesQueuedAfterIt) {
     job.Start([&] { ran = true; });  // after the wait, pieces run again
     job.Wait();
     EXPECT_TRUE(ran);
+}
+
+// What a dropped piece holds may take a lock that a thread giving the job a piece holds meanwhile: the
+// piece must end outside the job's own lock, or neither thread goes on.
+TEST(BackgroundJob, ADroppedPieceEndsWhileAnotherThreadGivesThePieceAfterIt) {
+    std::mutex held;
+    std::atomic<bool> holding{false};
+    std::atomic<bool> ended{false};
+    struct TakesTheLock {
+        std::mutex& held;
+        std::atomic<bool>& ended;
+        ~TakesTheLock() {
+            const std::lock_guard<std::mutex> hold(held);
+            ended = true;
+        }
+    };
+    BackgroundJob job;
+    job.Start([&] {
+        while (!holding) std::this_thread::yield();
+        throw std::runtime_error("first");
+    });
+    auto piece = std::make_shared<TakesTheLock>(held, ended);
+    job.Start([piece] {});
+    piece.reset();
+    {
+        const std::lock_guard<std::mutex> hold(held);
+        holding = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));  // the job is dropping the piece
+        job.Start([] {});
+    }
+    EXPECT_THROW(job.Wait(), std::runtime_error);
+    EXPECT_TRUE(ended);
 }
 
 TEST(BackgroundJob, EndingWaitsForTheWorkAndDropsItsFailure) {
