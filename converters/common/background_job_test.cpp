@@ -70,6 +70,9 @@ TEST(BackgroundJob, ADroppedPieceEndsWhileAnotherThreadGivesThePieceAfterIt) {
     std::atomic<bool> holding{false};
     std::atomic<bool> ended{false};
     struct TakesTheLock {
+        TakesTheLock(std::mutex& held, std::atomic<bool>& ended) : held(held), ended(ended) {}
+        TakesTheLock(const TakesTheLock&) = delete;
+        TakesTheLock& operator=(const TakesTheLock&) = delete;
         std::mutex& held;
         std::atomic<bool>& ended;
         ~TakesTheLock() {

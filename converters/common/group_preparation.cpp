@@ -151,6 +151,11 @@ std::unique_ptr<PreparedGroup> GroupPreparation::Take() {
 // A tree asked to end, counted until it has, wherever that happens: also when a failed job drops the
 // work that held it.
 struct GroupPreparation::EndingTree {
+    EndingTree(GroupPreparation& preparation, std::unique_ptr<quorix::text::trel::CTextDocument> document)
+        : preparation(preparation), document(std::move(document)) {}
+    EndingTree(const EndingTree&) = delete;
+    EndingTree& operator=(const EndingTree&) = delete;
+
     GroupPreparation& preparation;
     std::unique_ptr<quorix::text::trel::CTextDocument> document;
     ~EndingTree() {
