@@ -71,7 +71,7 @@ struct PartedGroup {
     bool nextStarted = false;  // and is being made ready
 };
 
-// A thread that maps parts, with a mapping object of its own: the body mapping keeps nothing from one
+// A thread that maps parts and small groups, with a mapping object of its own: the body mapping keeps nothing from one
 // call to the next, nor reads what the header's left in the run's object.
 struct MappingLane {
     std::unique_ptr<MappingRun> mapping;
@@ -220,6 +220,106 @@ bool MapInParts(std::unique_ptr<PreparedGroup>& part, const ConverterDescription
     }
 }
 
+// Groups of one part, each mapped and saved on the first lane free while the next are read and the
+// ones before are joined: a group too small to be read in several parts keeps the lanes busy so.
+class GroupsOnLanes {
+  public:
+    struct Group {
+        int64_t units = 0;
+        int64_t consumedBefore = 0;
+        GroupExtraction::Place before;
+        std::string input;  // the group work file's bytes
+        std::string saved;  // the saved document
+        bool done = false;  // under the lanes' lock
+        std::exception_ptr failure;
+    };
+
+    explicit GroupsOnLanes(MappingLanes& lanes) : lanes_(lanes) {}
+
+    // Mapped on a lane: a group read as a part would be and whole in one, with units, read without
+    // failure and giving its bytes again.
+    static bool MapsOnALane(const PreparedGroup& group) {
+        return group.part.bytes > 0 && !group.part.continuing && !group.extracted.cut &&
+               group.extracted.units > 0 && group.PartGood() && group.text.size() <= kLookAheadUnits;
+    }
+
+    // Queues the group on the first lane free, once one is; its tree ends once it is mapped.
+    void Map(std::unique_ptr<PreparedGroup> prepared, const ConverterDescription& converter,
+             GroupPreparation& preparation) {
+        Group& group = groups_.emplace_back();
+        group.units = prepared->extracted.units;
+        group.consumedBefore = prepared->consumedBefore;
+        group.before = prepared->before;
+        MappingLane& lane = lanes_.Take();
+        try {
+            lane.part = std::move(prepared);
+            lane.job.Start([this, &lane, &group, &converter, &preparation] {
+                MapOn(lane, group, converter, preparation);
+            });
+        } catch (...) {
+            groups_.pop_back();
+            lanes_.Give(lane);
+            throw;
+        }
+    }
+
+    bool Empty() const { return groups_.empty(); }
+    // The first group is to be joined: it is mapped, or more groups are mapped than lanes.
+    bool FirstDue() {
+        const std::lock_guard<std::mutex> hold(lanes_.lock);
+        return !groups_.empty() && (groups_.front().done || groups_.size() > lanes_.list.size());
+    }
+    // The first group, once mapped; it stays first until dropped.
+    Group& First() {
+        std::unique_lock<std::mutex> hold(lanes_.lock);
+        lanes_.freed.wait(hold, [this] { return groups_.front().done; });
+        return groups_.front();
+    }
+    void DropFirst() { groups_.pop_front(); }
+    // Waits until no lane maps a group, and drops them all.
+    void Clear() {
+        std::unique_lock<std::mutex> hold(lanes_.lock);
+        for (const Group& group : groups_) lanes_.freed.wait(hold, [&group] { return group.done; });
+        hold.unlock();
+        groups_.clear();
+    }
+
+  private:
+    // On the lane: whatever fails stays with the group, and the lane is given back.
+    void MapOn(MappingLane& lane, Group& group, const ConverterDescription& converter,
+               GroupPreparation& preparation) {
+        std::exception_ptr failure;
+        try {
+            try {
+                // The run writes the group work file once the groups before are joined, as one group
+                // after the other does: the text the tree keeps ends with it.
+                group.input = WorkTextBytes(lane.part->text);
+                const DocumentFrame frame = CreateDocumentFrame(converter.document);
+                lane.mapping->MapBodyGroup(&lane.part->document->generator, frame.root);
+                // The save reads the document alone: the tree ends meanwhile.
+                preparation.End(std::move(lane.part->document));
+                group.saved = SaveWorkDocumentToBytes(frame);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            if (lane.part->document != nullptr) preparation.End(std::move(lane.part->document));
+        } catch (...) {
+            if (!failure) failure = std::current_exception();
+        }
+        lane.part.reset();
+        {
+            const std::lock_guard<std::mutex> hold(lanes_.lock);
+            group.failure = failure;
+            group.done = true;
+            lane.busy = false;
+        }
+        lanes_.freed.notify_all();
+    }
+
+    MappingLanes& lanes_;
+    std::deque<Group> groups_;  // in the run's order; a deque keeps their places for the lanes
+};
+
 }  // namespace
 
 void RunConversion(const ConverterDescription& converter, const std::string& sourcePath,
@@ -266,16 +366,18 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
     int64_t consumed = 1;
     bool more = consumed < source.bodyLines;
     Empty(files.groupInput);
-    // Work beside the run's own thread, in the run's order: a group's save and join, then the next
-    // group's work file (written from the text the parse reads). The groups are extracted and parsed
-    // on threads of their own: a group of one part while the one before is mapped (a large one after
-    // it); a group's parts each while the parts before are mapped, three at a time, the next parts read
-    // on without being asked, and the group read again whole when a part fails. A group of one part is
-    // mapped while the one before is saved (a large one once that document has ended); the run waits
-    // for that work before it prints the group's progress line or reports its failure, and meets what
-    // failed in the extraction or the parse where one group after the other would have, so that what it
-    // reports and writes, and in which order, is what that order gives. The built document ends once
-    // saved, and the join reads the saved file back in pieces.
+    // Work beside the run's own thread, in the run's order: a group's work file (written from the text
+    // the parse reads), then its save and join. The groups are extracted and parsed on threads of their
+    // own, read on without being asked: a group that fits in one part is mapped and saved on the first
+    // of the lanes free, several at once, and joined once the ones before are; a larger group's parts
+    // are mapped so, three at a time, and joined once all are. A group or part whose mapping fails is
+    // read again whole and mapped by the run itself, as is a group that failed before it could be
+    // mapped, after the ones before it are joined: the run waits for the background before it prints a
+    // group's progress line or reports its failure, and meets what failed where one group after the
+    // other would have, so that what it reports and writes, and in which order, is what that order
+    // gives. A group the run maps itself is mapped while the one before is saved (a large one once that
+    // document has ended). The built document ends once saved, and the join reads the saved file back
+    // in pieces.
     // What is being saved: a group's document, or its parts' saved bytes.
     struct GroupSave {
         DocumentFrame frame;
@@ -283,8 +385,8 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
     } saving;
     std::future<void> documentBeforeEnded;  // the documents saved last have ended
     BackgroundJob background;
-    // A group's parts are mapped three at a time. The lanes outlive the preparation: a part a
-    // lane still holds ends once the preparation has stopped.
+    // Small groups and a group's parts are mapped three at a time. The lanes outlive the
+    // preparation: a part a lane still holds ends once the preparation has stopped.
     MappingLanes lanes(kMappingLanes);
     for (MappingLane& lane : lanes.list) lane.mapping = converter.newMapping();
     GroupPreparation preparation(converter, extraction, source.lines,
@@ -325,8 +427,41 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
             Empty(files.groupXml);
         });
     };
+    // Small groups are mapped on the lanes, several at once, and joined in order.
+    GroupsOnLanes onLanes(lanes);
+    // The first group on the lanes, once mapped: what the background holds ends, then its progress
+    // line comes and its join is queued, as one group after the other gives them. False when its
+    // mapping failed: the lanes' groups are dropped and the run stands before the failed one, to read
+    // it again whole and map it itself, where it meets the failure as one group after the other does.
+    const auto joinFirstOnLane = [&]() -> bool {
+        GroupsOnLanes::Group& first = onLanes.First();
+        if (first.failure) {
+            const GroupExtraction::Place before = first.before;
+            consumed = first.consumedBefore;
+            more = true;
+            onLanes.Clear();
+            preparation.Stop();
+            extraction.ReturnTo(before);
+            return false;
+        }
+        background.Start(
+            [&files, input = std::move(first.input)] { WriteWorkFile(files.groupInput, input); });
+        background.Wait();
+        PrintProgress(converter.texts, first.units);
+        unitsBefore += first.units;
+        GroupSave group;
+        group.parts.push_back(std::move(first.saved));
+        onLanes.DropFirst();
+        saveAndJoin(std::move(group));
+        return true;
+    };
+    const auto joinAllOnLanes = [&] {
+        while (!onLanes.Empty())
+            if (!joinFirstOnLane()) return false;
+        return true;
+    };
     if (more) preparation.Start(consumed, kGroupRead);
-    while (more) {
+    while (more || !onLanes.Empty()) {
         bool queued = false;  // the group's work file is queued
         bool waited = false;  // and was waited for (what failed there is the run's failure)
         int64_t units = 0;
@@ -339,7 +474,36 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
         // It outlives the try: the work file may still be written from it when a failure is caught.
         std::unique_ptr<PreparedGroup> group;
         try {
-            group = preparation.Take();
+            if (!more) {
+                if (joinAllOnLanes()) break;
+                preparation.Start(consumed);
+                continue;
+            }
+            // A group that could not be made is met after the groups before it are joined.
+            std::exception_ptr notMade;
+            try {
+                group = preparation.Take();
+            } catch (...) {
+                notMade = std::current_exception();
+            }
+            if (!notMade && GroupsOnLanes::MapsOnALane(*group)) {
+                consumed = group->consumed;
+                more = GroupFollows(group->extracted.reachedEnd, group->extracted.units, consumed,
+                                    source.bodyLines);
+                if (more && !group->readsOn) preparation.Start(consumed, kGroupRead);
+                onLanes.Map(std::move(group), converter, preparation);
+                bool joined = true;
+                while (joined && onLanes.FirstDue()) joined = joinFirstOnLane();
+                if (!joined) preparation.Start(consumed);
+                continue;
+            }
+            // Any other group comes after the lanes' groups, mapped one after the other.
+            if (!joinAllOnLanes()) {
+                group.reset();
+                preparation.Start(consumed);
+                continue;
+            }
+            if (notMade) std::rethrow_exception(notMade);
             if (group->extracted.cut) {
                 const GroupExtraction::Place before = group->before;
                 const int64_t consumedBefore = group->consumedBefore;
@@ -373,7 +537,7 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
             const bool failed = group->decodingFailure || group->parseFailure;
             // A group decoded with a warning is not looked ahead of: the next one's would come early.
             const bool ahead = more && !failed && group->encodesBack && group->text.size() <= kLookAheadUnits;
-            if (ahead) preparation.Start(consumed, kGroupRead);
+            if (ahead && !group->readsOn) preparation.Start(consumed, kGroupRead);
             queued = true;
             // The file is written from the text the document keeps, or from the bytes when they were kept.
             background.Start([&files, &prepared = *group] {
@@ -403,7 +567,9 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
             saveAndJoin(GroupSave{std::move(frame), {}});
             if (more && !ahead) preparation.Start(consumed, kGroupRead);
         } catch (...) {
-            // A group made ready ahead is dropped first: its tree ends while no other is parsed.
+            // The lanes' groups end first, then a group made ready ahead: its tree ends while no other
+            // is parsed.
+            onLanes.Clear();
             preparation.Stop();
             // What the background holds comes next; a failure of the parse comes after the progress line.
             if (queued && !waited) settle();

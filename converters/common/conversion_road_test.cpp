@@ -8,6 +8,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "converters/common/exception_report.h"
@@ -269,10 +270,25 @@ TEST(ConversionRoadTest, InternalErrorPassesUnreportedAndLeavesTheWorkFiles) {
     EXPECT_FALSE(Exists("t_unit"));
 }
 
-// A group is parsed while the one before it is mapped: what fails in either is met where one group
-// after the other meets it. A failing parse comes after its group's progress line; a group whose
-// mapping fails ends the run before the next group, whose parse failure is never seen. A group read in
-// parts fails as it fails read whole, whichever part fails and however.
+// Ids "001", "002", ... with some of them named otherwise, by index.
+std::vector<std::string> Numbered(int count, const std::vector<std::pair<int, std::string>>& named) {
+    std::vector<std::string> ids;
+    for (int i = 1; i <= count; ++i) ids.push_back(std::string(i < 10 ? "00" : "0") + std::to_string(i));
+    for (const auto& [index, id] : named) ids[static_cast<std::size_t>(index)] = id;
+    return ids;
+}
+
+std::string ProgressLines(int groups) {
+    std::string lines;
+    for (int i = 0; i < groups; ++i) lines += "Transformados a xml:  3 items\n";
+    return lines;
+}
+
+// A group is parsed while the one before it is mapped, and small groups are mapped several at a time:
+// what fails in any is met where one group after the other meets it. A failing parse comes after its
+// group's progress line; a group whose mapping fails ends the run before the next group, whose parse
+// failure is never seen, whatever was mapped after it meanwhile. A group read in parts fails as it
+// fails read whole, whichever part fails and however.
 TEST(ConversionRoadTest, FailuresComeInTheOrderOfOneGroupAfterTheOther) {
     struct Case {
         std::vector<std::string> ids;
@@ -296,6 +312,15 @@ TEST(ConversionRoadTest, FailuresComeInTheOrderOfOneGroupAfterTheOther) {
          "Transformados a xml:  3 items\nTransformados a xml:  3 items\n",
          "Exceptionstd: internal error: no such slot\n",
          "01HEAD\r\n@#ITbug note  \r\nSB1234\r\n@#IT005 note  \r\n@#IT006 note  \r\nSB1234\r\n908\r\n"},
+        // Among many small groups, with the groups after the failing one mapped meanwhile.
+        {Numbered(24, {{13, "bad"}, {22, "err"}}),
+         ProgressLines(5) +
+             "\nError detectado en ..... Registro:\n  - Item no. 14\n  - Id 'bad'\n  - Tipo Registro ..... "
+             "'ITEM'\n\n",
+         "Exception: bad item\n", ""},
+        {Numbered(24, {{15, "bug"}, {22, "err"}}), ProgressLines(6),
+         "Exceptionstd: internal error: no such slot\n",
+         "01HEAD\r\n@#ITbug note  \r\nSB1234\r\n@#IT017 note  \r\n@#IT018 note  \r\nSB1234\r\n9024\r\n"},
         // Read in parts, the item failing its mapping is in the part before the one failing its parse.
         {{"001", "002", "003", "bad", "005", "err", "007"},
          "Transformados a xml:  3 items\nTransformados a xml:  3 items\n",
@@ -316,7 +341,7 @@ TEST(ConversionRoadTest, FailuresComeInTheOrderOfOneGroupAfterTheOther) {
                     ReportEntryPointException();
                 }
             });
-            EXPECT_EQ(run.out, "\n\nIniciando transformacion\n" + c.out) << c.ids[4] << c.ids[6] << notes;
+            EXPECT_EQ(run.out, "\n\nIniciando transformacion\n" + c.out) << c.ids.size() << c.ids[4] << notes;
             EXPECT_EQ(run.err, c.err);
             if (c.groupFile.empty()) {
                 EXPECT_FALSE(Exists("t_group"));

@@ -85,8 +85,10 @@ void GroupPreparation::Extract(const Request& request) {
         ++ahead_;
         PreparedGroup* group = made->group.get();
         std::optional<Request> next;
-        if (parse && readOn_.partBytes > 0 && !stopping_ &&
-            (group->part.continuing || group->extracted.cut) && group->text.size() <= readOn_.largestText) {
+        // A group read whole at once is not read on from: the run maps it itself, one group after the
+        // other. Nor is one decoded with a warning: the next one's would come early.
+        if (parse && readOn_.partBytes > 0 && !stopping_ && group->part.bytes > 0 && group->encodesBack &&
+            group->text.size() <= readOn_.largestText) {
             const auto units = static_cast<int32_t>(group->extracted.units);
             if (group->extracted.cut) {
                 next = Request{group->consumed, GroupPart{readOn_.partBytes, true}, request.units - units};

@@ -40,7 +40,7 @@ struct PreparedGroup {
     // A part's text is the group work file's while the part is read (a whole group's is written by the
     // run): writing it failed.
     std::exception_ptr workFileFailure;
-    bool readsOn = false;  // the preparation reads the next part after it
+    bool readsOn = false;  // the preparation reads the next part, or the next group, after it
 
     // A part is mapped as a part only when nothing failed and its text gives its bytes again.
     bool PartGood() const {
@@ -52,9 +52,10 @@ struct PreparedGroup {
 // end, copied some units and left body lines unread.
 bool GroupFollows(bool reachedEnd, int64_t units, int64_t consumed, int64_t bodyLines);
 
-// A part cut from its group, of at most `largestText` units of text and read without failure, is
-// followed by the group's next part, or by the first of the group that follows, of `partBytes`, read
-// after it without being asked: a few parts are made ready ahead of the one the run takes.
+// A group read in parts (a whole one included, when it fits in one part), or a part cut from one, of at
+// most `largestText` units of text and read without failure, is followed by the group's next part, or
+// by the first of the group that follows, of `partBytes`, read after it without being asked: a few
+// parts and groups are made ready ahead of the one the run takes.
 struct ReadOn {
     int64_t partBytes = 0;  // 0: every group and part is asked for
     size_t largestText = 0;

@@ -89,6 +89,13 @@ void WriteWorkText(const std::string& path, std::u16string_view text) {
     if (!file.Close()) ThrowWorkFileWriteError(path);
 }
 
+std::string WorkTextBytes(std::u16string_view text) {
+    std::string bytes(text.size(), '\0');
+    if (!platform::codepage::EncodeWindows1252(text.data(), static_cast<int64_t>(text.size()), bytes.data()))
+        throw std::logic_error("a work text that code page 1252 did not give");
+    return bytes;
+}
+
 void SaveWorkDocument(const DocumentFrame& frame, const std::string& path, std::string& savedBytes) {
     ReplaceWorkFile(path);
     quorix::SaveXmlDocument(frame.document.get(), quorix::NullableString(quorix::text::trel::WidenPath(path)),

@@ -36,6 +36,8 @@ class WorkTextDecoder {
 void WriteWorkFile(const std::string& path, std::string_view bytes);
 // The same for the bytes that `text` (kept by WorkTextDecoder::Keep with encodesBack) was decoded from.
 void WriteWorkText(const std::string& path, std::u16string_view text);
+// Those bytes, for a file written later.
+std::string WorkTextBytes(std::u16string_view text);
 
 // Saves the frame's document as a new file under the work file's name, encoded in UTF-8, and keeps in
 // savedBytes the bytes written: the joining reads them instead of the file.

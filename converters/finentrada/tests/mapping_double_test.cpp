@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "converters/common/conversion_road.h"
@@ -37,6 +39,7 @@ struct DoubleState {
     std::vector<std::vector<std::u16string>> references;  // the `rexpov` of each group's expedientes
 };
 DoubleState state;
+std::mutex stateLock;
 
 void Collect(const CTextNode* node, std::u16string_view name, std::vector<const CTextNode*>& found) {
     for (const CTextNode* child : node->GetChildren()) {
@@ -85,8 +88,25 @@ void MapBodyGroup(CTextNode* input, MappingObject&, platform::dom::Node* root) {
     for (const std::u16string& reference : state.failTogether)
         together = together && std::find(references.begin(), references.end(), reference) != references.end();
     if (together) throw quorix::InvalidArgumentException(u"these expedientes together");
+    // Groups are mapped several at once.
+    const std::lock_guard<std::mutex> hold(stateLock);
     state.groupFiles.push_back(GroupFile(input));
     state.references.push_back(references);
+}
+
+// The calls in the order of their groups in the source, which is the order of their references: the
+// groups mapped at once end in any order.
+void SortCallsBySource() {
+    std::vector<size_t> order(state.references.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::ranges::stable_sort(order,
+                             [](size_t a, size_t b) { return state.references[a] < state.references[b]; });
+    DoubleState sorted = state;
+    for (size_t i = 0; i < order.size(); ++i) {
+        sorted.groupFiles[i] = state.groupFiles[order[i]];
+        sorted.references[i] = state.references[order[i]];
+    }
+    state = std::move(sorted);
 }
 
 constexpr MappingEntryPoints<MappingObject> kDoubleEntryPoints{&MapHeader, &MapBodyGroup, nullptr};
@@ -120,6 +140,7 @@ Outcome Convert(const std::string& source) {
     } catch (const VevedIz& e) {
         outcome.code = e.code;
     }
+    SortCallsBySource();
     outcome.out = testing::internal::GetCapturedStdout();
     outcome.err = testing::internal::GetCapturedStderr();
     return outcome;
