@@ -307,12 +307,11 @@ class GroupsOnLanes {
             if (!failure) failure = std::current_exception();
         }
         lane.part.reset();
-        {
-            const std::lock_guard<std::mutex> hold(lanes_.lock);
-            group.failure = failure;
-            group.done = true;
-            lane.busy = false;
-        }
+        // Told under the lock: once the run sees the group done, the lanes may end.
+        const std::lock_guard<std::mutex> hold(lanes_.lock);
+        group.failure = failure;
+        group.done = true;
+        lane.busy = false;
         lanes_.freed.notify_all();
     }
 
