@@ -107,15 +107,18 @@ void GroupPreparation::Extract(const Request& request) {
                 next_ = next;
             }
         }
+        ready_.push_back(made);
     }
-    parsing_.Start([this, made, parse] {
+    // The parses take turns on their threads: a part is parsed while the one before still is.
+    parsing_[nextParser_].Start([this, made, parse] {
         if (parse) Parse(made);
         {
             const std::lock_guard<std::mutex> hold(lock_);
-            ready_.push_back(std::move(*made));
+            made->parsed = true;
         }
         readied_.notify_all();
     });
+    nextParser_ = (nextParser_ + 1) % kParsers;
 }
 
 void GroupPreparation::Parse(const std::shared_ptr<Made>& made) {
@@ -135,8 +138,8 @@ void GroupPreparation::Parse(const std::shared_ptr<Made>& made) {
 
 std::unique_ptr<PreparedGroup> GroupPreparation::Take() {
     std::unique_lock<std::mutex> hold(lock_);
-    readied_.wait(hold, [this] { return !ready_.empty(); });
-    Made made = std::move(ready_.front());
+    readied_.wait(hold, [this] { return !ready_.empty() && ready_.front()->parsed; });
+    Made made = std::move(*ready_.front());
     ready_.pop_front();
     --ahead_;
     if (next_ && ahead_ < kPartsAhead) {
@@ -192,7 +195,7 @@ void GroupPreparation::Stop() {
         next_.reset();
     }
     // What the threads did is dropped: the run ends on a failure of its own.
-    for (BackgroundJob* job : {&thread_, &parsing_, &ending_}) {
+    for (BackgroundJob* job : {&thread_, &parsing_[0], &parsing_[1], &ending_}) {
         try {
             job->Wait();
         } catch (...) {

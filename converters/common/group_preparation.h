@@ -1,12 +1,12 @@
 #pragma once
 // The groups of the body made ready on threads of their own: extracted and decoded on one, parsed on
-// another, so that the next group can be parsed while the run maps the one before, and the next part
-// of a large group extracted while the one before is parsed. A step that fails leaves its failure
-// with the group, and the run meets it where it would have, doing the steps itself. A tree the run is
-// done with gives its text back to the extracting thread for the next extraction and ends on a thread
-// of its own while that extraction and the next parse read on: a parse registers its nodes in a table
-// of its own, which joins the run's once the tree before has left it (only one thread at a time may
-// change a table).
+// two others in turn, so that the next groups can be parsed while the run maps the ones before, and
+// the next part of a large group extracted while the ones before are parsed; the run takes them in
+// order. A step that fails leaves its failure with the group, and the run meets it where it would
+// have, doing the steps itself. A tree the run is done with gives its text back to the extracting
+// thread for the next extraction and ends on a thread of its own while that extraction and the next
+// parse read on: a parse registers its nodes in a table of its own, which joins the run's once the
+// tree before has left it (only one thread at a time may change a table).
 
 #include <condition_variable>
 #include <cstdint>
@@ -100,6 +100,7 @@ class GroupPreparation {
     struct Made {
         std::unique_ptr<PreparedGroup> group;
         std::exception_ptr failure;
+        bool parsed = false;  // or not to be parsed: it may be taken
     };
     // At most this many parts read on and not yet taken: each holds its text and tree.
     static constexpr int kPartsAhead = 3;
@@ -109,7 +110,7 @@ class GroupPreparation {
     struct EndingTree;
 
     void Extract(const Request& request);           // on the extracting thread
-    void Parse(const std::shared_ptr<Made>& made);  // on the parsing thread, in the same order
+    void Parse(const std::shared_ptr<Made>& made);  // on a parsing thread
 
     const ConverterDescription& converter_;
     GroupExtraction& extraction_;
@@ -118,14 +119,18 @@ class GroupPreparation {
     // The groups made, in order; Take waits for the first, not for the trees asked to end after it.
     std::mutex lock_;
     std::condition_variable readied_;
-    std::deque<Made> ready_;
-    std::unique_ptr<PreparedGroup> failed_;  // kept until the run stops: its tree may be partly made
-    int ahead_ = 0;                          // groups extracted and not yet taken
-    std::optional<Request> next_;            // a part to read on once fewer are ahead
+    std::deque<std::shared_ptr<Made>> ready_;  // in the order extracted, each taken once parsed
+    std::unique_ptr<PreparedGroup> failed_;    // kept until the run stops: its tree may be partly made
+    int ahead_ = 0;                            // groups extracted and not yet taken
+    std::optional<Request> next_;              // a part to read on once fewer are ahead
     bool stopping_ = false;
     int endingTrees_ = 0;  // trees asked to end that have not
     std::condition_variable treeEnded_;
     BackgroundJob ending_;  // outlives the threads, which hand it the trees
-    BackgroundJob parsing_;
+    // Parses at once: one alone keeps the lanes waiting. Two trees parsed beside the parts read on and
+    // mapped stay within the bound of memory.
+    static constexpr int kParsers = 2;
+    BackgroundJob parsing_[kParsers];
+    int nextParser_ = 0;    // on the extracting thread
     BackgroundJob thread_;  // extracts; the trees' texts come back to it
 };
