@@ -71,8 +71,8 @@ struct PartedGroup {
     bool nextStarted = false;  // and is being made ready
 };
 
-// A thread that maps parts and small groups, with a mapping object of its own: the body mapping keeps nothing from one
-// call to the next, nor reads what the header's left in the run's object.
+// A thread that maps parts and small groups, with a mapping object of its own: the body mapping keeps
+// nothing from one call to the next, nor reads what the header's left in the run's object.
 struct MappingLane {
     std::unique_ptr<MappingRun> mapping;
     std::unique_ptr<PreparedGroup> part;  // the part it maps
