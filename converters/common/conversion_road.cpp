@@ -126,6 +126,30 @@ bool SettleAll(MappingLanes& lanes) {
     return mapped;
 }
 
+// Maps the lane's part into a document of its own and saves it to bytes; with textBytes, keeps there
+// the bytes of the text it was parsed from, for a work file written later. The tree ends as soon as
+// it is mapped, so that the next parts' texts and trees take its room, also when a step fails; what
+// failed is thrown once it has.
+std::string MapOnLane(MappingLane& lane, const ConverterDescription& converter, GroupPreparation& preparation,
+                      std::string* textBytes = nullptr) {
+    std::exception_ptr failure;
+    std::string saved;
+    try {
+        if (textBytes != nullptr) *textBytes = WorkTextBytes(lane.part->text);
+        const DocumentFrame frame = CreateDocumentFrame(converter.document);
+        lane.mapping->MapBodyGroup(&lane.part->document->generator, frame.root);
+        // The save reads the document alone: the tree ends meanwhile.
+        preparation.End(std::move(lane.part->document));
+        saved = SaveWorkDocumentToBytes(frame);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (lane.part->document != nullptr) preparation.End(std::move(lane.part->document));
+    lane.part.reset();
+    if (failure) std::rethrow_exception(failure);
+    return saved;
+}
+
 // Maps the group whose first part is `part`, each part on the first lane free while the next is made
 // ready (a large part once it has ended), and ends every tree it mapped. False when a part failed or
 // cannot be mapped as a part: the run reads the group again whole, and meets there what one group after
@@ -177,22 +201,9 @@ bool MapPartsOnLanes(std::unique_ptr<PreparedGroup>& part, const ConverterDescri
         if (part->extracted.units > 0) {
             std::string& saved = parted.saved.emplace_back();
             lane.part = std::move(part);
-            // The tree ends as soon as it is mapped, so that the next parts' texts and trees take its room.
             lane.job.Start([&lanes, &lane, &preparation, &converter, &saved] {
                 const Given mapped{lanes, &lane};
-                std::exception_ptr failure;
-                try {
-                    const DocumentFrame frame = CreateDocumentFrame(converter.document);
-                    lane.mapping->MapBodyGroup(&lane.part->document->generator, frame.root);
-                    // The save reads the document alone: the tree ends meanwhile.
-                    preparation.End(std::move(lane.part->document));
-                    saved = SaveWorkDocumentToBytes(frame);
-                } catch (...) {
-                    failure = std::current_exception();
-                }
-                if (lane.part->document != nullptr) preparation.End(std::move(lane.part->document));
-                lane.part.reset();
-                if (failure) std::rethrow_exception(failure);
+                saved = MapOnLane(lane, converter, preparation);
             });
             given.lane = nullptr;  // the job gives it back
         } else {
@@ -290,23 +301,13 @@ class GroupsOnLanes {
                GroupPreparation& preparation) {
         std::exception_ptr failure;
         try {
-            try {
-                // The run writes the group work file once the groups before are joined, as one group
-                // after the other does: the text the tree keeps ends with it.
-                group.input = WorkTextBytes(lane.part->text);
-                const DocumentFrame frame = CreateDocumentFrame(converter.document);
-                lane.mapping->MapBodyGroup(&lane.part->document->generator, frame.root);
-                // The save reads the document alone: the tree ends meanwhile.
-                preparation.End(std::move(lane.part->document));
-                group.saved = SaveWorkDocumentToBytes(frame);
-            } catch (...) {
-                failure = std::current_exception();
-            }
-            if (lane.part->document != nullptr) preparation.End(std::move(lane.part->document));
+            // The run writes the group work file once the groups before are joined, as one group
+            // after the other does: the text the tree keeps ends with it.
+            group.saved = MapOnLane(lane, converter, preparation, &group.input);
         } catch (...) {
-            if (!failure) failure = std::current_exception();
+            failure = std::current_exception();
         }
-        lane.part.reset();
+        lane.part.reset();  // also when its end could not be asked for
         // Told under the lock: once the run sees the group done, the lanes may end.
         const std::lock_guard<std::mutex> hold(lanes_.lock);
         group.failure = failure;
@@ -426,6 +427,20 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
             Empty(files.groupXml);
         });
     };
+    // A group whose mapping failed is read again whole and mapped by the run itself, where it meets the
+    // failure as one group after the other does: the run stands before it, the preparation stopped,
+    // then drops what it holds of the groups after it and reads it again.
+    const auto standBefore = [&](const GroupExtraction::Place& before, int64_t consumedBefore) {
+        preparation.Stop();
+        extraction.ReturnTo(before);
+        consumed = consumedBefore;
+        more = true;
+    };
+    const auto readAgainWhole = [&](std::unique_ptr<PreparedGroup>& held) {
+        held.reset();
+        for (MappingLane& lane : lanes.list) lane.part.reset();
+        preparation.Start(consumed);
+    };
     // Small groups are mapped on the lanes, several at once, and joined in order.
     GroupsOnLanes onLanes(lanes);
     // The first group on the lanes, once mapped: what the background holds ends, then its progress
@@ -436,11 +451,9 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
         GroupsOnLanes::Group& first = onLanes.First();
         if (first.failure) {
             const GroupExtraction::Place before = first.before;
-            consumed = first.consumedBefore;
-            more = true;
+            const int64_t consumedBefore = first.consumedBefore;
             onLanes.Clear();
-            preparation.Stop();
-            extraction.ReturnTo(before);
+            standBefore(before, consumedBefore);
             return false;
         }
         background.Start(
@@ -475,7 +488,7 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
         try {
             if (!more) {
                 if (joinAllOnLanes()) break;
-                preparation.Start(consumed);
+                readAgainWhole(group);
                 continue;
             }
             // A group that could not be made is met after the groups before it are joined.
@@ -493,13 +506,12 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
                 onLanes.Map(std::move(group), converter, preparation);
                 bool joined = true;
                 while (joined && onLanes.FirstDue()) joined = joinFirstOnLane();
-                if (!joined) preparation.Start(consumed);
+                if (!joined) readAgainWhole(group);
                 continue;
             }
             // Any other group comes after the lanes' groups, mapped one after the other.
             if (!joinAllOnLanes()) {
-                group.reset();
-                preparation.Start(consumed);
+                readAgainWhole(group);
                 continue;
             }
             if (notMade) std::rethrow_exception(notMade);
@@ -521,11 +533,8 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
                     continue;
                 }
                 parted.saved.clear();
-                preparation.Stop();
-                group.reset();
-                for (MappingLane& lane : lanes.list) lane.part.reset();
-                extraction.ReturnTo(before);
-                preparation.Start(consumedBefore);
+                standBefore(before, consumedBefore);
+                readAgainWhole(group);
                 group = preparation.Take();
             }
             if (group->extractionFailure) std::rethrow_exception(group->extractionFailure);

@@ -194,13 +194,17 @@ void GroupPreparation::Stop() {
         stopping_ = true;
         next_.reset();
     }
-    // What the threads did is dropped: the run ends on a failure of its own.
-    for (BackgroundJob* job : {&thread_, &parsing_[0], &parsing_[1], &ending_}) {
+    // What the threads did is dropped: the run ends on a failure of its own. The extraction first, as
+    // it hands the parses their work, and they the ending thread.
+    const auto waitFor = [](BackgroundJob& job) {
         try {
-            job->Wait();
+            job.Wait();
         } catch (...) {
         }
-    }
+    };
+    waitFor(thread_);
+    for (BackgroundJob& parsing : parsing_) waitFor(parsing);
+    waitFor(ending_);
     const std::lock_guard<std::mutex> hold(lock_);
     ready_.clear();
     failed_.reset();

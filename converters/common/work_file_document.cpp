@@ -74,6 +74,14 @@ void WriteWorkFile(const std::string& path, std::string_view bytes) {
     if (!file.Close()) ThrowWorkFileWriteError(path);
 }
 
+namespace {
+// The bytes of units of a work text into `bytes`, as many; `what` names the text in the internal error.
+void EncodeWorkText(std::u16string_view units, char* bytes, const std::string& what) {
+    if (!platform::codepage::EncodeWindows1252(units.data(), static_cast<int64_t>(units.size()), bytes))
+        throw std::logic_error(what + "a work text that code page 1252 did not give");
+}
+}  // namespace
+
 void WriteWorkText(const std::string& path, std::u16string_view text) {
     constexpr size_t kPiece = size_t{1} << 16;
     LineWriter file;
@@ -81,9 +89,7 @@ void WriteWorkText(const std::string& path, std::u16string_view text) {
     std::string piece(kPiece, '\0');
     for (size_t at = 0; at < text.size(); at += kPiece) {
         const size_t count = std::min(kPiece, text.size() - at);
-        if (!platform::codepage::EncodeWindows1252(text.data() + at, static_cast<int64_t>(count),
-                                                   piece.data()))
-            throw std::logic_error(path + ": a work text that code page 1252 did not give");
+        EncodeWorkText(text.substr(at, count), piece.data(), path + ": ");
         file.Write(std::string_view(piece.data(), count));
     }
     if (!file.Close()) ThrowWorkFileWriteError(path);
@@ -91,8 +97,7 @@ void WriteWorkText(const std::string& path, std::u16string_view text) {
 
 std::string WorkTextBytes(std::u16string_view text) {
     std::string bytes(text.size(), '\0');
-    if (!platform::codepage::EncodeWindows1252(text.data(), static_cast<int64_t>(text.size()), bytes.data()))
-        throw std::logic_error("a work text that code page 1252 did not give");
+    EncodeWorkText(text, bytes.data(), "");
     return bytes;
 }
 
