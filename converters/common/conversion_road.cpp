@@ -1,6 +1,7 @@
 #include "converters/common/conversion_road.h"
 
 #include "converters/common/background_job.h"
+#include "converters/common/body_release.h"
 #include "converters/common/destination_join.h"
 #include "converters/common/failure_reports.h"
 #include "converters/common/group_extraction.h"
@@ -366,6 +367,11 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
     int64_t consumed = 1;
     bool more = consumed < source.bodyLines;
     Empty(files.groupInput);
+    // The body before the groups joined is given back as the run goes, up to the start of the group
+    // before the one joined (the place a group keeps); a run that fails leaves it whole.
+    BodyRelease release(files.body, [&](const std::function<bool(std::string_view)>& take) {
+        TagBodyAgain(converter, source.tagged, take);
+    });
     // Work beside the run's own thread, in the run's order: a group's work file (written from the text
     // the parse reads), then its save and join. The groups are extracted and parsed on threads of their
     // own, read on without being asked: a group that fits in one part is mapped and saved on the first
@@ -460,6 +466,7 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
             [&files, input = std::move(first.input)] { WriteWorkFile(files.groupInput, input); });
         background.Wait();
         PrintProgress(converter.texts, first.units);
+        release.ReleaseBefore(first.before.groupStart);
         unitsBefore += first.units;
         GroupSave group;
         group.parts.push_back(std::move(first.saved));
@@ -527,6 +534,7 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
                     more = parted.more;
                     queued = true;
                     settle();
+                    release.ReleaseBefore(before.groupStart);
                     unitsBefore += units;
                     saveAndJoin(GroupSave{DocumentFrame(), std::move(parted.saved)});
                     if (more && !parted.nextStarted) preparation.Start(consumed, kGroupRead);
@@ -570,6 +578,7 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
                                  ReportGroupFailure(converter, extraction, source.lines, unitsBefore);
                              });
             settle();
+            release.ReleaseBefore(group->before.groupStart);
             preparation.End(std::move(group->document));  // its tree is not needed for the save
             unitsBefore += units;
             saveAndJoin(GroupSave{std::move(frame), {}});
@@ -589,6 +598,7 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
 
     AppendToDestination(destination, [&](LineWriter& out) { join.WriteEnd(out); });
     platform::console::Out().WriteLine(converter.texts.lastGroup);
+    release.EndOfRun();
     Empty(files.body);
     RemoveWorkFiles(files, false);
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -282,6 +283,35 @@ std::string ProgressLines(int groups) {
     std::string lines;
     for (int i = 0; i < groups; ++i) lines += "Transformados a xml:  3 items\n";
     return lines;
+}
+
+// The body before the groups joined is given back as the run goes; a run that fails with the body left
+// behind leaves it as the tagging wrote it, every line of the source.
+TEST(ConversionRoadTest, AFailureLeavesTheBodyAsTheTaggingWroteIt) {
+    ScratchDirectory dir;
+    // Some 36 MB: the groups joined before the failing one are more than the run gives back at once.
+    const std::string source = Source(Numbered(30, {{27, "bug"}}), kLongNotes);
+    ScratchDirectory::Write("src", source);
+    const Console run = Capture([] {
+        try {
+            RunConversion(PlainItems(), "src", "out.xml");
+            ADD_FAILURE() << "no failure";
+        } catch (...) {
+            EXPECT_EQ(ReportEntryPointException(), 1);
+        }
+    });
+    EXPECT_EQ(Count(run.out, "Transformados a xml:  3 items"), 10u) << run.out;  // the failing group's too
+    std::string tagged;
+    for (std::size_t at = 0; at < source.size();) {
+        const std::size_t end = source.find('\n', at) + 1;
+        if (source.compare(at, 2, "IT") == 0) tagged += "@#";
+        tagged.append(source, at, end - at);
+        at = end;
+    }
+    const std::string body = ScratchDirectory::Read("t_body");
+    ASSERT_EQ(body.size(), tagged.size());
+    EXPECT_TRUE(body == tagged) << "first difference at "
+                                << std::mismatch(body.begin(), body.end(), tagged.begin()).first - body.begin();
 }
 
 // A group is parsed while the one before it is mapped, and small groups are mapped several at a time:

@@ -48,12 +48,6 @@ ExtractedGroup GroupExtraction::CopyUnits(LineWriter& out, int32_t groupSize, in
     if (!in.Open(bodyFile_) || !in.Seek(nextGroup_)) ThrowWorkFileReadError(bodyFile_);
     const bool starts = !part.continuing;
     if (starts) groupStart_ = nextGroup_;
-    // In pieces of some megabytes: each call costs the kernel a pass over every processor's page lists.
-    constexpr int64_t kForgetAtLeast = int64_t{16} << 20;
-    if (groupStart_ - forgotten_ >= kForgetAtLeast) {
-        in.Forget(forgotten_, groupStart_);
-        forgotten_ = groupStart_;
-    }
 
     const auto opensUnit = [&](const std::string& line) {
         return line.find(unitMarker_) != std::string::npos;

@@ -91,7 +91,6 @@ class GroupExtraction {
     UnitLines* unitLines_;
     int64_t nextGroup_ = 0;
     int64_t groupStart_ = 0;
-    int64_t forgotten_ = 0;  // the body before it was let go of
 };
 
 // The first line of the unit that starts at offset in the body work file; at offset 0, the start of

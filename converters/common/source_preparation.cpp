@@ -1,6 +1,7 @@
 #include "converters/common/source_preparation.h"
 
 #include <cstdio>
+#include <memory>
 
 #include "converters/common/line_reader.h"
 #include "converters/common/line_scan.h"
@@ -89,6 +90,7 @@ PreparedSource PrepareSource(const ConverterDescription& converter, const std::s
 
     PreparedSource prepared;
     prepared.bodyLines = body.Lines();
+    prepared.tagged = source;
     LineWriter header;
     if (!header.Open(files.headerInput, LineWriter::Mode::Replace))
         ThrowWorkFileWriteError(files.headerInput);
@@ -103,4 +105,26 @@ PreparedSource PrepareSource(const ConverterDescription& converter, const std::s
     }
     if (!header.Close()) ThrowWorkFileWriteError(files.headerInput);
     return prepared;
+}
+
+void TagBodyAgain(const ConverterDescription& converter, const std::string& tagged,
+                  const std::function<bool(std::string_view)>& take) {
+    LineReader reader;
+    if (!reader.Open(tagged)) return;
+    bool more = true;
+    LineWriter out;
+    out.OpenPieces([&](std::string_view piece) {
+        if (more) more = take(piece);
+    });
+    TaggedBody body(out, converter.unit.marker);
+    const std::unique_ptr<TaggingRule> tagging = converter.newTagging();
+    struct Enough {};
+    try {
+        ScanSource(reader, [&](std::string_view line) {
+            if (!more) throw Enough{};
+            tagging->Tag(line, body);
+        });
+    } catch (const Enough&) {
+    }
+    out.Close();
 }
