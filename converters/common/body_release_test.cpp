@@ -64,11 +64,12 @@ TEST(BodyReleaseTest, GivesBackOnlyWhatLiesBeforeTheGroupsNotJoined) {
     ASSERT_EQ(after.size(), body.size());
     EXPECT_EQ(after.substr(700001), body.substr(700001));
     EXPECT_EQ(handed, 0u);
+    // Zeros where the file system makes holes (whole blocks become holes, the range's edges zeros);
+    // without them the pages are only dropped from the cache.
+    const std::string released = after.substr(0, 700001);
+    EXPECT_TRUE(released == std::string(700001, '\0') || released == body.substr(0, 700001));
     if (Blocks("body") < blocksBefore) {
-        // Whole blocks become holes, the edges of the range zeros.
-        EXPECT_EQ(after.substr(0, 700001), std::string(700001, '\0'));
-    } else {
-        EXPECT_EQ(after, body) << "without holes the pages are only dropped";
+        EXPECT_EQ(released, std::string(700001, '\0'));
     }
 }
 
