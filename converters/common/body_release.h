@@ -5,7 +5,6 @@
 // the end has little left to free. A run that fails and leaves the body behind gets it back whole, as it
 // stood: the body is the source tagged, and is tagged again as far as it was given back.
 
-#include <atomic>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -40,8 +39,9 @@ class BodyRelease {
     int64_t step_;
     int descriptor_ = -1;
     const int failuresBefore_ = std::uncaught_exceptions();
-    int64_t asked_ = 0;                 // the start released so far, as asked
-    std::atomic<int64_t> touched_{0};   // the start where holes may have been made
-    std::atomic<bool> punches_{true};   // the file system makes holes; else pages are only dropped
+    int64_t asked_ = 0;  // the start released so far, as asked
+    // On the release's thread, read once it has been waited for:
+    int64_t touched_ = 0;   // the start where holes may have been made
+    bool punches_ = true;   // the file system makes holes; else pages are only dropped
     BackgroundJob thread_;
 };

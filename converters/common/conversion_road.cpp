@@ -367,8 +367,7 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
     int64_t consumed = 1;
     bool more = consumed < source.bodyLines;
     Empty(files.groupInput);
-    // The body before the groups joined is given back as the run goes, up to the start of the group
-    // before the one joined (the place a group keeps); a run that fails leaves it whole.
+    // The body before the groups joined is given back as the run goes; a run that fails leaves it whole.
     BodyRelease release(files.body, [&](const std::function<bool(std::string_view)>& take) {
         TagBodyAgain(converter, source.tagged, take);
     });
@@ -433,6 +432,13 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
             Empty(files.groupXml);
         });
     };
+    // A group mapped: the body is given back up to the start of the group before it (the place a group
+    // keeps), its units counted, its documents saved and joined.
+    const auto groupDone = [&](int64_t units, const GroupExtraction::Place& before, GroupSave group) {
+        release.ReleaseBefore(before.groupStart);
+        unitsBefore += units;
+        saveAndJoin(std::move(group));
+    };
     // A group whose mapping failed is read again whole and mapped by the run itself, where it meets the
     // failure as one group after the other does: the run stands before it, the preparation stopped,
     // then drops what it holds of the groups after it and reads it again.
@@ -466,12 +472,10 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
             [&files, input = std::move(first.input)] { WriteWorkFile(files.groupInput, input); });
         background.Wait();
         PrintProgress(converter.texts, first.units);
-        release.ReleaseBefore(first.before.groupStart);
-        unitsBefore += first.units;
         GroupSave group;
         group.parts.push_back(std::move(first.saved));
+        groupDone(first.units, first.before, std::move(group));
         onLanes.DropFirst();
-        saveAndJoin(std::move(group));
         return true;
     };
     const auto joinAllOnLanes = [&] {
@@ -534,9 +538,7 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
                     more = parted.more;
                     queued = true;
                     settle();
-                    release.ReleaseBefore(before.groupStart);
-                    unitsBefore += units;
-                    saveAndJoin(GroupSave{DocumentFrame(), std::move(parted.saved)});
+                    groupDone(units, before, GroupSave{DocumentFrame(), std::move(parted.saved)});
                     if (more && !parted.nextStarted) preparation.Start(consumed, kGroupRead);
                     continue;
                 }
@@ -578,10 +580,8 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
                                  ReportGroupFailure(converter, extraction, source.lines, unitsBefore);
                              });
             settle();
-            release.ReleaseBefore(group->before.groupStart);
             preparation.End(std::move(group->document));  // its tree is not needed for the save
-            unitsBefore += units;
-            saveAndJoin(GroupSave{std::move(frame), {}});
+            groupDone(units, group->before, GroupSave{std::move(frame), {}});
             if (more && !ahead) preparation.Start(consumed, kGroupRead);
         } catch (...) {
             // The lanes' groups end first, then a group made ready ahead: its tree ends while no other

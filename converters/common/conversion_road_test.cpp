@@ -205,6 +205,18 @@ bool Exists(const char* name) {
     return ScratchDirectory::Exists(name);
 }
 
+// A run of "src" that fails with an exception the entry point reports (exit status 1): what it prints.
+Console FailsToTheEntryPoint(const ConverterDescription& converter) {
+    return Capture([&] {
+        try {
+            RunConversion(converter, "src", "out.xml");
+            ADD_FAILURE() << "no failure";
+        } catch (...) {
+            EXPECT_EQ(ReportEntryPointException(), 1);
+        }
+    });
+}
+
 TEST(ConversionRoadTest, GroupsCountTheLinesTheTaggingWroteAndEveryUnitOnce) {
     const std::vector<std::string> ids = {"001", "002", "003", "004", "005", "006", "007"};
     for (const ConverterDescription* converter : {&PlainItems(), &InsertingItems()}) {
@@ -255,14 +267,7 @@ TEST(ConversionRoadTest, FailingUnitIsFoundMappingEachUnitOnFreshState) {
 TEST(ConversionRoadTest, InternalErrorPassesUnreportedAndLeavesTheWorkFiles) {
     ScratchDirectory dir;
     ScratchDirectory::Write("src", Source({"001", "bug", "003"}));
-    const Console run = Capture([] {
-        try {
-            RunConversion(PlainItems(), "src", "out.xml");
-            ADD_FAILURE() << "no failure";
-        } catch (...) {
-            EXPECT_EQ(ReportEntryPointException(), 1);
-        }
-    });
+    const Console run = FailsToTheEntryPoint(PlainItems());
     EXPECT_EQ(run.out.find("Error detectado"), std::string::npos) << run.out;
     EXPECT_EQ(run.err, "Exceptionstd: internal error: no such slot\n");
     // As after any failure that passes to the entry point: the work files as they stood, no search.
@@ -292,14 +297,7 @@ TEST(ConversionRoadTest, AFailureLeavesTheBodyAsTheTaggingWroteIt) {
     // Some 36 MB: the groups joined before the failing one are more than the run gives back at once.
     const std::string source = Source(Numbered(30, {{27, "bug"}}), kLongNotes);
     ScratchDirectory::Write("src", source);
-    const Console run = Capture([] {
-        try {
-            RunConversion(PlainItems(), "src", "out.xml");
-            ADD_FAILURE() << "no failure";
-        } catch (...) {
-            EXPECT_EQ(ReportEntryPointException(), 1);
-        }
-    });
+    const Console run = FailsToTheEntryPoint(PlainItems());
     EXPECT_EQ(Count(run.out, "Transformados a xml:  3 items"), 10u) << run.out;  // the failing group's too
     std::string tagged;
     for (std::size_t at = 0; at < source.size();) {
