@@ -19,7 +19,8 @@ std::string Prompt(const char* question) {
 
 }  // namespace
 
-int32_t RunConsoleEntry(int argc, char** argv, const ConverterDescription& converter) {
+int32_t RunConsoleEntry(int argc, char** argv, const ConverterDescription& converter,
+                        const RoadShape& shape) {
     const ConsoleTexts& texts = converter.console;
     auto& out = platform::console::Out();
     if (!texts.greeting.empty()) out.WriteLine(texts.greeting);
@@ -44,7 +45,7 @@ int32_t RunConsoleEntry(int argc, char** argv, const ConverterDescription& conve
             for (const std::string& line : texts.usage) out.WriteLine(line);
             return -1;
         }
-        RunConversion(converter, source, destination);
+        RunConversion(converter, source, destination, shape);
         platform::com::CoUninitialize();
         out.WriteLine(texts.closing);
         return 0;

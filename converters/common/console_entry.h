@@ -4,8 +4,10 @@
 
 #include <cstdint>
 
+#include "converters/common/conversion_road.h"
 #include "converters/common/converter_description.h"
 
 // The exit code: 0 after a complete conversion, -1 for a wrong argument count, 1 after a reported
-// failure (the class library's start-up included).
-int32_t RunConsoleEntry(int argc, char** argv, const ConverterDescription& converter);
+// failure (the class library's start-up included). Tests give the road another shape.
+int32_t RunConsoleEntry(int argc, char** argv, const ConverterDescription& converter,
+                        const RoadShape& shape = RoadShape());

@@ -324,7 +324,8 @@ class GroupsOnLanes {
 }  // namespace
 
 void RunConversion(const ConverterDescription& converter, const std::string& sourcePath,
-                   const std::string& destinationPath) {
+                   const std::string& destinationPath, const RoadShape& shape) {
+    (void)shape;
     const WorkFileNames& files = converter.files;
     const std::string& destination = destinationPath;
     // Writing the destination would destroy the source or a work file the run reads.
