@@ -2,7 +2,7 @@
 // What the FIN return and FIN input generators share: the value kinds of the fields both formats have (a
 // name means the same in each record of either format that has it; each generator checks them against
 // its own layouts and adds the fields of its format alone), and the expedientes with their FINCA groups,
-// which the two formats lay out alike.
+// which the two formats lay out alike, in the rich and lean workloads and in the small one.
 
 #include <functional>
 
@@ -301,6 +301,46 @@ inline void FinExpedientes(Writer& w, const FinLayouts& l, std::span<const Field
             }
             w.Emit(*l.cultivo, kinds, "17", 2 + w.rng().Below(2));
         }
+    }
+}
+
+// N expedientes of 7 to 10 records: one FINCA group of a FINCA, a SUELO, a CONSTRUCCION, a property with
+// a final holder and a REPARTO of two pieces, and with even odds each a building unit, one more block of
+// the property (a final holder, community, representative or, where the format has them, initial
+// holder) and a crop. The construction and the REPARTO take `noec` "0001"; the shares take three forms
+// in turn, the REPARTO's `cc` blank against a construction (`lerep` with `irepc`), blank against a
+// local (`irepl`) and set (`lcrep`), each form for as many expedientes as there are values of `tinter`,
+// so that every branch sees every form within 3 x that many.
+inline void FinSmallExpedientes(Writer& w, const FinLayouts& l, std::span<const FieldKind> kinds, uint32_t n,
+                                std::span<const std::string_view> tinter, const PropertyEdit& editProperty) {
+    const quorix::layout::RecordLayout* blocks[] = {l.situacionFinal, l.comunidad, l.representante,
+                                                    l.situacionInicial};
+    const char* blockTypes[] = {"46", "47", "48", "49"};
+    const uint32_t blockCount = l.situacionInicial != nullptr ? 4 : 3;
+    for (uint32_t i = 0; i < n; ++i) {
+        const uint32_t form = i / static_cast<uint32_t>(tinter.size()) % 3;
+        std::string expediente = w.Record(*l.expediente, kinds, 1000, "41");
+        Set(expediente, l.expediente->fields, u"tinter", tinter[i % tinter.size()]);
+        w.Emit(expediente);
+        w.Emit(*l.finca, kinds, "11", 1);
+        w.Emit(*l.suelo, kinds, "12", 1);
+        if (w.rng().Below(2) == 0) w.Emit(*l.unidad, kinds, "13", 1);
+        std::string construccion = w.Record(*l.construccion, kinds, 1000, "14");
+        Set(construccion, l.construccion->fields, u"noec", "0001");
+        if (form == 1) Set(construccion, l.construccion->fields, u"cmr", "1L2");
+        w.Emit(construccion);
+        std::string property = w.Record(*l.bien, kinds, 1000, "15");
+        editProperty(w, property);
+        w.Emit(property);
+        w.Emit(*l.situacionFinal, kinds, "46", 1);
+        // Drawn among twice as many choices as blocks: no block more on half of them.
+        if (const uint32_t block = w.rng().Below(2 * blockCount); block < blockCount)
+            w.Emit(*blocks[block], kinds, blockTypes[block], 1);
+        std::string reparto = w.Reparto(*l.reparto, *l.piece, kinds, "16", 2);
+        Set(reparto, l.reparto->fields, u"noec", "0001");
+        if (form != 2) Set(reparto, l.reparto->fields, u"cc", "");
+        w.Emit(reparto);
+        if (w.rng().Below(2) == 0) w.Emit(*l.cultivo, kinds, "17", 1);
     }
 }
 

@@ -4,7 +4,9 @@
 // and crops, every record with a movement of its own), and a trailer counting the records, over the
 // format's record layouts. Every value is made up; the same N always gives the same file.
 //
-//   gen_finentrada [--lean] <expedientes> <output-file>
+//   gen_finentrada [--lean | --small] <expedientes> <output-file>
+//
+// --small: expedientes of 7 to 10 records, one FINCA group each (bench::FinSmallExpedientes).
 
 #include "bench/gen_fin.h"
 #include "converters/finentrada/finentrada4_layouts.h"
@@ -82,7 +84,11 @@ int main(int argc, char** argv) {
     return bench::Main(argc, argv, "finentrada", [](bench::Writer& w, uint32_t n) {
         w.ShareKinds(bench::kFinKinds);
         w.Emit(FINENTRADA4::kCabecera, kKinds, "01", 1);
-        bench::FinExpedientes(w, kFin, kKinds, n, kTinter, [](bench::Writer&, std::string&) {});
+        const bench::PropertyEdit keep = [](bench::Writer&, std::string&) {};
+        if (w.small())
+            bench::FinSmallExpedientes(w, kFin, kKinds, n, kTinter, keep);
+        else
+            bench::FinExpedientes(w, kFin, kKinds, n, kTinter, keep);
         w.Emit(w.Trailer(FINENTRADA4::kCola));
     });
 }

@@ -4,7 +4,9 @@
 // shares and crops), and a trailer counting the records, over the format's record layouts. A third of
 // the properties carry no alteration data. Every value is made up; the same N always gives the same file.
 //
-//   gen_finretorno [--lean] <expedientes> <output-file>
+//   gen_finretorno [--lean | --small] <expedientes> <output-file>
+//
+// --small: expedientes of 7 to 10 records, one FINCA group each (bench::FinSmallExpedientes).
 
 #include "bench/gen_fin.h"
 #include "converters/finretorno/finretorno4_layouts.h"
@@ -126,9 +128,13 @@ int main(int argc, char** argv) {
         w.ShareKinds(bench::kFinKinds);
         std::string header = w.Record(FINRETORNO4::kCabecera, kKinds, 1000, "01");
         w.Emit(header);
-        bench::FinExpedientes(w, kFin, kKinds, n, kTinter, [](bench::Writer& writer, std::string& line) {
+        const bench::PropertyEdit edit = [](bench::Writer& writer, std::string& line) {
             if (writer.rng().Below(3) == 0) WithoutAlterationData(line);
-        });
+        };
+        if (w.small())
+            bench::FinSmallExpedientes(w, kFin, kKinds, n, kTinter, edit);
+        else
+            bench::FinExpedientes(w, kFin, kKinds, n, kTinter, edit);
         w.Emit(w.Trailer(FINRETORNO4::kCola));
         const std::span<const quorix::layout::FieldRow> fields = FINRETORNO4::kCabeceraFields;
         bench::Set(header, fields, u"nexp", bench::Number(w.Count("41"), 7));

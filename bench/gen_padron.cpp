@@ -1,16 +1,19 @@
 // Writes a synthetic PADRON4 exchange file: a header, N properties with two holders each, a trailer,
 // over the format's record layouts. Every value is made up; the same N always gives the same file.
 //
-//   gen_padron [--lean] <properties> <output-file>
+//   gen_padron [--lean | --small] <properties> <output-file>
+//
+// --lean: properties and holders with only a fifth of their fields filled.
+// --small: four to nine holders to each property, as its `ntit` says: units of 5 to 10 records.
 
 #include <array>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "bench/gen_records.h"
 #include "converters/padron/padron4_layouts.h"
 
 namespace {
@@ -195,7 +198,7 @@ static_assert(AreFieldsOf(kLeanProperty, PADRON4::kBienInmuebleFields));
 static_assert(AreFieldsOf(kLeanHolder, PADRON4::kTitularFields));
 
 // The counts of properties and holders; every amount zero.
-std::string Trailer(uint32_t properties) {
+std::string Trailer(uint32_t properties, uint32_t holders) {
     std::string line;
     for (const quorix::layout::FieldRow& field : PADRON4::kCola.fields) {
         if (field.name == u"tr") {
@@ -203,7 +206,7 @@ std::string Trailer(uint32_t properties) {
         } else if (field.name == u"nbiu") {
             line += Number(properties, field.width);
         } else if (field.name == u"ntu") {
-            line += Number(2 * properties, field.width);
+            line += Number(holders, field.width);
         } else {
             line += Number(0, field.width);
         }
@@ -215,47 +218,41 @@ std::string Trailer(uint32_t properties) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // --lean: properties and holders with only a fifth of their fields filled.
-    const bool lean = argc == 4 && std::strcmp(argv[1], "--lean") == 0;
-    if (lean) {
-        --argc;
-        ++argv;
-    }
-    if (argc != 3) {
-        std::fputs("usage: gen_padron [--lean] <properties> <output-file>\n", stderr);
-        return 2;
-    }
-    uint32_t n = 0;
-    for (const char* p = argv[1]; *p; ++p) {
-        if (*p < '0' || *p > '9' || n > 100000000u) {
-            std::fputs("gen_padron: the number of properties must be a whole number up to 100000000\n",
-                       stderr);
-            return 2;
-        }
-        n = n * 10 + static_cast<uint32_t>(*p - '0');
-    }
-    std::FILE* out = std::fopen(argv[2], "wb");
+    bench::Workload workload;
+    uint32_t n;
+    const char* path;
+    if (!bench::ReadArguments(argc, argv, "padron", workload, n, path)) return 2;
+    std::FILE* out = std::fopen(path, "wb");
     if (!out) {
-        std::perror(argv[2]);
+        std::perror(path);
         return 1;
     }
+    const bool lean = workload == bench::Workload::Lean;
+    const std::span<const std::u16string_view> keptProperty =
+        lean ? std::span(kLeanProperty) : std::span<const std::u16string_view>();
+    const std::span<const std::u16string_view> keptHolder =
+        lean ? std::span(kLeanHolder) : std::span<const std::u16string_view>();
     Random rng;
     auto emit = [&](const std::string& line) {
         std::fwrite(line.data(), 1, line.size(), out);
         std::fwrite("\r\n", 1, 2, out);
     };
     emit(Record(rng, PADRON4::kCabecera, kHeader));
+    uint32_t holders = 0;
     for (uint32_t i = 0; i < n; ++i) {
-        emit(Record(rng, PADRON4::kBienInmueble, kProperty,
-                    lean ? std::span(kLeanProperty) : std::span<const std::u16string_view>()));
-        emit(Record(rng, PADRON4::kTitular, kHolder,
-                    lean ? std::span(kLeanHolder) : std::span<const std::u16string_view>()));
-        emit(Record(rng, PADRON4::kTitular, kHolder,
-                    lean ? std::span(kLeanHolder) : std::span<const std::u16string_view>()));
+        std::string property = Record(rng, PADRON4::kBienInmueble, kProperty, keptProperty);
+        uint32_t count = 2;
+        if (workload == bench::Workload::Small) {
+            count = 4 + rng.Below(6);
+            bench::Set(property, PADRON4::kBienInmuebleFields, u"ntit", Number(count, 4));
+        }
+        emit(property);
+        for (uint32_t h = 0; h < count; ++h) emit(Record(rng, PADRON4::kTitular, kHolder, keptHolder));
+        holders += count;
     }
-    emit(Trailer(n));
+    emit(Trailer(n, holders));
     if (std::fclose(out) != 0) {
-        std::perror(argv[2]);
+        std::perror(path);
         return 1;
     }
     return 0;

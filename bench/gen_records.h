@@ -2,7 +2,7 @@
 // What the generators of the exchange formats other than PADRON share: a fixed random sequence, value
 // kinds keyed by field name (checked against the layout when compiling), record lines built over a
 // layout, REPARTO lines with their share pieces, fields set after the fact and a trailer counting the
-// records of each type.
+// records of each type. The reading of the arguments PADRON's shares too.
 
 #include <algorithm>
 #include <cstdint>
@@ -116,11 +116,17 @@ inline void Set(std::string& line, std::span<const quorix::layout::FieldRow> fie
     line.replace(c.at, cell.size(), cell);
 }
 
+// Rich: every field filled; lean: only the identifying fields and a few values (see FieldKind); small:
+// rich records in units of 5 to 10 records.
+enum class Workload { Rich, Lean, Small };
+
 class Writer {
   public:
-    Writer(std::FILE* out, bool lean) : out_(out), lean_(lean) {}
+    Writer(std::FILE* out, Workload workload)
+        : out_(out), lean_(workload == Workload::Lean), small_(workload == Workload::Small) {}
     Random& rng() { return rng_; }
     bool lean() const { return lean_; }
+    bool small() const { return small_; }
     // Kinds for the fields that a record's own table does not name, before they fall back to text.
     void ShareKinds(std::span<const FieldKind> kinds) { shared_ = kinds; }
     // The number of records of `type` emitted so far.
@@ -165,13 +171,14 @@ class Writer {
         }
     }
 
-    // A REPARTO line of type `type` over `reparto` whose `pctsrep` holds two to five share pieces over
-    // `piece`, one each 59 columns.
+    // A REPARTO line of type `type` over `reparto` whose `pctsrep` holds `pieces` share pieces over
+    // `piece`, one each 59 columns; two to five when not given.
     std::string Reparto(const quorix::layout::RecordLayout& reparto,
                         const quorix::layout::RecordLayout& piece, std::span<const FieldKind> kinds,
-                        const char* type) {
+                        const char* type, int pieces = 0) {
         std::string line = Record(reparto, kinds, 1000, type);
-        Pieces(line, reparto.fields, u"pctsrep", piece, kinds, static_cast<int>(2 + rng_.Below(4)), 59);
+        if (pieces == 0) pieces = static_cast<int>(2 + rng_.Below(4));
+        Pieces(line, reparto.fields, u"pctsrep", piece, kinds, pieces, 59);
         return line;
     }
 
@@ -279,41 +286,56 @@ class Writer {
     Random rng_;
     std::FILE* out_;
     bool lean_;
+    bool small_;
     std::map<std::string, uint32_t> counts_;
     std::span<const FieldKind> shared_;
 };
 
-// Reads `gen_<name> [--lean] <units> <output-file>`; runs `body` with the writer and the count, and
-// closes the file. The exit status of the program.
-template <typename Body>
-int Main(int argc, char** argv, const char* name, Body body) {
-    const bool lean = argc == 4 && std::strcmp(argv[1], "--lean") == 0;
-    if (lean) {
+// Reads `gen_<name> [--lean | --small] <units> <output-file>` into `workload`, `units` and `path`; false
+// (with a message) when the arguments are not of that form.
+inline bool ReadArguments(int argc, char** argv, const char* name, Workload& workload, uint32_t& units,
+                          const char*& path) {
+    workload = Workload::Rich;
+    if (argc == 4 && std::strcmp(argv[1], "--lean") == 0) workload = Workload::Lean;
+    if (argc == 4 && std::strcmp(argv[1], "--small") == 0) workload = Workload::Small;
+    if (workload != Workload::Rich) {
         --argc;
         ++argv;
     }
     if (argc != 3) {
-        std::fprintf(stderr, "usage: gen_%s [--lean] <units> <output-file>\n", name);
-        return 2;
+        std::fprintf(stderr, "usage: gen_%s [--lean | --small] <units> <output-file>\n", name);
+        return false;
     }
-    uint32_t n = 0;
+    units = 0;
     for (const char* p = argv[1]; *p; ++p) {
-        if (*p < '0' || *p > '9' || n > 100000000u) {
+        if (*p < '0' || *p > '9' || units > 100000000u) {
             std::fprintf(stderr, "gen_%s: the number of units must be a whole number up to 100000000\n",
                          name);
-            return 2;
+            return false;
         }
-        n = n * 10 + static_cast<uint32_t>(*p - '0');
+        units = units * 10 + static_cast<uint32_t>(*p - '0');
     }
-    std::FILE* out = std::fopen(argv[2], "wb");
+    path = argv[2];
+    return true;
+}
+
+// Reads the arguments (ReadArguments); runs `body` with the writer and the count, and closes the file.
+// The exit status of the program.
+template <typename Body>
+int Main(int argc, char** argv, const char* name, Body body) {
+    Workload workload;
+    uint32_t n;
+    const char* path;
+    if (!ReadArguments(argc, argv, name, workload, n, path)) return 2;
+    std::FILE* out = std::fopen(path, "wb");
     if (!out) {
-        std::perror(argv[2]);
+        std::perror(path);
         return 1;
     }
-    Writer writer(out, lean);
+    Writer writer(out, workload);
     body(writer, n);
     if (std::fclose(out) != 0) {
-        std::perror(argv[2]);
+        std::perror(path);
         return 1;
     }
     return 0;
