@@ -15,30 +15,43 @@ BodyRelease::BodyRelease(const std::string& bodyFile, TagAgain tagAgain, int64_t
 }
 
 BodyRelease::~BodyRelease() {
-    thread_.Wait();  // raises nothing: the pieces report no failure
+    releasing_.wait();  // raises nothing: the give-back reports no failure
     if (std::uncaught_exceptions() > failuresBefore_) GiveBack();
     if (descriptor_ >= 0) ::close(descriptor_);
 }
 
 void BodyRelease::ReleaseBefore(int64_t offset) {
     if (descriptor_ < 0 || offset - asked_ < step_) return;
-    const int64_t from = std::exchange(asked_, offset);
-    thread_.Start([this, from, offset] {
+    asked_ = offset;
+    wanted_.store(offset, std::memory_order_release);
+    if (!running_.exchange(true, std::memory_order_acq_rel)) releasing_.run([this] { GiveBackAsked(); });
+}
+
+// One give-back at a time, each from where the one before ended to the last offset asked.
+void BodyRelease::GiveBackAsked() {
+    for (;;) {
+        const int64_t offset = wanted_.load(std::memory_order_acquire);
+        const int64_t from = std::exchange(released_, offset);
         const off_t length = static_cast<off_t>(offset - from);
-        if (punches_) {
+        if (length > 0 && punches_) {
             // Also a failed call may have made part of its hole: the give-back covers it.
             touched_ = offset;
             if (::fallocate(descriptor_, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, static_cast<off_t>(from),
-                            length) == 0)
-                return;
-            punches_ = false;
+                            length) != 0)
+                punches_ = false;
         }
-        posix_fadvise(descriptor_, static_cast<off_t>(from), length, POSIX_FADV_DONTNEED);
-    });
+        if (length > 0 && !punches_)
+            posix_fadvise(descriptor_, static_cast<off_t>(from), length, POSIX_FADV_DONTNEED);
+        running_.store(false, std::memory_order_release);
+        // An ask that came meanwhile and found it running is taken here, unless a new give-back has it.
+        if (wanted_.load(std::memory_order_acquire) == offset ||
+            running_.exchange(true, std::memory_order_acq_rel))
+            return;
+    }
 }
 
 void BodyRelease::EndOfRun() {
-    thread_.Wait();
+    releasing_.wait();
     touched_ = 0;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The body work file is as long as the source, and the run reads it once, group after group: what lies
 // before the groups not yet joined is never read again. It is given back to the file system as the run
-// goes, on a thread of its own, so that its pages are dropped instead of written out, and its removal at
-// the end has little left to free. A run that fails and leaves the body behind gets it back whole, as it
-// stood: the body is the source tagged, and is tagged again as far as it was given back.
+// goes, beside the run on the scheduler's threads, so that its pages are dropped instead of written out, and
+// its removal at the end has little left to free. A run that fails and leaves the body behind gets it back
+// whole, as it stood: the body is the source tagged, and is tagged again as far as it was given back.
 
 #include <cstdint>
 #include <exception>
@@ -11,7 +11,9 @@
 #include <string>
 #include <string_view>
 
-#include "converters/common/background_job.h"
+#include <oneapi/tbb/task_group.h>
+
+#include <atomic>
 
 class BodyRelease {
   public:
@@ -25,7 +27,8 @@ class BodyRelease {
     // Leaving by a failure, with the body still there: writes back what was given back.
     ~BodyRelease();
 
-    // Nothing before `offset` is read again.
+    // Nothing before `offset` is read again. While a give-back still runs, the next call takes the
+    // rest with its own.
     void ReleaseBefore(int64_t offset);
     // The body is about to be removed: what was asked ends, and a failure from here on leaves the body
     // as its removal left it.
@@ -33,6 +36,7 @@ class BodyRelease {
 
   private:
     void GiveBack();
+    void GiveBackAsked();
 
     std::string path_;
     TagAgain tagAgain_;
@@ -40,8 +44,11 @@ class BodyRelease {
     int descriptor_ = -1;
     const int failuresBefore_ = std::uncaught_exceptions();
     int64_t asked_ = 0;  // the start released so far, as asked
-    // On the release's thread, read once it has been waited for:
-    int64_t touched_ = 0;   // the start where holes may have been made
-    bool punches_ = true;   // the file system makes holes; else pages are only dropped
-    BackgroundJob thread_;
+    // Written by the give-back, read once it has been waited for:
+    int64_t touched_ = 0;               // the start where holes may have been made
+    bool punches_ = true;               // the file system makes holes; else pages are only dropped
+    int64_t released_ = 0;              // the start given back so far
+    std::atomic<int64_t> wanted_{0};    // the start asked last
+    std::atomic<bool> running_{false};  // a give-back runs
+    oneapi::tbb::task_group releasing_;
 };

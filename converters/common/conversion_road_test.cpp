@@ -5,8 +5,11 @@
 #include "converters/common/conversion_road.h"
 
 #include <gtest/gtest.h>
+#include <oneapi/tbb/global_control.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -309,7 +312,8 @@ TEST(ConversionRoadTest, AFailureLeavesTheBodyAsTheTaggingWroteIt) {
     const std::string body = ScratchDirectory::Read("t_body");
     ASSERT_EQ(body.size(), tagged.size());
     EXPECT_TRUE(body == tagged) << "first difference at "
-                                << std::mismatch(body.begin(), body.end(), tagged.begin()).first - body.begin();
+                                << std::mismatch(body.begin(), body.end(), tagged.begin()).first -
+                                       body.begin();
 }
 
 // A group is parsed while the one before it is mapped, and small groups are mapped several at a time:
@@ -375,6 +379,73 @@ TEST(ConversionRoadTest, FailuresComeInTheOrderOfOneGroupAfterTheOther) {
                 EXPECT_FALSE(Exists("t_group"));
             } else {
                 EXPECT_EQ(ScratchDirectory::Read("t_group"), WithNotes(c.groupFile, notes));
+            }
+        }
+    }
+}
+
+// What a run gives: its console, how it ended and every file it leaves, the source included.
+struct RunOutcome {
+    Console console;
+    std::string ended;  // "ok" or what reached the entry point
+    std::map<std::string, std::string> files;
+    bool operator==(const RunOutcome& other) const {
+        return console.out == other.console.out && console.err == other.console.err && ended == other.ended &&
+               files == other.files;
+    }
+};
+
+RunOutcome Converted(const ConverterDescription& converter, const std::string& source, int threads,
+                     RoadShape shape) {
+    const oneapi::tbb::global_control parallelism(oneapi::tbb::global_control::max_allowed_parallelism,
+                                                  static_cast<size_t>(threads));
+    ScratchDirectory dir;
+    ScratchDirectory::Write("src", source);
+    RunOutcome outcome;
+    outcome.console = Capture([&] {
+        try {
+            RunConversion(converter, "src", "out.xml", shape);
+            outcome.ended = "ok";
+        } catch (const VevedIz& e) {
+            outcome.ended = "code " + std::to_string(e.code);
+        } catch (...) {
+            outcome.ended = "exit " + std::to_string(ReportEntryPointException());
+        }
+    });
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+        outcome.files[entry.path().filename().string()] = ScratchDirectory::Read(entry.path().string());
+    return outcome;
+}
+
+// One thread with every group in one chunk is the reference: any number of threads, with chunks so
+// small that every unit boundary is a chunk boundary and with chunks of a few units, gives the same
+// console, ending and files, also where a group fails to map or parse in any of its chunks.
+TEST(ConversionRoadTest, EveryParallelismAndChunkSizeGivesTheOneThreadRun) {
+    const RoadShape whole{int64_t{1} << 40};
+    const std::vector<std::vector<std::string>> sources = {
+        {},
+        {"001"},
+        Numbered(7, {}),
+        Numbered(40, {}),
+        Numbered(40, {{13, "bad"}}),
+        Numbered(40, {{31, "bug"}}),
+        Numbered(40, {{20, "err"}}),
+        Numbered(40, {{29, "bad"}, {30, "err"}}),
+    };
+    for (const ConverterDescription* converter : {&ParseFailingItems(), &InsertingItems()}) {
+        for (const auto& ids : sources) {
+            for (const std::size_t notes : {std::size_t{0}, std::size_t{3000}}) {
+                const std::string source = Source(ids, notes);
+                const RunOutcome reference = Converted(*converter, source, 1, whole);
+                for (const int threads : {1, 4}) {
+                    for (const int64_t chunk : {int64_t{1}, int64_t{40}, int64_t{7000}, int64_t{256} << 10}) {
+                        const RunOutcome run = Converted(*converter, source, threads, RoadShape{chunk});
+                        EXPECT_TRUE(run == reference) << ids.size() << " ids, notes " << notes << ", "
+                                                      << threads << " threads, chunk " << chunk << ":\n"
+                                                      << run.console.out << run.ended << "\n-- against --\n"
+                                                      << reference.console.out << reference.ended;
+                    }
+                }
             }
         }
     }

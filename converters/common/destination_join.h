@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "converters/common/document_frame.h"
 #include "converters/common/line_join.h"
@@ -20,6 +21,9 @@ class DestinationJoin {
     // The body list of the group document saved in the file, read piece by piece; only the first group
     // writes the list's start tag. False when the file cannot be opened or read.
     bool AppendSavedGroup(const std::string& path, LineWriter& out);
+    // The same for a file that holds several saved documents one after the other, of these lengths:
+    // the chunks of one group, each saved on its own.
+    bool AppendSavedGroups(const std::string& path, const std::vector<size_t>& lengths, LineWriter& out);
     // The body list's end tag and the root end tag; the list's start tag first when no group wrote it.
     void WriteEnd(LineWriter& out) const;
 

@@ -41,7 +41,8 @@ ExtractedGroup GroupExtraction::ExtractGroup(const std::function<void(std::strin
 
 // The lines are streamed straight into `out`; only the resume offset is kept between calls.
 // A continuing part starts on the line that ended the part before, as the loop over the group's units
-// would go on: nothing of a group's start (empty lines, text before the marker) applies.
+// would go on: of a group's start only the copy of the first unit from its marker on applies, as the
+// part is parsed as a group of its own.
 ExtractedGroup GroupExtraction::CopyUnits(LineWriter& out, int32_t groupSize, int64_t& consumed,
                                           GroupPart part) {
     LineReader in;
@@ -80,9 +81,11 @@ ExtractedGroup GroupExtraction::CopyUnits(LineWriter& out, int32_t groupSize, in
                 break;
             }
             copied += static_cast<int64_t>(line.size()) + 2;
-            if (starts && group.units == 0 && copyGroupStartFromMarker_) {
+            if (group.units == 0 && copyGroupStartFromMarker_) {
                 const std::size_t marker = line.find(unitMarker_);
-                out.WriteLine(std::string_view(line).substr(marker == std::string::npos ? 0 : marker));
+                const std::size_t from = marker == std::string::npos ? 0 : marker;
+                if (!starts) group.leftOut = line.substr(0, from);
+                out.WriteLine(std::string_view(line).substr(from));
             } else {
                 out.WriteLine(line);
             }
@@ -119,6 +122,10 @@ ExtractedGroup GroupExtraction::WriteGroupFile(const std::string& groupFile, con
     const ExtractedGroup group = ExtractUnits(groupFile, groupSize, consumed);
     WriteOneLine(groupFile, lines.trailer, LineWriter::Mode::Append);
     return group;
+}
+
+bool GroupFollows(bool reachedEnd, int64_t units, int64_t consumed, int64_t bodyLines) {
+    return !reachedEnd && units > 0 && consumed < bodyLines;
 }
 
 std::string ReadUnitLine(const std::string& bodyFile, int64_t offset) {

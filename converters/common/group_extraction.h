@@ -29,6 +29,10 @@ struct ExtractedGroup {
     int64_t units = 0;        // the units copied
     bool reachedEnd = false;  // the extraction met the trailer line or the end of the body file
     bool cut = false;         // it stopped at its part's size, before the group's last unit
+    // A continuing part's first unit is copied from its marker on, as a group's first is: what its line
+    // holds before the marker closes the unit before, which lies in the part before. The group's own
+    // text keeps it.
+    std::string leftOut;
 };
 
 // A group extracted in parts, each a group's text of its own (header line, units, trailer line) that
@@ -92,6 +96,10 @@ class GroupExtraction {
     int64_t nextGroup_ = 0;
     int64_t groupStart_ = 0;
 };
+
+// Another group follows one that ended there: the extraction met neither the trailer nor the body's
+// end, copied some units and left body lines unread.
+bool GroupFollows(bool reachedEnd, int64_t units, int64_t consumed, int64_t bodyLines);
 
 // The first line of the unit that starts at offset in the body work file; at offset 0, the start of
 // the file, the header line is passed over.

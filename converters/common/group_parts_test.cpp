@@ -15,7 +15,8 @@ namespace {
 const HeaderAndTrailer kLines{"01HEAD", "90TAIL"};
 
 struct Outcome {
-    std::vector<std::string> texts;  // one a part; a whole group is one
+    std::vector<std::string> texts;     // one a part; a whole group is one
+    std::vector<std::string> leftOuts;  // what each part left out before its first unit's marker
     int64_t units = 0;
     int64_t consumed = 0;
     bool reachedEnd = false;
@@ -33,6 +34,7 @@ Outcome Extract(GroupExtraction& extraction, int32_t groupSize, int64_t bytes, i
             extraction.ExtractGroup([&](std::string_view piece) { text.append(piece); }, kLines,
                                     groupSize - static_cast<int32_t>(o.units), consumed, part);
         o.texts.push_back(text);
+        o.leftOuts.push_back(g.leftOut);
         o.units += g.units;
         o.reachedEnd = g.reachedEnd;
         if (!g.cut) break;
@@ -84,8 +86,14 @@ TEST(GroupPartsTest, PartsHoldTheUnitsOfTheWholeGroupAndEndWhereItEnds) {
                         const Outcome w = Extract(whole, groupSize, 0, wholeConsumed);
                         const Outcome p = Extract(parted, groupSize, bytes, partedConsumed);
                         ASSERT_EQ(w.texts.size(), 1u);
+                        // Each part is parsed as a group: marked, its first unit from the marker on.
                         std::string partUnits;
-                        for (const std::string& text : p.texts) partUnits += Units(text);
+                        for (size_t i = 0; i < p.texts.size(); ++i) {
+                            const std::string text = Units(p.texts[i]);
+                            if (marked) EXPECT_FALSE(text.starts_with("xx")) << text;
+                            if (!marked || i == 0) EXPECT_EQ(p.leftOuts[i], "");
+                            partUnits += p.leftOuts[i] + text;
+                        }
                         EXPECT_EQ(partUnits, Units(w.texts[0]));
                         EXPECT_EQ(p.units, w.units);
                         EXPECT_EQ(p.consumed, w.consumed);

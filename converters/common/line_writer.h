@@ -24,9 +24,6 @@ class LineWriter {
     bool Open(const std::string& path, Mode mode);
     // Hands what would go to a file to `take`, in blocks, until Close.
     void OpenPieces(std::function<void(std::string_view)> take);
-    // From here to Close, full blocks go to the file on a thread of the writer's own while the caller
-    // fills the next one: for a long file written in one go. Failures are still told by Close.
-    void WriteInBackground();
     bool IsOpen() const { return descriptor_ >= 0 || pieces_ != nullptr; }
     void Write(std::string_view text);
     void WriteLine(std::string_view text);
@@ -39,14 +36,8 @@ class LineWriter {
     void Flush();
     void WriteOut(const char* bytes, std::size_t count);
 
-    // Hands the full buffer to the background thread and takes the one it has written.
-    void HandOver();
-
-    struct Background;
-
     int descriptor_ = -1;
     std::function<void(std::string_view)> pieces_;
     bool failed_ = false;
     std::string buffer_;
-    std::unique_ptr<Background> background_;
 };

@@ -8,31 +8,28 @@
 
 namespace {
 
-// Lines of many lengths and pieces larger than any block, written as `write` says.
-std::string Written(bool background, int lines) {
+TEST(LineWriterTest, LinesAndLargePiecesKeepTheirOrder) {
+    ScratchDirectory dir;
+    std::string expected;
     LineWriter out;
-    EXPECT_TRUE(out.Open("out.txt", LineWriter::Mode::Truncate));
-    if (background) out.WriteInBackground();
-    for (int i = 0; i < lines; ++i) {
-        out.WriteLine(std::string(static_cast<size_t>(i % 1500), static_cast<char>('a' + i % 26)));
-        if (i % 997 == 0) out.Write(std::string((size_t{1} << 20) + 3, 'z'));
+    ASSERT_TRUE(out.Open("out.txt", LineWriter::Mode::Truncate));
+    for (int i = 0; i < 3000; ++i) {
+        const std::string line(static_cast<size_t>(i % 1500), static_cast<char>('a' + i % 26));
+        out.WriteLine(line);
+        expected += line + "\r\n";
+        if (i % 997 == 0) {
+            const std::string piece((size_t{1} << 20) + 3, 'z');
+            out.Write(piece);
+            expected += piece;
+        }
     }
     EXPECT_TRUE(out.Close());
-    return ScratchDirectory::Read("out.txt");
+    EXPECT_EQ(ScratchDirectory::Read("out.txt"), expected);
 }
 
-TEST(LineWriterTest, WritingInTheBackgroundGivesTheSameFile) {
-    ScratchDirectory dir;
-    for (const int lines : {0, 1, 3000}) {
-        const std::string plain = Written(false, lines);
-        EXPECT_EQ(Written(true, lines), plain) << lines;
-    }
-}
-
-TEST(LineWriterTest, AFailedWriteInTheBackgroundIsToldByClose) {
+TEST(LineWriterTest, AFailedWriteIsToldByClose) {
     LineWriter out;
     ASSERT_TRUE(out.Open("/dev/full", LineWriter::Mode::Append));
-    out.WriteInBackground();
     for (int i = 0; i < 5000; ++i) out.WriteLine(std::string(1000, 'x'));
     EXPECT_FALSE(out.Close());
 }

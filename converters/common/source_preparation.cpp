@@ -65,7 +65,6 @@ PreparedSource PrepareSource(const ConverterDescription& converter, const std::s
     // and empty lines belong to none.
     LineWriter bodyFile;
     if (!bodyFile.Open(files.body, LineWriter::Mode::Replace)) ThrowWorkFileWriteError(files.body);
-    bodyFile.WriteInBackground();  // the body is as long as the source: written while the scan reads on
     TaggedBody body(bodyFile, converter.unit.marker);
     const std::unique_ptr<TaggingRule> tagging = converter.newTagging();
     SourceCheck check(sourcePath);

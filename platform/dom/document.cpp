@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <cstring>
-#include <mutex>
 #include <new>
 
 #include "platform/com/com_error.h"
@@ -54,15 +53,10 @@ constexpr size_t kSpareNodeBlocks = 64;
     std::memcpy(to, from, count * sizeof(char16_t));
 }
 
-// The spare storage is shared by all threads: a document may end on another thread than the one that
-// builds the next.
-std::mutex& SpareLock() {
-    static std::mutex lock;
-    return lock;
-}
-
+// Each thread keeps the storage of the documents that ended on it for the next it builds: no thread
+// waits for another's.
 std::vector<std::unique_ptr<char16_t[]>>& SpareTextChunks() {
-    static std::vector<std::unique_ptr<char16_t[]>> spare;
+    thread_local std::vector<std::unique_ptr<char16_t[]>> spare;
     return spare;
 }
 
@@ -74,7 +68,7 @@ struct Document::NodeBlock {
 };
 
 std::vector<std::unique_ptr<Document::NodeBlock>>& Document::SpareBlocks() {
-    static std::vector<std::unique_ptr<NodeBlock>> spare;
+    thread_local std::vector<std::unique_ptr<NodeBlock>> spare;
     return spare;
 }
 
@@ -85,7 +79,6 @@ Document::~Document() {
         const size_t used = b + 1 == blocks_.size() ? usedInLastBlock_ : kNodesPerBlock;
         for (size_t i = 0; i < used; ++i) blocks_[b]->At(i)->~Node();
     }
-    const std::lock_guard<std::mutex> hold(SpareLock());
     std::vector<std::unique_ptr<NodeBlock>>& spareBlocks = SpareBlocks();
     for (std::unique_ptr<NodeBlock>& block : blocks_) {
         if (spareBlocks.size() == kSpareNodeBlocks) break;
@@ -148,7 +141,6 @@ Node* Document::NewNode(NodeType type, const Name* name) {
         // Not value-initialised: a node is constructed in its slot when it is made.
         std::unique_ptr<NodeBlock> block;
         {
-            const std::lock_guard<std::mutex> hold(SpareLock());
             std::vector<std::unique_ptr<NodeBlock>>& spare = SpareBlocks();
             if (!spare.empty()) {
                 block = std::move(spare.back());
@@ -175,14 +167,14 @@ std::u16string_view Document::KeepText(std::u16string_view text) {
     if (textChunks_.empty() || kTextChunk - usedInTextChunk_ < text.size()) {
         std::unique_ptr<char16_t[]> chunk;
         {
-            const std::lock_guard<std::mutex> hold(SpareLock());
             std::vector<std::unique_ptr<char16_t[]>>& spare = SpareTextChunks();
             if (!spare.empty()) {
                 chunk = std::move(spare.back());
                 spare.pop_back();
             }
         }
-        textChunks_.push_back(chunk != nullptr ? std::move(chunk) : std::unique_ptr<char16_t[]>(new char16_t[kTextChunk]));
+        textChunks_.push_back(chunk != nullptr ? std::move(chunk)
+                                               : std::unique_ptr<char16_t[]>(new char16_t[kTextChunk]));
         usedInTextChunk_ = 0;
     }
     char16_t* at = textChunks_.back().get() + usedInTextChunk_;

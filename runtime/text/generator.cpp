@@ -51,11 +51,6 @@ std::u16string_view CGenerator::KeepInput(std::u16string&& text) {
     return inputs_.back();
 }
 
-NodeArena& CGenerator::AddArena() {
-    partArenas_.push_back(std::make_unique<NodeArena>());
-    return *partArenas_.back();
-}
-
 bool CGenerator::Keeps(std::u16string_view text) const {
     for (const std::u16string& input : inputs_) {
         const std::less_equal<const char16_t*> atOrBefore;

@@ -41,15 +41,10 @@ class CGenerator : public CTextNode {
     // tree's values then lie in text that is gone, and ending the tree is all that may follow.
     void GiveBackInputs();
 
-    // One more arena that lives as long as the tree: a part of the text parsed on another thread
-    // puts its nodes there, as one arena serves one thread at a time.
-    NodeArena& AddArena();
-
     CTextNode* currentNode;
 
   private:
     NodeArena nodeArena_;
-    std::vector<std::unique_ptr<NodeArena>> partArenas_;
     std::vector<std::u16string> inputs_;
 };
 

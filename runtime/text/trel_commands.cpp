@@ -1,12 +1,7 @@
 #include "runtime/text/trel_commands.h"
 
 #include <algorithm>
-#include <condition_variable>
 #include <deque>
-#include <exception>
-#include <functional>
-#include <mutex>
-#include <thread>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -40,113 +35,8 @@ TextRange RangeOver(const std::u16string& text, CGenerator* generator) {
     return TextRange{Window(text), text, generator};
 }
 
-// A repeated split over a window this large reads its pieces in parts, each on a thread of its own,
-// when the pieces are many: a group of a body holds many units.
-constexpr size_t kPartedWindowUnits = size_t{1} << 18;
-constexpr size_t kLeastPiecesPerPart = 4;
-constexpr unsigned kMostParts = 4;
-
-// True on a thread that reads one part of a window: what it reads is not parted again.
-thread_local bool readingPart = false;
-
-unsigned PartsToRead(size_t pieces) {
-    const unsigned cores = std::thread::hardware_concurrency();
-    // The run maps and saves on threads of its own beside the parse.
-    const unsigned spare = cores > 3 ? cores - 3 : 1;
-    return static_cast<unsigned>(std::min<size_t>({kMostParts, spare, pieces / kLeastPiecesPerPart}));
-}
-
-// The threads that read the parts beside the parsing thread, made on first use and kept for the
-// process: a run parses a group after another, each in parts.
-class PartThreads {
-  public:
-    static PartThreads& Instance() {
-        static PartThreads threads;
-        return threads;
-    }
-
-    // Runs each task on a thread of its own and `here` on the caller's, and returns once all are done.
-    // False, with nothing run, when another parse has the threads or they cannot be had.
-    bool Run(const std::vector<std::function<void()>>& tasks, const std::function<void()>& here) {
-        std::unique_lock<std::mutex> use(use_, std::try_to_lock);
-        if (!use.owns_lock() || tasks.size() > kMostParts - 1 || !Ensure(tasks.size())) return false;
-        {
-            const std::lock_guard<std::mutex> hold(lock_);
-            for (size_t i = 0; i < tasks.size(); ++i) slots_[i] = &tasks[i];
-            pending_ = tasks.size();
-        }
-        wake_.notify_all();
-        std::exception_ptr failure;
-        try {
-            here();
-        } catch (...) {
-            failure = std::current_exception();  // raised once the tasks, which use its data, are done
-        }
-        std::unique_lock<std::mutex> hold(lock_);
-        done_.wait(hold, [this] { return pending_ == 0; });
-        if (failure != nullptr) std::rethrow_exception(failure);
-        return true;
-    }
-
-    ~PartThreads() {
-        {
-            const std::lock_guard<std::mutex> hold(lock_);
-            stop_ = true;
-        }
-        wake_.notify_all();
-        for (std::thread& thread : threads_) thread.join();
-    }
-
-  private:
-    PartThreads() = default;
-
-    bool Ensure(size_t count) {
-        try {
-            while (threads_.size() < count) {
-                const size_t slot = threads_.size();
-                threads_.emplace_back([this, slot] { Serve(slot); });
-            }
-        } catch (...) {
-            return false;
-        }
-        return true;
-    }
-
-    void Serve(size_t slot) {
-        std::unique_lock<std::mutex> hold(lock_);
-        for (;;) {
-            wake_.wait(hold, [&] { return stop_ || slots_[slot] != nullptr; });
-            if (slots_[slot] == nullptr) return;
-            const std::function<void()>* task = std::exchange(slots_[slot], nullptr);
-            hold.unlock();
-            (*task)();  // a task keeps its own failure
-            hold.lock();
-            if (--pending_ == 0) done_.notify_all();
-        }
-    }
-
-    std::mutex use_;  // one parse at a time has the threads
-    std::mutex lock_;
-    std::condition_variable wake_;
-    std::condition_variable done_;
-    const std::function<void()>* slots_[kMostParts - 1] = {};
-    size_t pending_ = 0;
-    bool stop_ = false;
-    std::vector<std::thread> threads_;
-};
-
-// One part of the pieces, read on another thread into an arena and a registry of its own.
-struct PartRead {
-    size_t first = 0;
-    size_t last = 0;  // exclusive
-    NodeArena* arena = nullptr;
-    TextNodeRegistry registry;
-    std::vector<CTextNode*> groups;  // one group node per piece read, in order
-    std::exception_ptr failure;
-};
-
 // The copies of the record layouts that the records read on this thread share, for the text being read
-// (a document's, or a part of it). A deque: a copy handed out stays where it is while more are made.
+// (a document's). A deque: a copy handed out stays where it is while more are made.
 thread_local std::deque<std::pair<const void*, std::shared_ptr<const CTextNodeContainer::NameIndex>>>
     layoutCopies;
 
@@ -264,10 +154,6 @@ bool CTrelCommandSplitMultiple::Read(const TextRange& range) const {
         ReadColumns(range);
         return true;
     }
-    if (!readingPart && range.window.size() >= kPartedWindowUnits) {
-        ReadInParts(range);
-        return true;
-    }
     Window window = range.window;
     while (!window.empty()) {
         const char16_t* before = window.begin;
@@ -280,100 +166,6 @@ bool CTrelCommandSplitMultiple::Read(const TextRange& range) const {
         if (window.begin == before) break;
     }
     return true;
-}
-
-void CTrelCommandSplitMultiple::ReadInParts(const TextRange& range) const {
-    std::vector<Window> pieces;
-    Window window = range.window;
-    while (!window.empty()) {
-        const char16_t* before = window.begin;
-        Window piece;
-        splitter->Split(piece, window);
-        pieces.push_back(piece);
-        if (window.begin == before) break;
-    }
-    CGenerator& generator = *range.generator;
-    const auto readHere = [&](size_t first, size_t last) {
-        for (size_t i = first; i < last; ++i) {
-            generator.OpenNode(name, kGroupKind);
-            sub->Read(range.Sub(pieces[i]));
-            generator.CloseNode(name);
-        }
-    };
-    const unsigned partCount = generator.currentNode->IsNull() ? 1 : PartsToRead(pieces.size());
-    if (partCount < 2) {
-        readHere(0, pieces.size());
-        return;
-    }
-    // Parts of about as many units each, in order; this thread reads the first.
-    std::vector<PartRead> parts(partCount);
-    const auto unitsBefore = [&](size_t i) {
-        return static_cast<size_t>(pieces[i].end - pieces.front().begin);
-    };
-    const size_t total = unitsBefore(pieces.size() - 1);
-    size_t at = 0;
-    for (unsigned p = 0; p < partCount; ++p) {
-        parts[p].first = at;
-        const size_t upTo = total / partCount * (p + 1);
-        while (at < pieces.size() && (p + 1 == partCount || unitsBefore(at) <= upTo)) ++at;
-        parts[p].last = at;
-    }
-    CTextNode* parent = generator.currentNode;
-    // The groups join the parent's list once read: room for them now, so that joining cannot fail.
-    parent->GetChildren().Reserve(parent->GetChildren().size() + pieces.size());
-    for (unsigned p = 1; p < partCount; ++p) parts[p].arena = &generator.AddArena();
-    const auto readApart = [&](PartRead& part) {
-        if (part.first == part.last) return;  // a piece larger than a share left the part none
-        const RegistryScope scope(part.registry);
-        // The part's own places of delimiters: the parse's are on its thread.
-        const Window whole(pieces[part.first].begin, pieces[part.last - 1].end);
-        const DelimiterSearchScope searches(whole.View());
-        const NewLayoutCopies layouts;
-        readingPart = true;
-        CGenerator builder;
-        try {
-            for (size_t i = part.first; i < part.last; ++i) {
-                CTextNode* group = CreateDetachedChildNode(NodeRegistry(), *part.arena, parent, name);
-                part.groups.push_back(group);
-                group->SetKind(kGroupKind);
-                builder.currentNode = group;
-                sub->Read(TextRange{pieces[i], range.text, &builder, range.lasting});
-            }
-        } catch (...) {
-            part.failure = std::current_exception();
-        }
-        // The nodes belong to the document's tree, not to the builder.
-        builder.currentNode = CNullTextNode::Instance();
-        readingPart = false;
-    };
-    std::vector<std::function<void()>> tasks;
-    for (unsigned p = 1; p < partCount; ++p)
-        tasks.emplace_back([&readApart, &part = parts[p]] { readApart(part); });
-    std::exception_ptr failure;
-    const auto readFirst = [&] {
-        // What this thread reads of its part is not parted again either.
-        readingPart = true;
-        try {
-            readHere(parts[0].first, parts[0].last);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        readingPart = false;
-    };
-    if (!PartThreads::Instance().Run(tasks, readFirst)) {
-        // The threads are another parse's, or none could be had: one piece after the other.
-        readHere(0, pieces.size());
-        return;
-    }
-    // Every node read joins the tree and its registry, so that the tree releases it; the first
-    // failure in the text's order is the parse's.
-    TextNodeRegistry& registry = NodeRegistry();
-    for (unsigned p = 1; p < partCount; ++p) {
-        registry.Absorb(parts[p].registry);
-        for (CTextNode* group : parts[p].groups) group->SetParent(parent, true);
-        if (failure == nullptr) failure = parts[p].failure;
-    }
-    if (failure != nullptr) std::rethrow_exception(failure);
 }
 
 void CTrelCommandSplitMultiple::ReadColumns(const TextRange& range) const {

@@ -91,11 +91,6 @@ class CTrelCommandSplitMultiple : public CTrelCommandSplitSingle {
 
     void ReadColumns(const TextRange& range) const;
     void WriteColumns(WriteContext& context) const;
-
-  private:
-    // The pieces of a large window read in parts on several threads, into the same tree as reading
-    // them one after the other gives.
-    void ReadInParts(const TextRange& range) const;
 };
 
 // A field: one node (kind 1) whose value is the window's text, trimmed of trimCharacters at the right

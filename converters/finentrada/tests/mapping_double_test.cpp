@@ -129,14 +129,15 @@ struct Outcome {
     int32_t code = 0;  // the driver exception's, 0 after a complete run
 };
 
-// One conversion of `source` from "src" into "out.xml" in the scratch directory.
+// One conversion of `source` from "src" into "out.xml" in the scratch directory, each group read as one
+// chunk, so that the double sees every group's text whole.
 Outcome Convert(const std::string& source) {
     ScratchDirectory::Write("src", source);
     Outcome outcome;
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
     try {
-        RunConversion(WithDouble(), "src", "out.xml");
+        RunConversion(WithDouble(), "src", "out.xml", RoadShape{int64_t{1} << 30});
     } catch (const VevedIz& e) {
         outcome.code = e.code;
     }

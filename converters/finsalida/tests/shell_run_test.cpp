@@ -248,3 +248,42 @@ TEST(FinSalidaShell, AFailingFincaInALaterGroupIsReportedWhereItStands) {
 
 }  // namespace
 }  // namespace finsalida_e2e
+
+namespace finsalida_e2e {
+namespace {
+
+// Fincas that end with a REPARTO record, each about 6 KB, so that a group of them is read in several
+// chunks and a chunk ends after a REPARTO: the finca after it carries the marker that closes the
+// REPARTO area, which belongs to the chunk before. Every finca is one `udsa`, none is added; a failing
+// finca late in such a source leaves a destination of the fincas before its group alone.
+TEST(FinSalidaShell, FincasEndingWithARepartoAreEachOneUnitWhereverAGroupIsCut) {
+    const auto source = [](int fincas, int failing) {
+        std::vector<std::string> lines{Header()};
+        for (int i = 1; i <= fincas; ++i) {
+            lines.push_back(Finca(i));
+            if (i == failing) lines.back().replace(153, 5, "1X2Y3");  // `cvp`, columns 154-158
+            for (const char* type : {"12", "14", "15", "46", "16"}) lines.push_back(Record(type));
+        }
+        lines.push_back(Trailer());
+        return Lines(lines);
+    };
+    {
+        Sandbox box;
+        box.Write("src", source(250, 0));
+        const RunResult r = box.Run({"src", "out.xml"});
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, SuccessOutput({100, 100, 50}));
+        EXPECT_EQ(Count(box.Read("out.xml"), "<udsa>"), 250);
+    }
+    {
+        Sandbox box;
+        box.Write("src", source(250, 230));
+        const RunResult r = box.Run({"src", "out.xml"});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.out.find("  - Posicion Finca .... no. 230\n"), std::string::npos) << r.out;
+        EXPECT_EQ(Count(box.Read("out.xml"), "<udsa>"), 200);
+    }
+}
+
+}  // namespace
+}  // namespace finsalida_e2e
