@@ -164,8 +164,10 @@ class GroupJoinStage {
                 if (!saved_.Open(files.groupXml, LineWriter::Mode::Append)) return false;
             }
             WriteGroupText(chunk, road_.source.lines, input_);
+            std::string().swap(chunk.text);
             saved_.Write(chunk.saved);
             savedLengths_.push_back(chunk.saved.size());
+            std::string().swap(chunk.saved);
             if (!chunk.last) return input_.Good() && saved_.Good();
             if (!input_.Close() || !saved_.Close()) return false;
         } catch (...) {
@@ -283,7 +285,6 @@ bool ConvertGroupsInPipeline(Road& road, RoadPosition& at) {
         } catch (...) {
             chunk->failure = std::current_exception();
         }
-        std::string().swap(chunk->text);  // the join needs the text again only for the group work file
         return chunk;
     };
     ChunkRef groupFirst;  // the first chunk of the group being joined
