@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
 #include <new>
 #include <vector>
 
@@ -12,15 +11,14 @@ namespace quorix::text {
 
 namespace {
 constexpr size_t kFirstBlock = 32 * 1024;
-// A tree may lie in several arenas, each with a last block partly used: the blocks stay small.
+// Blocks stay small: a chunk's tree wastes little of its last one.
 constexpr size_t kLargestBlock = 256 * 1024;
-constexpr size_t kSpareBytes = 32 * 1024 * 1024;
+constexpr size_t kSpareBytes = 8 * 1024 * 1024;
 
-// Blocks of arenas that ended, for the next ones: a run parses one group after another, and giving
-// the blocks back each time would return them to the system and fault them in again. A tree may be
-// parsed on several threads and ended on another: the blocks are the process's.
+// Blocks of arenas that ended, for the next ones: a run parses one chunk after another, and giving
+// the blocks back each time would return them to the system and fault them in again. Each thread keeps
+// those of the trees that ended on it, the thread that parsed them: no thread waits for another's.
 struct SpareBlocks {
-    std::mutex lock;
     std::vector<void*> blocks;
     std::vector<size_t> sizes;
     size_t bytes = 0;
@@ -30,7 +28,7 @@ struct SpareBlocks {
 };
 
 SpareBlocks& Spare() {
-    static SpareBlocks spare;
+    thread_local SpareBlocks spare;
     return spare;
 }
 
@@ -38,7 +36,6 @@ SpareBlocks& Spare() {
 
 NodeArena::~NodeArena() {
     SpareBlocks& spare = Spare();
-    const std::lock_guard<std::mutex> hold(spare.lock);
     while (last_ != nullptr) {
         Block* previous = last_->previous;
         if (spare.bytes + last_->size <= kSpareBytes) {
@@ -67,7 +64,6 @@ void* NodeArena::Allocate(size_t size, size_t alignment) {
         Block* block = nullptr;
         {
             SpareBlocks& spare = Spare();
-            const std::lock_guard<std::mutex> hold(spare.lock);
             for (size_t i = spare.blocks.size(); i-- > 0;) {
                 if (spare.sizes[i] != blockSize) continue;
                 block = static_cast<Block*>(spare.blocks[i]);

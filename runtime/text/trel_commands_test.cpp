@@ -393,9 +393,9 @@ TEST(SyntaxReadTest, LargeTextIsReleasedWithItsDocument) {
     EXPECT_EQ(RegisteredNodeCount(), before);
 }
 
-// A window of many pieces is read in parts on several threads: the tree, the nodes' parents, their
-// lookups by name and the registry's count are those of reading the pieces one after the other, also
-// for values copied rather than viewed, and everything goes with the tree.
+// A window of many pieces: the tree, the nodes' parents, their lookups by name and the registry's count
+// are those of reading the pieces one after the other, also for values copied rather than viewed, and
+// everything goes with the tree.
 TEST(SplitTest, LargeRepeatedSplitGivesTheTreeOfOnePieceAfterTheOther) {
     static const CSplitAtDelimiter kMark(u"#", false);
     static const CSplitLines kLine(1, true);
@@ -462,8 +462,8 @@ TEST(SplitTest, LargeRepeatedSplitGivesTheTreeOfOnePieceAfterTheOther) {
     }
 }
 
-// A part that fails: the parse fails as reading one piece after the other would, on the first
-// failing piece in the text's order, whichever thread read it; the tree is released whole.
+// A piece that fails: the parse fails on the first failing piece in the text's order, and the tree is
+// released whole.
 TEST(SplitTest, LargeRepeatedSplitFailsOnItsFirstFailingPiece) {
     struct FailingStore : CTrelCommandStore {
         using CTrelCommandStore::CTrelCommandStore;
