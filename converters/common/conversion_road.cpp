@@ -8,9 +8,10 @@
 //                            chunk, the next piece of it;
 //   map (parallel)           decodes and parses the chunk, maps it into a document of its own and saves
 //                            that to bytes; its tree and document end there;
-//   join (serial, in order)  writes the chunk's text and saved bytes to the group's work files and, once
-//                            the group's last chunk is in, prints the group's progress line, joins the
-//                            group into the destination and gives the body before it back.
+//   join (serial, in order)  once the group's last chunk is in, prints the group's progress line, joins
+//                            the group into the destination and gives the body before it back. A group of
+//                            one chunk is joined from its saved bytes; the chunks of a larger one wait in
+//                            the group's work file.
 //
 // At most twice as many chunks as the scheduler has threads are alive at once, so that the read stage
 // cannot run ahead and memory stays bounded by a few chunks whatever the groups' sizes. A failure of the
@@ -18,7 +19,8 @@
 // the run converts that group again alone, one step after the other, where it meets the failure (its
 // progress line, the failing-unit search, the reports, the files left behind) as one thread meets it; a
 // group that then converts goes on through a new pipeline. A join that fails once it has written to the
-// destination is the run's failure. With one thread the same code is the sequential road.
+// destination is the run's failure, with the group's work files as one group after the other leaves them.
+// With one thread the same code is the sequential road.
 
 #include "converters/common/conversion_road.h"
 
@@ -135,19 +137,7 @@ struct Chunk {
 };
 using ChunkRef = std::shared_ptr<Chunk>;
 
-// The units of a chunk's text as the group's work file holds them: without the header and trailer lines
-// that frame each chunk, and with what a continuing chunk left out before its first unit's marker.
-void WriteGroupText(const Chunk& chunk, const HeaderAndTrailer& lines, LineWriter& out) {
-    std::string_view text = chunk.text;
-    if (!chunk.first) {
-        text.remove_prefix(lines.header.size() + 2);
-        out.Write(chunk.extracted.leftOut);
-    }
-    if (!chunk.last) text.remove_suffix(lines.trailer.size() + 2);
-    out.Write(text);
-}
-
-// The join stage's side of a group: its work files, filled chunk by chunk as they come in order.
+// The join stage's side of a group.
 class GroupJoinStage {
   public:
     explicit GroupJoinStage(Road& road) : road_(road) {}
@@ -156,46 +146,65 @@ class GroupJoinStage {
     bool Take(Chunk& chunk, RoadPosition& at) {
         const WorkFileNames& files = road_.converter.files;
         if (chunk.failure) return false;
-        try {
-            if (chunk.first) {
-                savedLengths_.clear();
-                if (!input_.Open(files.groupInput, LineWriter::Mode::Append)) return false;
-                ReplaceWorkFile(files.groupXml);
-                if (!saved_.Open(files.groupXml, LineWriter::Mode::Append)) return false;
+        const bool whole = chunk.first && chunk.last;
+        if (!whole) {
+            try {
+                if (chunk.first) {
+                    savedLengths_.clear();
+                    ReplaceWorkFile(files.groupXml);
+                    if (!saved_.Open(files.groupXml, LineWriter::Mode::Append)) return false;
+                }
+                saved_.Write(chunk.saved);
+                savedLengths_.push_back(chunk.saved.size());
+                std::string().swap(chunk.saved);
+                if (!chunk.last) return saved_.Good();
+                if (!saved_.Close()) return false;
+            } catch (...) {
+                return false;
             }
-            WriteGroupText(chunk, road_.source.lines, input_);
-            std::string().swap(chunk.text);
-            saved_.Write(chunk.saved);
-            savedLengths_.push_back(chunk.saved.size());
-            std::string().swap(chunk.saved);
-            if (!chunk.last) return input_.Good() && saved_.Good();
-            if (!input_.Close() || !saved_.Close()) return false;
-        } catch (...) {
-            return false;
         }
-        // The group is whole in its work files: from here on its failures are the run's.
         PrintProgress(road_.converter.texts, chunk.groupUnits);
-        AppendToDestination(road_.destination, [&](LineWriter& out) {
-            if (!road_.join.AppendSavedGroups(files.groupXml, savedLengths_, out))
-                ThrowWorkFileReadError(files.groupXml);
-        });
-        Empty(files.groupInput);
-        Empty(files.groupXml);
+        try {
+            AppendToDestination(road_.destination, [&](LineWriter& out) {
+                if (whole) {
+                    road_.join.AppendSaved(chunk.saved, out);
+                } else if (!road_.join.AppendSavedGroups(files.groupXml, savedLengths_, out)) {
+                    ThrowWorkFileReadError(files.groupXml);
+                }
+            });
+        } catch (...) {
+            LeaveWorkFiles(chunk, whole);
+            throw;
+        }
+        if (!whole) Empty(files.groupXml);
         GroupJoined(road_, at, chunk.groupBefore, chunk.groupUnits);
         return true;
     }
 
-    // A group left half written: its work files emptied, as before any group.
+    // A group left half written: its work file emptied, as before any group.
     void Abandon() {
-        input_.Close();
         saved_.Close();
-        Empty(road_.converter.files.groupInput);
         Empty(road_.converter.files.groupXml);
     }
 
   private:
+    // The join failed: the group's work files as one group after the other leaves them, its text
+    // extracted again (the body is kept from the group before on) and, for a group of one chunk, its
+    // saved document.
+    void LeaveWorkFiles(const Chunk& chunk, bool whole) {
+        const ConverterDescription& converter = road_.converter;
+        const std::unique_ptr<UnitLines> unitLines =
+            converter.newUnitLines ? converter.newUnitLines() : nullptr;
+        GroupExtraction again(converter.files.body, converter.unit.marker,
+                              converter.unit.copyGroupStartFromMarker, unitLines.get());
+        again.ReturnTo(chunk.groupBefore);
+        int64_t consumed = chunk.consumedBefore;
+        again.WriteGroupFile(converter.files.groupInput, road_.source.lines, converter.unit.groupSize,
+                             consumed, LineWriter::Mode::Append);
+        if (whole) SaveWorkBytes(converter.files.groupXml, chunk.saved);
+    }
+
     Road& road_;
-    LineWriter input_;
     LineWriter saved_;
     std::vector<size_t> savedLengths_;  // the chunks' saved documents in the group work file, in order
 };
@@ -285,6 +294,7 @@ bool ConvertGroupsInPipeline(Road& road, RoadPosition& at) {
         } catch (...) {
             chunk->failure = std::current_exception();
         }
+        std::string().swap(chunk->text);
         return chunk;
     };
     ChunkRef groupFirst;  // the first chunk of the group being joined

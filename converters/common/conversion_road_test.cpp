@@ -6,8 +6,13 @@
 
 #include <gtest/gtest.h>
 #include <oneapi/tbb/global_control.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <stdexcept>
@@ -71,6 +76,20 @@ void MapItems(CTextNode* input, ItemMapping& mapping, platform::dom::Node* root)
 }
 
 constexpr MappingEntryPoints<ItemMapping> kEntryPoints{&MapHeader, &MapItems, nullptr};
+
+// One element of 5000 characters an item: the destination grows faster than the source.
+void MapVerboseItems(CTextNode* input, ItemMapping&, platform::dom::Node* root) {
+    platform::dom::Document* document = root->OwnerDocument();
+    platform::dom::Node* list =
+        root->AppendChild(document->CreateNode(platform::dom::NodeType::Element, u"items", kNamespace));
+    std::vector<const CTextNode*> items;
+    CollectItems(input, items);
+    for (const CTextNode* item : items)
+        list->AppendChild(document->CreateNode(platform::dom::NodeType::Element, u"item", kNamespace))
+            ->SetText(FieldOf(item, u"id") + std::u16string(5000, u'v'));
+}
+
+constexpr MappingEntryPoints<ItemMapping> kVerboseEntryPoints{&MapHeader, &MapVerboseItems, nullptr};
 
 class ItemTagging final : public TaggingRule {
   public:
@@ -448,6 +467,67 @@ TEST(ConversionRoadTest, EveryParallelismAndChunkSizeGivesTheOneThreadRun) {
                 }
             }
         }
+    }
+}
+
+// The join of the second group fails on the destination (the process may write no file beyond 24 KB):
+// the group's work files stay as one group after the other leaves them, its text and saved document,
+// whether it was joined whole or from chunks of one item.
+TEST(ConversionRoadTest, AJoinThatFailsLeavesTheGroupsWorkFiles) {
+    static const ConverterDescription verbose = [] {
+        ConverterDescription items = PlainItems();
+        items.newMapping = []() -> std::unique_ptr<MappingRun> {
+            return std::make_unique<MappingOf<ItemMapping>>(kVerboseEntryPoints);
+        };
+        return items;
+    }();
+    const std::string source = Source(Numbered(9, {}));
+    const auto run = [&](int threads, RoadShape shape) {
+        ScratchDirectory dir;
+        ScratchDirectory::Write("src", source);
+        const pid_t child = fork();
+        if (child == 0) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{24 << 10, 24 << 10};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            if (std::freopen("console", "w", stdout) == nullptr) _exit(99);
+            const oneapi::tbb::global_control parallelism(
+                oneapi::tbb::global_control::max_allowed_parallelism, static_cast<size_t>(threads));
+            try {
+                RunConversion(verbose, "src", "out.xml", shape);
+            } catch (const VevedIz& e) {
+                std::fflush(stdout);
+                _exit(e.code);
+            } catch (...) {
+                _exit(98);
+            }
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == VevedIz::kDestinationUnwritable) << status;
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator("."))
+            files[entry.path().filename().string()] = ScratchDirectory::Read(entry.path().string());
+        return files;
+    };
+    const std::map<std::string, std::string> reference = run(1, RoadShape{int64_t{1} << 40});
+    ASSERT_TRUE(reference.contains("t_group") && reference.contains("t_group.xml"));
+    EXPECT_EQ(reference.at("t_group"),
+              "01HEAD\r\n@#IT004 note  \r\nSB1234\r\n@#IT005 note  \r\n@#IT006 note  \r\nSB1234\r\n909\r\n");
+    EXPECT_EQ(Count(reference.at("t_group.xml"), "<item>"), 3u);
+    EXPECT_EQ(reference.at("console"),
+              "\n\nIniciando transformacion\nTransformados a xml:  3 items\nTransformados a xml:  3 items\n");
+    for (const int threads : {1, 4}) {
+        EXPECT_TRUE(run(threads, RoadShape{int64_t{1} << 40}) == reference) << threads;
+        // In chunks of one item the saved documents wait in the group's work file one after the other.
+        std::map<std::string, std::string> chunked = run(threads, RoadShape{1});
+        EXPECT_EQ(Count(chunked["t_group.xml"], "<item>"), 3u);
+        EXPECT_EQ(Count(chunked["t_group.xml"], "<?xml"), 3u);
+        chunked.erase("t_group.xml");
+        std::map<std::string, std::string> expected = reference;
+        expected.erase("t_group.xml");
+        EXPECT_TRUE(chunked == expected) << threads;
     }
 }
 

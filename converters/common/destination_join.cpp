@@ -22,6 +22,10 @@ bool DestinationJoin::AppendSavedGroup(const std::string& path, LineWriter& out)
     return AppendSavedGroups(path, {}, out);
 }
 
+void DestinationJoin::AppendSaved(std::string_view saved, LineWriter& out) {
+    SpliceBodyList(saved, out, names_.bodyList, firstGroup_);
+}
+
 bool DestinationJoin::AppendSavedGroups(const std::string& path, const std::vector<size_t>& lengths,
                                         LineWriter& out) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);

@@ -21,6 +21,8 @@ class DestinationJoin {
     // The body list of the group document saved in the file, read piece by piece; only the first group
     // writes the list's start tag. False when the file cannot be opened or read.
     bool AppendSavedGroup(const std::string& path, LineWriter& out);
+    // The same for a group document given as its saved bytes.
+    void AppendSaved(std::string_view saved, LineWriter& out);
     // The same for a file that holds several saved documents one after the other, of these lengths:
     // the chunks of one group, each saved on its own.
     bool AppendSavedGroups(const std::string& path, const std::vector<size_t>& lengths, LineWriter& out);

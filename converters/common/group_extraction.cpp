@@ -81,11 +81,11 @@ ExtractedGroup GroupExtraction::CopyUnits(LineWriter& out, int32_t groupSize, in
                 break;
             }
             copied += static_cast<int64_t>(line.size()) + 2;
+            // What the line holds before the marker closes the unit before, which a continuing part's
+            // text does not hold either.
             if (group.units == 0 && copyGroupStartFromMarker_) {
                 const std::size_t marker = line.find(unitMarker_);
-                const std::size_t from = marker == std::string::npos ? 0 : marker;
-                if (!starts) group.leftOut = line.substr(0, from);
-                out.WriteLine(std::string_view(line).substr(from));
+                out.WriteLine(std::string_view(line).substr(marker == std::string::npos ? 0 : marker));
             } else {
                 out.WriteLine(line);
             }

@@ -29,10 +29,6 @@ struct ExtractedGroup {
     int64_t units = 0;        // the units copied
     bool reachedEnd = false;  // the extraction met the trailer line or the end of the body file
     bool cut = false;         // it stopped at its part's size, before the group's last unit
-    // A continuing part's first unit is copied from its marker on, as a group's first is: what its line
-    // holds before the marker closes the unit before, which lies in the part before. The group's own
-    // text keeps it.
-    std::string leftOut;
 };
 
 // A group extracted in parts, each a group's text of its own (header line, units, trailer line) that

@@ -15,8 +15,7 @@ namespace {
 const HeaderAndTrailer kLines{"01HEAD", "90TAIL"};
 
 struct Outcome {
-    std::vector<std::string> texts;     // one a part; a whole group is one
-    std::vector<std::string> leftOuts;  // what each part left out before its first unit's marker
+    std::vector<std::string> texts;  // one a part; a whole group is one
     int64_t units = 0;
     int64_t consumed = 0;
     bool reachedEnd = false;
@@ -34,7 +33,6 @@ Outcome Extract(GroupExtraction& extraction, int32_t groupSize, int64_t bytes, i
             extraction.ExtractGroup([&](std::string_view piece) { text.append(piece); }, kLines,
                                     groupSize - static_cast<int32_t>(o.units), consumed, part);
         o.texts.push_back(text);
-        o.leftOuts.push_back(g.leftOut);
         o.units += g.units;
         o.reachedEnd = g.reachedEnd;
         if (!g.cut) break;
@@ -53,6 +51,13 @@ std::string Units(const std::string& text) {
     const std::string tail = kLines.trailer + "\r\n";
     EXPECT_TRUE(text.starts_with(head) && text.ends_with(tail)) << text;
     return text.substr(head.size(), text.size() - head.size() - tail.size());
+}
+
+// The text with what comes before the marker on every unit's first line left out.
+std::string WithoutMarkerPrefixes(std::string text) {
+    for (size_t at = text.find("xx@#"); at != std::string::npos; at = text.find("xx@#", at))
+        text.erase(at, 2);
+    return text;
 }
 
 std::string Unit(const std::string& id, size_t subLines, size_t width) {
@@ -86,15 +91,15 @@ TEST(GroupPartsTest, PartsHoldTheUnitsOfTheWholeGroupAndEndWhereItEnds) {
                         const Outcome w = Extract(whole, groupSize, 0, wholeConsumed);
                         const Outcome p = Extract(parted, groupSize, bytes, partedConsumed);
                         ASSERT_EQ(w.texts.size(), 1u);
-                        // Each part is parsed as a group: marked, its first unit from the marker on.
+                        // Each part is parsed as a group: marked, its first unit from the marker on, and
+                        // the rest as the whole group holds it.
                         std::string partUnits;
-                        for (size_t i = 0; i < p.texts.size(); ++i) {
-                            const std::string text = Units(p.texts[i]);
-                            if (marked) EXPECT_FALSE(text.starts_with("xx")) << text;
-                            if (!marked || i == 0) EXPECT_EQ(p.leftOuts[i], "");
-                            partUnits += p.leftOuts[i] + text;
+                        for (const std::string& text : p.texts) {
+                            if (marked) EXPECT_FALSE(Units(text).starts_with("xx")) << text;
+                            partUnits += Units(text);
                         }
-                        EXPECT_EQ(partUnits, Units(w.texts[0]));
+                        EXPECT_EQ(marked ? WithoutMarkerPrefixes(partUnits) : partUnits,
+                                  marked ? WithoutMarkerPrefixes(Units(w.texts[0])) : Units(w.texts[0]));
                         EXPECT_EQ(p.units, w.units);
                         EXPECT_EQ(p.consumed, w.consumed);
                         EXPECT_EQ(p.reachedEnd, w.reachedEnd);
