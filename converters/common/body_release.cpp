@@ -1,5 +1,7 @@
 #include "converters/common/body_release.h"
 
+#include "converters/common/scheduler_handover.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,6 +18,7 @@ BodyRelease::BodyRelease(const std::string& bodyFile, TagAgain tagAgain, int64_t
 
 BodyRelease::~BodyRelease() {
     releasing_.wait();  // raises nothing: the give-back reports no failure
+    TakeOver();
     if (std::uncaught_exceptions() > failuresBefore_) GiveBack();
     if (descriptor_ >= 0) ::close(descriptor_);
 }
@@ -24,7 +27,14 @@ void BodyRelease::ReleaseBefore(int64_t offset) {
     if (descriptor_ < 0 || offset - asked_ < step_) return;
     asked_ = offset;
     wanted_.store(offset, std::memory_order_release);
-    if (!running_.exchange(true, std::memory_order_acq_rel)) releasing_.run([this] { GiveBackAsked(); });
+    if (!running_.exchange(true, std::memory_order_acq_rel)) {
+        HandOver();
+        releasing_.run([this] {
+            TakeOver();
+            GiveBackAsked();
+            HandOver();
+        });
+    }
 }
 
 // One give-back at a time, each from where the one before ended to the last offset asked.
@@ -52,6 +62,7 @@ void BodyRelease::GiveBackAsked() {
 
 void BodyRelease::EndOfRun() {
     releasing_.wait();
+    TakeOver();
     touched_ = 0;
 }
 

@@ -42,6 +42,7 @@
 #include "converters/common/failure_reports.h"
 #include "converters/common/group_extraction.h"
 #include "converters/common/mapping_guard.h"
+#include "converters/common/scheduler_handover.h"
 #include "converters/common/source_preparation.h"
 #include "converters/common/vevediz.h"
 #include "converters/common/work_file_document.h"
@@ -250,7 +251,13 @@ bool ConvertGroupsInPipeline(Road& road, RoadPosition& at) {
     std::shared_ptr<const Chunk> failedGroup;  // the first chunk of the group that failed
     std::exception_ptr joinFailure;
 
+    // Each stage's body takes over what was handed over before it and hands over what it did.
+    struct Stage {
+        Stage() { TakeOver(); }
+        ~Stage() { HandOver(); }
+    };
     const auto read = [&](oneapi::tbb::flow_control& control) -> ChunkRef {
+        const Stage stage;
         if (stopped.load(std::memory_order_acquire) || (!continuing && !more)) {
             control.stop();
             return nullptr;
@@ -288,6 +295,7 @@ bool ConvertGroupsInPipeline(Road& road, RoadPosition& at) {
         return chunk;
     };
     const auto map = [&](ChunkRef chunk) -> ChunkRef {
+        const Stage stage;
         if (chunk->failure || stopped.load(std::memory_order_acquire)) return chunk;
         try {
             MapChunk(*chunk, converter, mappings.local());
@@ -299,6 +307,7 @@ bool ConvertGroupsInPipeline(Road& road, RoadPosition& at) {
     };
     ChunkRef groupFirst;  // the first chunk of the group being joined
     const auto joinChunk = [&](ChunkRef chunk) {
+        const Stage stage;
         if (stopped.load(std::memory_order_relaxed)) return;
         if (chunk->first) groupFirst = chunk;
         try {
@@ -315,11 +324,13 @@ bool ConvertGroupsInPipeline(Road& road, RoadPosition& at) {
             stopped.store(true, std::memory_order_release);
         }
     };
+    HandOver();
     oneapi::tbb::parallel_pipeline(
         liveChunks,
         oneapi::tbb::make_filter<void, ChunkRef>(oneapi::tbb::filter_mode::serial_in_order, read) &
             oneapi::tbb::make_filter<ChunkRef, ChunkRef>(oneapi::tbb::filter_mode::parallel, map) &
             oneapi::tbb::make_filter<ChunkRef, void>(oneapi::tbb::filter_mode::serial_in_order, joinChunk));
+    TakeOver();
     if (joinFailure) std::rethrow_exception(joinFailure);
     if (!failedGroup) return true;
     joinStage.Abandon();
