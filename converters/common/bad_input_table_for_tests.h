@@ -39,6 +39,8 @@
 #include <thread>
 #include <vector>
 
+#include "converters/common/program_run_for_tests.h"
+
 namespace bad_input {
 
 namespace fs = std::filesystem;
@@ -132,6 +134,11 @@ struct Outcome {
     std::string err;
 };
 
+inline std::string Ending(const Outcome& o) {
+    if (!o.finished) return "killed at the time limit";
+    return o.signaled ? "signal " + std::to_string(o.signal) : "exit status " + std::to_string(o.status);
+}
+
 inline constexpr std::chrono::seconds kTimeLimit{60};
 inline constexpr uid_t kNobody = 65534;
 
@@ -155,12 +162,22 @@ class Sandbox {
     fs::path Work() const { return root_ / "work"; }
 
     // asNobody: when run by the superuser, the program runs as "nobody", for whom permissions hold.
+    // Run held to one CPU and then free, from the same files; the two must agree (the rows' paths lie
+    // under the sandbox, or are /dev/full).
     Outcome Run(const std::string& binary, const std::vector<std::string>& args, bool asNobody) const {
         const bool dropPrivileges = asNobody && geteuid() == 0;
         if (dropPrivileges) {
             fs::permissions(root_, fs::perms::owner_all | fs::perms::others_exec | fs::perms::group_exec);
             fs::permissions(Work(), fs::perms::all);
         }
+        return qx_e2e::InBothModes(
+            qx_e2e::CommandLine(binary, args), root_, "io",
+            [&](const cpu_set_t* cpus) { return Launch(binary, args, dropPrivileges, cpus); });
+    }
+
+  private:
+    Outcome Launch(const std::string& binary, const std::vector<std::string>& args, bool dropPrivileges,
+                   const cpu_set_t* cpus) const {
         const fs::path out = root_ / "io" / "stdout";
         const fs::path err = root_ / "io" / "stderr";
         const pid_t pid = fork();
@@ -172,6 +189,7 @@ class Sandbox {
             dup2(in, 0);
             dup2(o, 1);
             dup2(e, 2);
+            qx_e2e::HoldTo(cpus);
             if (dropPrivileges && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(126);
             if (chdir(Work().c_str()) != 0) _exit(126);
             std::string program = binary;
@@ -206,7 +224,6 @@ class Sandbox {
         return outcome;
     }
 
-  private:
     fs::path root_;
 };
 
