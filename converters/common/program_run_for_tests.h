@@ -2,7 +2,7 @@
 // End-to-end tests: runs a built converter in a fresh directory with the given arguments and
 // standard input, and captures its standard output, standard error and exit status. Each run is made
 // twice from the same files, first held to one CPU and then free, and the two must agree byte for byte:
-// the road's parallelism follows the process's CPU affinity, and one lane is the reference.
+// the road's parallelism follows the process's CPU affinity, and the one-thread run is the reference.
 
 #include <fcntl.h>
 #include <sched.h>
