@@ -13,8 +13,9 @@
 //                            one chunk is joined from its saved bytes; the chunks of a larger one wait in
 //                            the group's work file.
 //
-// At most twice as many chunks as the scheduler has threads are alive at once, so that the read stage
-// cannot run ahead and memory stays bounded by a few chunks whatever the groups' sizes. A failure of the
+// The pipeline runs on at most four of the scheduler's threads, and at most twice as many chunks as it
+// has threads are alive at once, so that the read stage cannot run ahead and memory stays bounded by a
+// few chunks whatever the groups' sizes. A failure of the
 // read or map stage travels with its chunk: the join stage, meeting it in order, stops the pipeline, and
 // the run converts that group again alone, one step after the other, where it meets the failure (its
 // progress line, the failing-unit search, the reports, the files left behind) as one thread meets it; a
@@ -29,6 +30,7 @@
 #include <oneapi/tbb/parallel_pipeline.h>
 #include <oneapi/tbb/task_arena.h>
 
+#include <algorithm>
 #include <atomic>
 #include <exception>
 #include <memory>
@@ -235,7 +237,11 @@ void MapChunk(Chunk& chunk, const ConverterDescription& converter, ThreadMapping
 // the destination is touched; false then, with `at` and the extraction standing before that group.
 bool ConvertGroupsInPipeline(Road& road, RoadPosition& at) {
     const ConverterDescription& converter = road.converter;
-    const auto liveChunks = static_cast<size_t>(2 * oneapi::tbb::this_task_arena::max_concurrency());
+    // The serial stages bound the pipeline: beyond a few threads the map stage waits for them, while each
+    // thread holds chunks of its own and spins for work.
+    constexpr int kMostThreads = 4;
+    const int threads = std::min(oneapi::tbb::this_task_arena::max_concurrency(), kMostThreads);
+    const auto liveChunks = static_cast<size_t>(2 * threads);
     oneapi::tbb::enumerable_thread_specific<ThreadMapping> mappings;
     GroupJoinStage joinStage(road);
 
@@ -325,11 +331,15 @@ bool ConvertGroupsInPipeline(Road& road, RoadPosition& at) {
         }
     };
     HandOver();
-    oneapi::tbb::parallel_pipeline(
-        liveChunks,
-        oneapi::tbb::make_filter<void, ChunkRef>(oneapi::tbb::filter_mode::serial_in_order, read) &
-            oneapi::tbb::make_filter<ChunkRef, ChunkRef>(oneapi::tbb::filter_mode::parallel, map) &
-            oneapi::tbb::make_filter<ChunkRef, void>(oneapi::tbb::filter_mode::serial_in_order, joinChunk));
+    oneapi::tbb::task_arena arena(threads);
+    arena.execute([&] {
+        oneapi::tbb::parallel_pipeline(
+            liveChunks,
+            oneapi::tbb::make_filter<void, ChunkRef>(oneapi::tbb::filter_mode::serial_in_order, read) &
+                oneapi::tbb::make_filter<ChunkRef, ChunkRef>(oneapi::tbb::filter_mode::parallel, map) &
+                oneapi::tbb::make_filter<ChunkRef, void>(oneapi::tbb::filter_mode::serial_in_order,
+                                                         joinChunk));
+    });
     TakeOver();
     if (joinFailure) std::rethrow_exception(joinFailure);
     if (!failedGroup) return true;
