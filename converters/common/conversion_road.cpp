@@ -15,17 +15,17 @@
 //
 // The pipeline runs on at most four of the scheduler's threads, and at most twice as many chunks as it
 // has threads are alive at once, so that the read stage cannot run ahead and memory stays bounded by a
-// few chunks whatever the groups' sizes. A failure of the
-// read or map stage travels with its chunk: the join stage, meeting it in order, stops the pipeline, and
-// the run converts that group again alone, one step after the other, where it meets the failure (its
-// progress line, the failing-unit search, the reports, the files left behind) as one thread meets it; a
-// group that then converts goes on through a new pipeline. A join that fails once it has written to the
-// destination is the run's failure, with the group's work files as one group after the other leaves them.
-// With one thread the same code is the sequential road.
+// few chunks whatever the groups' sizes. A failure of the read or map stage travels with its chunk: the join
+// stage, meeting it in order, stops the pipeline, and the run converts that group again alone, one step after
+// the other, where it meets the failure (its progress line, the failing-unit search, the reports, the files
+// left behind) as one thread meets it; a group that then converts goes on through a new pipeline. A join that
+// fails once it has written to the destination is the run's failure, with the group's work files as one group
+// after the other leaves them. With one thread the same code is the sequential road.
 
 #include "converters/common/conversion_road.h"
 
 #include <oneapi/tbb/enumerable_thread_specific.h>
+#include <oneapi/tbb/global_control.h>
 #include <oneapi/tbb/info.h>
 #include <oneapi/tbb/parallel_pipeline.h>
 #include <oneapi/tbb/task_arena.h>
@@ -240,7 +240,12 @@ bool ConvertGroupsInPipeline(Road& road, RoadPosition& at) {
     // The serial stages bound the pipeline: beyond a few threads the map stage waits for them, while each
     // thread holds chunks of its own and spins for work.
     constexpr int kMostThreads = 4;
-    const int threads = std::min(oneapi::tbb::this_task_arena::max_concurrency(), kMostThreads);
+    // Within what the process may use: its CPUs, and a limit the scheduler was given (an arena asking for
+    // more would be told so on the standard error).
+    const auto allowed = static_cast<int>(std::min<size_t>(
+        oneapi::tbb::global_control::active_value(oneapi::tbb::global_control::max_allowed_parallelism),
+        kMostThreads));
+    const int threads = std::min(oneapi::tbb::this_task_arena::max_concurrency(), allowed);
     const auto liveChunks = static_cast<size_t>(2 * threads);
     oneapi::tbb::enumerable_thread_specific<ThreadMapping> mappings;
     GroupJoinStage joinStage(road);
