@@ -1,8 +1,9 @@
 #pragma once
-// What the generators of the exchange formats other than PADRON share: a fixed random sequence, value
-// kinds keyed by field name (checked against the layout when compiling), record lines built over a
-// layout, REPARTO lines with their share pieces, fields set after the fact and a trailer counting the
-// records of each type. The reading of the arguments PADRON's shares too.
+// What the generators of the exchange formats share (PADRON only the random sequence, the cells and the
+// reading of the arguments): a random sequence, fixed or of a seed, value kinds keyed by field name
+// (checked against the layout when compiling), record lines built over a layout into a file or a string,
+// REPARTO lines with their share pieces, fields set after the fact and a trailer counting the records of
+// each type.
 
 #include <algorithm>
 #include <cstdint>
@@ -62,6 +63,15 @@ consteval bool NamesFieldsOfSome(std::span<const FieldKind> kinds,
 
 class Random {
   public:
+    Random() = default;
+    // A sequence of its own for each seed; near seeds give unlike sequences.
+    explicit Random(uint64_t seed) {
+        uint64_t z = seed + 0x9E3779B97F4A7C15ull;
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        z ^= z >> 31;
+        if (z != 0) state_ = z;  // the shifts keep a zero state at zero
+    }
     uint32_t Next() {
         state_ ^= state_ << 13;
         state_ ^= state_ >> 7;
@@ -124,6 +134,9 @@ class Writer {
   public:
     Writer(std::FILE* out, Workload workload)
         : out_(out), lean_(workload == Workload::Lean), small_(workload == Workload::Small) {}
+    // Full records appended to `text`, CR LF after each, with the values of the sequence of `seed`.
+    Writer(std::string& text, uint64_t seed)
+        : rng_(seed), out_(nullptr), text_(&text), lean_(false), small_(false) {}
     Random& rng() { return rng_; }
     bool lean() const { return lean_; }
     bool small() const { return small_; }
@@ -184,6 +197,10 @@ class Writer {
 
     void Emit(const std::string& line) {
         ++counts_[line.substr(0, 2)];
+        if (text_ != nullptr) {
+            text_->append(line).append("\r\n");
+            return;
+        }
         std::fwrite(line.data(), 1, line.size(), out_);
         std::fwrite("\r\n", 1, 2, out_);
     }
@@ -197,6 +214,10 @@ class Writer {
     // Writes `line` over the first line of the file again (of the same length, as a header whose counts
     // are known only at the end); counts nothing.
     void RewriteFirst(const std::string& line) {
+        if (text_ != nullptr) {
+            text_->replace(0, line.size(), line);
+            return;
+        }
         std::fflush(out_);
         std::fseek(out_, 0, SEEK_SET);
         std::fwrite(line.data(), 1, line.size(), out_);
@@ -285,6 +306,7 @@ class Writer {
 
     Random rng_;
     std::FILE* out_;
+    std::string* text_ = nullptr;
     bool lean_;
     bool small_;
     std::map<std::string, uint32_t> counts_;
