@@ -185,6 +185,37 @@ def converter_documents(name):
     yield "short_lines", lines([ends["01"][:40]] + [line[:30] for line in tag(name, body)] + [ends["90"][:20]])
 
 
+UNIT_TYPES = {"padron": b"53", "duvaru": b"41", "finretorno": b"41", "finentrada": b"41", "finsalida": b"11"}
+
+
+def road_sources(name):
+    """Whole sources for the road targets, each at most 16 KB (the length fuzz/run allows): the bundled
+    sample's first units (the first one cut when it alone is longer), with CR LF and with LF line ends,
+    with empty lines after the header and the trailer, its first unit alone, and the header with its
+    trailer."""
+    with open(os.path.join(ROOT, "samples", name + ".txt"), "rb") as f:
+        sample = [line.rstrip(b"\r") for line in f.read().split(b"\n") if line.strip()]
+    header, body, trailer = sample[0], sample[1:-1], sample[-1]
+    units = []
+    for line in body:
+        if line.startswith(UNIT_TYPES[name]) or not units:
+            units.append([])
+        units[-1].append(line)
+    room = 13  # body lines of 1002 bytes beside the header and the trailer
+    first = []
+    for unit in units:
+        if len(first) + len(unit) > room:
+            break
+        first += unit
+    if not first:
+        first = units[0][:room]
+    yield "sample_first_units", lines([header] + first + [trailer])
+    yield "sample_first_units_lf_line_ends", lines([header] + first + [trailer], b"\n")
+    yield "empty_lines", lines([header, b""] + first + [trailer, b"", b""])
+    yield "one_unit", lines([header] + units[0][:room] + [trailer])
+    yield "header_and_trailer", lines([header, trailer])
+
+
 def main():
     for name, data in group_documents():
         write("fuzz_padron4_parse", name, data)
@@ -193,6 +224,10 @@ def main():
         for seed, data in converter_documents(name):
             write("fuzz_%s4_parse" % name, seed, data)
             write("fuzz_%s_mapping" % name, seed, data)
+    for name in UNIT_TYPES:
+        for seed, data in road_sources(name):
+            assert len(data) <= 16384, (name, seed, len(data))
+            write("fuzz_road_%s" % name, seed, data)
     for name, data in decoder_inputs():
         write("fuzz_input_decoding", name, data)
     return 0
