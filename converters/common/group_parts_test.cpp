@@ -95,7 +95,9 @@ TEST(GroupPartsTest, PartsHoldTheUnitsOfTheWholeGroupAndEndWhereItEnds) {
                         // the rest as the whole group holds it.
                         std::string partUnits;
                         for (const std::string& text : p.texts) {
-                            if (marked) EXPECT_FALSE(Units(text).starts_with("xx")) << text;
+                            if (marked) {
+                                EXPECT_FALSE(Units(text).starts_with("xx")) << text;
+                            }
                             partUnits += Units(text);
                         }
                         EXPECT_EQ(marked ? WithoutMarkerPrefixes(partUnits) : partUnits,
