@@ -121,7 +121,7 @@ void ConvertGroupAlone(Road& road, RoadPosition& at) {
     Empty(files.groupInput);
     Empty(files.groupXml);
     GroupJoined(road, at, before, group.units);
-    at.more = GroupFollows(group.reachedEnd, group.units, at.consumed, road.source.bodyLines);
+    at.more = GroupFollows(group.reachedEnd, group.units);
 }
 
 // A chunk of whole units on its way through the pipeline.
@@ -299,7 +299,7 @@ bool ConvertGroupsInPipeline(Road& road, RoadPosition& at) {
         continuing = chunk->extracted.cut;
         chunk->last = !continuing;
         if (chunk->last) {
-            more = GroupFollows(chunk->extracted.reachedEnd, groupUnits, consumed, road.source.bodyLines);
+            more = GroupFollows(chunk->extracted.reachedEnd, groupUnits);
             chunk->consumedAfter = consumed;
             chunk->moreAfter = more;
         }

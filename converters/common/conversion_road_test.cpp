@@ -262,6 +262,20 @@ TEST(ConversionRoadTest, GroupsCountTheLinesTheTaggingWroteAndEveryUnitOnce) {
     }
 }
 
+// Without a trailer, a last unit of one line right after a full group is a group of its own: every unit
+// is converted once, whatever the count of lines read says.
+TEST(ConversionRoadTest, ALastUnitOfOneLineAfterAFullGroupIsConverted) {
+    for (const int items : {4, 7}) {
+        ScratchDirectory dir;
+        std::string source = "01HEAD\r\n";
+        for (int i = 1; i <= items; ++i) source += "IT00" + std::to_string(i) + " note  \r\n";
+        ScratchDirectory::Write("src", source);
+        const Console run = Capture([&] { RunConversion(PlainItems(), "src", "out.xml"); });
+        EXPECT_TRUE(run.out.ends_with("Transformados a xml:  1 items\nlast group\n")) << run.out;
+        EXPECT_EQ(Count(ScratchDirectory::Read("out.xml"), "<item>"), static_cast<size_t>(items)) << items;
+    }
+}
+
 TEST(ConversionRoadTest, FailingUnitIsFoundMappingEachUnitOnFreshState) {
     for (const std::size_t notes : {std::size_t{0}, kLongNotes}) {
         ScratchDirectory dir;

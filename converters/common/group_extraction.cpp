@@ -124,8 +124,8 @@ ExtractedGroup GroupExtraction::WriteGroupFile(const std::string& groupFile, con
     return group;
 }
 
-bool GroupFollows(bool reachedEnd, int64_t units, int64_t consumed, int64_t bodyLines) {
-    return !reachedEnd && units > 0 && consumed < bodyLines;
+bool GroupFollows(bool reachedEnd, int64_t units) {
+    return !reachedEnd && units > 0;
 }
 
 std::string ReadUnitLine(const std::string& bodyFile, int64_t offset) {

@@ -94,8 +94,9 @@ class GroupExtraction {
 };
 
 // Another group follows one that ended there: the extraction met neither the trailer nor the body's
-// end, copied some units and left body lines unread.
-bool GroupFollows(bool reachedEnd, int64_t units, int64_t consumed, int64_t bodyLines);
+// end and copied some units, so that it stopped on the line of the next unit. The count of lines read
+// does not decide: a last unit of one line after a full group, with no trailer, is a group of its own.
+bool GroupFollows(bool reachedEnd, int64_t units);
 
 // The first line of the unit that starts at offset in the body work file; at offset 0, the start of
 // the file, the header line is passed over.
