@@ -41,8 +41,8 @@ ExtractedGroup GroupExtraction::ExtractGroup(const std::function<void(std::strin
 
 // The lines are streamed straight into `out`; only the resume offset is kept between calls.
 // A continuing part starts on the line that ended the part before, as the loop over the group's units
-// would go on: of a group's start only the copy of the first unit from its marker on applies, as the
-// part is parsed as a group of its own.
+// would go on: nothing of a group's start (empty lines, text before the marker) applies, and that line
+// begins with the marker.
 ExtractedGroup GroupExtraction::CopyUnits(LineWriter& out, int32_t groupSize, int64_t& consumed,
                                           GroupPart part) {
     LineReader in;
@@ -81,9 +81,7 @@ ExtractedGroup GroupExtraction::CopyUnits(LineWriter& out, int32_t groupSize, in
                 break;
             }
             copied += static_cast<int64_t>(line.size()) + 2;
-            // What the line holds before the marker closes the unit before, which a continuing part's
-            // text does not hold either.
-            if (group.units == 0 && copyGroupStartFromMarker_) {
+            if (starts && group.units == 0 && copyGroupStartFromMarker_) {
                 const std::size_t marker = line.find(unitMarker_);
                 out.WriteLine(std::string_view(line).substr(marker == std::string::npos ? 0 : marker));
             } else {
@@ -105,7 +103,9 @@ ExtractedGroup GroupExtraction::CopyUnits(LineWriter& out, int32_t groupSize, in
                 break;
             }
             if (group.units == groupSize) break;
-            if (part.bytes > 0 && copied >= part.bytes) {
+            // A part ends only where the next unit's line begins with its marker: what a line holds
+            // before the marker closes the unit before, and is parsed with it.
+            if (part.bytes > 0 && copied >= part.bytes && line.starts_with(unitMarker_)) {
                 group.cut = true;
                 break;
             }

@@ -33,7 +33,8 @@ struct ExtractedGroup {
 
 // A group extracted in parts, each a group's text of its own (header line, units, trailer line) that
 // the syntax parses as it parses a group: a part ends after the unit that brings the bytes copied to
-// `bytes` (0: no limit); a continuing part goes on with the group the part before began.
+// `bytes` (0: no limit), where the next unit's line begins with its marker, so that the parts' texts are
+// the group's text cut between units; a continuing part goes on with the group the part before began.
 struct GroupPart {
     int64_t bytes = 0;
     bool continuing = false;

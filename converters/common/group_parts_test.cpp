@@ -53,15 +53,9 @@ std::string Units(const std::string& text) {
     return text.substr(head.size(), text.size() - head.size() - tail.size());
 }
 
-// The text with what comes before the marker on every unit's first line left out.
-std::string WithoutMarkerPrefixes(std::string text) {
-    for (size_t at = text.find("xx@#"); at != std::string::npos; at = text.find("xx@#", at))
-        text.erase(at, 2);
-    return text;
-}
-
-std::string Unit(const std::string& id, size_t subLines, size_t width) {
-    std::string text = "xx@#" + id + std::string(width, '.') + "\r\n";
+// A unit whose first line holds `before` in front of its marker, as a line that closes the unit before.
+std::string Unit(const std::string& id, size_t subLines, size_t width, const std::string& before = "") {
+    std::string text = before + "@#" + id + std::string(width, '.') + "\r\n";
     for (size_t i = 0; i < subLines; ++i) text += "SB" + id + std::to_string(i) + "\r\n";
     return text;
 }
@@ -71,7 +65,8 @@ TEST(GroupPartsTest, PartsHoldTheUnitsOfTheWholeGroupAndEndWhereItEnds) {
     // by an empty line, the body has no trailer line or has one.
     std::string units;
     const size_t widths[] = {10, 300, 5, 900, 40, 40, 2000, 3, 700, 60};
-    for (size_t i = 0; i < std::size(widths); ++i) units += Unit("u" + std::to_string(i), i % 3, widths[i]);
+    for (size_t i = 0; i < std::size(widths); ++i)
+        units += Unit("u" + std::to_string(i), i % 3, widths[i], i % 4 == 1 ? "xx" : "");
     units += "01@#header-like unit\r\nSB1\r\n\r\n";
     units += Unit("last", 2, 100);
     for (const bool marked : {false, true}) {
@@ -91,17 +86,16 @@ TEST(GroupPartsTest, PartsHoldTheUnitsOfTheWholeGroupAndEndWhereItEnds) {
                         const Outcome w = Extract(whole, groupSize, 0, wholeConsumed);
                         const Outcome p = Extract(parted, groupSize, bytes, partedConsumed);
                         ASSERT_EQ(w.texts.size(), 1u);
-                        // Each part is parsed as a group: marked, its first unit from the marker on, and
-                        // the rest as the whole group holds it.
+                        // The parts cut the group's text between units, each where the next unit's line
+                        // begins with its marker.
                         std::string partUnits;
-                        for (const std::string& text : p.texts) {
-                            if (marked) {
-                                EXPECT_FALSE(Units(text).starts_with("xx")) << text;
+                        for (size_t i = 0; i < p.texts.size(); ++i) {
+                            if (i > 0) {
+                                EXPECT_TRUE(Units(p.texts[i]).starts_with("@#")) << p.texts[i];
                             }
-                            partUnits += Units(text);
+                            partUnits += Units(p.texts[i]);
                         }
-                        EXPECT_EQ(marked ? WithoutMarkerPrefixes(partUnits) : partUnits,
-                                  marked ? WithoutMarkerPrefixes(Units(w.texts[0])) : Units(w.texts[0]));
+                        EXPECT_EQ(partUnits, Units(w.texts[0]));
                         EXPECT_EQ(p.units, w.units);
                         EXPECT_EQ(p.consumed, w.consumed);
                         EXPECT_EQ(p.reachedEnd, w.reachedEnd);
@@ -131,6 +125,20 @@ TEST(GroupPartsTest, APartEndsAfterTheUnitThatFillsIt) {
     consumed = 1;
     GroupExtraction again("body", "@#");
     EXPECT_EQ(Extract(again, 100, 100, consumed).texts.size(), 3u);
+}
+
+// A unit whose line holds text before its marker is not the start of a part: that text closes the unit
+// before, and is parsed with it. The part goes on to the next unit whose line begins with its marker.
+TEST(GroupPartsTest, APartDoesNotEndBeforeALineThatClosesTheUnitBefore) {
+    ScratchDirectory dir;
+    ScratchDirectory::Write("body", "01HEADER\r\n" + Unit("a", 1, 100) + Unit("b", 0, 100, "@17#") +
+                                        Unit("c", 0, 100) + "90TRAILER\r\n");
+    GroupExtraction extraction("body", "@#", true);
+    int64_t consumed = 1;
+    const Outcome o = Extract(extraction, 100, 1, consumed);
+    ASSERT_EQ(o.texts.size(), 2u);
+    EXPECT_EQ(Units(o.texts[0]), Unit("a", 1, 100) + Unit("b", 0, 100, "@17#"));
+    EXPECT_EQ(Units(o.texts[1]), Unit("c", 0, 100));
 }
 
 }  // namespace
