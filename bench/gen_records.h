@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "converters/common/record_layout.h"
+#include "converters/common/syntax/record_layout.h"
 
 namespace bench {
 

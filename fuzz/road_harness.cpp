@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "converters/common/road_agreement_for_tests.h"
+#include "converters/common/testing/road_agreement_for_tests.h"
 
 namespace fuzz_support {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <iterator>
 
-#include "converters/common/record_layout.h"
+#include "converters/common/syntax/record_layout.h"
 
 namespace DUVARU4 {
 

@@ -3,7 +3,7 @@
 // column order. The syntax, the mapping's input rows and the tests all read them here. A field name
 // that a record repeats carries its counter, "pl (1)"; every name is unique within its record.
 
-#include "converters/common/record_layout.h"
+#include "converters/common/syntax/record_layout.h"
 
 namespace FINENTRADA4 {
 

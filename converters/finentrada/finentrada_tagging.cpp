@@ -1,6 +1,6 @@
 #include "converters/finentrada/finentrada_tagging.h"
 
-#include "converters/common/table_tagging.h"
+#include "converters/common/tagging/table_tagging.h"
 
 namespace finentrada {
 

@@ -10,8 +10,8 @@
 #include <memory>
 #include <span>
 
-#include "converters/common/record_tagging.h"
-#include "converters/common/tagging_table.h"
+#include "converters/common/tagging/record_tagging.h"
+#include "converters/common/tagging/tagging_table.h"
 
 namespace finentrada {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "converters/common/line_writer.h"
-#include "converters/common/scratch_directory_for_tests.h"
+#include "converters/common/files/line_writer.h"
+#include "converters/common/testing/scratch_directory_for_tests.h"
 
 namespace finentrada {
 namespace {

@@ -1,6 +1,6 @@
 #include "converters/finentrada/finentrada_unit_lines.h"
 
-#include "converters/common/reparto_unit_lines.h"
+#include "converters/common/tagging/reparto_unit_lines.h"
 
 namespace finentrada {
 

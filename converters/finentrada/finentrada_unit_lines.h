@@ -9,8 +9,8 @@
 #include <memory>
 #include <string_view>
 
-#include "converters/common/group_extraction.h"
-#include "converters/common/reparto_cut.h"
+#include "converters/common/road/group_extraction.h"
+#include "converters/common/tagging/reparto_cut.h"
 #include "converters/finentrada/finentrada4_layouts.h"
 
 namespace finentrada {

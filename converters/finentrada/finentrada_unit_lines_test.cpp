@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "converters/common/group_extraction.h"
-#include "converters/common/scratch_directory_for_tests.h"
+#include "converters/common/road/group_extraction.h"
+#include "converters/common/testing/scratch_directory_for_tests.h"
 #include "converters/finentrada/finentrada4_layouts.h"
 #include "converters/finentrada/finentrada_converter.h"
 

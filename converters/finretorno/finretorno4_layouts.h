@@ -3,7 +3,7 @@
 // in column order. The syntax, the mapping's input rows, the tests and the generators all read them here.
 // Every field is text: its value is its columns without their trailing blanks.
 
-#include "converters/common/record_layout.h"
+#include "converters/common/syntax/record_layout.h"
 
 namespace FINRETORNO4 {
 

@@ -1,7 +1,7 @@
 #include "converters/finretorno/finretorno4_syntax.h"
 
-#include "converters/common/record_command.h"
-#include "converters/common/root_command.h"
+#include "converters/common/syntax/record_command.h"
+#include "converters/common/syntax/root_command.h"
 #include "converters/finretorno/finretorno4_layouts.h"
 #include "runtime/text/splitters.h"
 

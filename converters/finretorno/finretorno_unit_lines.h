@@ -5,8 +5,8 @@
 // one before it in the same segment (an expediente line with its partner, or a FINCA group) gives only
 // its pieces, which join that record's. Every other line whole.
 
-#include "converters/common/reparto_cut.h"
-#include "converters/common/reparto_unit_lines.h"
+#include "converters/common/tagging/reparto_cut.h"
+#include "converters/common/tagging/reparto_unit_lines.h"
 
 namespace finretorno {
 

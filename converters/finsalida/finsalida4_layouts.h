@@ -2,7 +2,7 @@
 // The thirteen record layouts of the FINSALIDA4 format, each one list of its fields (node name, width)
 // in column order. The syntax, the mapping's input rows, the tests and the sample all read them here.
 
-#include "converters/common/record_layout.h"
+#include "converters/common/syntax/record_layout.h"
 
 namespace FINSALIDA4 {
 

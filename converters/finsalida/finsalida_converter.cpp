@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "converters/common/reparto_unit_lines.h"
+#include "converters/common/tagging/reparto_unit_lines.h"
 #include "converters/finsalida/finsalida4_document.h"
 #include "converters/finsalida/finsalida_tagging.h"
 #include "converters/finsalida/mapping/finsalida_mapping.h"

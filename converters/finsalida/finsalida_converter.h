@@ -1,8 +1,8 @@
 #pragma once
 // The FIN output converter on the shared road.
 
-#include "converters/common/converter_description.h"
-#include "converters/common/reparto_cut.h"
+#include "converters/common/road/converter_description.h"
+#include "converters/common/tagging/reparto_cut.h"
 
 namespace finsalida {
 

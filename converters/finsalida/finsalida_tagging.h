@@ -10,9 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "converters/common/record_tagging.h"
-#include "converters/common/table_tagging.h"
-#include "converters/common/tagging_table.h"
+#include "converters/common/tagging/record_tagging.h"
+#include "converters/common/tagging/table_tagging.h"
+#include "converters/common/tagging/tagging_table.h"
 
 namespace finsalida {
 

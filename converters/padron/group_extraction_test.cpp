@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "converters/common/failure_reports.h"
-#include "converters/common/group_extraction.h"
-#include "converters/common/scratch_directory_for_tests.h"
+#include "converters/common/road/failure_reports.h"
+#include "converters/common/road/group_extraction.h"
+#include "converters/common/testing/scratch_directory_for_tests.h"
 #include "converters/padron/padron_converter.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // The four record layouts of the PADRON4 format, each one list of its fields (node name, width) in
 // column order. The syntax, the mapping's input rows, the tests and the generators all read them here.
 
-#include "converters/common/record_layout.h"
+#include "converters/common/syntax/record_layout.h"
 
 namespace PADRON4 {
 

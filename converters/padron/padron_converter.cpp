@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "converters/common/line_join.h"
+#include "converters/common/documents/line_join.h"
 #include "converters/padron/mapping/padron_mapping.h"
 #include "converters/padron/mapping_object.h"
 #include "converters/padron/padron4_document.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "converters/common/mapping/implied_decimal_as_cut.h"
+#include "converters/common/mapping/values/implied_decimal_as_cut.h"
 #include "converters/duvaru/mapping/duvaru_tables.h"
 
 namespace duvaru {

@@ -2,8 +2,8 @@
 // list `lelem`. The walk visits every "Repeated split" the syntax made (one per "@41#" section) and
 // labels each expediente group before it looks up its record.
 
-#include "converters/common/mapping/existence_pair.h"
-#include "converters/common/mapping/record_existence.h"
+#include "converters/common/mapping/records/existence_pair.h"
+#include "converters/common/mapping/records/record_existence.h"
 #include "converters/duvaru/mapping/duvaru_tables.h"
 
 namespace duvaru {

@@ -1,6 +1,6 @@
 #include "converters/duvaru/mapping/duvaru_mapping.h"
 
-#include "converters/common/mapping/slot_store.h"
+#include "converters/common/mapping/core/slot_store.h"
 #include "converters/duvaru/mapping/duvaru_tables.h"
 #include "converters/duvaru/mapping_object.h"
 

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "converters/common/mapping/mapping_test_support.h"
+#include "converters/common/mapping/core/mapping_test_support.h"
 #include "converters/duvaru/duvaru4_document.h"
 #include "converters/duvaru/duvaru4_layouts.h"
 #include "converters/duvaru/mapping/duvaru_mapping.h"

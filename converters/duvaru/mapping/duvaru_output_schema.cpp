@@ -1,6 +1,6 @@
 #include "converters/duvaru/mapping/duvaru_output_schema.h"
 
-#include "converters/common/mapping/output_schema_rows.h"
+#include "converters/common/mapping/core/output_schema_rows.h"
 #include "converters/duvaru/settings.h"
 
 namespace duvaru::out_schema {

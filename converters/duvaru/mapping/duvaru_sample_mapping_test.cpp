@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "converters/common/line_join.h"
-#include "converters/common/line_writer.h"
-#include "converters/common/scratch_directory_for_tests.h"
+#include "converters/common/documents/line_join.h"
+#include "converters/common/files/line_writer.h"
+#include "converters/common/testing/scratch_directory_for_tests.h"
 #include "converters/duvaru/mapping/duvaru_mapping_test_support.h"
 
 namespace duvaru {

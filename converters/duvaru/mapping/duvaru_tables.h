@@ -3,8 +3,8 @@
 // off the DUVARU4 syntax, the steps that one file defines and another calls, and the address blocks
 // built alike over the fields of five record types. A step's input node is named in its comment.
 
-#include "converters/common/mapping/mapping_state.h"
-#include "converters/common/mapping/mapping_steps.h"
+#include "converters/common/mapping/core/mapping_state.h"
+#include "converters/common/mapping/core/mapping_steps.h"
 #include "converters/duvaru/mapping/duvaru_input_schema.h"
 #include "converters/duvaru/mapping/duvaru_output_schema.h"
 

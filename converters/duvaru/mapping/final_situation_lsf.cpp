@@ -2,9 +2,9 @@
 // input order (`ltit` also when there is none), then `lcbi` when the piece has communities of
 // property. Input: the property piece.
 
-#include "converters/common/mapping/existence_pair.h"
-#include "converters/common/mapping/implied_decimal_as_cut.h"
-#include "converters/common/mapping/record_existence.h"
+#include "converters/common/mapping/records/existence_pair.h"
+#include "converters/common/mapping/records/record_existence.h"
+#include "converters/common/mapping/values/implied_decimal_as_cut.h"
 #include "converters/duvaru/mapping/duvaru_tables.h"
 
 namespace duvaru {

@@ -1,6 +1,6 @@
 // `mov`: the movement block of every `bij`, whose one leaf is the fixed movement type "I".
 
-#include "converters/common/mapping/constant_leaf.h"
+#include "converters/common/mapping/values/constant_leaf.h"
 #include "converters/duvaru/mapping/duvaru_tables.h"
 
 namespace duvaru {

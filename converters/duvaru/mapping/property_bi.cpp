@@ -1,9 +1,9 @@
 // `bi`: the property's identification `idcat`, its registry data `idad`, the location `dt`, the value
 // data `debi` and, when the piece has representatives, `rep`. Input: the BIEN INMUEBLE record.
 
-#include "converters/common/mapping/boolean_text_filter.h"
-#include "converters/common/mapping/existence_pair.h"
-#include "converters/common/mapping/record_existence.h"
+#include "converters/common/mapping/conditions/boolean_text_filter.h"
+#include "converters/common/mapping/records/existence_pair.h"
+#include "converters/common/mapping/records/record_existence.h"
 #include "converters/duvaru/mapping/duvaru_tables.h"
 
 namespace duvaru {

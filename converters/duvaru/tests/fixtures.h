@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "converters/common/program_run_for_tests.h"
-#include "converters/common/record_layout.h"
+#include "converters/common/syntax/record_layout.h"
+#include "converters/common/testing/program_run_for_tests.h"
 #include "converters/duvaru/duvaru4_layouts.h"
 #include "converters/duvaru/settings.h"
 

@@ -6,9 +6,9 @@
 // one with a `cc` lists the same pairs in `lcrep` without that split. The joins walk the pieces and the
 // constructions in document order, without an index.
 
-#include "converters/common/mapping/field_fallback_condition.h"
-#include "converters/common/mapping/record_existence.h"
-#include "converters/common/mapping/substring_condition.h"
+#include "converters/common/mapping/conditions/field_fallback_condition.h"
+#include "converters/common/mapping/conditions/substring_condition.h"
+#include "converters/common/mapping/records/record_existence.h"
 #include "converters/finentrada/mapping/finentrada_tables.h"
 
 namespace finentrada {

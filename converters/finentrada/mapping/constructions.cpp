@@ -3,8 +3,8 @@
 // content (`lconsv`), in the "F" branch every entry holds the full data and `movf` (`lconsf`). `cmr`
 // decides between `car` (its `cargo` text, when `cmr` is zero or blank) and `modl`.
 
-#include "converters/common/mapping/flag_condition.h"
-#include "converters/common/mapping/record_existence.h"
+#include "converters/common/mapping/conditions/flag_condition.h"
+#include "converters/common/mapping/records/record_existence.h"
 #include "converters/finentrada/mapping/finentrada_tables.h"
 
 namespace finentrada {

@@ -2,7 +2,7 @@
 // in turn, one entry per record. In the "V" branch the record's movement chooses the entry's content
 // (`lsprv`), in the "F" branch every entry holds the full data and `movf` (`lsprf`).
 
-#include "converters/common/mapping/record_existence.h"
+#include "converters/common/mapping/records/record_existence.h"
 #include "converters/finentrada/mapping/finentrada_tables.h"
 
 namespace finentrada {

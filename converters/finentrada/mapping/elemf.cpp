@@ -2,7 +2,7 @@
 // FINCA's own data `fincacef` when its `tmov` is "F", then the lists of the records that belong to it, and
 // last the FINCA's identification `fincacefb` when its `tmov` is "B".
 
-#include "converters/common/mapping/flag_condition.h"
+#include "converters/common/mapping/conditions/flag_condition.h"
 #include "converters/finentrada/mapping/finentrada_tables.h"
 
 namespace finentrada {

@@ -1,7 +1,7 @@
 // `fincacev`: the FINCA record's data in the "V" branch, chosen by its `tmov`: "A", "M" or "I" the full
 // data `fincaeam` and `movam`, "B" the identification `fincaeb` and `movb`, any other text nothing.
 
-#include "converters/common/mapping/substring_field.h"
+#include "converters/common/mapping/fields/substring_field.h"
 #include "converters/finentrada/mapping/finentrada_tables.h"
 
 namespace finentrada {

@@ -1,6 +1,6 @@
 #include "converters/finentrada/mapping/finentrada_mapping.h"
 
-#include "converters/common/mapping/slot_store.h"
+#include "converters/common/mapping/core/slot_store.h"
 #include "converters/finentrada/mapping/finentrada_tables.h"
 #include "converters/finentrada/mapping_object.h"
 

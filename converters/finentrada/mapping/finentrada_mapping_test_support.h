@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "converters/common/mapping/mapping_test_support.h"
+#include "converters/common/mapping/core/mapping_test_support.h"
 #include "converters/finentrada/finentrada4_document.h"
 #include "converters/finentrada/finentrada4_layouts.h"
 #include "converters/finentrada/mapping/finentrada_mapping.h"

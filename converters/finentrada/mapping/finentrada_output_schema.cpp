@@ -1,6 +1,6 @@
 #include "converters/finentrada/mapping/finentrada_output_schema.h"
 
-#include "converters/common/mapping/output_schema_rows.h"
+#include "converters/common/mapping/core/output_schema_rows.h"
 #include "converters/finentrada/settings.h"
 
 namespace finentrada::out_schema {

@@ -6,8 +6,8 @@
 
 #include <array>
 
-#include "converters/common/mapping/mapping_state.h"
-#include "converters/common/mapping/mapping_steps.h"
+#include "converters/common/mapping/core/mapping_state.h"
+#include "converters/common/mapping/core/mapping_steps.h"
 #include "converters/finentrada/mapping/finentrada_input_schema.h"
 #include "converters/finentrada/mapping/finentrada_output_schema.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "converters/common/mapping/table_check.h"
+#include "converters/common/mapping/core/table_check.h"
 
 namespace finentrada {
 namespace {

@@ -2,8 +2,8 @@
 // when the group has a COMUNIDADES DE BIENES record) and the initial situation `lsi` (one `tit` per
 // SITUACION INICIAL record). Their input is the BIEN INMUEBLE group.
 
-#include "converters/common/mapping/flag_condition.h"
-#include "converters/common/mapping/record_existence.h"
+#include "converters/common/mapping/conditions/flag_condition.h"
+#include "converters/common/mapping/records/record_existence.h"
 #include "converters/finentrada/mapping/finentrada_tables.h"
 
 namespace finentrada {

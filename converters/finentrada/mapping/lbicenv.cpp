@@ -4,8 +4,8 @@
 // order, decide the order of the kinds. Both passes keep their record and group in the same slots: they
 // never overlap, and each writes them before anything below reads them.
 
-#include "converters/common/mapping/flag_condition.h"
-#include "converters/common/mapping/record_existence.h"
+#include "converters/common/mapping/conditions/flag_condition.h"
+#include "converters/common/mapping/records/record_existence.h"
 #include "converters/finentrada/mapping/finentrada_tables.h"
 
 namespace finentrada {

@@ -3,8 +3,8 @@
 // tests exclude each other. `elemv` then calls its lists in schema order, each list that has an
 // existence test only when the test found a record.
 
-#include "converters/common/mapping/flag_condition.h"
-#include "converters/common/mapping/record_existence.h"
+#include "converters/common/mapping/conditions/flag_condition.h"
+#include "converters/common/mapping/records/record_existence.h"
 #include "converters/finentrada/mapping/finentrada_tables.h"
 
 namespace finentrada {

@@ -10,7 +10,7 @@
 #include <iterator>
 #include <string>
 
-#include "converters/common/scratch_directory_for_tests.h"
+#include "converters/common/testing/scratch_directory_for_tests.h"
 #include "converters/finentrada/finentrada4_document.h"
 #include "converters/finentrada/mapping/finentrada_mapping.h"
 #include "converters/finentrada/mapping/finentrada_mapping_test_support.h"

@@ -3,8 +3,8 @@
 // entry's content ("A" or "M" the full data and `movam`, "B" the identification and `movb`); in the "F"
 // branch every record gets its data and `movf`.
 
-#include "converters/common/mapping/flag_condition.h"
-#include "converters/common/mapping/record_existence.h"
+#include "converters/common/mapping/conditions/flag_condition.h"
+#include "converters/common/mapping/records/record_existence.h"
 #include "converters/finentrada/mapping/finentrada_tables.h"
 
 namespace finentrada {

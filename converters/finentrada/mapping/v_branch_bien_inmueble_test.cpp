@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "converters/common/mapping/slot_store.h"
+#include "converters/common/mapping/core/slot_store.h"
 #include "converters/finentrada/mapping/finentrada_tables.h"
 #include "converters/finentrada/mapping/v_branch_test_support.h"
 

@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "converters/common/conversion_road.h"
-#include "converters/common/scratch_directory_for_tests.h"
-#include "converters/common/vevediz.h"
+#include "converters/common/errors/vevediz.h"
+#include "converters/common/road/conversion_road.h"
+#include "converters/common/testing/scratch_directory_for_tests.h"
 #include "converters/finentrada/finentrada4_layouts.h"
 #include "converters/finentrada/finentrada_converter.h"
 #include "converters/finentrada/mapping_object.h"

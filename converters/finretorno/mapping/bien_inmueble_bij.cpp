@@ -3,8 +3,8 @@
 // its piece from the branch's slot. The additional identification `idad` exists only for a property
 // number that is not zero, its registry data `nfr` only for a province or a finca number.
 
-#include "converters/common/mapping/existence_pair.h"
-#include "converters/common/mapping/filled_field_reader.h"
+#include "converters/common/mapping/fields/filled_field_reader.h"
+#include "converters/common/mapping/records/existence_pair.h"
 #include "converters/finretorno/mapping/finretorno_tables.h"
 
 namespace finretorno {

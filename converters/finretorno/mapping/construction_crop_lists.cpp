@@ -3,9 +3,9 @@
 // node where it looks for its records; `cmr` decides between `car` (the `cargo` text, when `cmr` is
 // zero or blank) and `modl`.
 
-#include "converters/common/mapping/constant_leaf.h"
-#include "converters/common/mapping/field_fallback_condition.h"
-#include "converters/common/mapping/record_existence.h"
+#include "converters/common/mapping/conditions/field_fallback_condition.h"
+#include "converters/common/mapping/records/record_existence.h"
+#include "converters/common/mapping/values/constant_leaf.h"
 #include "converters/finretorno/mapping/finretorno_tables.h"
 
 namespace finretorno {

@@ -2,7 +2,7 @@
 // label on entering every node whose records it looks for, also when it finds none, and stops at the
 // first record; a BIEN INMUEBLE counts only with its `tr`. The builders visit every record.
 
-#include "converters/common/mapping/record_existence.h"
+#include "converters/common/mapping/records/record_existence.h"
 #include "converters/finretorno/mapping/finretorno_tables.h"
 
 namespace finretorno {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "converters/common/mapping/slot_store.h"
+#include "converters/common/mapping/core/slot_store.h"
 #include "converters/finretorno/mapping/finretorno_lists_test_support.h"
 
 namespace finretorno {

@@ -3,9 +3,9 @@
 // group carries expediente data; each list follows its own test. The walk labels nothing, so the
 // "11 - FINCA" of the "F" walk of the same expediente reports its failures.
 
-#include "converters/common/mapping/existence_pair.h"
-#include "converters/common/mapping/flag_condition.h"
-#include "converters/common/mapping/raise_flag.h"
+#include "converters/common/mapping/conditions/flag_condition.h"
+#include "converters/common/mapping/conditions/raise_flag.h"
+#include "converters/common/mapping/records/existence_pair.h"
 #include "converters/finretorno/mapping/finretorno_tables.h"
 
 namespace finretorno {

@@ -2,8 +2,8 @@
 // expediente's branch; an `elemsf` is built for each FINCA record with `tr` of an expediente whose
 // `tinter` is exactly "F".
 
-#include "converters/common/mapping/existence_pair.h"
-#include "converters/common/mapping/record_existence.h"
+#include "converters/common/mapping/records/existence_pair.h"
+#include "converters/common/mapping/records/record_existence.h"
 #include "converters/finretorno/mapping/finretorno_tables.h"
 
 namespace finretorno {

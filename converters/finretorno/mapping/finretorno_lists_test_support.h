@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "converters/common/mapping/record_walk.h"
-#include "converters/common/mapping/slot_store.h"
+#include "converters/common/mapping/core/slot_store.h"
+#include "converters/common/mapping/records/record_walk.h"
 #include "converters/finretorno/finretorno_tagging.h"
 #include "converters/finretorno/mapping/finretorno_mapping_test_support.h"
 #include "converters/finretorno/mapping/finretorno_tables.h"

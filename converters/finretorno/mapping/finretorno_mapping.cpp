@@ -1,6 +1,6 @@
 #include "converters/finretorno/mapping/finretorno_mapping.h"
 
-#include "converters/common/mapping/slot_store.h"
+#include "converters/common/mapping/core/slot_store.h"
 #include "converters/finretorno/mapping/finretorno_tables.h"
 #include "converters/finretorno/mapping_object.h"
 

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "converters/common/mapping/mapping_test_support.h"
+#include "converters/common/mapping/core/mapping_test_support.h"
 #include "converters/finretorno/finretorno4_document.h"
 #include "converters/finretorno/finretorno4_layouts.h"
 #include "converters/finretorno/mapping/finretorno_mapping.h"

@@ -1,6 +1,6 @@
 #include "converters/finretorno/mapping/finretorno_output_schema.h"
 
-#include "converters/common/mapping/output_schema_rows.h"
+#include "converters/common/mapping/core/output_schema_rows.h"
 #include "converters/finretorno/settings.h"
 
 namespace finretorno::out_schema {

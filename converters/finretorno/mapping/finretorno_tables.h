@@ -4,8 +4,8 @@
 // built alike over different fields. Every step's input node is the record it reads unless its
 // comment says otherwise.
 
-#include "converters/common/mapping/mapping_state.h"
-#include "converters/common/mapping/mapping_steps.h"
+#include "converters/common/mapping/core/mapping_state.h"
+#include "converters/common/mapping/core/mapping_steps.h"
 #include "converters/finretorno/mapping/finretorno_input_schema.h"
 #include "converters/finretorno/mapping/finretorno_output_schema.h"
 

@@ -1,4 +1,4 @@
-#include "converters/common/mapping/walk_to_record.h"
+#include "converters/common/mapping/records/walk_to_record.h"
 #include "converters/finretorno/finretorno4_syntax.h"
 #include "converters/finretorno/mapping/finretorno_tables.h"
 

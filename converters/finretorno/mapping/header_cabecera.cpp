@@ -1,7 +1,7 @@
 // `cabecera`: one per CABECERA record of the header document, from its fields and, for the four
 // counts, from the COLA record beside it in the header's "Split once".
 
-#include "converters/common/mapping/file_identifier_composer.h"
+#include "converters/common/mapping/values/file_identifier_composer.h"
 #include "converters/finretorno/mapping/finretorno_tables.h"
 
 namespace finretorno {

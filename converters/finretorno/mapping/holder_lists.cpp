@@ -5,7 +5,7 @@
 
 #include <utility>
 
-#include "converters/common/mapping/record_existence.h"
+#include "converters/common/mapping/records/record_existence.h"
 #include "converters/finretorno/mapping/finretorno_tables.h"
 
 namespace finretorno {

@@ -3,7 +3,7 @@
 // carries expediente data. The group's constructions meet every property of the group; a piece's
 // crops and apportionments only the properties of their own piece. Nothing here sets the record label.
 
-#include "converters/common/mapping/walk_to_record.h"
+#include "converters/common/mapping/records/walk_to_record.h"
 #include "converters/finretorno/finretorno4_syntax.h"
 #include "converters/finretorno/mapping/finretorno_tables.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "converters/common/mapping/slot_store.h"
+#include "converters/common/mapping/core/slot_store.h"
 #include "converters/finretorno/mapping/lists_r_test_support.h"
 #include "runtime/values/exception.h"
 

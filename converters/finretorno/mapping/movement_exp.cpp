@@ -5,7 +5,7 @@
 
 #include <utility>
 
-#include "converters/common/mapping/padded_blank.h"
+#include "converters/common/mapping/conditions/padded_blank.h"
 #include "converters/finretorno/mapping/finretorno_tables.h"
 
 namespace finretorno {

@@ -4,10 +4,10 @@
 // whose `cmr` has no "L" second, then as `irepl` those whose `cmr` has; a `cc` that is not blank gives
 // `cspr`, `ccc` and the same pairs in `lcrep`, all as `irepc`. The first `irepc` pass labels the shares.
 
-#include "converters/common/mapping/field_fallback_condition.h"
-#include "converters/common/mapping/flag_condition.h"
-#include "converters/common/mapping/record_existence.h"
-#include "converters/common/mapping/substring_condition.h"
+#include "converters/common/mapping/conditions/field_fallback_condition.h"
+#include "converters/common/mapping/conditions/flag_condition.h"
+#include "converters/common/mapping/conditions/substring_condition.h"
+#include "converters/common/mapping/records/record_existence.h"
 #include "converters/finretorno/mapping/finretorno_tables.h"
 
 namespace finretorno {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "converters/common/mapping/mapping_test_support.h"
+#include "converters/common/mapping/core/mapping_test_support.h"
 #include "converters/finretorno/mapping/finretorno_lists_test_support.h"
 #include "runtime/values/exception.h"
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "converters/common/line_join.h"
-#include "converters/common/line_writer.h"
-#include "converters/common/scratch_directory_for_tests.h"
+#include "converters/common/documents/line_join.h"
+#include "converters/common/files/line_writer.h"
+#include "converters/common/testing/scratch_directory_for_tests.h"
 #include "converters/finretorno/finretorno_tagging.h"
 #include "converters/finretorno/mapping/finretorno_mapping_test_support.h"
 

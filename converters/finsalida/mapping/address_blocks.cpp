@@ -1,8 +1,8 @@
 // The shared parts of addresses and domiciles (`loine`, `dir`, `loint`), the address `dt` of a FINCA
 // or BIEN INMUEBLE record, and the finca's instance of it.
 
-#include "converters/common/mapping/empty_text_field_reader.h"
-#include "converters/common/mapping/padded_blank.h"
+#include "converters/common/mapping/conditions/padded_blank.h"
+#include "converters/common/mapping/fields/empty_text_field_reader.h"
 #include "converters/finsalida/mapping/finsalida_tables.h"
 
 namespace finsalida {

@@ -2,9 +2,9 @@
 // record's `exp`. `car` and `modl` share one test of `cmr`, zeros and blanks collapsed: a blank
 // `cmr` writes the `cargo` text as `car`, any other the `cmr` text as `modl`.
 
-#include "converters/common/mapping/flag_condition.h"
-#include "converters/common/mapping/padded_blank.h"
-#include "converters/common/mapping/record_existence.h"
+#include "converters/common/mapping/conditions/flag_condition.h"
+#include "converters/common/mapping/conditions/padded_blank.h"
+#include "converters/common/mapping/records/record_existence.h"
 #include "converters/finsalida/mapping/finsalida_tables.h"
 
 namespace finsalida {

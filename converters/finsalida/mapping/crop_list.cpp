@@ -2,9 +2,9 @@
 // `exp`. Here `car` and `modl` share the padded test of `cmr` (three blanks exactly): a `cmr` of a
 // zero and blanks is stored as "0" and gives `modl`.
 
-#include "converters/common/mapping/flag_condition.h"
-#include "converters/common/mapping/padded_blank.h"
-#include "converters/common/mapping/record_existence.h"
+#include "converters/common/mapping/conditions/flag_condition.h"
+#include "converters/common/mapping/conditions/padded_blank.h"
+#include "converters/common/mapping/records/record_existence.h"
 #include "converters/finsalida/mapping/finsalida_tables.h"
 
 namespace finsalida {

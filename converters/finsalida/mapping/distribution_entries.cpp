@@ -4,7 +4,7 @@
 // (the second character of the construction's `cmr` is not "L"), then the `irepl` ones (it is). A
 // piece that several constructions match is written once for each.
 
-#include "converters/common/mapping/substring_condition.h"
+#include "converters/common/mapping/conditions/substring_condition.h"
 #include "converters/finsalida/mapping/finsalida_tables.h"
 
 namespace finsalida {

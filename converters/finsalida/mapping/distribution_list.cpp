@@ -3,8 +3,8 @@
 // `ccc` and the list `lcrep` of the line's own pieces. Both forms carry the record's `noec`, "NC  "
 // when blank.
 
-#include "converters/common/mapping/flag_condition.h"
-#include "converters/common/mapping/record_existence.h"
+#include "converters/common/mapping/conditions/flag_condition.h"
+#include "converters/common/mapping/records/record_existence.h"
 #include "converters/finsalida/mapping/finsalida_tables.h"
 
 namespace finsalida {

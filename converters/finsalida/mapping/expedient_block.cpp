@@ -2,7 +2,7 @@
 // expedientes `expg` and `expec`, each written only when its year is not zero. The reference of the
 // second expediente is written with every "0" made a blank.
 
-#include "converters/common/mapping/padded_blank.h"
+#include "converters/common/mapping/conditions/padded_blank.h"
 #include "converters/finsalida/mapping/finsalida_tables.h"
 
 namespace finsalida {

@@ -1,6 +1,6 @@
 // `sft`: one final situation of a property, with its holder `tit` and the record's `exp`.
 
-#include "converters/common/mapping/padded_blank.h"
+#include "converters/common/mapping/conditions/padded_blank.h"
 #include "converters/finsalida/mapping/finsalida_tables.h"
 
 namespace finsalida {

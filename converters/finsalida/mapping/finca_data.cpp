@@ -2,7 +2,7 @@
 // left out when the coordinates are at their defaults, `srs` is blank and the four surfaces are zero;
 // `sbr` takes no part in that test, so it is never written alone.
 
-#include "converters/common/mapping/padded_blank.h"
+#include "converters/common/mapping/conditions/padded_blank.h"
 #include "converters/finsalida/mapping/finsalida_tables.h"
 
 namespace finsalida {

@@ -1,6 +1,6 @@
 #include "converters/finsalida/mapping/finsalida_mapping.h"
 
-#include "converters/common/mapping/slot_store.h"
+#include "converters/common/mapping/core/slot_store.h"
 #include "converters/finsalida/mapping/finsalida_tables.h"
 #include "converters/finsalida/mapping_object.h"
 

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "converters/common/mapping/mapping_test_support.h"
-#include "converters/common/record_layout.h"
+#include "converters/common/mapping/core/mapping_test_support.h"
+#include "converters/common/syntax/record_layout.h"
 #include "converters/finsalida/finsalida4_document.h"
 #include "converters/finsalida/finsalida4_layouts.h"
 #include "converters/finsalida/mapping/finsalida_mapping.h"

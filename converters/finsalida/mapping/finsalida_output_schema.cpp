@@ -1,6 +1,6 @@
 #include "converters/finsalida/mapping/finsalida_output_schema.h"
 
-#include "converters/common/mapping/output_schema_rows.h"
+#include "converters/common/mapping/core/output_schema_rows.h"
 #include "converters/finsalida/settings.h"
 
 namespace finsalida::out_schema {

@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "converters/common/mapping/element_set.h"
+#include "converters/common/mapping/core/element_set.h"
 #include "runtime/values/schema_tables.h"
 
 namespace finsalida::out_schema {

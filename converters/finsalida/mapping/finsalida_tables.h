@@ -4,8 +4,8 @@
 // built alike over different fields. A body step's input node is the record named in its comment;
 // builders hand theirs on to their children.
 
-#include "converters/common/mapping/mapping_state.h"
-#include "converters/common/mapping/mapping_steps.h"
+#include "converters/common/mapping/core/mapping_state.h"
+#include "converters/common/mapping/core/mapping_steps.h"
 #include "converters/finsalida/mapping/finsalida_input_schema.h"
 #include "converters/finsalida/mapping/finsalida_output_schema.h"
 

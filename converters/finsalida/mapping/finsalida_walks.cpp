@@ -1,4 +1,4 @@
-#include "converters/common/mapping/walk_to_record.h"
+#include "converters/common/mapping/records/walk_to_record.h"
 #include "converters/finsalida/finsalida4_syntax.h"
 #include "converters/finsalida/mapping/finsalida_tables.h"
 

@@ -1,8 +1,8 @@
 // `cabecera`: one per header record (CABECERA), with the trailer counts (COLA) walked from the header
 // document's first split, once per count.
 
-#include "converters/common/mapping/file_identifier_composer.h"
-#include "converters/common/mapping/padded_blank.h"
+#include "converters/common/mapping/conditions/padded_blank.h"
+#include "converters/common/mapping/values/file_identifier_composer.h"
 #include "converters/finsalida/mapping/finsalida_tables.h"
 
 namespace finsalida {

@@ -2,7 +2,7 @@
 // code, `dir` a street name that is not 25 blanks (zeros pass), and blank names are left out. The
 // record's second `pl` field is the floor `pt`, its `pt` field the door `pu`.
 
-#include "converters/common/mapping/padded_blank.h"
+#include "converters/common/mapping/conditions/padded_blank.h"
 #include "converters/finsalida/mapping/finsalida_tables.h"
 
 namespace finsalida {

@@ -1,7 +1,7 @@
 // `debi`, the economic data of a property. The amounts are cut from the field, not read as numbers:
 // a zero literal shorter than the joined value (`pav`) leaves out only a blank field.
 
-#include "converters/common/mapping/padded_blank.h"
+#include "converters/common/mapping/conditions/padded_blank.h"
 #include "converters/finsalida/mapping/finsalida_tables.h"
 
 namespace finsalida {

@@ -2,9 +2,9 @@
 // economic data, representatives), the tax data, the expediente and the final situation. The
 // communities of property are walked for their label and written nowhere.
 
-#include "converters/common/mapping/empty_record_iterator.h"
-#include "converters/common/mapping/filled_field_reader.h"
-#include "converters/common/mapping/padded_blank.h"
+#include "converters/common/mapping/conditions/padded_blank.h"
+#include "converters/common/mapping/fields/filled_field_reader.h"
+#include "converters/common/mapping/records/empty_record_iterator.h"
 #include "converters/finsalida/mapping/finsalida_tables.h"
 
 namespace finsalida {

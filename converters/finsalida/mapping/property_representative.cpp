@@ -1,7 +1,7 @@
 // `rep`: a property's representative, with the identification `idr` and the domicile `df`, whose
 // `loine` and `dir` are always written and whose names take their defaults when blank.
 
-#include "converters/common/mapping/padded_blank.h"
+#include "converters/common/mapping/conditions/padded_blank.h"
 #include "converters/finsalida/mapping/finsalida_tables.h"
 
 namespace finsalida {

@@ -1,7 +1,7 @@
 // `inft`, the tax data of a property: only for an amount `imp` that is neither blank nor all zeros,
 // whatever its other tax fields hold. `vb` is the amount as cut.
 
-#include "converters/common/mapping/padded_blank.h"
+#include "converters/common/mapping/conditions/padded_blank.h"
 #include "converters/finsalida/mapping/finsalida_tables.h"
 
 namespace finsalida {

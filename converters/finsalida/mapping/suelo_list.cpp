@@ -2,10 +2,10 @@
 // `exp`. The existence test sets the label also for a group without SUELO records, which then gets
 // no list.
 
-#include "converters/common/mapping/flag_condition.h"
-#include "converters/common/mapping/padded_blank.h"
-#include "converters/common/mapping/record_existence.h"
-#include "converters/common/mapping/uncollapsed_decimal.h"
+#include "converters/common/mapping/conditions/flag_condition.h"
+#include "converters/common/mapping/conditions/padded_blank.h"
+#include "converters/common/mapping/records/record_existence.h"
+#include "converters/common/mapping/values/uncollapsed_decimal.h"
 #include "converters/finsalida/mapping/finsalida_tables.h"
 
 namespace finsalida {

@@ -2,8 +2,8 @@
 // `ccec` and `iccdf` are padded-blank. `vcccs` takes no part in that test; its own group `ccvscuc`
 // is left out only when the joined value, uncollapsed, is at its default.
 
-#include "converters/common/mapping/padded_blank.h"
-#include "converters/common/mapping/uncollapsed_decimal.h"
+#include "converters/common/mapping/conditions/padded_blank.h"
+#include "converters/common/mapping/values/uncollapsed_decimal.h"
 #include "converters/finsalida/mapping/finsalida_tables.h"
 
 namespace finsalida {

@@ -2,9 +2,9 @@
 // record's `exp`. `ucs` holds the identification, the address when `cmc (1)` is not zero, and the
 // data blocks.
 
-#include "converters/common/mapping/flag_condition.h"
-#include "converters/common/mapping/padded_blank.h"
-#include "converters/common/mapping/record_existence.h"
+#include "converters/common/mapping/conditions/flag_condition.h"
+#include "converters/common/mapping/conditions/padded_blank.h"
+#include "converters/common/mapping/records/record_existence.h"
 #include "converters/finsalida/mapping/finsalida_tables.h"
 
 namespace finsalida {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "converters/common/conversion_road.h"
-#include "converters/common/scratch_directory_for_tests.h"
-#include "converters/common/vevediz.h"
+#include "converters/common/errors/vevediz.h"
+#include "converters/common/road/conversion_road.h"
+#include "converters/common/testing/scratch_directory_for_tests.h"
 #include "converters/finsalida/finsalida_converter.h"
 #include "converters/finsalida/mapping_object.h"
 #include "converters/finsalida/settings.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "converters/common/program_run_for_tests.h"
+#include "converters/common/testing/program_run_for_tests.h"
 #include "converters/finsalida/settings.h"
 
 namespace finsalida_e2e {

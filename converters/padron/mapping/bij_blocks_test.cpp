@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "converters/common/mapping/mapping_steps.h"
-#include "converters/common/mapping/slot_store.h"
+#include "converters/common/mapping/core/mapping_steps.h"
+#include "converters/common/mapping/core/slot_store.h"
 #include "converters/padron/mapping/padron_output_schema.h"
 #include "converters/padron/mapping/padron_tables.h"
 #include "converters/padron/mapping_object.h"

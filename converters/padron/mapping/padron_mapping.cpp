@@ -1,6 +1,6 @@
 #include "converters/padron/mapping/padron_mapping.h"
 
-#include "converters/common/mapping/slot_store.h"
+#include "converters/common/mapping/core/slot_store.h"
 #include "converters/padron/mapping/padron_tables.h"
 #include "converters/padron/mapping_object.h"
 

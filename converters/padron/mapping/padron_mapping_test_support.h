@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "converters/common/mapping/mapping_test_support.h"
+#include "converters/common/mapping/core/mapping_test_support.h"
 #include "converters/padron/document_frame.h"
 #include "converters/padron/mapping/padron_mapping.h"
 #include "converters/padron/mapping_object.h"

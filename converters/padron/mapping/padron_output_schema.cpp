@@ -1,6 +1,6 @@
 #include "converters/padron/mapping/padron_output_schema.h"
 
-#include "converters/common/mapping/output_schema_rows.h"
+#include "converters/common/mapping/core/output_schema_rows.h"
 #include "converters/padron/settings.h"
 
 namespace padron::out_schema {

@@ -4,8 +4,8 @@
 // alike over different fields (the domicile `df`, the expediente blocks). Every step's input node is
 // the BIEN INMUEBLE record unless its comment says otherwise.
 
-#include "converters/common/mapping/mapping_state.h"
-#include "converters/common/mapping/mapping_steps.h"
+#include "converters/common/mapping/core/mapping_state.h"
+#include "converters/common/mapping/core/mapping_steps.h"
 #include "converters/padron/mapping/padron_input_schema.h"
 #include "converters/padron/mapping/padron_output_schema.h"
 

@@ -23,7 +23,7 @@
 #include <utility>
 #include <vector>
 
-#include "converters/common/bad_input_table_for_tests.h"
+#include "converters/common/testing/bad_input_table_for_tests.h"
 #include "converters/padron/padron4_layouts.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // End-to-end tests of PADRON: the shared sandbox, running the built mapping_padron.
 
-#include "converters/common/program_run_for_tests.h"
+#include "converters/common/testing/program_run_for_tests.h"
 
 namespace padron_e2e {
 

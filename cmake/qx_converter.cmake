@@ -1,0 +1,32 @@
+# add_converter(<name>)
+# A converter's folder: the library <name>_core of its sources (the folder's and mapping/'s *.cpp but
+# main.cpp and the tests), the program mapping_<name> of main.cpp, and the test program <name>_tests of
+# every *_test.cpp (the folder, mapping/, tests/), which finds the program in QX_<NAME>_BIN.
+function(add_converter name)
+  set(dir ${CMAKE_CURRENT_SOURCE_DIR})
+  file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/mapping/*.cpp)
+  list(FILTER srcs EXCLUDE REGEX "(_test|/main)\\.cpp$")
+  add_library(${name}_core STATIC ${srcs})
+  target_include_directories(${name}_core PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name}_core PUBLIC converters_mapping converters_entry converters_syntax)
+  add_executable(mapping_${name} ${dir}/main.cpp)
+  target_link_libraries(mapping_${name} PRIVATE ${name}_core ${QX_PROGRAM_LIBS})
+
+  file(GLOB tests CONFIGURE_DEPENDS ${dir}/*_test.cpp ${dir}/mapping/*_test.cpp ${dir}/tests/*_test.cpp)
+  if(QX_BUILD_TESTS AND tests)
+    add_executable(${name}_tests ${tests})
+    # TBB: the random-source tests set the road's parallelism.
+    target_link_libraries(${name}_tests PRIVATE ${name}_core converters_testing GTest::gtest GTest::gtest_main
+      TBB::tbb)
+    # The generators' field-name checks run at compile time: more steps than clang allows by default.
+    if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+      target_compile_options(${name}_tests PRIVATE -fconstexpr-steps=50000000)
+    endif()
+    string(TOUPPER ${name} upper)
+    target_compile_definitions(${name}_tests PRIVATE
+      QX_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+      QX_${upper}_BIN="$<TARGET_FILE:mapping_${name}>")
+    add_dependencies(${name}_tests mapping_${name})
+    gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60)
+  endif()
+endfunction()

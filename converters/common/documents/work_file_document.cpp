@@ -1,0 +1,123 @@
+#include "converters/common/documents/work_file_document.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "converters/common/files/line_writer.h"
+#include "converters/common/files/work_files.h"
+#include "platform/codepage/windows_1252.h"
+#include "runtime/text/input_decoding.h"
+#include "runtime/text/text_file_path.h"
+
+namespace {
+// Work files are read in code page 1252.
+void ReadsWorkFiles(quorix::text::trel::CTextDocument& document) {
+    document.codePage = 1252;
+    document.byteOrder = 1;
+}
+
+// Decodes the bytes of a work file as LoadWorkFile does and gives the document the text to keep.
+std::u16string_view KeepWorkBytes(quorix::text::trel::CTextDocument& document, std::string_view bytes,
+                                  bool& encodesBack) {
+    encodesBack = false;
+    if (bytes.empty()) return {};
+    ReadsWorkFiles(document);
+    std::u16string text;
+    quorix::text::trel::DecodeInput(static_cast<int64_t>(bytes.size()), bytes.data(), text, document.codePage,
+                                    document.byteOrder);
+    // Code page 1252 gives a unit per byte; a byte-order mark would have taken fewer.
+    encodesBack = text.size() == bytes.size();
+    return document.generator.KeepInput(std::move(text));
+}
+}  // namespace
+
+void LoadWorkFile(quorix::text::trel::CTextDocument& document, const std::string& path) {
+    ReadsWorkFiles(document);
+    document.Load(quorix::text::trel::WidenPath(path));
+}
+
+void WorkTextDecoder::Take(std::string_view piece) {
+    if (!started_) {
+        started_ = true;
+        // Too short to tell, or a mark: the decoding of the whole decides.
+        whole_ = piece.size() < 3 || piece.starts_with("\xFE\xFF") || piece.starts_with("\xFF\xFE") ||
+                 piece.starts_with("\xEF\xBB\xBF");
+        if (!whole_) {
+            text_ = quorix::text::trel::TakeDecodedStorage();
+            text_.clear();
+        }
+    }
+    if (whole_) {
+        bytes_.append(piece);
+        return;
+    }
+    constexpr size_t kUnits = 4096;
+    char16_t units[kUnits];
+    for (size_t at = 0; at < piece.size(); at += kUnits) {
+        const size_t count = std::min(kUnits, piece.size() - at);
+        platform::codepage::DecodeWindows1252(piece.data() + at, static_cast<int64_t>(count), units);
+        text_.append(units, count);
+    }
+}
+
+std::u16string_view WorkTextDecoder::Keep(quorix::text::trel::CTextDocument& document, bool& encodesBack) {
+    if (whole_ || !started_) return KeepWorkBytes(document, bytes_, encodesBack);
+    ReadsWorkFiles(document);
+    encodesBack = true;
+    return document.generator.KeepInput(std::move(text_));
+}
+
+void WriteWorkFile(const std::string& path, std::string_view bytes) {
+    LineWriter file;
+    if (!file.Open(path, LineWriter::Mode::Replace)) ThrowWorkFileWriteError(path);
+    file.Write(bytes);
+    if (!file.Close()) ThrowWorkFileWriteError(path);
+}
+
+namespace {
+// The bytes of units of a work text into `bytes`, as many; `what` names the text in the internal error.
+void EncodeWorkText(std::u16string_view units, char* bytes, const std::string& what) {
+    if (!platform::codepage::EncodeWindows1252(units.data(), static_cast<int64_t>(units.size()), bytes))
+        throw std::logic_error(what + "a work text that code page 1252 did not give");
+}
+}  // namespace
+
+void WriteWorkText(const std::string& path, std::u16string_view text) {
+    constexpr size_t kPiece = size_t{1} << 16;
+    LineWriter file;
+    if (!file.Open(path, LineWriter::Mode::Replace)) ThrowWorkFileWriteError(path);
+    std::string piece(kPiece, '\0');
+    for (size_t at = 0; at < text.size(); at += kPiece) {
+        const size_t count = std::min(kPiece, text.size() - at);
+        EncodeWorkText(text.substr(at, count), piece.data(), path + ": ");
+        file.Write(std::string_view(piece.data(), count));
+    }
+    if (!file.Close()) ThrowWorkFileWriteError(path);
+}
+
+std::string WorkTextBytes(std::u16string_view text) {
+    std::string bytes(text.size(), '\0');
+    EncodeWorkText(text, bytes.data(), "");
+    return bytes;
+}
+
+void SaveWorkDocument(const DocumentFrame& frame, const std::string& path, std::string& savedBytes) {
+    ReplaceWorkFile(path);
+    quorix::SaveXmlDocument(frame.document.get(), quorix::NullableString(quorix::text::trel::WidenPath(path)),
+                            u"UTF-8", savedBytes);
+}
+
+void SaveWorkDocument(const DocumentFrame& frame, const std::string& path) {
+    ReplaceWorkFile(path);
+    quorix::SaveXmlDocument(frame.document.get(), quorix::NullableString(quorix::text::trel::WidenPath(path)),
+                            u"UTF-8");
+}
+
+std::string SaveWorkDocumentToBytes(const DocumentFrame& frame) {
+    return quorix::SaveXmlDocumentToBytes(frame.document.get(), u"UTF-8");
+}
+
+void SaveWorkBytes(const std::string& path, std::string_view bytes) {
+    ReplaceWorkFile(path);
+    quorix::SaveXmlBytes(quorix::NullableString(quorix::text::trel::WidenPath(path)), bytes);
+}

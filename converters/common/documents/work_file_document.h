@@ -1,0 +1,50 @@
+#pragma once
+// The documents of the work files: a text work file parsed with the converter's syntax, and an XML
+// document saved into a work file with the bytes kept for the joining.
+
+#include <string>
+#include <string_view>
+
+#include "converters/common/documents/document_frame.h"
+#include "runtime/text/text_document.h"
+
+// Loads one of the run's work files (a path of bytes) in code page 1252. A file that cannot be opened
+// throws; an empty file gives an empty tree.
+void LoadWorkFile(quorix::text::trel::CTextDocument& document, const std::string& path);
+// A work file's bytes decoded as LoadWorkFile decodes them, piece by piece as they are made, so that
+// they need no room of their own beside the text (code page 1252 gives a unit per byte). Bytes that
+// begin with a byte-order mark are kept whole and decoded at the end, as the mark says.
+class WorkTextDecoder {
+  public:
+    void Take(std::string_view piece);
+    // Gives the document the text of all the pieces taken to keep (its tree's values become views into
+    // it); the document's Parse then reads it. No bytes give an empty text, which is not to be parsed.
+    // `encodesBack`: the text holds one unit per byte in code page 1252, so that WriteWorkText gives
+    // the bytes again.
+    std::u16string_view Keep(quorix::text::trel::CTextDocument& document, bool& encodesBack);
+    // The bytes, when they were kept whole.
+    const std::string& Bytes() const { return bytes_; }
+
+  private:
+    std::u16string text_;
+    std::string bytes_;
+    bool started_ = false;
+    bool whole_ = false;  // the bytes are kept whole
+};
+
+// Writes a new work file under the name (see ReplaceWorkFile) holding `bytes`; throws WorkFileError.
+void WriteWorkFile(const std::string& path, std::string_view bytes);
+// The same for the bytes that `text` (kept by WorkTextDecoder::Keep with encodesBack) was decoded from.
+void WriteWorkText(const std::string& path, std::u16string_view text);
+// Those bytes, for a file written later.
+std::string WorkTextBytes(std::u16string_view text);
+
+// Saves the frame's document as a new file under the work file's name, encoded in UTF-8, and keeps in
+// savedBytes the bytes written: the joining reads them instead of the file.
+void SaveWorkDocument(const DocumentFrame& frame, const std::string& path, std::string& savedBytes);
+// The same without keeping the bytes: the joining reads the file back.
+void SaveWorkDocument(const DocumentFrame& frame, const std::string& path);
+// The bytes SaveWorkDocument writes, without a file, and the file written from them as SaveWorkDocument
+// writes it, failing as it fails.
+std::string SaveWorkDocumentToBytes(const DocumentFrame& frame);
+void SaveWorkBytes(const std::string& path, std::string_view bytes);

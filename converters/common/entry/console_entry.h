@@ -1,0 +1,13 @@
+#pragma once
+// The console entry that every converter's main calls: the banner, the two paths from the command line
+// or the prompts, one conversion on the road, and the report of whatever failure reaches it.
+
+#include <cstdint>
+
+#include "converters/common/road/conversion_road.h"
+#include "converters/common/road/converter_description.h"
+
+// The exit code: 0 after a complete conversion, -1 for a wrong argument count, 1 after a reported
+// failure (the class library's start-up included). Tests give the road another shape.
+int32_t RunConsoleEntry(int argc, char** argv, const ConverterDescription& converter,
+                        const RoadShape& shape = RoadShape());

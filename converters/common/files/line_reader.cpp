@@ -1,0 +1,129 @@
+#include "converters/common/files/line_reader.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+#include <fcntl.h>
+#include <sys/types.h>
+
+namespace {
+constexpr std::size_t kBufferSize = 1 << 16;
+}
+
+LineReader::~LineReader() {
+    Close();
+}
+
+bool LineReader::Open(const std::string& path) {
+    Close();
+    file_ = std::fopen(path.c_str(), "rb");
+    if (file_ == nullptr) return false;
+    buffer_.resize(kBufferSize);
+    pos_ = end_ = 0;
+    bufferStart_ = 0;
+    eof_ = failed_ = false;
+    return true;
+}
+
+void LineReader::Close() {
+    if (file_ != nullptr) std::fclose(file_);
+    file_ = nullptr;
+    pos_ = end_ = 0;
+}
+
+bool LineReader::Ensure(std::size_t count) {
+    if (end_ - pos_ >= count) return true;
+    if (file_ == nullptr || eof_) return false;
+    if (pos_ > 0) {
+        std::memmove(buffer_.data(), buffer_.data() + pos_, end_ - pos_);
+        bufferStart_ += static_cast<int64_t>(pos_);
+        end_ -= pos_;
+        pos_ = 0;
+    }
+    while (end_ - pos_ < count && !eof_) {
+        std::size_t got = std::fread(buffer_.data() + end_, 1, buffer_.size() - end_, file_);
+        end_ += got;
+        if (got == 0) {
+            if (std::ferror(file_)) failed_ = true;
+            eof_ = true;
+        }
+    }
+    return end_ - pos_ >= count;
+}
+
+bool LineReader::AtEnd() {
+    return !Ensure(1);
+}
+
+LineReader::PieceEnd LineReader::ReadPiece(std::string& piece, std::size_t maxLength) {
+    const std::size_t start = piece.size();
+    auto dropCr = [&] {
+        if (piece.size() > start && piece.back() == '\r') piece.pop_back();
+    };
+    for (;;) {
+        const std::size_t taken = piece.size() - start;
+        if (taken == maxLength) {
+            if (!Ensure(1)) return PieceEnd::Full;
+            if (buffer_[pos_] == '\n') {
+                ++pos_;
+                dropCr();
+                return PieceEnd::LineBreak;
+            }
+            if (buffer_[pos_] == '\r' && Ensure(2) && buffer_[pos_ + 1] == '\n') {
+                pos_ += 2;
+                return PieceEnd::LineBreak;
+            }
+            return PieceEnd::Full;
+        }
+        if (!Ensure(1)) return PieceEnd::EndOfFile;
+        const std::size_t want = std::min(end_ - pos_, maxLength - taken);
+        const char* from = buffer_.data() + pos_;
+        const void* lf = std::memchr(from, '\n', want);
+        if (lf != nullptr) {
+            const std::size_t length = static_cast<std::size_t>(static_cast<const char*>(lf) - from);
+            piece.append(from, length);
+            pos_ += length + 1;
+            dropCr();
+            return PieceEnd::LineBreak;
+        }
+        piece.append(from, want);
+        pos_ += want;
+    }
+}
+
+bool LineReader::ReadLine(std::string& line) {
+    line.clear();
+    return ReadPiece(line, std::numeric_limits<std::size_t>::max()) == PieceEnd::LineBreak;
+}
+
+bool LineReader::ReadLine(std::string_view& line, std::string& spill) {
+    if (pos_ < end_) {
+        const char* from = buffer_.data() + pos_;
+        if (const void* lf = std::memchr(from, '\n', end_ - pos_)) {
+            std::size_t length = static_cast<std::size_t>(static_cast<const char*>(lf) - from);
+            pos_ += length + 1;
+            if (length > 0 && from[length - 1] == '\r') --length;
+            line = std::string_view(from, length);
+            return true;
+        }
+    }
+    const bool broken = ReadLine(spill);
+    line = spill;
+    return broken;
+}
+
+bool LineReader::Seek(int64_t offset) {
+    if (file_ == nullptr) return false;
+    if (fseeko(file_, static_cast<off_t>(offset), SEEK_SET) != 0) return false;
+    pos_ = end_ = 0;
+    bufferStart_ = offset;
+    eof_ = false;
+    return true;
+}
+
+void LineReader::Forget(int64_t from, int64_t to) {
+    if (file_ != nullptr && from >= 0 && to > from)
+        posix_fadvise(fileno(file_), static_cast<off_t>(from), static_cast<off_t>(to - from),
+                      POSIX_FADV_DONTNEED);
+}

@@ -1,0 +1,152 @@
+#include "converters/common/files/line_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "converters/common/testing/scratch_directory_for_tests.h"
+
+namespace {
+
+struct Read {
+    std::string text;
+    bool broken;
+};
+
+std::vector<Read> ReadAll(const std::string& bytes) {
+    ScratchDirectory::Write("f", bytes);
+    LineReader reader;
+    EXPECT_TRUE(reader.Open("f"));
+    std::vector<Read> reads;
+    std::string line;
+    for (;;) {
+        const bool broken = reader.ReadLine(line);
+        reads.push_back({line, broken});
+        if (!broken) break;
+    }
+    return reads;
+}
+
+}  // namespace
+
+TEST(LineReaderTest, SplitsAtLfAndDropsOneCrBeforeIt) {
+    ScratchDirectory dir;
+    const auto reads = ReadAll("a\r\nb\nc\r\r\n\r\nd\re");
+    ASSERT_EQ(reads.size(), 5u);
+    EXPECT_EQ(reads[0].text, "a");
+    EXPECT_EQ(reads[1].text, "b");
+    EXPECT_EQ(reads[2].text, "c\r");  // only the CR right before the LF goes
+    EXPECT_EQ(reads[3].text, "");
+    EXPECT_EQ(reads[4].text, "d\re");  // a lone CR is text; the last read meets the end
+    EXPECT_TRUE(reads[3].broken);
+    EXPECT_FALSE(reads[4].broken);
+}
+
+TEST(LineReaderTest, FinalReadAfterLastBreakIsEmptyAndMeetsEnd) {
+    ScratchDirectory dir;
+    const auto reads = ReadAll("x\r\n");
+    ASSERT_EQ(reads.size(), 2u);
+    EXPECT_EQ(reads[1].text, "");
+    EXPECT_FALSE(reads[1].broken);
+}
+
+TEST(LineReaderTest, LongLinesCrossTheBufferAndBytesPassUntouched) {
+    ScratchDirectory dir;
+    std::string longLine(200000, 'x');
+    longLine[70000] = '\xd3';
+    longLine[65535] = '\r';  // a CR at a buffer boundary that is not before the LF
+    const auto reads = ReadAll(longLine + "\r\nz");
+    ASSERT_EQ(reads.size(), 2u);
+    EXPECT_EQ(reads[0].text, longLine);
+    EXPECT_EQ(reads[1].text, "z");
+}
+
+TEST(LineReaderTest, PositionAndSeekResumeAtALine) {
+    ScratchDirectory dir;
+    ScratchDirectory::Write("f", "first\r\nsecond\nthird");
+    LineReader reader;
+    ASSERT_TRUE(reader.Open("f"));
+    std::string line;
+    reader.ReadLine(line);
+    const int64_t second = reader.Position();
+    EXPECT_EQ(second, 7);
+    reader.ReadLine(line);
+    EXPECT_EQ(reader.Position(), 14);
+    reader.ReadLine(line);
+    EXPECT_TRUE(reader.AtEnd());
+    ASSERT_TRUE(reader.Seek(second));
+    EXPECT_TRUE(reader.ReadLine(line));
+    EXPECT_EQ(line, "second");
+}
+
+TEST(LineReaderTest, OffsetsPastFourGigabytesResumeExactly) {
+    ScratchDirectory dir;
+    const int64_t far = (int64_t{1} << 32) + 12345;
+    {
+        std::FILE* file = std::fopen("sparse", "wb");
+        ASSERT_NE(file, nullptr);
+        ASSERT_EQ(fseeko(file, static_cast<off_t>(far), SEEK_SET), 0);
+        std::fputs("53far\r\n90end\r\n", file);
+        ASSERT_EQ(std::fclose(file), 0);
+    }
+    LineReader reader;
+    ASSERT_TRUE(reader.Open("sparse"));
+    ASSERT_TRUE(reader.Seek(far));
+    std::string line;
+    EXPECT_TRUE(reader.ReadLine(line));
+    EXPECT_EQ(line, "53far");
+    EXPECT_EQ(reader.Position(), far + 7);
+    EXPECT_TRUE(reader.ReadLine(line));
+    EXPECT_EQ(line, "90end");
+}
+
+TEST(LineReaderTest, PiecesCutALineAndABreakAfterAFullPieceEndsIt) {
+    ScratchDirectory dir;
+    using End = LineReader::PieceEnd;
+    const struct {
+        const char* bytes;
+        std::vector<std::pair<std::string, End>> pieces;
+    } cases[] = {
+        {"abcdefg\n", {{"abc", End::Full}, {"def", End::Full}, {"g", End::LineBreak}, {"", End::EndOfFile}}},
+        {"abcdef\r\nx", {{"abc", End::Full}, {"def", End::LineBreak}, {"x", End::EndOfFile}}},
+        {"abc\nd", {{"abc", End::LineBreak}, {"d", End::EndOfFile}}},
+        {"ab\r\n", {{"ab", End::LineBreak}, {"", End::EndOfFile}}},
+        {"abc", {{"abc", End::Full}, {"", End::EndOfFile}}},
+        {"ab\r\ncd", {{"ab", End::LineBreak}, {"cd", End::EndOfFile}}},
+        {"\n\nab", {{"", End::LineBreak}, {"", End::LineBreak}, {"ab", End::EndOfFile}}},
+    };
+    for (const auto& c : cases) {
+        ScratchDirectory::Write("f", c.bytes);
+        LineReader reader;
+        ASSERT_TRUE(reader.Open("f"));
+        for (const auto& [text, end] : c.pieces) {
+            std::string piece;
+            EXPECT_EQ(reader.ReadPiece(piece, 3), end) << c.bytes << " / " << text;
+            EXPECT_EQ(piece, text) << c.bytes;
+        }
+    }
+}
+
+// The lines read as views are the lines read as copies, also where a line crosses the buffer's end.
+TEST(LineReaderTest, ViewsGiveTheSameLinesAsCopies) {
+    ScratchDirectory dir;
+    std::string bytes;
+    for (int i = 0; bytes.size() < 200000; ++i) {
+        bytes += std::string(static_cast<size_t>(i * 37 % 1500), static_cast<char>('a' + i % 26));
+        bytes += i % 3 == 0 ? "\n" : "\r\n";
+        if (i % 11 == 0) bytes += "\r\r\n";  // a CR kept: only the one before the LF goes
+    }
+    bytes += "tail without a break";
+    const std::vector<Read> expected = ReadAll(bytes);
+    LineReader reader;
+    ASSERT_TRUE(reader.Open("f"));
+    std::string spill;
+    for (const Read& want : expected) {
+        std::string_view line;
+        const bool broken = reader.ReadLine(line, spill);
+        ASSERT_EQ(std::string(line), want.text);
+        ASSERT_EQ(broken, want.broken);
+    }
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The line scan of a prepared source: one pass that keeps the header line (the first line) and the
+// trailer line (the last non-empty line, when it is a "90" record) and hands every line up to the last
+// non-empty one, in order, to the record tagging. Empty lines at the end are ignored.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "converters/common/files/line_reader.h"
+
+struct SourceScan {
+    std::string headerLine;      // the first line
+    std::string trailerLine;     // the last non-empty line, when it is not the first and begins with "90";
+                                 // else empty: a source without trailer has none, with or without a
+                                 // final line break
+    int64_t lines = 0;           // lines up to and including the last non-empty one
+    bool endsWithBreak = false;  // the file's last byte is a line break (or the file is empty)
+};
+
+// Reads source from its current position to its end. An empty line reaches onLine only when a
+// non-empty line follows it.
+SourceScan ScanSource(LineReader& source, const std::function<void(std::string_view line)>& onLine);

@@ -1,0 +1,37 @@
+#include "converters/common/files/line_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "converters/common/testing/scratch_directory_for_tests.h"
+
+namespace {
+
+TEST(LineWriterTest, LinesAndLargePiecesKeepTheirOrder) {
+    ScratchDirectory dir;
+    std::string expected;
+    LineWriter out;
+    ASSERT_TRUE(out.Open("out.txt", LineWriter::Mode::Truncate));
+    for (int i = 0; i < 3000; ++i) {
+        const std::string line(static_cast<size_t>(i % 1500), static_cast<char>('a' + i % 26));
+        out.WriteLine(line);
+        expected += line + "\r\n";
+        if (i % 997 == 0) {
+            const std::string piece((size_t{1} << 20) + 3, 'z');
+            out.Write(piece);
+            expected += piece;
+        }
+    }
+    EXPECT_TRUE(out.Close());
+    EXPECT_EQ(ScratchDirectory::Read("out.txt"), expected);
+}
+
+TEST(LineWriterTest, AFailedWriteIsToldByClose) {
+    LineWriter out;
+    ASSERT_TRUE(out.Open("/dev/full", LineWriter::Mode::Append));
+    for (int i = 0; i < 5000; ++i) out.WriteLine(std::string(1000, 'x'));
+    EXPECT_FALSE(out.Close());
+}
+
+}  // namespace

@@ -1,0 +1,42 @@
+#include "converters/common/files/work_file_names.h"
+
+#include <stdexcept>
+
+#include "converters/common/files/split_multiline.h"
+#include "converters/common/files/work_files.h"
+
+const std::string& WorkFileNames::operator[](WorkFile file) const {
+    switch (file) {
+        case WorkFile::HeaderInput:
+            return headerInput;
+        case WorkFile::HeaderXml:
+            return headerXml;
+        case WorkFile::Body:
+            return body;
+        case WorkFile::GroupInput:
+            return groupInput;
+        case WorkFile::GroupXml:
+            return groupXml;
+        case WorkFile::UnitInput:
+            return unitInput;
+    }
+    throw std::logic_error("no such work file");
+}
+
+bool NamesAWorkFile(const WorkFileNames& files, const std::string& path) {
+    const std::string multiline(kMultilineWorkFile);
+    for (const std::string* name : {&files.headerInput, &files.headerXml, &files.body, &files.groupInput,
+                                    &files.groupXml, &multiline, &files.unitInput}) {
+        if (IsSameFile(path, *name)) return true;
+    }
+    return false;
+}
+
+void RemoveWorkFiles(const WorkFileNames& files, bool keepUnitInput) {
+    const std::string multiline(kMultilineWorkFile);
+    for (const std::string* name : {&files.headerInput, &files.headerXml, &files.body, &files.groupInput,
+                                    &files.groupXml, &multiline}) {
+        RemoveFileQuietly(*name);
+    }
+    if (!keepUnitInput) RemoveFileQuietly(files.unitInput);
+}

@@ -1,0 +1,53 @@
+#include "converters/common/files/work_files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "converters/common/files/line_writer.h"
+#include "converters/common/testing/scratch_directory_for_tests.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A work file is given a new file in its place: whatever else the old name led to keeps its bytes.
+TEST(WorkFilesTest, EmptyingAndRewritingPutANewFileInPlace) {
+    ScratchDirectory dir;
+    const struct {
+        const char* how;
+        void (*rewrite)(const std::string& name);
+    } cases[] = {
+        {"emptied", [](const std::string& name) { ASSERT_TRUE(EmptyWorkFile(name)); }},
+        {"written anew",
+         [](const std::string& name) {
+             LineWriter out;
+             ASSERT_TRUE(out.Open(name, LineWriter::Mode::Replace));
+             out.WriteLine("new");
+             ASSERT_TRUE(out.Close());
+         }},
+    };
+    for (const auto& c : cases) {
+        for (const bool symbolic : {false, true}) {
+            ScratchDirectory::Write("kept", "operator data");
+            fs::remove("temp_work");
+            if (symbolic)
+                fs::create_symlink("kept", "temp_work");
+            else
+                fs::create_hard_link("kept", "temp_work");
+            c.rewrite("temp_work");
+            SCOPED_TRACE(std::string(c.how) + (symbolic ? ", symbolic link" : ", hard link"));
+            EXPECT_EQ(ScratchDirectory::Read("kept"), "operator data");
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status("temp_work")));
+            EXPECT_EQ(ScratchDirectory::Read("temp_work"), std::string(c.how) == "emptied" ? "" : "new\r\n");
+        }
+    }
+    // A missing work file is simply created.
+    fs::remove("temp_work");
+    EXPECT_TRUE(EmptyWorkFile("temp_work"));
+    EXPECT_TRUE(fs::is_regular_file("temp_work"));
+    EXPECT_EQ(fs::file_size("temp_work"), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,144 @@
+#include "converters/common/road/body_release.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include "converters/common/testing/scratch_directory_for_tests.h"
+
+namespace {
+
+constexpr int64_t kStep = 64 << 10;
+
+// Lines of varied text, as a tagged body holds.
+std::string Body(size_t bytes) {
+    std::string body;
+    uint32_t seed = 7;
+    while (body.size() < bytes) {
+        seed = seed * 1103515245u + 12345u;
+        body += (seed >> 16) % 5 == 0 ? "@53#53" : "15";
+        body += std::string(20 + (seed >> 8) % 90, static_cast<char>('A' + (seed >> 4) % 26));
+        body += "\r\n";
+    }
+    return body;
+}
+
+// Hands the body in pieces of an odd size, as the tagging's writer does, counting what it handed.
+BodyRelease::TagAgain HandsOut(const std::string& body, size_t& handed) {
+    return [&body, &handed](const std::function<bool(std::string_view)>& take) {
+        for (size_t at = 0; at < body.size(); at += 7777) {
+            const std::string_view piece = std::string_view(body).substr(at, 7777);
+            handed += piece.size();
+            if (!take(piece)) return;
+        }
+    };
+}
+
+int64_t Blocks(const std::string& name) {
+    struct stat info {};
+    stat(name.c_str(), &info);
+    return info.st_blocks;
+}
+
+}  // namespace
+
+// What lies before the offset given goes (a hole, where the file system makes them); the rest of the
+// body stays as written, and its length too.
+TEST(BodyReleaseTest, GivesBackOnlyWhatLiesBeforeTheGroupsNotJoined) {
+    ScratchDirectory dir;
+    const std::string body = Body(1 << 20);
+    ScratchDirectory::Write("body", body);
+    const int64_t blocksBefore = Blocks("body");
+    size_t handed = 0;
+    {
+        BodyRelease release("body", HandsOut(body, handed), kStep);
+        release.ReleaseBefore(300000);
+        release.ReleaseBefore(310000);  // less than a step more: kept for the next call
+        release.ReleaseBefore(700001);
+        release.EndOfRun();
+    }
+    const std::string after = ScratchDirectory::Read("body");
+    ASSERT_EQ(after.size(), body.size());
+    EXPECT_EQ(after.substr(700001), body.substr(700001));
+    EXPECT_EQ(handed, 0u);
+    // Zeros where the file system makes holes (whole blocks become holes, the range's edges zeros);
+    // without them the pages are only dropped from the cache.
+    const std::string released = after.substr(0, 700001);
+    EXPECT_TRUE(released == std::string(700001, '\0') || released == body.substr(0, 700001));
+    if (Blocks("body") < blocksBefore) {
+        EXPECT_EQ(released, std::string(700001, '\0'));
+    }
+}
+
+// A run that fails leaves the body as it stood: what was given back is written again, and the tagging
+// stops once it has handed that much.
+TEST(BodyReleaseTest, AFailureLeavesTheBodyAsItStood) {
+    ScratchDirectory dir;
+    const std::string body = Body(1 << 20);
+    ScratchDirectory::Write("body", body);
+    size_t handed = 0;
+    try {
+        BodyRelease release("body", HandsOut(body, handed), kStep);
+        release.ReleaseBefore(200000);
+        release.ReleaseBefore(500000);
+        throw std::runtime_error("the run fails");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(ScratchDirectory::Read("body"), body);
+    EXPECT_GE(handed, 500000u);
+    EXPECT_LT(handed, 500000u + 7777u);
+}
+
+// Nothing is written when nothing was given back, when the failure's report removed the body, or when
+// the name now stands for another file; nor after the end of the run.
+TEST(BodyReleaseTest, AFailureTouchesNoOtherFile) {
+    const std::string body = Body(256 << 10);
+    struct Case {
+        const char* what;
+        int64_t releaseBefore;
+        bool removed;
+        bool replaced;
+        bool ended;
+    };
+    for (const Case& c : {Case{"nothing released", 1000, false, false, false},
+                          Case{"removed by the report", 200000, true, false, false},
+                          Case{"another file by the name", 200000, false, true, false},
+                          Case{"after the end of the run", 200000, false, false, true}}) {
+        SCOPED_TRACE(c.what);
+        ScratchDirectory dir;
+        ScratchDirectory::Write("body", body);
+        size_t handed = 0;
+        try {
+            BodyRelease release("body", HandsOut(body, handed), kStep);
+            release.ReleaseBefore(c.releaseBefore);
+            if (c.ended) release.EndOfRun();
+            if (c.removed || c.replaced) std::filesystem::remove("body");
+            if (c.replaced) ScratchDirectory::Write("body", "other");
+            throw std::runtime_error("the run fails");
+        } catch (const std::runtime_error&) {
+        }
+        EXPECT_EQ(handed, 0u);
+        EXPECT_EQ(ScratchDirectory::Exists("body"), !c.removed);
+        if (c.replaced) {
+            EXPECT_EQ(ScratchDirectory::Read("body"), "other");
+        }
+    }
+}
+
+// A body that cannot be opened is read and removed as before.
+TEST(BodyReleaseTest, AMissingBodyIsLeftAlone) {
+    ScratchDirectory dir;
+    size_t handed = 0;
+    const std::string none;
+    try {
+        BodyRelease release("body", HandsOut(none, handed), kStep);
+        release.ReleaseBefore(1 << 20);
+        throw std::runtime_error("the run fails");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_FALSE(ScratchDirectory::Exists("body"));
+    EXPECT_EQ(handed, 0u);
+}

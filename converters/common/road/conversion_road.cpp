@@ -1,0 +1,416 @@
+// The road of a conversion, from the source to the destination.
+//
+// The source is checked and tagged into the body work file, and the header is mapped and joined, on the
+// run's thread. The body then runs through one pipeline of three stages on oneTBB's scheduler:
+//
+//   read (serial, in order)  extracts the next chunk of whole units from the body work file: a group of
+//                            at most the converter's group size, or, for a group of more bytes than a
+//                            chunk, the next piece of it;
+//   map (parallel)           decodes and parses the chunk, maps it into a document of its own and saves
+//                            that to bytes; its tree and document end there;
+//   join (serial, in order)  once the group's last chunk is in, prints the group's progress line, joins
+//                            the group into the destination and gives the body before it back. A group of
+//                            one chunk is joined from its saved bytes; the chunks of a larger one wait in
+//                            the group's work file.
+//
+// The pipeline runs on at most four of the scheduler's threads, and at most twice as many chunks as it
+// has threads are alive at once, so that the read stage cannot run ahead and memory stays bounded by a
+// few chunks whatever the groups' sizes. A failure of the read or map stage travels with its chunk: the join
+// stage, meeting it in order, stops the pipeline, and the run converts that group again alone, one step after
+// the other, where it meets the failure (its progress line, the failing-unit search, the reports, the files
+// left behind) as one thread meets it; a group that then converts goes on through a new pipeline. A join that
+// fails once it has written to the destination is the run's failure, with the group's work files as one group
+// after the other leaves them. With one thread the same code is the sequential road.
+
+#include "converters/common/road/conversion_road.h"
+
+#include <oneapi/tbb/enumerable_thread_specific.h>
+#include <oneapi/tbb/global_control.h>
+#include <oneapi/tbb/info.h>
+#include <oneapi/tbb/parallel_pipeline.h>
+#include <oneapi/tbb/task_arena.h>
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "converters/common/documents/work_file_document.h"
+#include "converters/common/errors/mapping_guard.h"
+#include "converters/common/errors/vevediz.h"
+#include "converters/common/files/work_files.h"
+#include "converters/common/road/body_release.h"
+#include "converters/common/road/destination_join.h"
+#include "converters/common/road/failure_reports.h"
+#include "converters/common/road/group_extraction.h"
+#include "converters/common/road/scheduler_handover.h"
+#include "converters/common/road/source_preparation.h"
+#include "platform/console/console.h"
+#include "runtime/text/node_registry.h"
+
+namespace {
+
+void Empty(const std::string& path) {
+    if (!EmptyWorkFile(path)) ThrowWorkFileWriteError(path);
+}
+
+// The destination, opened for one piece of the join and closed after it; any failure is code 2.
+template <class Write>
+void AppendToDestination(const std::string& destination, Write&& write) {
+    LineWriter out;
+    if (!out.Open(destination, LineWriter::Mode::Append)) throw VevedIz(VevedIz::kDestinationUnwritable);
+    write(out);
+    if (!out.Close()) throw VevedIz(VevedIz::kDestinationUnwritable);
+}
+
+void PrintProgress(const RunTexts& texts, int64_t units) {
+    platform::console::Out().WriteLine("Transformados a xml:  " + DecimalText(units) + texts.progressUnits);
+}
+
+// Where the run stands between groups.
+struct RoadPosition {
+    int64_t consumed = 1;  // body lines read, the header line first
+    int64_t unitsBefore = 0;
+    bool more = false;  // a group follows
+};
+
+// What the road holds for the whole run.
+struct Road {
+    const ConverterDescription& converter;
+    const PreparedSource& source;
+    const std::string& destination;
+    const RoadShape& shape;
+    GroupExtraction& extraction;
+    DestinationJoin& join;
+    BodyRelease& release;
+    MappingRun& mapping;  // the run's own, which the failing-unit search reports from
+};
+
+// A group's units have been joined: the body is given back up to the start of the group before it (the
+// place a group keeps; nothing before it is read again) and the units are counted.
+void GroupJoined(Road& road, RoadPosition& at, const GroupExtraction::Place& before, int64_t units) {
+    road.release.ReleaseBefore(before.groupStart);
+    at.unitsBefore += units;
+}
+
+// One group after the other: the group extracted into its work file, its progress line, its parse,
+// mapping (a failing record reported with the failing-unit search), save and join.
+void ConvertGroupAlone(Road& road, RoadPosition& at) {
+    const ConverterDescription& converter = road.converter;
+    const WorkFileNames& files = converter.files;
+    const GroupExtraction::Place before = road.extraction.Where();
+    const ExtractedGroup group = road.extraction.WriteGroupFile(
+        files.groupInput, road.source.lines, converter.unit.groupSize, at.consumed, LineWriter::Mode::Append);
+    PrintProgress(converter.texts, group.units);
+    {
+        const std::unique_ptr<quorix::text::trel::CTextDocument> document = converter.newDocument();
+        LoadWorkFile(*document, files.groupInput);
+        const DocumentFrame frame = CreateDocumentFrame(converter.document);
+        GuardMappingCall(
+            [&] { road.mapping.MapBodyGroup(&document->generator, frame.root); },
+            [&] { ReportGroupFailure(converter, road.extraction, road.source.lines, at.unitsBefore); });
+        SaveWorkDocument(frame, files.groupXml);
+    }
+    AppendToDestination(road.destination, [&](LineWriter& out) {
+        if (!road.join.AppendSavedGroup(files.groupXml, out)) ThrowWorkFileReadError(files.groupXml);
+    });
+    Empty(files.groupInput);
+    Empty(files.groupXml);
+    GroupJoined(road, at, before, group.units);
+    at.more = GroupFollows(group.reachedEnd, group.units);
+}
+
+// A chunk of whole units on its way through the pipeline.
+struct Chunk {
+    bool first = false;                  // the group's first chunk
+    bool last = false;                   // and its last
+    GroupExtraction::Place groupBefore;  // where the extraction stood before the group
+    int64_t consumedBefore = 0;          // the body lines read before the group
+    int64_t groupUnits = 0;              // the group's units up to the chunk's end
+    ExtractedGroup extracted;
+    int64_t consumedAfter = 0;  // the group's last chunk: the body lines read after the group
+    bool moreAfter = false;     // and whether a group follows
+    std::string text;           // header line, units, trailer line: what the chunk parses
+    std::string saved;          // its saved document
+    std::exception_ptr failure;
+};
+using ChunkRef = std::shared_ptr<Chunk>;
+
+// The join stage's side of a group.
+class GroupJoinStage {
+  public:
+    explicit GroupJoinStage(Road& road) : road_(road) {}
+
+    // False when the group failed before the destination was touched: the run converts it alone.
+    bool Take(Chunk& chunk, RoadPosition& at) {
+        const WorkFileNames& files = road_.converter.files;
+        if (chunk.failure) return false;
+        const bool whole = chunk.first && chunk.last;
+        if (!whole) {
+            try {
+                if (chunk.first) {
+                    savedLengths_.clear();
+                    ReplaceWorkFile(files.groupXml);
+                    if (!saved_.Open(files.groupXml, LineWriter::Mode::Append)) return false;
+                }
+                saved_.Write(chunk.saved);
+                savedLengths_.push_back(chunk.saved.size());
+                std::string().swap(chunk.saved);
+                if (!chunk.last) return saved_.Good();
+                if (!saved_.Close()) return false;
+            } catch (...) {
+                return false;
+            }
+        }
+        PrintProgress(road_.converter.texts, chunk.groupUnits);
+        try {
+            AppendToDestination(road_.destination, [&](LineWriter& out) {
+                if (whole) {
+                    road_.join.AppendSaved(chunk.saved, out);
+                } else if (!road_.join.AppendSavedGroups(files.groupXml, savedLengths_, out)) {
+                    ThrowWorkFileReadError(files.groupXml);
+                }
+            });
+        } catch (...) {
+            LeaveWorkFiles(chunk, whole);
+            throw;
+        }
+        if (!whole) Empty(files.groupXml);
+        GroupJoined(road_, at, chunk.groupBefore, chunk.groupUnits);
+        return true;
+    }
+
+    // A group left half written: its work file emptied, as before any group.
+    void Abandon() {
+        saved_.Close();
+        Empty(road_.converter.files.groupXml);
+    }
+
+  private:
+    // The join failed: the group's work files as one group after the other leaves them, its text
+    // extracted again (the body is kept from the group before on) and, for a group of one chunk, its
+    // saved document.
+    void LeaveWorkFiles(const Chunk& chunk, bool whole) {
+        const ConverterDescription& converter = road_.converter;
+        const std::unique_ptr<UnitLines> unitLines =
+            converter.newUnitLines ? converter.newUnitLines() : nullptr;
+        GroupExtraction again(converter.files.body, converter.unit.marker,
+                              converter.unit.copyGroupStartFromMarker, unitLines.get());
+        again.ReturnTo(chunk.groupBefore);
+        int64_t consumed = chunk.consumedBefore;
+        again.WriteGroupFile(converter.files.groupInput, road_.source.lines, converter.unit.groupSize,
+                             consumed, LineWriter::Mode::Append);
+        if (whole) SaveWorkBytes(converter.files.groupXml, chunk.saved);
+    }
+
+    Road& road_;
+    LineWriter saved_;
+    std::vector<size_t> savedLengths_;  // the chunks' saved documents in the group work file, in order
+};
+
+// The body mapping keeps nothing from one call to the next: each thread maps its chunks on an object of
+// its own, and registers their nodes in a registry of its own, which the chunk's tree leaves as it ends.
+struct ThreadMapping {
+    std::unique_ptr<MappingRun> mapping;
+    quorix::text::TextNodeRegistry registry;
+};
+
+void MapChunk(Chunk& chunk, const ConverterDescription& converter, ThreadMapping& thread) {
+    if (!thread.mapping) thread.mapping = converter.newMapping();
+    const quorix::text::RegistryScope scope(thread.registry);
+    const std::unique_ptr<quorix::text::trel::CTextDocument> document = converter.newDocument();
+    WorkTextDecoder decoder;
+    decoder.Take(chunk.text);
+    bool encodesBack = false;
+    const std::u16string_view text = decoder.Keep(*document, encodesBack);
+    if (!text.empty()) document->Parse(text);
+    DocumentFrame frame = CreateDocumentFrame(converter.document);
+    thread.mapping->MapBodyGroup(&document->generator, frame.root);
+    chunk.saved = SaveWorkDocumentToBytes(frame);
+}
+
+// The groups from where `at` stands through one pipeline, until the body ends or a group fails before
+// the destination is touched; false then, with `at` and the extraction standing before that group.
+bool ConvertGroupsInPipeline(Road& road, RoadPosition& at) {
+    const ConverterDescription& converter = road.converter;
+    // The serial stages bound the pipeline: beyond a few threads the map stage waits for them, while each
+    // thread holds chunks of its own and spins for work.
+    constexpr int kMostThreads = 4;
+    // Within what the process may use: its CPUs, and a limit the scheduler was given (an arena asking for
+    // more would be told so on the standard error).
+    const auto allowed = static_cast<int>(std::min<size_t>(
+        oneapi::tbb::global_control::active_value(oneapi::tbb::global_control::max_allowed_parallelism),
+        kMostThreads));
+    const int threads = std::min(oneapi::tbb::this_task_arena::max_concurrency(), allowed);
+    const auto liveChunks = static_cast<size_t>(2 * threads);
+    oneapi::tbb::enumerable_thread_specific<ThreadMapping> mappings;
+    GroupJoinStage joinStage(road);
+
+    // The read stage's own state: it runs ahead of the join.
+    int64_t consumed = at.consumed;
+    bool more = at.more;
+    bool continuing = false;  // the next chunk goes on with a group
+    GroupExtraction::Place groupBefore;
+    int64_t consumedBefore = 0;
+    int64_t groupUnits = 0;
+    // Set by the join stage: the reading stops, and what is still on its way is dropped.
+    std::atomic<bool> stopped{false};
+    std::shared_ptr<const Chunk> failedGroup;  // the first chunk of the group that failed
+    std::exception_ptr joinFailure;
+
+    // Each stage's body takes over what was handed over before it and hands over what it did.
+    struct Stage {
+        Stage() { TakeOver(); }
+        ~Stage() { HandOver(); }
+    };
+    const auto read = [&](oneapi::tbb::flow_control& control) -> ChunkRef {
+        const Stage stage;
+        if (stopped.load(std::memory_order_acquire) || (!continuing && !more)) {
+            control.stop();
+            return nullptr;
+        }
+        auto chunk = std::make_shared<Chunk>();
+        if (!continuing) {
+            groupBefore = road.extraction.Where();
+            consumedBefore = consumed;
+            groupUnits = 0;
+        }
+        chunk->first = !continuing;
+        chunk->groupBefore = groupBefore;
+        chunk->consumedBefore = consumedBefore;
+        try {
+            chunk->extracted = road.extraction.ExtractGroup(
+                [&](std::string_view piece) { chunk->text.append(piece); }, road.source.lines,
+                converter.unit.groupSize - static_cast<int32_t>(groupUnits), consumed,
+                GroupPart{road.shape.chunkBytes, continuing});
+        } catch (...) {
+            // The group is converted alone, and meets the failure there.
+            chunk->failure = std::current_exception();
+            chunk->last = true;
+            continuing = more = false;
+            return chunk;
+        }
+        groupUnits += chunk->extracted.units;
+        chunk->groupUnits = groupUnits;
+        continuing = chunk->extracted.cut;
+        chunk->last = !continuing;
+        if (chunk->last) {
+            more = GroupFollows(chunk->extracted.reachedEnd, groupUnits);
+            chunk->consumedAfter = consumed;
+            chunk->moreAfter = more;
+        }
+        return chunk;
+    };
+    const auto map = [&](ChunkRef chunk) -> ChunkRef {
+        const Stage stage;
+        if (chunk->failure || stopped.load(std::memory_order_acquire)) return chunk;
+        try {
+            MapChunk(*chunk, converter, mappings.local());
+        } catch (...) {
+            chunk->failure = std::current_exception();
+        }
+        std::string().swap(chunk->text);
+        return chunk;
+    };
+    ChunkRef groupFirst;  // the first chunk of the group being joined
+    const auto joinChunk = [&](ChunkRef chunk) {
+        const Stage stage;
+        if (stopped.load(std::memory_order_relaxed)) return;
+        if (chunk->first) groupFirst = chunk;
+        try {
+            if (!joinStage.Take(*chunk, at)) {
+                failedGroup = std::move(groupFirst);
+                stopped.store(true, std::memory_order_release);
+            } else if (chunk->last) {
+                groupFirst.reset();
+                at.consumed = chunk->consumedAfter;
+                at.more = chunk->moreAfter;
+            }
+        } catch (...) {
+            joinFailure = std::current_exception();
+            stopped.store(true, std::memory_order_release);
+        }
+    };
+    HandOver();
+    oneapi::tbb::task_arena arena(threads);
+    arena.execute([&] {
+        oneapi::tbb::parallel_pipeline(
+            liveChunks,
+            oneapi::tbb::make_filter<void, ChunkRef>(oneapi::tbb::filter_mode::serial_in_order, read) &
+                oneapi::tbb::make_filter<ChunkRef, ChunkRef>(oneapi::tbb::filter_mode::parallel, map) &
+                oneapi::tbb::make_filter<ChunkRef, void>(oneapi::tbb::filter_mode::serial_in_order,
+                                                         joinChunk));
+    });
+    TakeOver();
+    if (joinFailure) std::rethrow_exception(joinFailure);
+    if (!failedGroup) return true;
+    joinStage.Abandon();
+    road.extraction.ReturnTo(failedGroup->groupBefore);
+    at.consumed = failedGroup->consumedBefore;
+    at.more = true;
+    return false;
+}
+
+}  // namespace
+
+void RunConversion(const ConverterDescription& converter, const std::string& sourcePath,
+                   const std::string& destinationPath, const RoadShape& shape) {
+    const WorkFileNames& files = converter.files;
+    const std::string& destination = destinationPath;
+    // Writing the destination would destroy the source or a work file the run reads.
+    if (IsSameFile(destination, sourcePath) || NamesAWorkFile(files, destination))
+        throw VevedIz(VevedIz::kDestinationUnwritable);
+    // The run empties its work files: a source named like one would be lost before it is read.
+    if (NamesAWorkFile(files, sourcePath))
+        throw WorkFileError(sourcePath + ": the source is one of the converter's work files");
+
+    const PreparedSource source = PrepareSource(converter, sourcePath);
+    const bool destinationEmptied = EmptyFile(destination);
+
+    // The header. Its document lives for the whole run, as the mapping object that mapped it.
+    const std::unique_ptr<MappingRun> mapping = converter.newMapping();
+    const std::unique_ptr<quorix::text::trel::CTextDocument> headerDocument = converter.newDocument();
+    LoadWorkFile(*headerDocument, files.headerInput);
+    std::string savedXml;  // the saved header document
+    {
+        const DocumentFrame frame = CreateDocumentFrame(converter.document);
+        GuardMappingCall([&] { mapping->MapHeader(&headerDocument->generator, frame.root); },
+                         [&] { ReportHeaderFailure(converter, mapping->RecordLabel()); });
+        Empty(files.headerXml);
+        SaveWorkDocument(frame, files.headerXml, savedXml);
+    }
+    DestinationJoin join(converter.document, mapping->StylesheetLine(), converter.stylesheetPlacement);
+    if (!destinationEmptied) throw VevedIz(VevedIz::kDestinationUnwritable);
+    AppendToDestination(destination, [&](LineWriter& out) {
+        join.CopyHeader(savedXml, out);
+        Empty(files.headerInput);
+        Empty(files.headerXml);
+    });
+
+    // The units in groups. The loop ends when an extraction met the trailer or the end of the body, or
+    // copied nothing.
+    const std::unique_ptr<UnitLines> unitLines = converter.newUnitLines ? converter.newUnitLines() : nullptr;
+    GroupExtraction extraction(files.body, converter.unit.marker, converter.unit.copyGroupStartFromMarker,
+                               unitLines.get());
+    Empty(files.groupInput);
+    // The body before the groups joined is given back as the run goes; a run that fails leaves it whole.
+    BodyRelease release(files.body, [&](const std::function<bool(std::string_view)>& take) {
+        TagBodyAgain(converter, source.tagged, take);
+    });
+    Road road{converter, source, destination, shape, extraction, join, release, *mapping};
+    RoadPosition at;
+    at.more = at.consumed < source.bodyLines;
+    while (at.more) {
+        if (!ConvertGroupsInPipeline(road, at)) ConvertGroupAlone(road, at);
+    }
+
+    AppendToDestination(destination, [&](LineWriter& out) { join.WriteEnd(out); });
+    platform::console::Out().WriteLine(converter.texts.lastGroup);
+    release.EndOfRun();
+    Empty(files.body);
+    RemoveWorkFiles(files, false);
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The road every converter's conversion takes: check and prepare the source, tag its records, map the
+// header on its own, then the units in groups, each group parsed, mapped, saved and joined into the
+// destination on its own, so that memory stays bounded by a few chunks of a group.
+
+#include <cstdint>
+#include <string>
+
+#include "converters/common/road/converter_description.h"
+
+// How the road cuts the body; what a run writes does not depend on it.
+struct RoadShape {
+    // A group is read in chunks of whole units, each ending after the unit that brings its bytes to
+    // this many; a group of fewer bytes is one chunk.
+    int64_t chunkBytes = int64_t{256} << 10;
+};
+
+// One whole conversion of a source text file into one XML document. Throws VevedIz with the codes 1 to
+// 5, MalformedSourceError for a refused source, WorkFileError for a work file; every other failure
+// outside the two mapping calls, and an internal error inside them, passes to the caller.
+void RunConversion(const ConverterDescription& converter, const std::string& sourcePath,
+                   const std::string& destinationPath, const RoadShape& shape = RoadShape());

@@ -1,0 +1,69 @@
+#pragma once
+// One converter on the shared road: its names and texts, its unit of grouping, its syntax, its mapping
+// and the hooks where its records differ. RunConversion and RunConsoleEntry read nothing else of it.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "converters/common/documents/document_frame.h"
+#include "converters/common/documents/line_join.h"
+#include "converters/common/errors/record_report.h"
+#include "converters/common/files/work_file_names.h"
+#include "converters/common/road/group_extraction.h"
+#include "converters/common/road/mapping_run.h"
+#include "converters/common/tagging/record_tagging.h"
+#include "runtime/text/text_document.h"
+
+struct ConsoleTexts {
+    std::u16string greeting;          // the first line, before the application starts; empty: none
+    bool startsApplication = true;    // the class library is started first; its failure ends the run
+    std::vector<std::string> banner;  // after COM is started
+    std::vector<std::string> usage;   // for a wrong argument count
+    std::u16string closing;           // after a complete run, e.g. "Finalizado OK"
+};
+
+struct RunTexts {
+    std::string progressUnits;    // e.g. " inmuebles": each group's "Transformados a xml:  <n>" ends so
+    std::string lastGroup;        // after the closing lines, e.g. "Transformado el ultimo grupo de inmuebles"
+    UnitReportLabels unitReport;  // the failing unit's position and identifier lines
+};
+
+// The unit of grouping: one main record with the records that follow it up to the next one.
+struct UnitRule {
+    std::string marker;      // e.g. "@53#": the tagging writes it in front of a unit's first line
+    std::string recordName;  // e.g. "BIEN INMUEBLE": named when a body record comes before the first unit
+    int32_t groupSize = 100;
+    // Markers in front of a unit's marker close the unit before it (DUVARU's blocks of the last property
+    // piece): a group's first unit is copied from its marker on, a unit inside a group whole.
+    bool copyGroupStartFromMarker = false;
+    // The identifier that the unit report prints, cut from the unit's first line in the body work file;
+    // a short line gives what it holds.
+    std::string (*identifier)(std::string_view firstLine) = nullptr;
+};
+
+// The identifier most units carry: `length` characters from `at` after the unit's marker, what the line
+// holds of them; a line without the marker has none.
+std::string TextAfterMarker(std::string_view line, std::string_view marker, std::size_t at,
+                            std::size_t length);
+
+struct ConverterDescription {
+    ConsoleTexts console;
+    WorkFileNames files;
+    DocumentNames document;
+    StylesheetPlacement stylesheetPlacement = StylesheetPlacement::AfterFirstLineWhenDeclaration;
+    // A source of one line without a break is mapped as its header alone, with an empty trailer line.
+    bool mapsLoneHeaderLine = false;
+    RunTexts texts;
+    UnitRule unit;
+    // A new, empty document of the converter's input syntax, for each work file the run parses.
+    std::unique_ptr<quorix::text::trel::CTextDocument> (*newDocument)() = nullptr;
+    // The tagging rule of one run.
+    std::unique_ptr<TaggingRule> (*newTagging)() = nullptr;
+    // How a unit's lines after its first are copied into a group; null: whole.
+    std::unique_ptr<UnitLines> (*newUnitLines)() = nullptr;
+    // A fresh mapping object with the converter's entry points.
+    std::unique_ptr<MappingRun> (*newMapping)() = nullptr;
+};

@@ -1,0 +1,39 @@
+#pragma once
+// The reports of a failed mapping, printed before the failure itself: the header's record report, or
+// the search for the failing unit of a group and its unit report. Each ends with the work files removed
+// but the failing-unit search's, which stays for the user to look at.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "converters/common/road/converter_description.h"
+#include "converters/common/road/group_extraction.h"
+
+// The failing unit of a group: its position in the group, from 1, and the label of the record its
+// mapping was at.
+struct FailingUnit {
+    int64_t position = 0;
+    std::string recordLabel;
+};
+
+// Maps the failed group again one unit at a time, each unit through the unit work file and on a fresh
+// mapping object; the first unit that fails a record is the result, none when all groupSize passes
+// succeed. Every other exception passes.
+std::optional<FailingUnit> LocateFailingUnit(const ConverterDescription& converter,
+                                             GroupExtraction& extraction, const HeaderAndTrailer& lines);
+
+// The header's record report, then the work files removed.
+void ReportHeaderFailure(const ConverterDescription& converter, std::string_view recordLabel);
+
+// The failing-unit search over the group at which extraction last started; the unit report when the
+// failure recurs, its position counted from the start of the source (unitsBefore: the units of the
+// groups mapped before); then the work files removed.
+void ReportGroupFailure(const ConverterDescription& converter, GroupExtraction& extraction,
+                        const HeaderAndTrailer& lines, int64_t unitsBefore);
+
+// The unit report of the unit whose first line starts at unitStart in the body work file; position
+// counts the units from the start of the source.
+void ReportUnit(const ConverterDescription& converter, int64_t unitStart, int64_t position,
+                std::string_view recordLabel);

@@ -1,0 +1,139 @@
+#include "converters/common/road/group_extraction.h"
+
+#include "converters/common/files/line_reader.h"
+#include "converters/common/files/work_files.h"
+
+namespace {
+
+bool IsTrailer(const std::string& line) {
+    return line.starts_with("90");
+}
+
+void WriteOneLine(const std::string& path, const std::string& line, LineWriter::Mode mode) {
+    LineWriter out;
+    if (!out.Open(path, mode)) ThrowWorkFileWriteError(path);
+    out.WriteLine(line);
+    if (!out.Close()) ThrowWorkFileWriteError(path);
+}
+
+}  // namespace
+
+ExtractedGroup GroupExtraction::ExtractUnits(const std::string& groupFile, int32_t groupSize,
+                                             int64_t& consumed) {
+    LineWriter out;
+    if (!out.Open(groupFile, LineWriter::Mode::Append)) ThrowWorkFileWriteError(groupFile);
+    const ExtractedGroup group = CopyUnits(out, groupSize, consumed);
+    if (!out.Close()) ThrowWorkFileWriteError(groupFile);
+    return group;
+}
+
+ExtractedGroup GroupExtraction::ExtractGroup(const std::function<void(std::string_view)>& take,
+                                             const HeaderAndTrailer& lines, int32_t groupSize,
+                                             int64_t& consumed, GroupPart part) {
+    LineWriter out;
+    out.OpenPieces(take);
+    out.WriteLine(lines.header);
+    const ExtractedGroup group = CopyUnits(out, groupSize, consumed, part);
+    out.WriteLine(lines.trailer);
+    out.Close();
+    return group;
+}
+
+// The lines are streamed straight into `out`; only the resume offset is kept between calls.
+// A continuing part starts on the line that ended the part before, as the loop over the group's units
+// would go on: nothing of a group's start (empty lines, text before the marker) applies, and that line
+// begins with the marker.
+ExtractedGroup GroupExtraction::CopyUnits(LineWriter& out, int32_t groupSize, int64_t& consumed,
+                                          GroupPart part) {
+    LineReader in;
+    if (!in.Open(bodyFile_) || !in.Seek(nextGroup_)) ThrowWorkFileReadError(bodyFile_);
+    const bool starts = !part.continuing;
+    if (starts) groupStart_ = nextGroup_;
+
+    const auto opensUnit = [&](const std::string& line) {
+        return line.find(unitMarker_) != std::string::npos;
+    };
+    std::string line;
+    int64_t lineStart = in.Position();
+    bool broken = in.ReadLine(line);
+    ExtractedGroup group;
+    int64_t copied = 0;  // the part's bytes, line breaks counted
+    if (groupSize > 0) {
+        for (;;) {
+            if (line.starts_with("01")) {
+                lineStart = in.Position();
+                broken = in.ReadLine(line);
+                ++consumed;
+            }
+            // Empty lines before the first unit belong to none: passed over, and the group (and the
+            // report of its first unit) starts at the unit's own line.
+            if (starts && group.units == 0 && broken && line.empty()) {
+                while (broken && line.empty()) {
+                    lineStart = in.Position();
+                    broken = in.ReadLine(line);
+                    ++consumed;
+                }
+                groupStart_ = lineStart;
+            }
+            if (IsTrailer(line) || !broken) {
+                ++consumed;
+                group.reachedEnd = true;
+                break;
+            }
+            copied += static_cast<int64_t>(line.size()) + 2;
+            if (starts && group.units == 0 && copyGroupStartFromMarker_) {
+                const std::size_t marker = line.find(unitMarker_);
+                out.WriteLine(std::string_view(line).substr(marker == std::string::npos ? 0 : marker));
+            } else {
+                out.WriteLine(line);
+            }
+            ++group.units;
+            unitLines_->StartUnit();
+            for (;;) {
+                nextGroup_ = in.Position();
+                broken = in.ReadLine(line);
+                if (IsTrailer(line) || opensUnit(line) || !broken) break;
+                ++consumed;
+                copied += static_cast<int64_t>(line.size()) + 2;
+                unitLines_->Copy(line, out);
+            }
+            ++consumed;
+            if (IsTrailer(line) || !broken) {
+                group.reachedEnd = true;
+                break;
+            }
+            if (group.units == groupSize) break;
+            // A part ends only where the next unit's line begins with its marker: what a line holds
+            // before the marker closes the unit before, and is parsed with it.
+            if (part.bytes > 0 && copied >= part.bytes && line.starts_with(unitMarker_)) {
+                group.cut = true;
+                break;
+            }
+        }
+    }
+    if (in.Failed()) ThrowWorkFileReadError(bodyFile_);
+    return group;
+}
+
+ExtractedGroup GroupExtraction::WriteGroupFile(const std::string& groupFile, const HeaderAndTrailer& lines,
+                                               int32_t groupSize, int64_t& consumed,
+                                               LineWriter::Mode headerMode) {
+    WriteOneLine(groupFile, lines.header, headerMode);
+    const ExtractedGroup group = ExtractUnits(groupFile, groupSize, consumed);
+    WriteOneLine(groupFile, lines.trailer, LineWriter::Mode::Append);
+    return group;
+}
+
+bool GroupFollows(bool reachedEnd, int64_t units) {
+    return !reachedEnd && units > 0;
+}
+
+std::string ReadUnitLine(const std::string& bodyFile, int64_t offset) {
+    LineReader in;
+    if (!in.Open(bodyFile) || !in.Seek(offset)) ThrowWorkFileReadError(bodyFile);
+    std::string line;
+    if (offset == 0) in.ReadLine(line);
+    in.ReadLine(line);
+    if (in.Failed()) ThrowWorkFileReadError(bodyFile);
+    return line;
+}

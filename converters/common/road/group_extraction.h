@@ -1,0 +1,95 @@
+#pragma once
+// The group extraction: the units of the body work file, copied a group at a time into the group work
+// file that the converter's syntax parses. A unit is a line that holds the unit's marker and the lines
+// after it up to the next such line, the trailer line or the end of the file.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "converters/common/files/line_writer.h"
+#include "converters/common/tagging/unit_lines.h"
+
+// The lines around every group: the source's first line and its trailer line.
+struct HeaderAndTrailer {
+    std::string header;
+    std::string trailer;
+};
+
+struct ExtractedGroup {
+    int64_t units = 0;        // the units copied
+    bool reachedEnd = false;  // the extraction met the trailer line or the end of the body file
+    bool cut = false;         // it stopped at its part's size, before the group's last unit
+};
+
+// A group extracted in parts, each a group's text of its own (header line, units, trailer line) that
+// the syntax parses as it parses a group: a part ends after the unit that brings the bytes copied to
+// `bytes` (0: no limit), where the next unit's line begins with its marker, so that the parts' texts are
+// the group's text cut between units; a continuing part goes on with the group the part before began.
+struct GroupPart {
+    int64_t bytes = 0;
+    bool continuing = false;
+};
+
+class GroupExtraction {
+  public:
+    // With copyGroupStartFromMarker, the text before the marker on a group's first unit line is left out;
+    // with unitLines, the lines after a unit's first go through it (else they are copied whole).
+    GroupExtraction(std::string bodyFile, std::string unitMarker, bool copyGroupStartFromMarker = false,
+                    UnitLines* unitLines = nullptr)
+        : bodyFile_(std::move(bodyFile)),
+          unitMarker_(std::move(unitMarker)),
+          copyGroupStartFromMarker_(copyGroupStartFromMarker),
+          unitLines_(unitLines != nullptr ? unitLines : &plainLines_) {}
+
+    // Appends the next group of up to groupSize units to groupFile, resuming where the last extraction
+    // stopped; advances consumed by the body lines it read, counting every line once, the header line
+    // (which the first extraction reads first) and the line that ends a group included.
+    ExtractedGroup ExtractUnits(const std::string& groupFile, int32_t groupSize, int64_t& consumed);
+    // A whole group work file: the header line (the file opened with headerMode), the units that
+    // ExtractUnits copies, the trailer line.
+    ExtractedGroup WriteGroupFile(const std::string& groupFile, const HeaderAndTrailer& lines,
+                                  int32_t groupSize, int64_t& consumed, LineWriter::Mode headerMode);
+    // The same group as the bytes WriteGroupFile gives an empty file, handed to `take` piece by piece.
+    // With a part, only the units up to its end, groupSize counting those the part still may take.
+    ExtractedGroup ExtractGroup(const std::function<void(std::string_view)>& take,
+                                const HeaderAndTrailer& lines, int32_t groupSize, int64_t& consumed,
+                                GroupPart part = {});
+
+    // The next extraction starts again where the last group started: the failing-unit search.
+    void RestartGroup() { nextGroup_ = groupStart_; }
+
+    int64_t GroupStart() const { return groupStart_; }  // where the last extraction started
+    int64_t NextGroup() const { return nextGroup_; }    // where the next one starts
+
+    // Where the extraction stands, and a return there: what was extracted since is undone.
+    struct Place {
+        int64_t groupStart = 0;
+        int64_t nextGroup = 0;
+    };
+    Place Where() const { return {groupStart_, nextGroup_}; }
+    void ReturnTo(const Place& place) {
+        groupStart_ = place.groupStart;
+        nextGroup_ = place.nextGroup;
+    }
+
+  private:
+    ExtractedGroup CopyUnits(LineWriter& out, int32_t groupSize, int64_t& consumed, GroupPart part = {});
+
+    std::string bodyFile_;
+    std::string unitMarker_;
+    bool copyGroupStartFromMarker_ = false;
+    UnitLines plainLines_;
+    UnitLines* unitLines_;
+    int64_t nextGroup_ = 0;
+    int64_t groupStart_ = 0;
+};
+
+// Another group follows one that ended there: the extraction met neither the trailer nor the body's
+// end and copied some units, so that it stopped on the line of the next unit. The count of lines read
+// does not decide: a last unit of one line after a full group, with no trailer, is a group of its own.
+bool GroupFollows(bool reachedEnd, int64_t units);
+
+// The first line of the unit that starts at offset in the body work file; at offset 0, the start of
+// the file, the header line is passed over.
+std::string ReadUnitLine(const std::string& bodyFile, int64_t offset);

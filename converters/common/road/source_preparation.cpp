@@ -1,0 +1,129 @@
+#include "converters/common/road/source_preparation.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "converters/common/errors/vevediz.h"
+#include "converters/common/files/line_reader.h"
+#include "converters/common/files/line_scan.h"
+#include "converters/common/files/line_writer.h"
+#include "converters/common/files/split_multiline.h"
+#include "converters/common/files/work_files.h"
+#include "converters/common/tagging/source_check.h"
+#include "platform/console/console.h"
+
+namespace {
+
+// The source gets its missing final line break; the conversion does not depend on it (a read-only
+// source converts all its lines the same).
+void AppendLineBreak(const std::string& path) {
+    if (std::FILE* file = std::fopen(path.c_str(), "ab")) {
+        std::fputs("\r\n", file);
+        std::fclose(file);
+    }
+}
+
+// The first line decides codes 4 and 3 and must be a header record.
+void CheckFirstLine(const std::string& source, const std::string& sourceName) {
+    LineReader first;
+    if (!first.Open(source)) throw VevedIz(VevedIz::kSourceUnreadable);
+    std::string line;
+    first.ReadLine(line);
+    if (first.Failed()) throw VevedIz(VevedIz::kSourceUnreadable);  // opened but unreadable, e.g. a directory
+    if (line.empty()) throw VevedIz(VevedIz::kSourceEmpty);
+    SourceCheck(sourceName).CheckHeader(line);
+}
+
+// A record between the header and the trailer: not empty and no "90" record.
+bool IsBodyRecord(int64_t lineNumber, std::string_view line) {
+    return lineNumber > 1 && !line.empty() && !line.starts_with("90");
+}
+
+// The scan reads the source once: its pages are given up behind it in steps of this size, so that
+// the body, as long as the source, is written into them rather than into memory the system must
+// find anew.
+constexpr int64_t kForgetSourceStep = int64_t{16} << 20;
+
+}  // namespace
+
+PreparedSource PrepareSource(const ConverterDescription& converter, const std::string& sourcePath) {
+    const WorkFileNames& files = converter.files;
+    for (WorkFile file : files.madeBeforeChecks) {
+        if (!EmptyWorkFile(files[file])) ThrowWorkFileWriteError(files[file]);
+    }
+    std::string source = sourcePath;
+    SplitMultiline(source);
+    CheckFirstLine(source, sourcePath);
+    LineReader reader;
+    if (!reader.Open(source)) throw VevedIz(VevedIz::kSourceMissing);
+    auto& out = platform::console::Out();
+    out.WriteLine();
+    out.WriteLine();
+    out.WriteLine("Iniciando transformacion");
+
+    // The scan and the tagging in one pass. Only a body record needs a unit: the header, the trailer
+    // and empty lines belong to none.
+    LineWriter bodyFile;
+    if (!bodyFile.Open(files.body, LineWriter::Mode::Replace)) ThrowWorkFileWriteError(files.body);
+    TaggedBody body(bodyFile, converter.unit.marker);
+    const std::unique_ptr<TaggingRule> tagging = converter.newTagging();
+    SourceCheck check(sourcePath);
+    int64_t forgotten = 0;
+    const SourceScan scan = ScanSource(reader, [&](std::string_view line) {
+        if (const int64_t read = reader.Position(); read - forgotten >= kForgetSourceStep) {
+            reader.Forget(forgotten, read);
+            forgotten = read;
+        }
+        check.CheckLine(line);
+        tagging->Tag(line, body);
+        if (!body.UnitOpened() && IsBodyRecord(check.LineNumber(), line))
+            check.NoteRecordWithoutOwner(line, converter.unit.recordName);
+        if (const std::string owner = body.TakeRefusedOwner(); !owner.empty())
+            check.NoteRecordWithoutOwner(line, owner);
+    });
+    const bool readFailed = reader.Failed();
+    reader.Close();
+    if (!bodyFile.Close()) ThrowWorkFileWriteError(files.body);
+    if (readFailed) throw VevedIz(VevedIz::kSourceUnreadable);
+    check.CheckEnd();
+
+    PreparedSource prepared;
+    prepared.bodyLines = body.Lines();
+    prepared.tagged = source;
+    LineWriter header;
+    if (!header.Open(files.headerInput, LineWriter::Mode::Replace))
+        ThrowWorkFileWriteError(files.headerInput);
+    // A header ended by a break is mapped also when nothing follows it (with an empty trailer line); a
+    // source of one line without a break leaves the header work file empty, unless the converter maps
+    // such a line as its header alone (it is never a trailer).
+    if (scan.lines > 1 || scan.endsWithBreak || converter.mapsLoneHeaderLine) {
+        prepared.lines = {scan.headerLine, scan.trailerLine};
+        header.WriteLine(prepared.lines.header);
+        header.WriteLine(prepared.lines.trailer);
+        if (scan.lines > 1 && !scan.endsWithBreak) AppendLineBreak(source);
+    }
+    if (!header.Close()) ThrowWorkFileWriteError(files.headerInput);
+    return prepared;
+}
+
+void TagBodyAgain(const ConverterDescription& converter, const std::string& tagged,
+                  const std::function<bool(std::string_view)>& take) {
+    LineReader reader;
+    if (!reader.Open(tagged)) return;
+    bool more = true;
+    LineWriter out;
+    out.OpenPieces([&](std::string_view piece) {
+        if (more) more = take(piece);
+    });
+    TaggedBody body(out, converter.unit.marker);
+    const std::unique_ptr<TaggingRule> tagging = converter.newTagging();
+    struct Enough {};
+    try {
+        ScanSource(reader, [&](std::string_view line) {
+            if (!more) throw Enough{};
+            tagging->Tag(line, body);
+        });
+    } catch (const Enough&) {
+    }
+    out.Close();
+}

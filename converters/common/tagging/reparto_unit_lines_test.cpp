@@ -1,0 +1,123 @@
+// The REPARTO cut with a key of two parts and pieces written in part, and the unit lines around it:
+// the partner line, the segments and the line that closes an empty REPARTO part.
+
+#include "converters/common/tagging/reparto_unit_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "converters/common/testing/scratch_directory_for_tests.h"
+
+namespace {
+
+// Records after "@R#": type "RR", key parts at record columns 3-4 and 5, the head up to column 6,
+// then pieces of 4 characters, of which 2 are written.
+constexpr RepartoCut kCut{.marker = "@R#",
+                          .keyAt = 5,
+                          .keyWidth = 2,
+                          .headLength = 9,
+                          .pieceWidth = 4,
+                          .maxPieces = 3,
+                          .lineLimit = 100,
+                          .secondKeyAt = 7,
+                          .secondKeyWidth = 1,
+                          .writtenWidth = 2};
+
+// One unit's lines after its first, as the group gets them.
+std::string Copied(const RepartoCut& cut, const std::vector<std::string>& lines) {
+    ScratchDirectory dir;
+    {
+        LineWriter out;
+        EXPECT_TRUE(out.Open("group", LineWriter::Mode::Replace));
+        const RepartoUnitRule rule{
+            .cut = &cut, .closingMarker = "@C#", .segmentMarker = "@F#", .partnerLine = true};
+        RepartoUnitLines unit(rule);
+        unit.StartUnit();
+        for (const std::string& line : lines) unit.Copy(line, out);
+        EXPECT_TRUE(out.Close());
+    }
+    return ScratchDirectory::Read("group");
+}
+
+std::string Lines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    return text;
+}
+
+TEST(RepartoUnitLines, TheKeyHasTwoPartsAndPiecesAreWrittenInPart) {
+    const struct {
+        const char* name;
+        std::vector<std::string> lines;  // after the partner line "P"
+        std::vector<std::string> written;
+    } cases[] = {
+        {"both parts equal: the pieces join the record before",
+         {"@R#RRk1aHaaaabbbb", "@R#RRk1aHcccc"},
+         {"@R#RRk1aH", "aa", "bb", "cc"}},
+        {"the second part differs",
+         {"@R#RRk1aHaaaa", "@R#RRk1bHcccc"},
+         {"@R#RRk1aH", "aa", "@R#RRk1bH", "cc"}},
+        {"the first part differs",
+         {"@R#RRk1aHaaaa", "@R#RRk2aHcccc"},
+         {"@R#RRk1aH", "aa", "@R#RRk2aH", "cc"}},
+        {"a FINCA line starts a segment with an empty memory",
+         {"@R#RRk1aHaaaa", "@F#F", "@R#RRk1aHcccc"},
+         {"@R#RRk1aH", "aa", "@F#F", "@R#RRk1aH", "cc"}},
+        {"a piece is blank by all its width, not by what is written",
+         {"@R#RRk1aH  x     dd"},
+         {"@R#RRk1aH", "  "}},
+        {"a piece cut by the line's end is padded, one past it ends the pieces",
+         {"@R#RRk1aHaaaab"},
+         {"@R#RRk1aH", "aa", "b "}},
+        {"a line short of its key counts the missing columns as blanks",
+         {"@R#RRk", "@R#RRk  Hdddd"},
+         {"@R#RRk   ", "dd"}},
+        {"at most maxPieces pieces", {"@R#RRk1aHaaaabbbbccccdddd"}, {"@R#RRk1aH", "aa", "bb", "cc"}},
+        {"a line that closes an empty REPARTO part is copied whole", {"@R#@C#CC"}, {"@R#@C#CC"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> lines{"P"};
+        lines.insert(lines.end(), c.lines.begin(), c.lines.end());
+        std::vector<std::string> written{"P"};
+        written.insert(written.end(), c.written.begin(), c.written.end());
+        EXPECT_EQ(Copied(kCut, lines), Lines(written)) << c.name;
+    }
+}
+
+// A cut without a second key part or a written width keys on its one part and writes whole pieces.
+TEST(RepartoUnitLines, OnePartKeysAndWholePiecesByDefault) {
+    constexpr RepartoCut kWhole{.marker = "@R#",
+                                .keyAt = 5,
+                                .keyWidth = 2,
+                                .headLength = 9,
+                                .pieceWidth = 4,
+                                .maxPieces = 3,
+                                .lineLimit = 100};
+    EXPECT_EQ(Copied(kWhole, {"P", "@R#RRk1aHaaaa", "@R#RRk1bHbbbb"}),
+              Lines({"P", "@R#RRk1aH", "aaaa", "bbbb"}));
+}
+
+// The line after the unit's first goes whole, also a REPARTO line; each unit starts a segment.
+TEST(RepartoUnitLines, ThePartnerLineIsCopiedWholeAndEachUnitStartsASegment) {
+    ScratchDirectory dir;
+    {
+        LineWriter out;
+        ASSERT_TRUE(out.Open("group", LineWriter::Mode::Replace));
+        const RepartoUnitRule rule{
+            .cut = &kCut, .closingMarker = "@C#", .segmentMarker = "@F#", .partnerLine = true};
+        RepartoUnitLines unit(rule);
+        unit.StartUnit();
+        unit.Copy("@R#RRk1aHaaaa", out);
+        unit.Copy("@R#RRk1aHbbbb", out);
+        unit.StartUnit();
+        unit.Copy("@F#F", out);
+        unit.Copy("@R#RRk1aHcccc", out);
+        ASSERT_TRUE(out.Close());
+    }
+    EXPECT_EQ(ScratchDirectory::Read("group"),
+              Lines({"@R#RRk1aHaaaa", "@R#RRk1aH", "bb", "@F#F", "@R#RRk1aH", "cc"}));
+}
+
+}  // namespace

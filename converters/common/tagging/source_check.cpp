@@ -1,0 +1,32 @@
+#include "converters/common/tagging/source_check.h"
+
+#include "converters/common/errors/record_report.h"
+
+void SourceCheck::CheckHeader(std::string_view firstLine) const {
+    if (!firstLine.starts_with("01")) Fail("the first line is not a header record (type 01)");
+}
+
+void SourceCheck::CheckLine(std::string_view line) {
+    ++lineNumber_;
+    if (line.find('\r') != std::string_view::npos)
+        Fail("line " + DecimalText(lineNumber_) + " holds a carriage return inside the record");
+    if (line.empty()) return;
+    if (trailerLine_ != 0)
+        Fail("line " + DecimalText(lineNumber_) + " follows the trailer record (type 90) of line " +
+             DecimalText(trailerLine_));
+    if (line.starts_with("90")) trailerLine_ = lineNumber_;
+}
+
+void SourceCheck::NoteRecordWithoutOwner(std::string_view line, std::string_view owner) {
+    if (!recordWithoutOwner_.empty()) return;
+    recordWithoutOwner_ = "line " + DecimalText(lineNumber_) + " (type " + std::string(line.substr(0, 2)) +
+                          ") belongs to no " + std::string(owner) + " record";
+}
+
+void SourceCheck::CheckEnd() const {
+    if (!recordWithoutOwner_.empty()) Fail(recordWithoutOwner_);
+}
+
+void SourceCheck::Fail(const std::string& what) const {
+    throw MalformedSourceError(sourceName_ + ": " + what);
+}

@@ -1,0 +1,15 @@
+#pragma once
+// How a unit's lines after its first reach the group work file; the plain form copies them whole. A
+// converter's form may cut a line into several (a REPARTO line into its head and shares) and tell the
+// line right after the unit's first (its partner) from the others.
+
+#include <string_view>
+
+#include "converters/common/files/line_writer.h"
+
+class UnitLines {
+  public:
+    virtual ~UnitLines() = default;
+    virtual void StartUnit() {}
+    virtual void Copy(std::string_view line, LineWriter& out) { out.WriteLine(line); }
+};

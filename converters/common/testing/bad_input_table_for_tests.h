@@ -1,0 +1,529 @@
+#pragma once
+// Tests only: the bad-input table that every converter's built program runs, end to end. Each row damages
+// the converter's bundled sample (a valid source of its format) or its destination and runs the program
+// in a fresh directory under a time limit. Whatever the input, the run ends in time, without a signal,
+// with exit status 0, 1 or 255 and a message that names the failure; it exits 0 only with a complete,
+// well-formed destination (closed as the undamaged sample's is); and it leaves the source as it was but
+// for the one line break appended to a source that lacks a final one. Where the rules of the shared
+// road fix a row's outcome, the row asserts that outcome as well; where a row knows the units of its
+// source, a successful run must hold each of them once. The rows of each format's own records are in
+// format_bad_input_rows_for_tests.h.
+//
+// A converter's tests instantiate it in a few lines:
+//
+//   class SharedBadInputTest : public testing::TestWithParam<bad_input::Case> {};
+//   TEST_P(SharedBadInputTest, EndsInTimeWithAClearOutcome) { bad_input::Check(GetParam()); }
+//   INSTANTIATE_TEST_SUITE_P(Rows, SharedBadInputTest, testing::ValuesIn(bad_input::Cases(kProgram)),
+//                            bad_input::CaseName);
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <ostream>
+#include <random>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "converters/common/testing/program_run_for_tests.h"
+
+namespace bad_input {
+
+namespace fs = std::filesystem;
+
+// A converter's built program, a valid source of its format, and the line that ends a complete run.
+struct Program {
+    const char* binary;
+    const char* sample;
+    const char* closing;  // e.g. "Finalizado OK"
+    // The record type that opens a unit (e.g. "41"); given, a successful run of a row that keeps every
+    // unit must convert each of them.
+    const char* unitType = nullptr;
+};
+
+enum class Exit { Any, Success, Failure };
+
+enum class SourceAfter {
+    Kept,          // unchanged, or one line break appended when it lacked a final one
+    Unchanged,     // byte for byte
+    OneBreakAdded  // exactly "\r\n" appended
+};
+
+struct Case {
+    const Program* program = nullptr;
+    std::string name;
+    std::string source;  // written as "src.txt" unless sourceIsDirectory or noSource
+    std::vector<std::string> args = {"src.txt", "out.xml"};
+    Exit exit = Exit::Any;
+    std::vector<std::string> messages = {};  // each must appear on stdout or stderr
+    SourceAfter sourceAfter = SourceAfter::Kept;
+    bool sameAsReference = false;  // a successful run gives the undamaged sample's destination
+    bool noSource = false;
+    bool sourceIsDirectory = false;
+    bool readOnlySource = false;
+    // A refusal before the destination is touched: a destination that stands beforehand stays as it is.
+    bool destinationKept = false;
+    // The units of the source, each of which a successful run converts once; -1: not counted.
+    int64_t units = -1;
+    // A source that must convert to the same destination (e.g. the line cut short, with the columns it
+    // lacks written as blanks); empty: none.
+    std::string sameAsSource = {};
+};
+
+inline std::string CaseName(const testing::TestParamInfo<Case>& info) {
+    return info.param.name;
+}
+
+// A row prints as its name, not as the bytes of its source.
+inline void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
+
+inline std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void WriteBytes(const fs::path& path, std::string_view bytes) {
+    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The sample's lines without their line ends.
+inline std::vector<std::string> SampleLines(const Program& program) {
+    const std::string text = ReadBytes(program.sample);
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', start)) {
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(std::move(line));
+        start = end + 1;
+    }
+    return lines;
+}
+
+inline std::string Join(const std::vector<std::string>& lines, std::string_view lineEnd = "\r\n") {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line;
+        text += lineEnd;
+    }
+    return text;
+}
+
+struct Outcome {
+    bool finished = false;  // false: killed at the time limit
+    bool signaled = false;
+    int signal = 0;
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+inline std::string Ending(const Outcome& o) {
+    if (!o.finished) return "killed at the time limit";
+    return o.signaled ? "signal " + std::to_string(o.signal) : "exit status " + std::to_string(o.status);
+}
+
+inline constexpr std::chrono::seconds kTimeLimit{60};
+inline constexpr uid_t kNobody = 65534;
+
+class Sandbox {
+  public:
+    Sandbox() {
+        std::string pattern = (fs::temp_directory_path() / "qx_bad_input_XXXXXX").string();
+        root_ = mkdtemp(pattern.data());
+        fs::create_directory(Work());
+        fs::create_directory(root_ / "io");
+    }
+    ~Sandbox() {
+        std::error_code ec;
+        for (const auto& entry : fs::recursive_directory_iterator(root_, ec))
+            fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(root_, ec);
+    }
+    Sandbox(const Sandbox&) = delete;
+    Sandbox& operator=(const Sandbox&) = delete;
+
+    fs::path Work() const { return root_ / "work"; }
+
+    // asNobody: when run by the superuser, the program runs as "nobody", for whom permissions hold.
+    // Run held to one CPU and then free, from the same files; the two must agree (the rows' paths lie
+    // under the sandbox, or are /dev/full).
+    Outcome Run(const std::string& binary, const std::vector<std::string>& args, bool asNobody) const {
+        const bool dropPrivileges = asNobody && geteuid() == 0;
+        if (dropPrivileges) {
+            fs::permissions(root_, fs::perms::owner_all | fs::perms::others_exec | fs::perms::group_exec);
+            fs::permissions(Work(), fs::perms::all);
+        }
+        return qx_e2e::InBothModes(
+            qx_e2e::CommandLine(binary, args), root_, "io",
+            [&](const cpu_set_t* cpus) { return Launch(binary, args, dropPrivileges, cpus); });
+    }
+
+  private:
+    Outcome Launch(const std::string& binary, const std::vector<std::string>& args, bool dropPrivileges,
+                   const cpu_set_t* cpus) const {
+        const fs::path out = root_ / "io" / "stdout";
+        const fs::path err = root_ / "io" / "stderr";
+        const pid_t pid = fork();
+        if (pid == 0) {
+            const int in = open("/dev/null", O_RDONLY);
+            const int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (in < 0 || o < 0 || e < 0) _exit(126);
+            dup2(in, 0);
+            dup2(o, 1);
+            dup2(e, 2);
+            qx_e2e::HoldTo(cpus);
+            if (dropPrivileges && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(126);
+            if (chdir(Work().c_str()) != 0) _exit(126);
+            std::string program = binary;
+            std::vector<std::string> copies(args);
+            std::vector<char*> argv{program.data()};
+            for (std::string& a : copies) argv.push_back(a.data());
+            argv.push_back(nullptr);
+            execv(program.c_str(), argv.data());
+            _exit(127);
+        }
+        Outcome outcome;
+        int raw = 0;
+        const auto deadline = std::chrono::steady_clock::now() + kTimeLimit;
+        for (;;) {
+            const pid_t done = waitpid(pid, &raw, WNOHANG);
+            if (done == pid) {
+                outcome.finished = true;
+                break;
+            }
+            if (done < 0 || std::chrono::steady_clock::now() > deadline) {
+                kill(pid, SIGKILL);
+                waitpid(pid, &raw, 0);
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        outcome.signaled = WIFSIGNALED(raw);
+        outcome.signal = outcome.signaled ? WTERMSIG(raw) : 0;
+        outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        outcome.out = ReadBytes(out);
+        outcome.err = ReadBytes(err);
+        return outcome;
+    }
+
+    fs::path root_;
+};
+
+inline bool WellFormed(const fs::path& path) {
+    const std::string command = "xmllint --noout '" + path.string() + "' >/dev/null 2>&1";
+    return std::system(command.c_str()) == 0;
+}
+
+// The entries of a destination's body list: the lines one level below the last element that the root
+// opens (its body list), up to that element's end.
+inline int64_t UnitsIn(const std::string& xml) {
+    std::vector<std::string_view> lines;
+    for (size_t start = 0; start < xml.size();) {
+        size_t end = xml.find('\n', start);
+        if (end == std::string::npos) end = xml.size();
+        lines.emplace_back(xml.data() + start, end - start);
+        start = end + 1;
+    }
+    size_t list = lines.size();
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].starts_with("\t<") && !lines[i].starts_with("\t</")) list = i;
+    int64_t units = 0;
+    for (size_t i = list + 1; i < lines.size() && !lines[i].starts_with("\t</"); ++i)
+        if (lines[i].starts_with("\t\t<") && !lines[i].starts_with("\t\t</")) ++units;
+    return units;
+}
+
+// The destination of a source that converts.
+inline std::string ConvertedDestination(const Program& program, const std::string& source) {
+    Sandbox box;
+    WriteBytes(box.Work() / "src.txt", source);
+    const Outcome run = box.Run(program.binary, {"src.txt", "out.xml"}, false);
+    EXPECT_EQ(run.status, 0) << "the source does not convert:\n" << run.out << run.err;
+    return ReadBytes(box.Work() / "out.xml");
+}
+
+// The destination of the undamaged sample, converted once per program.
+inline std::string ReferenceDestination(const Program& program) {
+    static std::map<std::string, std::string> converted;
+    if (const auto known = converted.find(program.binary); known != converted.end()) return known->second;
+    return converted[program.binary] = ConvertedDestination(program, Join(SampleLines(program)));
+}
+
+// The last line of a text that ends in CR LF: a complete destination's closing root element.
+inline std::string LastLine(const std::string& text) {
+    if (text.size() < 2) return text;
+    const size_t start = text.rfind('\n', text.size() - 3);
+    return text.substr(start == std::string::npos ? 0 : start + 1);
+}
+
+inline const std::string kOldDestination = "an earlier destination\r\n";
+inline const std::string kCode1 = "Exceptionstd: Fichero de origen no existe";
+inline const std::string kCode2 = "Exceptionstd: No es posible abrir el fichero de salida";
+inline const std::string kCode3 = "Exceptionstd: Fichero de origen esta vacio";
+inline const std::string kCode4 =
+    "Exceptionstd: Fichero de origen no es un fichero de texto, o esta corrupto";
+
+inline std::string RandomBytes(size_t count) {
+    std::mt19937 generator(20090318);
+    std::string bytes;
+    for (size_t i = 0; i < count; ++i) bytes.push_back(static_cast<char>(generator() & 0xFF));
+    return bytes;
+}
+
+// The report names what went wrong: one of the converters' report lines, not silence.
+inline bool NamesAFailure(const std::string& console) {
+    return console.find("Exceptionstd: ") != std::string::npos ||
+           console.find("Exception: ") != std::string::npos || console.find("Error: ") != std::string::npos ||
+           console.find("COM-Error from ") != std::string::npos;
+}
+
+// The source after a run, against what it held before.
+inline void ExpectSourceAfter(const fs::path& source, const std::string& before, SourceAfter expected) {
+    const std::string after = ReadBytes(source);
+    switch (expected) {
+        case SourceAfter::Unchanged:
+            EXPECT_EQ(after, before) << "the source was changed";
+            break;
+        case SourceAfter::OneBreakAdded:
+            EXPECT_EQ(after, before + "\r\n") << "not exactly one line break appended";
+            break;
+        case SourceAfter::Kept: {
+            const bool lacksBreak = !before.empty() && !before.ends_with('\n');
+            EXPECT_TRUE(after == before || (lacksBreak && after == before + "\r\n"))
+                << "the source was changed beyond one appended line break";
+            break;
+        }
+    }
+}
+
+// The rows, over the program's sample: a header line, body lines and a trailer line of 1000 characters.
+inline std::vector<Case> Cases(const Program& program) {
+    const std::vector<std::string> good = SampleLines(program);
+    const std::string goodText = Join(good);
+    const size_t last = good.size() - 1;
+    const std::string trailerLine = std::to_string(good.size());
+    std::vector<Case> cases;
+    int64_t sampleUnits = -1;
+    if (program.unitType != nullptr)
+        sampleUnits = std::ranges::count_if(
+            good, [&](const std::string& line) { return line.starts_with(program.unitType); });
+    auto with = [&](std::vector<std::string> lines, std::string_view lineEnd = "\r\n") {
+        return Join(lines, lineEnd);
+    };
+    auto damaged = [&](size_t index, size_t column, std::string_view bytes) {
+        std::vector<std::string> lines = good;
+        lines[index].replace(column, bytes.size(), bytes);
+        return Join(lines);
+    };
+
+    cases.push_back({.name = "EmptyFile",
+                     .source = "",
+                     .exit = Exit::Failure,
+                     .messages = {kCode3},
+                     .sourceAfter = SourceAfter::Unchanged});
+    cases.push_back({.name = "MissingFile",
+                     .source = "",
+                     .args = {"missing.txt", "out.xml"},
+                     .exit = Exit::Failure,
+                     .messages = {kCode4},
+                     .noSource = true});
+    cases.push_back({.name = "DirectoryAsSource",
+                     .source = "",
+                     .exit = Exit::Failure,
+                     .messages = {kCode4},
+                     .sourceIsDirectory = true});
+    cases.push_back({.name = "RandomBinaryBytes", .source = RandomBytes(6000)});
+    cases.push_back({.name = "NoHeader",
+                     .source = with({good.begin() + 1, good.end()}),
+                     .exit = Exit::Failure,
+                     .messages = {"Exceptionstd: src.txt: the first line is not a header record (type 01)"},
+                     .sourceAfter = SourceAfter::Unchanged,
+                     .destinationKept = true});
+    cases.push_back(
+        {.name = "NoTrailer", .source = with({good.begin(), good.end() - 1}), .units = sampleUnits});
+    {
+        std::vector<std::string> lines = good;
+        lines.push_back(good[1]);
+        cases.push_back({.name = "RecordAfterTheTrailer",
+                         .source = with(lines),
+                         .exit = Exit::Failure,
+                         .messages = {"Exceptionstd: src.txt: line " + std::to_string(lines.size()) +
+                                      " follows the trailer record (type 90) of line " + trailerLine},
+                         .sourceAfter = SourceAfter::Unchanged,
+                         .destinationKept = true});
+    }
+    cases.push_back({.name = "EmptyLinesAfterTheTrailer",
+                     .source = goodText + "\r\n\r\n",
+                     .exit = Exit::Success,
+                     .sourceAfter = SourceAfter::Unchanged,
+                     .sameAsReference = true});
+    {
+        std::vector<std::string> lines = good;
+        for (std::string& line : lines) line.resize(100);
+        cases.push_back({.name = "LinesOf100Characters",
+                         .source = with(lines),
+                         .sourceAfter = SourceAfter::Unchanged,
+                         .units = sampleUnits});
+    }
+    {
+        std::vector<std::string> lines = good;
+        for (size_t i = 1; i < lines.size(); ++i) lines[i] += std::string(300, 'X');
+        cases.push_back(
+            {.name = "LinesLongerThan1000AfterTheFirst", .source = with(lines), .units = sampleUnits});
+    }
+    // The multi-line fix-up cuts the text into its 1000-character records again.
+    cases.push_back({.name = "RecordsWithoutLineBreaks",
+                     .source = with(good, ""),
+                     .exit = Exit::Success,
+                     .sameAsReference = true});
+    cases.push_back({.name = "LfLineEnds",
+                     .source = with(good, "\n"),
+                     .exit = Exit::Success,
+                     .sourceAfter = SourceAfter::Unchanged,
+                     .sameAsReference = true});
+    cases.push_back({.name = "CrLineEnds",
+                     .source = with(good, "\r"),
+                     .exit = Exit::Failure,
+                     .messages = {"holds a carriage return inside the record"}});
+    cases.push_back(
+        {.name = "NulInARecord", .source = damaged(1, 40, std::string_view("\0", 1)), .units = sampleUnits});
+    cases.push_back({.name = "ControlCharactersInARecord",
+                     .source = damaged(1, 40, "\x01\x1B\x0C"),
+                     .units = sampleUnits});
+    cases.push_back(
+        {.name = "TabAndDeleteInARecord", .source = damaged(1, 40, "\t\x7F"), .units = sampleUnits});
+    {
+        std::string high;
+        for (unsigned b = 0x80; b <= 0xFF; ++b) high.push_back(static_cast<char>(b));
+        std::vector<std::string> lines = good;
+        for (size_t i = 1; i < last; ++i) lines[i].replace(860, 128, high);
+        cases.push_back({.name = "HighBytesInRecords", .source = with(lines), .units = sampleUnits});
+    }
+    cases.push_back({.name = "Utf8ByteOrderMark", .source = "\xEF\xBB\xBF" + goodText, .units = sampleUnits});
+    cases.push_back({.name = "CarriageReturnInARecord",
+                     .source = damaged(1, 998, "\r"),
+                     .exit = Exit::Failure,
+                     .messages = {"Exceptionstd: src.txt: line 2 holds a carriage return inside the record"},
+                     .sourceAfter = SourceAfter::Unchanged,
+                     .destinationKept = true});
+    cases.push_back({.name = "DestinationInMissingDirectory",
+                     .source = goodText,
+                     .args = {"src.txt", "no_such_dir/out.xml"},
+                     .exit = Exit::Failure,
+                     .messages = {kCode2},
+                     .sourceAfter = SourceAfter::Unchanged});
+    cases.push_back({.name = "DestinationDeviceFull",
+                     .source = goodText,
+                     .args = {"src.txt", "/dev/full"},
+                     .exit = Exit::Failure,
+                     .messages = {kCode2},
+                     .sourceAfter = SourceAfter::Unchanged});
+    cases.push_back({.name = "DestinationIsTheSource",
+                     .source = goodText,
+                     .args = {"src.txt", "src.txt"},
+                     .exit = Exit::Failure,
+                     .messages = {kCode2},
+                     .sourceAfter = SourceAfter::Unchanged});
+    cases.push_back({.name = "DestinationIsTheSourceByAnotherPath",
+                     .source = goodText,
+                     .args = {"src.txt", "../work/./src.txt"},
+                     .exit = Exit::Failure,
+                     .messages = {kCode2},
+                     .sourceAfter = SourceAfter::Unchanged});
+    {
+        const std::string unbroken = goodText.substr(0, goodText.size() - 2);
+        cases.push_back({.name = "SourceWithoutFinalLineBreak",
+                         .source = unbroken,
+                         .exit = Exit::Success,
+                         .sourceAfter = SourceAfter::OneBreakAdded,
+                         .sameAsReference = true});
+        cases.push_back({.name = "ReadOnlySourceWithoutFinalLineBreak",
+                         .source = unbroken,
+                         .exit = Exit::Success,
+                         .sourceAfter = SourceAfter::Unchanged,
+                         .sameAsReference = true,
+                         .readOnlySource = true});
+    }
+    for (Case& c : cases) c.program = &program;
+    return cases;
+}
+
+inline void Check(const Case& c) {
+    const Program& program = *c.program;
+    Sandbox box;
+    const fs::path source = box.Work() / "src.txt";
+    if (c.sourceIsDirectory) {
+        fs::create_directory(source);
+    } else if (!c.noSource) {
+        WriteBytes(source, c.source);
+        if (c.readOnlySource)
+            fs::permissions(source, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    }
+    if (c.destinationKept) WriteBytes(box.Work() / c.args[1], kOldDestination);
+
+    const Outcome run = box.Run(program.binary, c.args, c.readOnlySource);
+    const std::string console = run.out + run.err;
+    SCOPED_TRACE("stdout:\n" + run.out + "stderr:\n" + run.err);
+
+    ASSERT_TRUE(run.finished) << "still running after " << kTimeLimit.count() << " s";
+    ASSERT_FALSE(run.signaled) << "ended by signal " << run.signal;
+    EXPECT_TRUE(run.status == 0 || run.status == 1 || run.status == 255) << "exit status " << run.status;
+    if (c.exit == Exit::Success) {
+        EXPECT_EQ(run.status, 0);
+    }
+    if (c.exit == Exit::Failure) {
+        EXPECT_EQ(run.status, 1);
+    }
+    for (const std::string& message : c.messages)
+        EXPECT_NE(console.find(message), std::string::npos) << message;
+
+    const bool toFile = c.args[1] != "/dev/full";
+    const fs::path destination = box.Work() / c.args[1];
+    if (run.status == 0) {
+        EXPECT_NE(run.out.find(program.closing), std::string::npos);
+        ASSERT_TRUE(toFile && fs::is_regular_file(destination)) << "success without a destination";
+        const std::string xml = ReadBytes(destination);
+        EXPECT_TRUE(WellFormed(destination)) << xml;
+        const std::string reference = ReferenceDestination(program);
+        EXPECT_EQ(LastLine(xml), LastLine(reference)) << "incomplete destination";
+        if (c.sameAsReference) {
+            EXPECT_EQ(xml, reference);
+        }
+        if (c.units >= 0) {
+            EXPECT_EQ(UnitsIn(xml), c.units) << "units lost or repeated";
+        }
+        if (!c.sameAsSource.empty()) {
+            EXPECT_EQ(xml, ConvertedDestination(program, c.sameAsSource));
+        }
+    } else {
+        EXPECT_EQ(run.out.find(std::string("\n") + program.closing + "\n"), std::string::npos)
+            << "a failed run reports success";
+        EXPECT_TRUE(NamesAFailure(console)) << "a failure without a message";
+    }
+
+    if (c.destinationKept) {
+        EXPECT_EQ(ReadBytes(destination), kOldDestination) << "the destination was touched";
+    }
+
+    if (!c.noSource && !c.sourceIsDirectory) ExpectSourceAfter(source, c.source, c.sourceAfter);
+}
+
+}  // namespace bad_input
