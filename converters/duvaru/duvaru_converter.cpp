@@ -19,20 +19,7 @@ std::string ExpedienteIdentifier(std::string_view line) {
     return TextAfterMarker(line, kExpedienteMarker, 6, kExpedienteIdLength);
 }
 
-// No stylesheet line in this converter's documents.
-std::string NoStylesheet(const MappingObject&) {
-    return {};
-}
-
-constexpr MappingEntryPoints<MappingObject> kEntryPoints{&MapHeader, &MapBodyGroup, &NoStylesheet};
-
-std::u16string SchemaLocation() {
-    std::u16string location(duvaru_settings::kNamespaceUri);
-    location += u" ";
-    location += duvaru_settings::kNamespaceUri;
-    location += u"ws/esquemas/duvaru.xsd";
-    return location;
-}
+constexpr MappingEntryPoints<MappingObject> kEntryPoints{&MapHeader, &MapBodyGroup, nullptr};
 
 ConverterDescription Describe() {
     const std::string stars(79, '*');
@@ -55,7 +42,8 @@ ConverterDescription Describe() {
                   .madeBeforeChecks = {}},
         .document = {.root = "duvaru",
                      .namespaceUri = std::u16string(duvaru_settings::kNamespaceUri),
-                     .schemaLocation = SchemaLocation(),
+                     .schemaLocation = SchemaLocation(duvaru_settings::kNamespaceUri,
+                                                      duvaru_settings::kSchemaHost, u"duvaru.xsd"),
                      .bodyList = "luden"},
         .stylesheetPlacement = StylesheetPlacement::AfterFirstLineWhenDeclaration,
         .mapsLoneHeaderLine = true,
@@ -67,13 +55,9 @@ ConverterDescription Describe() {
                  .groupSize = 100,
                  .copyGroupStartFromMarker = true,
                  .identifier = &ExpedienteIdentifier},
-        .newDocument = []() -> std::unique_ptr<quorix::text::trel::CTextDocument> {
-            return std::make_unique<DUVARU4::DUVARU4Document>();
-        },
-        .newTagging = []() -> std::unique_ptr<TaggingRule> { return duvaru::NewTagging(); },
-        .newMapping = []() -> std::unique_ptr<MappingRun> {
-            return std::make_unique<MappingOf<MappingObject>>(kEntryPoints);
-        },
+        .newDocument = &NewDocument<DUVARU4::DUVARU4Document>,
+        .newTagging = &duvaru::NewTagging,
+        .newMapping = &NewMapping<MappingObject, kEntryPoints>,
     };
 }
 

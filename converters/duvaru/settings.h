@@ -7,6 +7,7 @@
 namespace duvaru_settings {
 
 inline constexpr std::u16string_view kNamespaceUri = u"http://www.example.org/";
+inline constexpr std::u16string_view kSchemaHost = u"http://www.example.org";
 inline constexpr std::string_view kAuthorityLine = "Autoridad catastral de ejemplo";
 inline constexpr std::string_view kDepartmentLine = "Departamento de sistemas de ejemplo";
 

@@ -20,20 +20,7 @@ std::string ExpedienteIdentifier(std::string_view line) {
     return TextAfterMarker(line, kExpedienteMarker, 6, kExpedienteIdLength);
 }
 
-// No stylesheet line in this converter's documents.
-std::string NoStylesheet(const MappingObject&) {
-    return {};
-}
-
-constexpr MappingEntryPoints<MappingObject> kEntryPoints{&MapHeader, &MapBodyGroup, &NoStylesheet};
-
-std::u16string SchemaLocation() {
-    std::u16string location(finentrada_settings::kNamespaceUri);
-    location += u" ";
-    location += finentrada_settings::kSchemaHost;
-    location += u"/ws/esquemas/finentrada.xsd";
-    return location;
-}
+constexpr MappingEntryPoints<MappingObject> kEntryPoints{&MapHeader, &MapBodyGroup, nullptr};
 
 ConverterDescription Describe() {
     const std::string stars(79, '*');
@@ -57,7 +44,8 @@ ConverterDescription Describe() {
                   .madeBeforeChecks = {}},
         .document = {.root = "finentrada",
                      .namespaceUri = std::u16string(finentrada_settings::kNamespaceUri),
-                     .schemaLocation = SchemaLocation(),
+                     .schemaLocation = SchemaLocation(finentrada_settings::kNamespaceUri,
+                                                      finentrada_settings::kSchemaHost, u"finentrada.xsd"),
                      .bodyList = "luden"},
         .stylesheetPlacement = StylesheetPlacement::AfterFirstLineWhenDeclaration,
         .texts = {.progressUnits = " expedientes",
@@ -68,14 +56,10 @@ ConverterDescription Describe() {
                  .groupSize = 100,
                  .copyGroupStartFromMarker = true,
                  .identifier = &ExpedienteIdentifier},
-        .newDocument = []() -> std::unique_ptr<quorix::text::trel::CTextDocument> {
-            return std::make_unique<FINENTRADA4::FINENTRADA4Document>();
-        },
+        .newDocument = &NewDocument<FINENTRADA4::FINENTRADA4Document>,
         .newTagging = &finentrada::NewTagging,
         .newUnitLines = &finentrada::NewUnitLines,
-        .newMapping = []() -> std::unique_ptr<MappingRun> {
-            return std::make_unique<MappingOf<MappingObject>>(kEntryPoints);
-        },
+        .newMapping = &NewMapping<MappingObject, kEntryPoints>,
     };
 }
 

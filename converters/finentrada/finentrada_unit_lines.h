@@ -9,8 +9,8 @@
 #include <memory>
 #include <string_view>
 
-#include "converters/common/road/group_extraction.h"
 #include "converters/common/tagging/reparto_cut.h"
+#include "converters/common/tagging/unit_lines.h"
 #include "converters/finentrada/finentrada4_layouts.h"
 
 namespace finentrada {

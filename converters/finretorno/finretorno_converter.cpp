@@ -30,18 +30,10 @@ void BodyGroup(quorix::text::CTextNode* input, MappingObject& mo, platform::dom:
 
 // Every FIN return document carries the stylesheet line.
 std::string Stylesheet(const MappingObject&) {
-    return StylesheetLine(std::string(finretorno_settings::kStylesheetHost) + "/ws/esquemas/finretorno.xsl");
+    return PublishedStylesheetLine(finretorno_settings::kStylesheetHost, "finretorno.xsl");
 }
 
 constexpr MappingEntryPoints<MappingObject> kEntryPoints{&Header, &BodyGroup, &Stylesheet};
-
-std::u16string SchemaLocation() {
-    std::u16string location(finretorno_settings::kNamespaceUri);
-    location += u" ";
-    location += finretorno_settings::kSchemaHost;
-    location += u"/ws/esquemas/finretorno.xsd";
-    return location;
-}
 
 ConverterDescription Describe() {
     const std::string stars(79, '*');
@@ -63,7 +55,8 @@ ConverterDescription Describe() {
                   .madeBeforeChecks = {WorkFile::HeaderInput}},
         .document = {.root = "finretorno",
                      .namespaceUri = std::u16string(finretorno_settings::kNamespaceUri),
-                     .schemaLocation = SchemaLocation(),
+                     .schemaLocation = SchemaLocation(finretorno_settings::kNamespaceUri,
+                                                      finretorno_settings::kSchemaHost, u"finretorno.xsd"),
                      .bodyList = "ludsa"},
         .stylesheetPlacement = StylesheetPlacement::AfterFirstDeclarationLine,
         .texts = {.progressUnits = " expedientes",
@@ -74,16 +67,10 @@ ConverterDescription Describe() {
                  .groupSize = 100,
                  .copyGroupStartFromMarker = true,
                  .identifier = &ExpedienteIdentifier},
-        .newDocument = []() -> std::unique_ptr<quorix::text::trel::CTextDocument> {
-            return std::make_unique<FINRETORNO4::FINRETORNO4Document>();
-        },
-        .newTagging = []() -> std::unique_ptr<TaggingRule> { return finretorno::NewTagging(); },
-        .newUnitLines = []() -> std::unique_ptr<UnitLines> {
-            return std::make_unique<RepartoUnitLines>(finretorno::kUnitRule);
-        },
-        .newMapping = []() -> std::unique_ptr<MappingRun> {
-            return std::make_unique<MappingOf<MappingObject>>(kEntryPoints);
-        },
+        .newDocument = &NewDocument<FINRETORNO4::FINRETORNO4Document>,
+        .newTagging = &finretorno::NewTagging,
+        .newUnitLines = &NewRepartoUnitLines<finretorno::kUnitRule>,
+        .newMapping = &NewMapping<MappingObject, kEntryPoints>,
     };
 }
 

@@ -29,18 +29,10 @@ std::string FincaIdentifier(std::string_view line) {
 
 // Every FIN output document carries the stylesheet line.
 std::string Stylesheet(const MappingObject&) {
-    return StylesheetLine(std::string(finsalida_settings::kStylesheetHost) + "/ws/esquemas/finsalida.xsl");
+    return PublishedStylesheetLine(finsalida_settings::kStylesheetHost, "finsalida.xsl");
 }
 
 constexpr MappingEntryPoints<MappingObject> kEntryPoints{&MapHeader, &MapBodyGroup, &Stylesheet};
-
-std::u16string SchemaLocation() {
-    std::u16string location(finsalida_settings::kNamespaceUri);
-    location += u" ";
-    location += finsalida_settings::kSchemaHost;
-    location += u"/ws/esquemas/finsalida.xsd";
-    return location;
-}
 
 ConverterDescription Describe() {
     const std::string stars(79, '*');
@@ -62,7 +54,8 @@ ConverterDescription Describe() {
                   .madeBeforeChecks = {WorkFile::HeaderInput}},
         .document = {.root = "finsalida",
                      .namespaceUri = std::u16string(finsalida_settings::kNamespaceUri),
-                     .schemaLocation = SchemaLocation(),
+                     .schemaLocation = SchemaLocation(finsalida_settings::kNamespaceUri,
+                                                      finsalida_settings::kSchemaHost, u"finsalida.xsd"),
                      .bodyList = "ludsa"},
         .stylesheetPlacement = StylesheetPlacement::AfterFirstDeclarationLine,
         .texts = {.progressUnits = " fincas",
@@ -75,16 +68,10 @@ ConverterDescription Describe() {
                  .groupSize = 100,
                  .copyGroupStartFromMarker = true,
                  .identifier = &FincaIdentifier},
-        .newDocument = []() -> std::unique_ptr<quorix::text::trel::CTextDocument> {
-            return std::make_unique<FINSALIDA4::FINSALIDA4Document>();
-        },
-        .newTagging = []() -> std::unique_ptr<TaggingRule> { return finsalida::NewTagging(); },
-        .newUnitLines = []() -> std::unique_ptr<UnitLines> {
-            return std::make_unique<RepartoUnitLines>(kUnitRule);
-        },
-        .newMapping = []() -> std::unique_ptr<MappingRun> {
-            return std::make_unique<MappingOf<MappingObject>>(kEntryPoints);
-        },
+        .newDocument = &NewDocument<FINSALIDA4::FINSALIDA4Document>,
+        .newTagging = &finsalida::NewTagging,
+        .newUnitLines = &NewRepartoUnitLines<kUnitRule>,
+        .newMapping = &NewMapping<MappingObject, kEntryPoints>,
     };
 }
 

@@ -33,18 +33,10 @@ std::string PropertyIdentifier(std::string_view line) {
 // The stylesheet line only for the file type "CDOC".
 std::string StylesheetFor(const MappingObject& mo) {
     if (mo.fileTypeCode != "CDOC") return {};
-    return StylesheetLine(std::string(padron_settings::kStylesheetHost) + "/ws/esquemas/doc.xsl");
+    return PublishedStylesheetLine(padron_settings::kStylesheetHost, "doc.xsl");
 }
 
 constexpr MappingEntryPoints<MappingObject> kEntryPoints{&MapHeader, &MapBodyGroup, &StylesheetFor};
-
-std::u16string SchemaLocation() {
-    std::u16string location(padron_settings::kNamespaceUri);
-    location += u" ";
-    location += padron_settings::kSchemaHost;
-    location += u"/ws/esquemas/padron.xsd";
-    return location;
-}
 
 ConverterDescription Describe() {
     const std::string stars(79, '*');
@@ -66,7 +58,8 @@ ConverterDescription Describe() {
                   .madeBeforeChecks = {WorkFile::Body, WorkFile::HeaderInput}},
         .document = {.root = "padron",
                      .namespaceUri = std::u16string(padron_settings::kNamespaceUri),
-                     .schemaLocation = SchemaLocation(),
+                     .schemaLocation = SchemaLocation(padron_settings::kNamespaceUri,
+                                                      padron_settings::kSchemaHost, u"padron.xsd"),
                      .bodyList = "ludsa"},
         .stylesheetPlacement = StylesheetPlacement::AfterFirstLineWhenDeclaration,
         .texts = {.progressUnits = " inmuebles",
@@ -76,13 +69,9 @@ ConverterDescription Describe() {
                  .recordName = "BIEN INMUEBLE",
                  .groupSize = 100,
                  .identifier = &PropertyIdentifier},
-        .newDocument = []() -> std::unique_ptr<quorix::text::trel::CTextDocument> {
-            return std::make_unique<PADRON4::PADRON4Document>();
-        },
+        .newDocument = &NewDocument<PADRON4::PADRON4Document>,
         .newTagging = []() -> std::unique_ptr<TaggingRule> { return std::make_unique<PropertyTagging>(); },
-        .newMapping = []() -> std::unique_ptr<MappingRun> {
-            return std::make_unique<MappingOf<MappingObject>>(kEntryPoints);
-        },
+        .newMapping = &NewMapping<MappingObject, kEntryPoints>,
     };
 }
 

@@ -8,3 +8,24 @@ std::string TextAfterMarker(std::string_view line, std::string_view marker, std:
     if (start >= line.size()) return {};
     return std::string(line.substr(start, length));
 }
+
+namespace {
+constexpr std::u16string_view kPublishedFolder = u"/ws/esquemas/";
+}
+
+std::u16string SchemaLocation(std::u16string_view namespaceUri, std::u16string_view schemaHost,
+                              std::u16string_view schemaFile) {
+    std::u16string location(namespaceUri);
+    location += u" ";
+    location += schemaHost;
+    location += kPublishedFolder;
+    location += schemaFile;
+    return location;
+}
+
+std::string PublishedStylesheetLine(std::string_view stylesheetHost, std::string_view stylesheetFile) {
+    std::string href(stylesheetHost);
+    href += "/ws/esquemas/";
+    href += stylesheetFile;
+    return StylesheetLine(href);
+}

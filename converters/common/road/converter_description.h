@@ -49,6 +49,21 @@ struct UnitRule {
 std::string TextAfterMarker(std::string_view line, std::string_view marker, std::size_t at,
                             std::size_t length);
 
+// What every converter's description builds alike.
+
+// "<namespace> <host>/ws/esquemas/<file>": where the documents' schema is published.
+std::u16string SchemaLocation(std::u16string_view namespaceUri, std::u16string_view schemaHost,
+                              std::u16string_view schemaFile);
+
+// "<host>/ws/esquemas/<file>" as the stylesheet line of a document (line_join.h).
+std::string PublishedStylesheetLine(std::string_view stylesheetHost, std::string_view stylesheetFile);
+
+// The `newDocument` of a converter whose input syntax is Document.
+template <class Document>
+std::unique_ptr<quorix::text::trel::CTextDocument> NewDocument() {
+    return std::make_unique<Document>();
+}
+
 struct ConverterDescription {
     ConsoleTexts console;
     WorkFileNames files;

@@ -57,3 +57,9 @@ class MappingOf final : public MappingRun {
     const MappingEntryPoints<Object>& entry_;
     Object object_;
 };
+
+// The `newMapping` of a converter: a fresh mapping object on its entry points.
+template <class Object, const MappingEntryPoints<Object>& entry>
+std::unique_ptr<MappingRun> NewMapping() {
+    return std::make_unique<MappingOf<Object>>(entry);
+}

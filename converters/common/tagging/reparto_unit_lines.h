@@ -6,6 +6,7 @@
 // whole. A line that holds the closing marker besides the REPARTO marker (the CULTIVO record that opens
 // and closes an empty REPARTO part) is no REPARTO line. Every other line is copied whole.
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -32,3 +33,9 @@ class RepartoUnitLines final : public UnitLines {
     bool partnerNext_ = false;
     std::string key_;  // the key of the segment's last REPARTO line; empty at a segment's start
 };
+
+// The `newUnitLines` of a converter whose units' lines follow `rule`.
+template <const RepartoUnitRule& rule>
+std::unique_ptr<UnitLines> NewRepartoUnitLines() {
+    return std::make_unique<RepartoUnitLines>(rule);
+}

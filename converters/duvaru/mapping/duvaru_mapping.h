@@ -1,14 +1,5 @@
+#pragma once
 // Entry points of the DUVARU mapping: the header element `cab` and the body list `luden` of one group
 // of expedientes, built under the document root.
-#pragma once
 
-namespace quorix::text {
-class CTextNode;
-}
-namespace platform::dom {
-class Node;
-}
-class MappingObject;
-
-void MapHeader(quorix::text::CTextNode* input, MappingObject& mo, platform::dom::Node* root);
-void MapBodyGroup(quorix::text::CTextNode* input, MappingObject& mo, platform::dom::Node* root);
+#include "converters/common/road/mapping_entry.h"

@@ -2,13 +2,4 @@
 // Entry points of the FIN input mapping: the header element `cab` and the body list `luden` of one group
 // of expedientes, each built under the document root.
 
-namespace quorix::text {
-class CTextNode;
-}
-namespace platform::dom {
-class Node;
-}
-class MappingObject;
-
-void MapHeader(quorix::text::CTextNode* input, MappingObject& mo, platform::dom::Node* root);
-void MapBodyGroup(quorix::text::CTextNode* input, MappingObject& mo, platform::dom::Node* root);
+#include "converters/common/road/mapping_entry.h"
