@@ -95,8 +95,9 @@ void Document::SaveBytes(const std::string& path, std::string_view bytes) {
     file.Close();
 }
 
-std::string Document::SaveToString(const SaveLayout& layout) const {
+std::string Document::SaveToString(const SaveLayout& layout, std::size_t expectedBytes) const {
     StringSink sink;
+    sink.text.reserve(expectedBytes);
     WriteDocument(*this, sink, layout);
     return std::move(sink.text);
 }

@@ -75,9 +75,10 @@ void SaveXmlDocument(const platform::dom::Document* document, const NullableStri
     Save(document, fileName, encoding, &savedBytes);
 }
 
-std::string SaveXmlDocumentToBytes(const platform::dom::Document* document, std::u16string_view encoding) {
+std::string SaveXmlDocumentToBytes(const platform::dom::Document* document, std::u16string_view encoding,
+                                   std::size_t expectedBytes) {
     if (document == nullptr) throw ComError(E_POINTER);
-    return document->SaveToString(SavedLayout(Declaration(encoding)));
+    return document->SaveToString(SavedLayout(Declaration(encoding)), expectedBytes);
 }
 
 void SaveXmlBytes(const NullableString& fileName, std::string_view bytes) {

@@ -43,7 +43,8 @@ void SaveXmlDocument(const platform::dom::Document* document, const NullableStri
 void SaveXmlDocument(const platform::dom::Document* document, const NullableString& fileName,
                      std::u16string_view encoding, std::string& savedBytes);
 // The bytes SaveXmlDocument writes, without a file; a failure raises the layer's ComError.
-std::string SaveXmlDocumentToBytes(const platform::dom::Document* document, std::u16string_view encoding);
+std::string SaveXmlDocumentToBytes(const platform::dom::Document* document, std::u16string_view encoding,
+                                   std::size_t expectedBytes = 0);
 // Writes bytes that SaveXmlDocumentToBytes gave as the file SaveXmlDocument writes, failing as it fails.
 void SaveXmlBytes(const NullableString& fileName, std::string_view bytes);
 inline void SaveXmlDocument(const XmlDocument& document, const NullableString& fileName,

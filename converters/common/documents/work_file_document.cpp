@@ -113,8 +113,8 @@ void SaveWorkDocument(const DocumentFrame& frame, const std::string& path) {
                             u"UTF-8");
 }
 
-std::string SaveWorkDocumentToBytes(const DocumentFrame& frame) {
-    return quorix::SaveXmlDocumentToBytes(frame.document.get(), u"UTF-8");
+std::string SaveWorkDocumentToBytes(const DocumentFrame& frame, std::size_t expectedBytes) {
+    return quorix::SaveXmlDocumentToBytes(frame.document.get(), u"UTF-8", expectedBytes);
 }
 
 void SaveWorkBytes(const std::string& path, std::string_view bytes) {

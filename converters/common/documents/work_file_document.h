@@ -46,5 +46,6 @@ void SaveWorkDocument(const DocumentFrame& frame, const std::string& path, std::
 void SaveWorkDocument(const DocumentFrame& frame, const std::string& path);
 // The bytes SaveWorkDocument writes, without a file, and the file written from them as SaveWorkDocument
 // writes it, failing as it fails.
-std::string SaveWorkDocumentToBytes(const DocumentFrame& frame);
+// `expectedBytes`: room made before the writing.
+std::string SaveWorkDocumentToBytes(const DocumentFrame& frame, std::size_t expectedBytes = 0);
 void SaveWorkBytes(const std::string& path, std::string_view bytes);

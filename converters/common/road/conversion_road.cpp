@@ -217,6 +217,10 @@ class GroupJoinStage {
 struct ThreadMapping {
     std::unique_ptr<MappingRun> mapping;
     quorix::text::TextNodeRegistry registry;
+    // The last chunk's text and saved sizes: the saved bytes of the next are about as many per text
+    // byte, and get that room first rather than grow into it.
+    size_t lastText = 0;
+    size_t lastSaved = 0;
 };
 
 void MapChunk(Chunk& chunk, const ConverterDescription& converter, ThreadMapping& thread) {
@@ -230,7 +234,13 @@ void MapChunk(Chunk& chunk, const ConverterDescription& converter, ThreadMapping
     if (!text.empty()) document->Parse(text);
     DocumentFrame frame = CreateDocumentFrame(converter.document);
     thread.mapping->MapBodyGroup(&document->generator, frame.root);
-    chunk.saved = SaveWorkDocumentToBytes(frame);
+    const double perTextByte =
+        thread.lastText == 0 ? 0
+                             : static_cast<double>(thread.lastSaved) / static_cast<double>(thread.lastText);
+    const auto expected = static_cast<size_t>(perTextByte * static_cast<double>(chunk.text.size()));
+    chunk.saved = SaveWorkDocumentToBytes(frame, expected + expected / 16);
+    thread.lastText = chunk.text.size();
+    thread.lastSaved = chunk.saved.size();
 }
 
 // The groups from where `at` stands through one pipeline, until the body ends or a group fails before
@@ -257,6 +267,7 @@ bool ConvertGroupsInPipeline(Road& road, RoadPosition& at) {
     GroupExtraction::Place groupBefore;
     int64_t consumedBefore = 0;
     int64_t groupUnits = 0;
+    size_t lastText = 0;  // the chunk before's text: the next one gets about as much room first
     // Set by the join stage: the reading stops, and what is still on its way is dropped.
     std::atomic<bool> stopped{false};
     std::shared_ptr<const Chunk> failedGroup;  // the first chunk of the group that failed
@@ -282,6 +293,7 @@ bool ConvertGroupsInPipeline(Road& road, RoadPosition& at) {
         chunk->first = !continuing;
         chunk->groupBefore = groupBefore;
         chunk->consumedBefore = consumedBefore;
+        chunk->text.reserve(lastText + lastText / 16);
         try {
             chunk->extracted = road.extraction.ExtractGroup(
                 [&](std::string_view piece) { chunk->text.append(piece); }, road.source.lines,
@@ -294,6 +306,7 @@ bool ConvertGroupsInPipeline(Road& road, RoadPosition& at) {
             continuing = more = false;
             return chunk;
         }
+        lastText = chunk->text.size();
         groupUnits += chunk->extracted.units;
         chunk->groupUnits = groupUnits;
         continuing = chunk->extracted.cut;
