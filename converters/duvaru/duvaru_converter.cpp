@@ -22,14 +22,12 @@ std::string ExpedienteIdentifier(std::string_view line) {
 constexpr MappingEntryPoints<MappingObject> kEntryPoints{&MapHeader, &MapBodyGroup, nullptr};
 
 ConverterDescription Describe() {
-    const std::string stars(79, '*');
     return {
         .console = {.greeting = {},
                     .startsApplication = true,
-                    .banner = {"", stars,
-                               "Aplicacion de tranformacion a xml del formato duvaru en texto plano",
-                               std::string(duvaru_settings::kAuthorityLine),
-                               std::string(duvaru_settings::kDepartmentLine), "Ver: 01-07-2008", stars},
+                    .banner = StarredBanner(
+                        true, "Aplicacion de tranformacion a xml del formato duvaru en texto plano",
+                        duvaru_settings::kAuthorityLine, duvaru_settings::kDepartmentLine, "Ver: 01-07-2008"),
                     .usage = {"ERROR: numero de argumentos incorrecto",
                               "Uso:", "Mapping <fichero_origen> <fichero_destino>"},
                     .closing = u"Finalizado OK"},
@@ -40,11 +38,8 @@ ConverterDescription Describe() {
                   .groupXml = "temp_inmuebles_duvaru.xml",
                   .unitInput = "temp_expdte_err",
                   .madeBeforeChecks = {}},
-        .document = {.root = "duvaru",
-                     .namespaceUri = std::u16string(duvaru_settings::kNamespaceUri),
-                     .schemaLocation = SchemaLocation(duvaru_settings::kNamespaceUri,
-                                                      duvaru_settings::kSchemaHost, u"duvaru.xsd"),
-                     .bodyList = "luden"},
+        .document = PublishedDocument("duvaru", duvaru_settings::kNamespaceUri, duvaru_settings::kSchemaHost,
+                                      "luden"),
         .stylesheetPlacement = StylesheetPlacement::AfterFirstLineWhenDeclaration,
         .mapsLoneHeaderLine = true,
         .texts = {.progressUnits = " expedientes",

@@ -23,14 +23,13 @@ std::string ExpedienteIdentifier(std::string_view line) {
 constexpr MappingEntryPoints<MappingObject> kEntryPoints{&MapHeader, &MapBodyGroup, nullptr};
 
 ConverterDescription Describe() {
-    const std::string stars(79, '*');
     return {
         .console = {.greeting = {},
                     .startsApplication = true,
-                    .banner = {"", stars,
-                               "Aplicacion de tranformacion a xml del formato fin de entrada en texto plano",
-                               std::string(finentrada_settings::kAuthorityLine),
-                               std::string(finentrada_settings::kDepartmentLine), "Ver: 06-11-2008", stars},
+                    .banner = StarredBanner(
+                        true, "Aplicacion de tranformacion a xml del formato fin de entrada en texto plano",
+                        finentrada_settings::kAuthorityLine, finentrada_settings::kDepartmentLine,
+                        "Ver: 06-11-2008"),
                     .usage = {"ERROR: numero de argumentos incorrecto",
                               "Uso:", "Mapping <fichero_origen> <fichero_destino>"},
                     .closing = u"Finalizado OK"},
@@ -42,11 +41,8 @@ ConverterDescription Describe() {
                   .groupXml = "temp_expdtes_fine.xml",
                   .unitInput = "temp_expdte_err",
                   .madeBeforeChecks = {}},
-        .document = {.root = "finentrada",
-                     .namespaceUri = std::u16string(finentrada_settings::kNamespaceUri),
-                     .schemaLocation = SchemaLocation(finentrada_settings::kNamespaceUri,
-                                                      finentrada_settings::kSchemaHost, u"finentrada.xsd"),
-                     .bodyList = "luden"},
+        .document = PublishedDocument("finentrada", finentrada_settings::kNamespaceUri,
+                                      finentrada_settings::kSchemaHost, "luden"),
         .stylesheetPlacement = StylesheetPlacement::AfterFirstLineWhenDeclaration,
         .texts = {.progressUnits = " expedientes",
                   .lastGroup = "Transformado el ultimo grupo de expdtes.",

@@ -36,14 +36,13 @@ std::string Stylesheet(const MappingObject&) {
 constexpr MappingEntryPoints<MappingObject> kEntryPoints{&Header, &BodyGroup, &Stylesheet};
 
 ConverterDescription Describe() {
-    const std::string stars(79, '*');
     return {
         .console = {.greeting = u"Mapping Application",
                     .startsApplication = false,
-                    .banner = {stars,
-                               "Aplicacion de tranformacion a xml del formato fin de retorno en texto plano",
-                               std::string(finretorno_settings::kAuthorityLine),
-                               std::string(finretorno_settings::kDepartmentLine), "Ver: 14-11-2007", stars},
+                    .banner = StarredBanner(
+                        false, "Aplicacion de tranformacion a xml del formato fin de retorno en texto plano",
+                        finretorno_settings::kAuthorityLine, finretorno_settings::kDepartmentLine,
+                        "Ver: 14-11-2007"),
                     .usage = {"numero de argumentos erroneo", "Uso:", "Mapping origen destino"},
                     .closing = u"OK"},
         .files = {.headerInput = "temp_cabecera_finretornop",
@@ -53,11 +52,8 @@ ConverterDescription Describe() {
                   .groupXml = "temp_inmuebles_finretorno.xml",
                   .unitInput = "temp_expdte_err",
                   .madeBeforeChecks = {WorkFile::HeaderInput}},
-        .document = {.root = "finretorno",
-                     .namespaceUri = std::u16string(finretorno_settings::kNamespaceUri),
-                     .schemaLocation = SchemaLocation(finretorno_settings::kNamespaceUri,
-                                                      finretorno_settings::kSchemaHost, u"finretorno.xsd"),
-                     .bodyList = "ludsa"},
+        .document = PublishedDocument("finretorno", finretorno_settings::kNamespaceUri,
+                                      finretorno_settings::kSchemaHost, "ludsa"),
         .stylesheetPlacement = StylesheetPlacement::AfterFirstDeclarationLine,
         .texts = {.progressUnits = " expedientes",
                   .lastGroup = "Transformado el ultimo grupo de expedientes",

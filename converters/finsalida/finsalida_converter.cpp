@@ -35,14 +35,13 @@ std::string Stylesheet(const MappingObject&) {
 constexpr MappingEntryPoints<MappingObject> kEntryPoints{&MapHeader, &MapBodyGroup, &Stylesheet};
 
 ConverterDescription Describe() {
-    const std::string stars(79, '*');
     return {
         .console = {.greeting = u"Mapping Application",
                     .startsApplication = true,
-                    .banner = {"", stars,
-                               "Aplicacion de tranformacion a xml del formato fin de salida en texto plano",
-                               std::string(finsalida_settings::kAuthorityLine),
-                               std::string(finsalida_settings::kDepartmentLine), "Ver: 16-11-2007", stars},
+                    .banner = StarredBanner(
+                        true, "Aplicacion de tranformacion a xml del formato fin de salida en texto plano",
+                        finsalida_settings::kAuthorityLine, finsalida_settings::kDepartmentLine,
+                        "Ver: 16-11-2007"),
                     .usage = {"numero de argumentos erroneo", "Uso:", "Mapping origen destino"},
                     .closing = u"Finalizado OK"},
         .files = {.headerInput = "temp_cab_finsalidap",
@@ -52,11 +51,8 @@ ConverterDescription Describe() {
                   .groupXml = "temp_inmuebles_finsalida.xml",
                   .unitInput = "temp_finca_err",
                   .madeBeforeChecks = {WorkFile::HeaderInput}},
-        .document = {.root = "finsalida",
-                     .namespaceUri = std::u16string(finsalida_settings::kNamespaceUri),
-                     .schemaLocation = SchemaLocation(finsalida_settings::kNamespaceUri,
-                                                      finsalida_settings::kSchemaHost, u"finsalida.xsd"),
-                     .bodyList = "ludsa"},
+        .document = PublishedDocument("finsalida", finsalida_settings::kNamespaceUri,
+                                      finsalida_settings::kSchemaHost, "ludsa"),
         .stylesheetPlacement = StylesheetPlacement::AfterFirstDeclarationLine,
         .texts = {.progressUnits = " fincas",
                   .lastGroup = "Transformado el ultimo grupo de fincas",

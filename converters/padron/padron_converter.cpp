@@ -39,14 +39,12 @@ std::string StylesheetFor(const MappingObject& mo) {
 constexpr MappingEntryPoints<MappingObject> kEntryPoints{&MapHeader, &MapBodyGroup, &StylesheetFor};
 
 ConverterDescription Describe() {
-    const std::string stars(79, '*');
     return {
         .console = {.greeting = u"Mapping Application",
                     .startsApplication = true,
-                    .banner = {"", stars,
-                               "Aplicacion de tranformacion a xml del formato padron en texto plano",
-                               std::string(padron_settings::kAuthorityLine),
-                               std::string(padron_settings::kDepartmentLine), "Ver: 18-03-2009", stars},
+                    .banner = StarredBanner(
+                        true, "Aplicacion de tranformacion a xml del formato padron en texto plano",
+                        padron_settings::kAuthorityLine, padron_settings::kDepartmentLine, "Ver: 18-03-2009"),
                     .usage = {"numero de argumentos erroneo", "Uso:", "Mapping origen destino"},
                     .closing = u"Finalizado OK"},
         .files = {.headerInput = "temp_cab_padronp",
@@ -56,11 +54,8 @@ ConverterDescription Describe() {
                   .groupXml = "temp_inmuebles_padron.xml",
                   .unitInput = "temp_inmueble_err",
                   .madeBeforeChecks = {WorkFile::Body, WorkFile::HeaderInput}},
-        .document = {.root = "padron",
-                     .namespaceUri = std::u16string(padron_settings::kNamespaceUri),
-                     .schemaLocation = SchemaLocation(padron_settings::kNamespaceUri,
-                                                      padron_settings::kSchemaHost, u"padron.xsd"),
-                     .bodyList = "ludsa"},
+        .document = PublishedDocument("padron", padron_settings::kNamespaceUri, padron_settings::kSchemaHost,
+                                      "ludsa"),
         .stylesheetPlacement = StylesheetPlacement::AfterFirstLineWhenDeclaration,
         .texts = {.progressUnits = " inmuebles",
                   .lastGroup = "Transformado el ultimo grupo de inmuebles",

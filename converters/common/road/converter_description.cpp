@@ -10,22 +10,37 @@ std::string TextAfterMarker(std::string_view line, std::string_view marker, std:
 }
 
 namespace {
-constexpr std::u16string_view kPublishedFolder = u"/ws/esquemas/";
+constexpr std::string_view kPublishedFolder = "/ws/esquemas/";
 }
 
-std::u16string SchemaLocation(std::u16string_view namespaceUri, std::u16string_view schemaHost,
-                              std::u16string_view schemaFile) {
+std::vector<std::string> StarredBanner(bool blankFirst, std::string_view title, std::string_view authority,
+                                       std::string_view department, std::string_view version) {
+    const std::string stars(79, '*');
+    std::vector<std::string> lines;
+    if (blankFirst) lines.emplace_back();
+    for (const std::string_view line :
+         {std::string_view(stars), title, authority, department, version, std::string_view(stars)})
+        lines.emplace_back(line);
+    return lines;
+}
+
+DocumentNames PublishedDocument(std::string_view root, std::u16string_view namespaceUri,
+                                std::u16string_view schemaHost, std::string_view bodyList) {
     std::u16string location(namespaceUri);
     location += u" ";
     location += schemaHost;
-    location += kPublishedFolder;
-    location += schemaFile;
-    return location;
+    for (const char c : kPublishedFolder) location += static_cast<char16_t>(c);
+    for (const char c : root) location += static_cast<char16_t>(c);  // ASCII
+    location += u".xsd";
+    return {.root = std::string(root),
+            .namespaceUri = std::u16string(namespaceUri),
+            .schemaLocation = std::move(location),
+            .bodyList = std::string(bodyList)};
 }
 
 std::string PublishedStylesheetLine(std::string_view stylesheetHost, std::string_view stylesheetFile) {
     std::string href(stylesheetHost);
-    href += "/ws/esquemas/";
+    href += kPublishedFolder;
     href += stylesheetFile;
     return StylesheetLine(href);
 }

@@ -51,9 +51,15 @@ std::string TextAfterMarker(std::string_view line, std::string_view marker, std:
 
 // What every converter's description builds alike.
 
-// "<namespace> <host>/ws/esquemas/<file>": where the documents' schema is published.
-std::u16string SchemaLocation(std::u16string_view namespaceUri, std::u16string_view schemaHost,
-                              std::u16string_view schemaFile);
+// The banner printed once COM is started: an empty line where `blankFirst`, then the title, the
+// authority's and the department's lines and the version between two lines of 79 stars.
+std::vector<std::string> StarredBanner(bool blankFirst, std::string_view title, std::string_view authority,
+                                       std::string_view department, std::string_view version);
+
+// The names of a document whose schema "<root>.xsd" is published on `schemaHost` (schemaLocation
+// "<namespace> <host>/ws/esquemas/<root>.xsd").
+DocumentNames PublishedDocument(std::string_view root, std::u16string_view namespaceUri,
+                                std::u16string_view schemaHost, std::string_view bodyList);
 
 // "<host>/ws/esquemas/<file>" as the stylesheet line of a document (line_join.h).
 std::string PublishedStylesheetLine(std::string_view stylesheetHost, std::string_view stylesheetFile);
