@@ -1,18 +1,12 @@
 #include "converters/finentrada/finentrada4_syntax.h"
 
-#include "converters/common/syntax/record_command.h"
-#include "converters/common/syntax/root_command.h"
+#include "converters/common/syntax/syntax_commands.h"
 #include "converters/finentrada/finentrada4_layouts.h"
-#include "runtime/text/splitters.h"
 
 namespace FINENTRADA4 {
 namespace {
 
-using quorix::layout::RecordCommand;
-using trel::CSplitAtDelimiter;
-using trel::CSplitLines;
-using trel::CTrelCommandSplitMultiple;
-using trel::CTrelCommandSplitSingle;
+using namespace syntax_commands;
 
 // Every command has a splitter object of its own; the members stand in the order of the tree.
 struct Tree {

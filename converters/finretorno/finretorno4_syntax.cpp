@@ -1,18 +1,12 @@
 #include "converters/finretorno/finretorno4_syntax.h"
 
-#include "converters/common/syntax/record_command.h"
-#include "converters/common/syntax/root_command.h"
+#include "converters/common/syntax/syntax_commands.h"
 #include "converters/finretorno/finretorno4_layouts.h"
-#include "runtime/text/splitters.h"
 
 namespace FINRETORNO4 {
 namespace {
 
-using quorix::layout::RecordCommand;
-using trel::CSplitAtDelimiter;
-using trel::CSplitLines;
-using trel::CTrelCommandSplitMultiple;
-using trel::CTrelCommandSplitSingle;
+using namespace syntax_commands;
 
 // Every command has a splitter object of its own. Column mode is off throughout; the column width is
 // 1 where a first line is cut off, -1 where the last line is, 0 at a delimiter.

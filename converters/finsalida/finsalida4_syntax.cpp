@@ -1,18 +1,12 @@
 #include "converters/finsalida/finsalida4_syntax.h"
 
-#include "converters/common/syntax/record_command.h"
-#include "converters/common/syntax/root_command.h"
+#include "converters/common/syntax/syntax_commands.h"
 #include "converters/finsalida/finsalida4_layouts.h"
-#include "runtime/text/splitters.h"
 
 namespace FINSALIDA4 {
 namespace {
 
-using quorix::layout::RecordCommand;
-using trel::CSplitAtDelimiter;
-using trel::CSplitLines;
-using trel::CTrelCommandSplitMultiple;
-using trel::CTrelCommandSplitSingle;
+using namespace syntax_commands;
 
 // Every command has a splitter object of its own. A single split gives its part to `second` and its
 // rest to `sub`; a repeated split gives every piece to `sub`.
