@@ -20,6 +20,10 @@
 
 namespace duvaru::testing {
 
+using quorix::mapping::testing::Blanks;
+using quorix::mapping::testing::Join;
+using quorix::mapping::testing::Narrow;
+
 using Values = std::initializer_list<std::pair<std::u16string_view, std::u16string_view>>;
 
 // A record line of 1000 blanks with its type in `tr` and the named fields written in their columns.
@@ -54,19 +58,9 @@ inline std::u16string Initial(Values values = {}) {
     return Record(DUVARU4::kSituacionesIniciales, u"49", values);
 }
 
-// Lines joined with CR LF, each ending with one.
-inline std::u16string Join(const std::vector<std::u16string>& lines) {
-    std::u16string text;
-    for (const std::u16string& line : lines) text.append(line).append(u"\r\n");
-    return text;
-}
-
 // A group work file: a header line, the tagged lines (markers already in front), a trailer line.
 inline std::u16string GroupFile(const std::vector<std::u16string>& tagged) {
-    std::vector<std::u16string> lines{Cabecera()};
-    lines.insert(lines.end(), tagged.begin(), tagged.end());
-    lines.push_back(Cola());
-    return Join(lines);
+    return quorix::mapping::testing::GroupFile(Cabecera(), tagged, Cola());
 }
 
 // The root the driver gives every document: `duvaru` in the authority's namespace, with the
@@ -98,17 +92,6 @@ std::u16string MapToText(const std::u16string& text, MappingObject& mo, Map map)
     std::u16string out;
     quorix::mapping::testing::Render(frame.root, out);
     return out;
-}
-
-inline std::string Narrow(std::u16string_view text) {
-    std::string narrow;
-    for (char16_t c : text) narrow.push_back(c < 0x80 ? static_cast<char>(c) : '?');
-    return narrow;
-}
-
-// `count` blanks.
-inline std::u16string Blanks(size_t count) {
-    return std::u16string(count, u' ');
 }
 
 }  // namespace duvaru::testing

@@ -19,6 +19,9 @@
 
 namespace finentrada::testing {
 
+using quorix::mapping::testing::Join;
+using quorix::mapping::testing::Narrow;
+
 using Values = std::initializer_list<std::pair<std::u16string_view, std::u16string_view>>;
 
 // A record line of the layout (1000 columns unless said) with its type in `tr` and the values written in.
@@ -27,12 +30,6 @@ inline std::u16string Record(const quorix::layout::RecordLayout& layout, std::u1
     std::u16string line = quorix::layout::RecordText(layout, values, length);
     line.replace(0, type.size(), type);
     return line;
-}
-
-inline std::u16string Join(const std::vector<std::u16string>& lines) {
-    std::u16string text;
-    for (const std::u16string& line : lines) text.append(line).append(u"\r\n");
-    return text;
 }
 
 inline std::u16string Header(Values values = {}) {
@@ -44,10 +41,7 @@ inline std::u16string Trailer(Values values = {}) {
 
 // A group work file: the header line, the tagged body lines, the trailer line.
 inline std::u16string GroupFile(const std::vector<std::u16string>& body) {
-    std::vector<std::u16string> lines{Header()};
-    lines.insert(lines.end(), body.begin(), body.end());
-    lines.push_back(Trailer());
-    return Join(lines);
+    return quorix::mapping::testing::GroupFile(Header(), body, Trailer());
 }
 
 // Parses `text` as one work file and runs `map` under the root of a new document.
@@ -97,12 +91,6 @@ inline Outcome MapOutcome(const std::u16string& text,
     }
     outcome.output = output.Text();
     return outcome;
-}
-
-inline std::string Narrow(std::u16string_view text) {
-    std::string narrow;
-    for (char16_t c : text) narrow.push_back(c < 0x80 ? static_cast<char>(c) : '?');
-    return narrow;
 }
 
 // The part of `xml` from the first `<name>` (or `<name/>`) to its end, "" when there is none.

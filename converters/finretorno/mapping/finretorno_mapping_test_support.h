@@ -20,6 +20,8 @@
 
 namespace finretorno::testing {
 
+using quorix::mapping::testing::Join;
+
 using Values = std::initializer_list<std::pair<std::u16string_view, std::u16string_view>>;
 
 // A record line of `length` blanks with the named fields written in; `tr` is the record's type.
@@ -42,17 +44,9 @@ inline std::u16string Finca(Values values = {}) {
     return u"@11#" + Rec(FINRETORNO4::kFinca, u"11", values);
 }
 
-inline std::u16string Join(const std::vector<std::u16string>& lines) {
-    std::u16string text;
-    for (const std::u16string& line : lines) text.append(line).append(u"\r\n");
-    return text;
-}
 // A group work file: the header line, the tagged body lines, the trailer line.
 inline std::u16string GroupFile(const std::vector<std::u16string>& body) {
-    std::vector<std::u16string> lines = {Cabecera()};
-    lines.insert(lines.end(), body.begin(), body.end());
-    lines.push_back(Cola());
-    return Join(lines);
+    return quorix::mapping::testing::GroupFile(Cabecera(), body, Cola());
 }
 
 // A new finretorno document with its root element in the authority's namespace and the root's

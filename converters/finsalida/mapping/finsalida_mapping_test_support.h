@@ -21,18 +21,16 @@
 
 namespace finsalida::testing {
 
+using quorix::mapping::testing::Blanks;
+using quorix::mapping::testing::Join;
+using quorix::mapping::testing::Narrow;
+
 using Fields = std::initializer_list<std::pair<std::u16string_view, std::u16string_view>>;
 
 // A record line of `length` blanks (1000 in the exchange files) with the named fields written in;
 // the record type goes into "tr" unless the fields give it.
 inline std::u16string Line(const quorix::layout::RecordLayout& layout, Fields fields, size_t length = 1000) {
     return quorix::layout::RecordText(layout, fields, length);
-}
-
-inline std::u16string Join(const std::vector<std::u16string>& lines) {
-    std::u16string text;
-    for (const std::u16string& line : lines) text.append(line).append(u"\r\n");
-    return text;
 }
 
 // The root element `finsalida` of a new document, in the authority's namespace.
@@ -80,16 +78,6 @@ inline std::u16string Element(const std::u16string& text, std::u16string_view na
     // Elements of one name do not nest in these documents, except where a test says so.
     const size_t end = text.find(close, start);
     return end == std::u16string::npos ? u"" : text.substr(start, end + close.size() - start);
-}
-
-inline std::string Narrow(std::u16string_view text) {
-    std::string narrow;
-    for (char16_t c : text) narrow.push_back(c < 0x80 ? static_cast<char>(c) : '?');
-    return narrow;
-}
-
-inline std::u16string Blanks(size_t count) {
-    return std::u16string(count, u' ');
 }
 
 }  // namespace finsalida::testing

@@ -15,6 +15,8 @@
 
 namespace padron::testing {
 
+using quorix::mapping::testing::Join;
+
 // A value at its 1-based start column.
 struct Placed {
     int32_t column;
@@ -29,12 +31,6 @@ inline std::u16string Line(std::u16string_view type, std::initializer_list<Place
     for (const Placed& v : values) line.replace(static_cast<size_t>(v.column - 1), v.text.size(), v.text);
     line.resize(length);
     return line;
-}
-
-inline std::u16string Join(const std::vector<std::u16string>& lines) {
-    std::u16string text;
-    for (const std::u16string& line : lines) text.append(line).append(u"\r\n");
-    return text;
 }
 
 // Parses `text` as one work file and runs `map` under the root of a new document.

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "converters/common/mapping/core/mapping_state.h"
 #include "converters/common/mapping/core/mapping_steps.h"
@@ -174,6 +175,33 @@ inline std::u16string RunToText(const Step& step, text::CTextNode* input, Mappin
     TestOutput output;
     RunStep(step, input, state, output.Root());
     return output.Text();
+}
+
+// A converter's work-file texts: lines joined with CR LF, each ending with one.
+inline std::u16string Join(const std::vector<std::u16string>& lines) {
+    std::u16string text;
+    for (const std::u16string& line : lines) text.append(line).append(u"\r\n");
+    return text;
+}
+
+// A group work file: the header line, the tagged body lines, the trailer line.
+inline std::u16string GroupFile(const std::u16string& header, const std::vector<std::u16string>& body,
+                                const std::u16string& trailer) {
+    std::vector<std::u16string> lines{header};
+    lines.insert(lines.end(), body.begin(), body.end());
+    lines.push_back(trailer);
+    return Join(lines);
+}
+
+// A text for a test's message, every character beyond ASCII as '?'.
+inline std::string Narrow(std::u16string_view text) {
+    std::string narrow;
+    for (char16_t c : text) narrow.push_back(c < 0x80 ? static_cast<char>(c) : '?');
+    return narrow;
+}
+
+inline std::u16string Blanks(size_t count) {
+    return std::u16string(count, u' ');
 }
 
 }  // namespace quorix::mapping::testing
