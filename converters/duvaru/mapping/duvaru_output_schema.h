@@ -6,6 +6,8 @@
 #include <array>
 
 #include "converters/common/mapping/core/element_set.h"
+#include "converters/common/mapping/core/output_schema_rows.h"
+#include "converters/duvaru/settings.h"
 #include "runtime/values/schema_tables.h"
 
 namespace duvaru::out_schema {
@@ -169,8 +171,9 @@ inline constexpr std::array<quorix::mapping::ElementRow, 152> kElements = {{
 }};
 // clang-format on
 
-extern const quorix::SchemaBinder kBinder;
-extern const std::array<quorix::MemberInfo, quorix::mapping::kContentRows + kElements.size()> kMembers;
+using Schema = quorix::mapping::OutputSchema<duvaru_settings::kNamespaceUri, kElements>;
+inline constexpr const quorix::SchemaBinder& kBinder = Schema::binder;
+inline constexpr const auto& kMembers = Schema::members;
 
 }  // namespace duvaru::out_schema
 

@@ -7,6 +7,8 @@
 #include <array>
 
 #include "converters/common/mapping/core/element_set.h"
+#include "converters/common/mapping/core/output_schema_rows.h"
+#include "converters/finentrada/settings.h"
 #include "runtime/values/schema_tables.h"
 
 namespace finentrada::out_schema {
@@ -104,8 +106,9 @@ inline constexpr std::array<quorix::mapping::ElementRow, 318> kElements = {{
 }};
 // clang-format on
 
-extern const quorix::SchemaBinder kBinder;
-extern const std::array<quorix::MemberInfo, quorix::mapping::kContentRows + kElements.size()> kMembers;
+using Schema = quorix::mapping::OutputSchema<finentrada_settings::kNamespaceUri, kElements>;
+inline constexpr const quorix::SchemaBinder& kBinder = Schema::binder;
+inline constexpr const auto& kMembers = Schema::members;
 
 }  // namespace finentrada::out_schema
 

@@ -7,6 +7,8 @@
 #include <array>
 
 #include "converters/common/mapping/core/element_set.h"
+#include "converters/common/mapping/core/output_schema_rows.h"
+#include "converters/finsalida/settings.h"
 #include "runtime/values/schema_tables.h"
 
 namespace finsalida::out_schema {
@@ -277,8 +279,13 @@ inline constexpr std::array<quorix::mapping::ElementRow, 259> kElements = {{
 }};
 // clang-format on
 
-extern const quorix::SchemaBinder kBinder;
-extern const std::array<quorix::MemberInfo, quorix::mapping::kContentRows + kElements.size()> kMembers;
+// Its schema gives no whiteSpace mode to any of its types.
+// Its schema gives no whiteSpace mode to any of its types.
+inline constexpr quorix::mapping::OutputWhitespace kWhitespace{
+    quorix::kWhitespaceNotGiven, quorix::kWhitespaceNotGiven, quorix::kWhitespaceNotGiven};
+using Schema = quorix::mapping::OutputSchema<finsalida_settings::kNamespaceUri, kElements, kWhitespace>;
+inline constexpr const quorix::SchemaBinder& kBinder = Schema::binder;
+inline constexpr const auto& kMembers = Schema::members;
 
 }  // namespace finsalida::out_schema
 

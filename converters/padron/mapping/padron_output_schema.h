@@ -6,6 +6,8 @@
 #include <array>
 
 #include "converters/common/mapping/core/element_set.h"
+#include "converters/common/mapping/core/output_schema_rows.h"
+#include "converters/padron/settings.h"
 #include "runtime/values/schema_tables.h"
 
 namespace padron::out_schema {
@@ -48,8 +50,9 @@ inline constexpr std::array<quorix::mapping::ElementRow, 130> kElements = {{
     {u"vcr", C::kString},    {u"vcs", C::kString},
 }};
 
-extern const quorix::SchemaBinder kBinder;
-extern const std::array<quorix::MemberInfo, quorix::mapping::kContentRows + kElements.size()> kMembers;
+using Schema = quorix::mapping::OutputSchema<padron_settings::kNamespaceUri, kElements>;
+inline constexpr const quorix::SchemaBinder& kBinder = Schema::binder;
+inline constexpr const auto& kMembers = Schema::members;
 
 }  // namespace padron::out_schema
 

@@ -8,7 +8,10 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <tuple>
+#include <type_traits>
 
+#include "converters/common/mapping/core/element_set.h"
 #include "runtime/values/formatters.h"
 #include "runtime/values/schema_tables.h"
 
@@ -47,5 +50,37 @@ constexpr std::array<TypeInfo, kOutputTypeRows> OutputTypes(const SchemaBinder* 
         {},
     }};
 }
+
+// A converter's output schema: the rows above for its namespace `uri`, the member rows of its
+// `elements`, bound together by `binder`. A converter names it once, e.g.
+// `using Schema = OutputSchema<kNamespaceUri, kElements>;`.
+template <const std::u16string_view& uri, const auto& elements,
+          OutputWhitespace whitespace = OutputWhitespace{}>
+struct OutputSchema {
+    static const std::array<NamespaceInfo, kOutputNamespaceRows> namespaces;
+    static const std::array<TypeInfo, kOutputTypeRows> types;
+    static const std::array<MemberInfo,
+                            kContentRows + std::tuple_size_v<std::remove_cvref_t<decltype(elements)>>>
+        members;
+    static constexpr FacetInfo facets[] = {{}};
+    static const SchemaBinder binder;
+};
+
+template <const std::u16string_view& uri, const auto& elements, OutputWhitespace whitespace>
+constinit const std::array<NamespaceInfo, kOutputNamespaceRows>
+    OutputSchema<uri, elements, whitespace>::namespaces = OutputNamespaces(&binder, uri);
+
+template <const std::u16string_view& uri, const auto& elements, OutputWhitespace whitespace>
+constinit const std::array<TypeInfo, kOutputTypeRows> OutputSchema<uri, elements, whitespace>::types =
+    OutputTypes(&binder, whitespace);
+
+template <const std::u16string_view& uri, const auto& elements, OutputWhitespace whitespace>
+constinit const std::array<MemberInfo,
+                           kContentRows + std::tuple_size_v<std::remove_cvref_t<decltype(elements)>>>
+    OutputSchema<uri, elements, whitespace>::members = OutputMembers(&binder, uri, elements);
+
+template <const std::u16string_view& uri, const auto& elements, OutputWhitespace whitespace>
+constinit const SchemaBinder OutputSchema<uri, elements, whitespace>::binder{namespaces.data(), types.data(),
+                                                                             members.data(), facets};
 
 }  // namespace quorix::mapping
