@@ -7,33 +7,27 @@
 #include <array>
 #include <span>
 
+#include "converters/common/syntax/input_schema.h"
 #include "converters/duvaru/duvaru4_layouts.h"
 #include "runtime/values/schema_tables.h"
 
 namespace duvaru::in {
 
-extern const quorix::SchemaBinder kBinder;
-
 inline constexpr std::array<std::u16string_view, 3> kGroups = {u"Root", u"Split once", u"Repeated split"};
 inline constexpr std::array<quorix::layout::RecordLayout, 8> kRecords = {
     DUVARU4::kCabecera,    DUVARU4::kExpediente,    DUVARU4::kBienInmueble,         DUVARU4::kSituacionFinal,
     DUVARU4::kComunidades, DUVARU4::kRepresentante, DUVARU4::kSituacionesIniciales, DUVARU4::kCola};
-inline constexpr size_t kFieldCount = quorix::layout::FieldCount(
-    {DUVARU4::kCabecera, DUVARU4::kExpediente, DUVARU4::kBienInmueble, DUVARU4::kSituacionFinal,
-     DUVARU4::kComunidades, DUVARU4::kRepresentante, DUVARU4::kSituacionesIniciales, DUVARU4::kCola});
-inline constexpr size_t kMemberCount = kGroups.size() + kRecords.size() + kFieldCount;
 
-extern const std::array<quorix::MemberInfo, kMemberCount> kMembers;
-
+inline constexpr std::u16string_view kDocumentType = u"DUVARU4";
+using Schema = quorix::layout::InputSchema<kDocumentType, kGroups, kRecords>;
+inline constexpr const quorix::SchemaBinder& kBinder = Schema::binder;
+inline constexpr const auto& kMembers = Schema::members;
 // The group and record rows, which name the nodes of the syntax tree.
-inline constexpr std::span<const quorix::MemberInfo> kNodeNames(kMembers.data(),
-                                                                kGroups.size() + kRecords.size());
+inline constexpr std::span<const quorix::MemberInfo> kNodeNames = Schema::NodeNames();
 
 // Where a layout's field rows start among the member rows.
-consteval size_t FirstFieldRow(size_t record) {
-    size_t at = kGroups.size() + kRecords.size();
-    for (size_t i = 0; i < record; ++i) at += kRecords[i].fields.size();
-    return at;
+constexpr size_t FirstFieldRow(size_t record) {
+    return Schema::FirstFieldRow(record);
 }
 
 }  // namespace duvaru::in

@@ -7,12 +7,11 @@
 #include <array>
 #include <span>
 
+#include "converters/common/syntax/input_schema.h"
 #include "converters/finentrada/finentrada4_layouts.h"
 #include "runtime/values/schema_tables.h"
 
 namespace finentrada::in {
-
-extern const quorix::SchemaBinder kBinder;
 
 inline constexpr std::array<std::u16string_view, 4> kGroups = {u"Root", u"Split once", u"Repeated split",
                                                                u"Split once (1)"};
@@ -31,30 +30,22 @@ inline constexpr std::array<quorix::layout::RecordLayout, 15> kRecords = {FINENT
                                                                           FINENTRADA4::kPorcentajesReparto,
                                                                           FINENTRADA4::kCultivo,
                                                                           FINENTRADA4::kCola};
-inline constexpr size_t kFieldCount = quorix::layout::FieldCount(
-    {FINENTRADA4::kCabecera, FINENTRADA4::kExpediente, FINENTRADA4::kFinca, FINENTRADA4::kSuelo,
-     FINENTRADA4::kUnidadConstructiva, FINENTRADA4::kConstruccion, FINENTRADA4::kBienInmueble,
-     FINENTRADA4::kSituacionFinal, FINENTRADA4::kComunidadesDeBienes, FINENTRADA4::kRepresentante,
-     FINENTRADA4::kSituacionInicial, FINENTRADA4::kReparto, FINENTRADA4::kPorcentajesReparto,
-     FINENTRADA4::kCultivo, FINENTRADA4::kCola});
-inline constexpr size_t kMemberCount = kGroups.size() + kRecords.size() + kFieldCount;
 
-extern const std::array<quorix::MemberInfo, kMemberCount> kMembers;
-
+inline constexpr std::u16string_view kDocumentType = u"FINENTRADA4";
+using Schema = quorix::layout::InputSchema<kDocumentType, kGroups, kRecords>;
+inline constexpr const quorix::SchemaBinder& kBinder = Schema::binder;
+inline constexpr const auto& kMembers = Schema::members;
 // The group and record rows, which name the nodes of the syntax tree.
-inline constexpr std::span<const quorix::MemberInfo> kNodeNames(kMembers.data(),
-                                                                kGroups.size() + kRecords.size());
+inline constexpr std::span<const quorix::MemberInfo> kNodeNames = Schema::NodeNames();
+
+// Where a layout's field rows start among the member rows.
+constexpr size_t FirstFieldRow(size_t record) {
+    return Schema::FirstFieldRow(record);
+}
 
 // The row of a record node, by its place in kRecords.
 inline constexpr const quorix::MemberInfo& RecordRow(size_t record) {
     return kMembers[kGroups.size() + record];
-}
-
-// Where a layout's field rows start among the member rows.
-consteval size_t FirstFieldRow(size_t record) {
-    size_t at = kGroups.size() + kRecords.size();
-    for (size_t i = 0; i < record; ++i) at += kRecords[i].fields.size();
-    return at;
 }
 
 }  // namespace finentrada::in

@@ -7,12 +7,11 @@
 #include <array>
 #include <span>
 
+#include "converters/common/syntax/input_schema.h"
 #include "converters/finretorno/finretorno4_layouts.h"
 #include "runtime/values/schema_tables.h"
 
 namespace finretorno::in {
-
-extern const quorix::SchemaBinder kBinder;
 
 inline constexpr std::array<std::u16string_view, 4> kGroups = {u"Root", u"Split once", u"Repeated split",
                                                                u"Split once (1)"};
@@ -31,25 +30,17 @@ inline constexpr std::array<quorix::layout::RecordLayout, 14> kRecords = {FINRET
                                                                           FINRETORNO4::kComunidadesDeBienes,
                                                                           FINRETORNO4::kRepresentante};
 
-consteval size_t CountFields() {
-    size_t count = 0;
-    for (const quorix::layout::RecordLayout& layout : kRecords) count += layout.fields.size();
-    return count;
-}
-inline constexpr size_t kFieldCount = CountFields();
-inline constexpr size_t kMemberCount = kGroups.size() + kRecords.size() + kFieldCount;
-
-extern const std::array<quorix::MemberInfo, kMemberCount> kMembers;
-
+inline constexpr std::u16string_view kDocumentType = u"FINRETORNO4";
+using Schema =
+    quorix::layout::InputSchema<kDocumentType, kGroups, kRecords, quorix::layout::InputFieldTypes::kTextOnly>;
+inline constexpr const quorix::SchemaBinder& kBinder = Schema::binder;
+inline constexpr const auto& kMembers = Schema::members;
 // The group and record rows, which name the nodes of the syntax tree.
-inline constexpr std::span<const quorix::MemberInfo> kNodeNames(kMembers.data(),
-                                                                kGroups.size() + kRecords.size());
+inline constexpr std::span<const quorix::MemberInfo> kNodeNames = Schema::NodeNames();
 
 // Where a layout's field rows start among the member rows.
-consteval size_t FirstFieldRow(size_t record) {
-    size_t at = kGroups.size() + kRecords.size();
-    for (size_t i = 0; i < record; ++i) at += kRecords[i].fields.size();
-    return at;
+constexpr size_t FirstFieldRow(size_t record) {
+    return Schema::FirstFieldRow(record);
 }
 
 // The field rows of the layout at `record` in kRecords.

@@ -6,12 +6,11 @@
 #include <array>
 #include <span>
 
+#include "converters/common/syntax/input_schema.h"
 #include "converters/finsalida/finsalida4_layouts.h"
 #include "runtime/values/schema_tables.h"
 
 namespace finsalida::in {
-
-extern const quorix::SchemaBinder kBinder;
 
 // "REPARTO" names both a group (the pieces of one REPARTO line) and the record inside it.
 inline constexpr std::array<std::u16string_view, 4> kGroups = {u"Root", u"Split once", u"Repeated split",
@@ -30,25 +29,16 @@ inline constexpr std::array<quorix::layout::RecordLayout, 13> kRecords = {FINSAL
                                                                           FINSALIDA4::kCultivo,
                                                                           FINSALIDA4::kCola};
 
-consteval size_t CountFields() {
-    size_t count = 0;
-    for (const quorix::layout::RecordLayout& layout : kRecords) count += layout.fields.size();
-    return count;
-}
-inline constexpr size_t kFieldCount = CountFields();
-inline constexpr size_t kMemberCount = kGroups.size() + kRecords.size() + kFieldCount;
-
-extern const std::array<quorix::MemberInfo, kMemberCount> kMembers;
-
+inline constexpr std::u16string_view kDocumentType = u"FINSALIDA4";
+using Schema = quorix::layout::InputSchema<kDocumentType, kGroups, kRecords>;
+inline constexpr const quorix::SchemaBinder& kBinder = Schema::binder;
+inline constexpr const auto& kMembers = Schema::members;
 // The group and record rows, which name the nodes of the syntax tree.
-inline constexpr std::span<const quorix::MemberInfo> kNodeNames(kMembers.data(),
-                                                                kGroups.size() + kRecords.size());
+inline constexpr std::span<const quorix::MemberInfo> kNodeNames = Schema::NodeNames();
 
 // Where a layout's field rows start among the member rows.
 constexpr size_t FirstFieldRow(size_t record) {
-    size_t at = kGroups.size() + kRecords.size();
-    for (size_t i = 0; i < record; ++i) at += kRecords[i].fields.size();
-    return at;
+    return Schema::FirstFieldRow(record);
 }
 
 template <size_t Record>

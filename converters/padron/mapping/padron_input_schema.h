@@ -6,31 +6,26 @@
 #include <array>
 #include <span>
 
+#include "converters/common/syntax/input_schema.h"
 #include "converters/padron/padron4_layouts.h"
 #include "runtime/values/schema_tables.h"
 
 namespace padron::in {
 
-extern const quorix::SchemaBinder kBinder;
-
 inline constexpr std::array<std::u16string_view, 3> kGroups = {u"Root", u"Split once", u"Repeated split"};
 inline constexpr std::array<quorix::layout::RecordLayout, 4> kRecords = {
     PADRON4::kCabecera, PADRON4::kBienInmueble, PADRON4::kTitular, PADRON4::kCola};
-inline constexpr size_t kFieldCount = quorix::layout::FieldCount(
-    {PADRON4::kCabecera, PADRON4::kBienInmueble, PADRON4::kTitular, PADRON4::kCola});
-inline constexpr size_t kMemberCount = kGroups.size() + kRecords.size() + kFieldCount;
 
-extern const std::array<quorix::MemberInfo, kMemberCount> kMembers;
-
+inline constexpr std::u16string_view kDocumentType = u"PADRON4";
+using Schema = quorix::layout::InputSchema<kDocumentType, kGroups, kRecords>;
+inline constexpr const quorix::SchemaBinder& kBinder = Schema::binder;
+inline constexpr const auto& kMembers = Schema::members;
 // The group and record rows, which name the nodes of the syntax tree.
-inline constexpr std::span<const quorix::MemberInfo> kNodeNames(kMembers.data(),
-                                                                kGroups.size() + kRecords.size());
+inline constexpr std::span<const quorix::MemberInfo> kNodeNames = Schema::NodeNames();
 
 // Where a layout's field rows start among the member rows.
-consteval size_t FirstFieldRow(size_t record) {
-    size_t at = kGroups.size() + kRecords.size();
-    for (size_t i = 0; i < record; ++i) at += kRecords[i].fields.size();
-    return at;
+constexpr size_t FirstFieldRow(size_t record) {
+    return Schema::FirstFieldRow(record);
 }
 
 }  // namespace padron::in
