@@ -48,6 +48,11 @@ struct InputSchema {
         return at;
     }
 
+    // The field rows of the layout at `record` in `records`: how tables name its fields.
+    static constexpr RecordFields FieldsOf(size_t record) {
+        return {records[record].fields, &members[FirstFieldRow(record)]};
+    }
+
   private:
     static constexpr std::array<TypeInfo, kTypeRows + 1> Types() {
         if constexpr (fieldTypes == InputFieldTypes::kTextAndInteger) {

@@ -20,34 +20,20 @@ inline constexpr std::array<quorix::layout::RecordLayout, 8> kRecords = {
 
 inline constexpr std::u16string_view kDocumentType = u"DUVARU4";
 using Schema = quorix::layout::InputSchema<kDocumentType, kGroups, kRecords>;
-inline constexpr const quorix::SchemaBinder& kBinder = Schema::binder;
-inline constexpr const auto& kMembers = Schema::members;
 // The group and record rows, which name the nodes of the syntax tree.
 inline constexpr std::span<const quorix::MemberInfo> kNodeNames = Schema::NodeNames();
-
-// Where a layout's field rows start among the member rows.
-constexpr size_t FirstFieldRow(size_t record) {
-    return Schema::FirstFieldRow(record);
-}
 
 }  // namespace duvaru::in
 
 namespace duvaru {
 
-inline constexpr quorix::layout::RecordFields cab{DUVARU4::kCabeceraFields,
-                                                  &in::kMembers[in::FirstFieldRow(0)]};
-inline constexpr quorix::layout::RecordFields expte{DUVARU4::kExpedienteFields,
-                                                    &in::kMembers[in::FirstFieldRow(1)]};
-inline constexpr quorix::layout::RecordFields bi{DUVARU4::kBienInmuebleFields,
-                                                 &in::kMembers[in::FirstFieldRow(2)]};
-inline constexpr quorix::layout::RecordFields sf{DUVARU4::kSituacionFinalFields,
-                                                 &in::kMembers[in::FirstFieldRow(3)]};
-inline constexpr quorix::layout::RecordFields cb{DUVARU4::kComunidadesFields,
-                                                 &in::kMembers[in::FirstFieldRow(4)]};
-inline constexpr quorix::layout::RecordFields rep{DUVARU4::kRepresentanteFields,
-                                                  &in::kMembers[in::FirstFieldRow(5)]};
-inline constexpr quorix::layout::RecordFields si{DUVARU4::kSituacionesInicialesFields,
-                                                 &in::kMembers[in::FirstFieldRow(6)]};
-inline constexpr quorix::layout::RecordFields cola{DUVARU4::kColaFields, &in::kMembers[in::FirstFieldRow(7)]};
+inline constexpr quorix::layout::RecordFields cab = in::Schema::FieldsOf(0);
+inline constexpr quorix::layout::RecordFields expte = in::Schema::FieldsOf(1);
+inline constexpr quorix::layout::RecordFields bi = in::Schema::FieldsOf(2);
+inline constexpr quorix::layout::RecordFields sf = in::Schema::FieldsOf(3);
+inline constexpr quorix::layout::RecordFields cb = in::Schema::FieldsOf(4);
+inline constexpr quorix::layout::RecordFields rep = in::Schema::FieldsOf(5);
+inline constexpr quorix::layout::RecordFields si = in::Schema::FieldsOf(6);
+inline constexpr quorix::layout::RecordFields cola = in::Schema::FieldsOf(7);
 
 }  // namespace duvaru

@@ -33,19 +33,12 @@ inline constexpr std::array<quorix::layout::RecordLayout, 15> kRecords = {FINENT
 
 inline constexpr std::u16string_view kDocumentType = u"FINENTRADA4";
 using Schema = quorix::layout::InputSchema<kDocumentType, kGroups, kRecords>;
-inline constexpr const quorix::SchemaBinder& kBinder = Schema::binder;
-inline constexpr const auto& kMembers = Schema::members;
 // The group and record rows, which name the nodes of the syntax tree.
 inline constexpr std::span<const quorix::MemberInfo> kNodeNames = Schema::NodeNames();
 
-// Where a layout's field rows start among the member rows.
-constexpr size_t FirstFieldRow(size_t record) {
-    return Schema::FirstFieldRow(record);
-}
-
 // The row of a record node, by its place in kRecords.
 inline constexpr const quorix::MemberInfo& RecordRow(size_t record) {
-    return kMembers[kGroups.size() + record];
+    return Schema::members[kGroups.size() + record];
 }
 
 }  // namespace finentrada::in
@@ -54,24 +47,20 @@ namespace finentrada {
 
 using quorix::layout::RecordFields;
 
-inline constexpr RecordFields cab{FINENTRADA4::kCabeceraFields, &in::kMembers[in::FirstFieldRow(0)]};
-inline constexpr RecordFields expe{FINENTRADA4::kExpedienteFields, &in::kMembers[in::FirstFieldRow(1)]};
-inline constexpr RecordFields finca{FINENTRADA4::kFincaFields, &in::kMembers[in::FirstFieldRow(2)]};
-inline constexpr RecordFields suelo{FINENTRADA4::kSueloFields, &in::kMembers[in::FirstFieldRow(3)]};
-inline constexpr RecordFields ucons{FINENTRADA4::kUnidadConstructivaFields,
-                                    &in::kMembers[in::FirstFieldRow(4)]};
-inline constexpr RecordFields cons{FINENTRADA4::kConstruccionFields, &in::kMembers[in::FirstFieldRow(5)]};
-inline constexpr RecordFields bien{FINENTRADA4::kBienInmuebleFields, &in::kMembers[in::FirstFieldRow(6)]};
-inline constexpr RecordFields sfin{FINENTRADA4::kSituacionFinalFields, &in::kMembers[in::FirstFieldRow(7)]};
-inline constexpr RecordFields comu{FINENTRADA4::kComunidadesDeBienesFields,
-                                   &in::kMembers[in::FirstFieldRow(8)]};
-inline constexpr RecordFields repr{FINENTRADA4::kRepresentanteFields, &in::kMembers[in::FirstFieldRow(9)]};
-inline constexpr RecordFields sini{FINENTRADA4::kSituacionInicialFields,
-                                   &in::kMembers[in::FirstFieldRow(10)]};
-inline constexpr RecordFields repa{FINENTRADA4::kRepartoFields, &in::kMembers[in::FirstFieldRow(11)]};
-inline constexpr RecordFields pcts{FINENTRADA4::kPorcentajesRepartoFields,
-                                   &in::kMembers[in::FirstFieldRow(12)]};
-inline constexpr RecordFields cult{FINENTRADA4::kCultivoFields, &in::kMembers[in::FirstFieldRow(13)]};
-inline constexpr RecordFields cola{FINENTRADA4::kColaFields, &in::kMembers[in::FirstFieldRow(14)]};
+inline constexpr RecordFields cab = in::Schema::FieldsOf(0);
+inline constexpr RecordFields expe = in::Schema::FieldsOf(1);
+inline constexpr RecordFields finca = in::Schema::FieldsOf(2);
+inline constexpr RecordFields suelo = in::Schema::FieldsOf(3);
+inline constexpr RecordFields ucons = in::Schema::FieldsOf(4);
+inline constexpr RecordFields cons = in::Schema::FieldsOf(5);
+inline constexpr RecordFields bien = in::Schema::FieldsOf(6);
+inline constexpr RecordFields sfin = in::Schema::FieldsOf(7);
+inline constexpr RecordFields comu = in::Schema::FieldsOf(8);
+inline constexpr RecordFields repr = in::Schema::FieldsOf(9);
+inline constexpr RecordFields sini = in::Schema::FieldsOf(10);
+inline constexpr RecordFields repa = in::Schema::FieldsOf(11);
+inline constexpr RecordFields pcts = in::Schema::FieldsOf(12);
+inline constexpr RecordFields cult = in::Schema::FieldsOf(13);
+inline constexpr RecordFields cola = in::Schema::FieldsOf(14);
 
 }  // namespace finentrada

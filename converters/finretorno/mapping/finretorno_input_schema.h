@@ -33,38 +33,26 @@ inline constexpr std::array<quorix::layout::RecordLayout, 14> kRecords = {FINRET
 inline constexpr std::u16string_view kDocumentType = u"FINRETORNO4";
 using Schema =
     quorix::layout::InputSchema<kDocumentType, kGroups, kRecords, quorix::layout::InputFieldTypes::kTextOnly>;
-inline constexpr const quorix::SchemaBinder& kBinder = Schema::binder;
-inline constexpr const auto& kMembers = Schema::members;
 // The group and record rows, which name the nodes of the syntax tree.
 inline constexpr std::span<const quorix::MemberInfo> kNodeNames = Schema::NodeNames();
-
-// Where a layout's field rows start among the member rows.
-constexpr size_t FirstFieldRow(size_t record) {
-    return Schema::FirstFieldRow(record);
-}
-
-// The field rows of the layout at `record` in kRecords.
-consteval quorix::layout::RecordFields FieldsOf(size_t record) {
-    return {kRecords[record].fields, &kMembers[FirstFieldRow(record)]};
-}
 
 }  // namespace finretorno::in
 
 namespace finretorno {
 
-inline constexpr quorix::layout::RecordFields cab = in::FieldsOf(0);
-inline constexpr quorix::layout::RecordFields expd = in::FieldsOf(1);
-inline constexpr quorix::layout::RecordFields fin = in::FieldsOf(2);
-inline constexpr quorix::layout::RecordFields cola = in::FieldsOf(3);
-inline constexpr quorix::layout::RecordFields suelo = in::FieldsOf(4);
-inline constexpr quorix::layout::RecordFields ucons = in::FieldsOf(5);
-inline constexpr quorix::layout::RecordFields cons = in::FieldsOf(6);
-inline constexpr quorix::layout::RecordFields repa = in::FieldsOf(7);
-inline constexpr quorix::layout::RecordFields pctr = in::FieldsOf(8);
-inline constexpr quorix::layout::RecordFields cult = in::FieldsOf(9);
-inline constexpr quorix::layout::RecordFields bien = in::FieldsOf(10);
-inline constexpr quorix::layout::RecordFields sitf = in::FieldsOf(11);
-inline constexpr quorix::layout::RecordFields comb = in::FieldsOf(12);
-inline constexpr quorix::layout::RecordFields repr = in::FieldsOf(13);
+inline constexpr quorix::layout::RecordFields cab = in::Schema::FieldsOf(0);
+inline constexpr quorix::layout::RecordFields expd = in::Schema::FieldsOf(1);
+inline constexpr quorix::layout::RecordFields fin = in::Schema::FieldsOf(2);
+inline constexpr quorix::layout::RecordFields cola = in::Schema::FieldsOf(3);
+inline constexpr quorix::layout::RecordFields suelo = in::Schema::FieldsOf(4);
+inline constexpr quorix::layout::RecordFields ucons = in::Schema::FieldsOf(5);
+inline constexpr quorix::layout::RecordFields cons = in::Schema::FieldsOf(6);
+inline constexpr quorix::layout::RecordFields repa = in::Schema::FieldsOf(7);
+inline constexpr quorix::layout::RecordFields pctr = in::Schema::FieldsOf(8);
+inline constexpr quorix::layout::RecordFields cult = in::Schema::FieldsOf(9);
+inline constexpr quorix::layout::RecordFields bien = in::Schema::FieldsOf(10);
+inline constexpr quorix::layout::RecordFields sitf = in::Schema::FieldsOf(11);
+inline constexpr quorix::layout::RecordFields comb = in::Schema::FieldsOf(12);
+inline constexpr quorix::layout::RecordFields repr = in::Schema::FieldsOf(13);
 
 }  // namespace finretorno

@@ -31,36 +31,25 @@ inline constexpr std::array<quorix::layout::RecordLayout, 13> kRecords = {FINSAL
 
 inline constexpr std::u16string_view kDocumentType = u"FINSALIDA4";
 using Schema = quorix::layout::InputSchema<kDocumentType, kGroups, kRecords>;
-inline constexpr const quorix::SchemaBinder& kBinder = Schema::binder;
-inline constexpr const auto& kMembers = Schema::members;
 // The group and record rows, which name the nodes of the syntax tree.
 inline constexpr std::span<const quorix::MemberInfo> kNodeNames = Schema::NodeNames();
-
-// Where a layout's field rows start among the member rows.
-constexpr size_t FirstFieldRow(size_t record) {
-    return Schema::FirstFieldRow(record);
-}
-
-template <size_t Record>
-inline constexpr quorix::layout::RecordFields kFieldsOf{kRecords[Record].fields,
-                                                        &kMembers[FirstFieldRow(Record)]};
 
 }  // namespace finsalida::in
 
 namespace finsalida {
 
-inline constexpr quorix::layout::RecordFields cab = in::kFieldsOf<0>;
-inline constexpr quorix::layout::RecordFields fin = in::kFieldsOf<1>;
-inline constexpr quorix::layout::RecordFields sue = in::kFieldsOf<2>;
-inline constexpr quorix::layout::RecordFields uc = in::kFieldsOf<3>;
-inline constexpr quorix::layout::RecordFields cons = in::kFieldsOf<4>;
-inline constexpr quorix::layout::RecordFields bi = in::kFieldsOf<5>;
-inline constexpr quorix::layout::RecordFields sf = in::kFieldsOf<6>;
-inline constexpr quorix::layout::RecordFields cb = in::kFieldsOf<7>;
-inline constexpr quorix::layout::RecordFields rep = in::kFieldsOf<8>;
-inline constexpr quorix::layout::RecordFields repar = in::kFieldsOf<9>;
-inline constexpr quorix::layout::RecordFields pr = in::kFieldsOf<10>;
-inline constexpr quorix::layout::RecordFields cult = in::kFieldsOf<11>;
-inline constexpr quorix::layout::RecordFields cola = in::kFieldsOf<12>;
+inline constexpr quorix::layout::RecordFields cab = in::Schema::FieldsOf(0);
+inline constexpr quorix::layout::RecordFields fin = in::Schema::FieldsOf(1);
+inline constexpr quorix::layout::RecordFields sue = in::Schema::FieldsOf(2);
+inline constexpr quorix::layout::RecordFields uc = in::Schema::FieldsOf(3);
+inline constexpr quorix::layout::RecordFields cons = in::Schema::FieldsOf(4);
+inline constexpr quorix::layout::RecordFields bi = in::Schema::FieldsOf(5);
+inline constexpr quorix::layout::RecordFields sf = in::Schema::FieldsOf(6);
+inline constexpr quorix::layout::RecordFields cb = in::Schema::FieldsOf(7);
+inline constexpr quorix::layout::RecordFields rep = in::Schema::FieldsOf(8);
+inline constexpr quorix::layout::RecordFields repar = in::Schema::FieldsOf(9);
+inline constexpr quorix::layout::RecordFields pr = in::Schema::FieldsOf(10);
+inline constexpr quorix::layout::RecordFields cult = in::Schema::FieldsOf(11);
+inline constexpr quorix::layout::RecordFields cola = in::Schema::FieldsOf(12);
 
 }  // namespace finsalida

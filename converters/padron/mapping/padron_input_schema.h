@@ -18,26 +18,16 @@ inline constexpr std::array<quorix::layout::RecordLayout, 4> kRecords = {
 
 inline constexpr std::u16string_view kDocumentType = u"PADRON4";
 using Schema = quorix::layout::InputSchema<kDocumentType, kGroups, kRecords>;
-inline constexpr const quorix::SchemaBinder& kBinder = Schema::binder;
-inline constexpr const auto& kMembers = Schema::members;
 // The group and record rows, which name the nodes of the syntax tree.
 inline constexpr std::span<const quorix::MemberInfo> kNodeNames = Schema::NodeNames();
-
-// Where a layout's field rows start among the member rows.
-constexpr size_t FirstFieldRow(size_t record) {
-    return Schema::FirstFieldRow(record);
-}
 
 }  // namespace padron::in
 
 namespace padron {
 
-inline constexpr quorix::layout::RecordFields cab{PADRON4::kCabeceraFields,
-                                                  &in::kMembers[in::FirstFieldRow(0)]};
-inline constexpr quorix::layout::RecordFields bi{PADRON4::kBienInmuebleFields,
-                                                 &in::kMembers[in::FirstFieldRow(1)]};
-inline constexpr quorix::layout::RecordFields tit{PADRON4::kTitularFields,
-                                                  &in::kMembers[in::FirstFieldRow(2)]};
-inline constexpr quorix::layout::RecordFields cola{PADRON4::kColaFields, &in::kMembers[in::FirstFieldRow(3)]};
+inline constexpr quorix::layout::RecordFields cab = in::Schema::FieldsOf(0);
+inline constexpr quorix::layout::RecordFields bi = in::Schema::FieldsOf(1);
+inline constexpr quorix::layout::RecordFields tit = in::Schema::FieldsOf(2);
+inline constexpr quorix::layout::RecordFields cola = in::Schema::FieldsOf(3);
 
 }  // namespace padron
