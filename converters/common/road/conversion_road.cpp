@@ -267,7 +267,10 @@ bool ConvertGroupsInPipeline(Road& road, RoadPosition& at) {
     GroupExtraction::Place groupBefore;
     int64_t consumedBefore = 0;
     int64_t groupUnits = 0;
-    size_t lastText = 0;  // the chunk before's text: the next one gets about as much room first
+    // The chunk before's text: the next one gets about as much room first, at most twice a chunk's
+    // bytes (after a unit larger than a chunk, the next is most likely a chunk's size again).
+    size_t lastText = 0;
+    const auto mostRoom = static_cast<size_t>(2 * std::max<int64_t>(road.shape.chunkBytes, 1));
     // Set by the join stage: the reading stops, and what is still on its way is dropped.
     std::atomic<bool> stopped{false};
     std::shared_ptr<const Chunk> failedGroup;  // the first chunk of the group that failed
@@ -293,7 +296,7 @@ bool ConvertGroupsInPipeline(Road& road, RoadPosition& at) {
         chunk->first = !continuing;
         chunk->groupBefore = groupBefore;
         chunk->consumedBefore = consumedBefore;
-        chunk->text.reserve(lastText + lastText / 16);
+        chunk->text.reserve(std::min(lastText + lastText / 16, mostRoom));
         try {
             chunk->extracted = road.extraction.ExtractGroup(
                 [&](std::string_view piece) { chunk->text.append(piece); }, road.source.lines,
