@@ -166,13 +166,18 @@ class Sandbox {
     // under the sandbox, or are /dev/full).
     Outcome Run(const std::string& binary, const std::vector<std::string>& args, bool asNobody) const {
         const bool dropPrivileges = asNobody && geteuid() == 0;
+        std::string program = binary;
         if (dropPrivileges) {
             fs::permissions(root_, fs::perms::owner_all | fs::perms::others_exec | fs::perms::group_exec);
             fs::permissions(Work(), fs::perms::all);
+            // "nobody" may not reach the build tree (a checkout under a private folder): it runs a copy.
+            program = (root_ / "io" / "program").string();
+            fs::copy_file(binary, program, fs::copy_options::overwrite_existing);
+            fs::permissions(program, fs::perms::all & ~fs::perms::others_write & ~fs::perms::group_write);
         }
         return qx_e2e::InBothModes(
             qx_e2e::CommandLine(binary, args), root_, "io",
-            [&](const cpu_set_t* cpus) { return Launch(binary, args, dropPrivileges, cpus); });
+            [&](const cpu_set_t* cpus) { return Launch(program, args, dropPrivileges, cpus); });
     }
 
   private:

@@ -276,6 +276,12 @@ class Sandbox {
         if (asUnprivileged) {
             fs::permissions(root_, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
             fs::permissions(work(), fs::perms::all);
+            // "nobody" may not reach the build tree (a checkout under a private folder): it runs a copy.
+            if (geteuid() == 0) {
+                fs::copy_file(program_, root_ / "io" / "program", fs::copy_options::overwrite_existing);
+                fs::permissions(root_ / "io" / "program",
+                                fs::perms::all & ~fs::perms::others_write & ~fs::perms::group_write);
+            }
         }
         WriteBytes(root_ / "io" / "stdin", input);
         return InBothModes(CommandLine(program_, args), root_, "io", [&](const cpu_set_t* cpus) {
@@ -295,6 +301,8 @@ class Sandbox {
         const fs::path in = root_ / "io" / "stdin";
         const fs::path out = root_ / "io" / "stdout";
         const fs::path err = root_ / "io" / "stderr";
+        std::string program =
+            asUnprivileged && geteuid() == 0 ? (root_ / "io" / "program").string() : program_;
         const pid_t pid = fork();
         if (pid == 0) {
             if (chdir(work().c_str()) != 0) _exit(127);
@@ -307,7 +315,6 @@ class Sandbox {
             HoldTo(cpus);
             if (asUnprivileged && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(126);
             std::vector<char*> argv;
-            std::string program = program_;
             argv.push_back(program.data());
             std::vector<std::string> copies(args);
             for (auto& a : copies) argv.push_back(a.data());
