@@ -33,6 +33,7 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -270,7 +271,9 @@ bool ConvertGroupsInPipeline(Road& road, RoadPosition& at) {
     // The chunk before's text: the next one gets about as much room first, at most twice a chunk's
     // bytes (after a unit larger than a chunk, the next is most likely a chunk's size again).
     size_t lastText = 0;
-    const auto mostRoom = static_cast<size_t>(2 * std::max<int64_t>(road.shape.chunkBytes, 1));
+    const size_t mostRoom =
+        2 * std::min<uint64_t>(static_cast<uint64_t>(std::max<int64_t>(road.shape.chunkBytes, 1)),
+                               std::numeric_limits<size_t>::max() / 2);
     // Set by the join stage: the reading stops, and what is still on its way is dropped.
     std::atomic<bool> stopped{false};
     std::shared_ptr<const Chunk> failedGroup;  // the first chunk of the group that failed
