@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "converters/common/road/mapping_object.h"
 #include "converters/duvaru/duvaru4_document.h"
 #include "converters/duvaru/duvaru_tagging.h"
 #include "converters/duvaru/mapping/duvaru_mapping.h"
-#include "converters/duvaru/mapping_object.h"
 #include "converters/duvaru/settings.h"
 
 namespace {

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "converters/common/road/mapping_object.h"
 #include "converters/finentrada/finentrada4_document.h"
 #include "converters/finentrada/finentrada_tagging.h"
 #include "converters/finentrada/finentrada_unit_lines.h"
 #include "converters/finentrada/mapping/finentrada_mapping.h"
-#include "converters/finentrada/mapping_object.h"
 #include "converters/finentrada/settings.h"
 
 namespace {

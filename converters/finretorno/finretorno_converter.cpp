@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "converters/common/road/mapping_object.h"
 #include "converters/finretorno/finretorno4_document.h"
 #include "converters/finretorno/finretorno_tagging.h"
 #include "converters/finretorno/finretorno_unit_lines.h"
 #include "converters/finretorno/mapping/finretorno_mapping.h"
-#include "converters/finretorno/mapping_object.h"
 #include "converters/finretorno/settings.h"
 
 namespace {

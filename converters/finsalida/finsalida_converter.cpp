@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "converters/common/road/mapping_object.h"
 #include "converters/common/tagging/reparto_unit_lines.h"
 #include "converters/finsalida/finsalida4_document.h"
 #include "converters/finsalida/finsalida_tagging.h"
 #include "converters/finsalida/mapping/finsalida_mapping.h"
-#include "converters/finsalida/mapping_object.h"
 #include "converters/finsalida/settings.h"
 
 namespace {

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "converters/common/mapping/core/mapping_test_support.h"
+#include "converters/common/road/mapping_object.h"
 #include "converters/duvaru/duvaru4_document.h"
 #include "converters/duvaru/duvaru4_layouts.h"
 #include "converters/duvaru/mapping/duvaru_mapping.h"
-#include "converters/duvaru/mapping_object.h"
 #include "converters/duvaru/settings.h"
 #include "runtime/xml/xml_output.h"
 

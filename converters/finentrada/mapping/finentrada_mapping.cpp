@@ -1,8 +1,8 @@
 #include "converters/finentrada/mapping/finentrada_mapping.h"
 
 #include "converters/common/mapping/core/slot_store.h"
+#include "converters/common/road/mapping_object.h"
 #include "converters/finentrada/mapping/finentrada_tables.h"
-#include "converters/finentrada/mapping_object.h"
 
 // Each call maps with a state of its own: nothing it keeps outlives the document it read. No table of
 // this converter sets a record label or a value the driver reads back.

@@ -13,10 +13,10 @@
 
 #include "converters/common/errors/vevediz.h"
 #include "converters/common/road/conversion_road.h"
+#include "converters/common/road/mapping_object.h"
 #include "converters/common/testing/scratch_directory_for_tests.h"
 #include "converters/finentrada/finentrada4_layouts.h"
 #include "converters/finentrada/finentrada_converter.h"
-#include "converters/finentrada/mapping_object.h"
 #include "converters/finentrada/settings.h"
 #include "converters/finentrada/tests/fixtures.h"
 #include "platform/codepage/windows_1252.h"

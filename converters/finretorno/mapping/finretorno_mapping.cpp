@@ -1,8 +1,8 @@
 #include "converters/finretorno/mapping/finretorno_mapping.h"
 
 #include "converters/common/mapping/core/slot_store.h"
+#include "converters/common/road/mapping_object.h"
 #include "converters/finretorno/mapping/finretorno_tables.h"
-#include "converters/finretorno/mapping_object.h"
 
 // Each call maps with a state of its own: nothing it keeps outlives the document it read.
 void MapHeader(quorix::text::CTextNode* input, platform::dom::Node* root, MappingObject& mo) {

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "converters/common/mapping/core/mapping_test_support.h"
+#include "converters/common/road/mapping_object.h"
 #include "converters/finretorno/finretorno4_document.h"
 #include "converters/finretorno/finretorno4_layouts.h"
 #include "converters/finretorno/mapping/finretorno_mapping.h"
-#include "converters/finretorno/mapping_object.h"
 #include "converters/finretorno/settings.h"
 #include "platform/com/com_error.h"
 #include "runtime/xml/xml_output.h"

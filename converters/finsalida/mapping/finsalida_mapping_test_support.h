@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "converters/common/mapping/core/mapping_test_support.h"
+#include "converters/common/road/mapping_object.h"
 #include "converters/common/syntax/record_layout.h"
 #include "converters/finsalida/finsalida4_document.h"
 #include "converters/finsalida/finsalida4_layouts.h"
 #include "converters/finsalida/mapping/finsalida_mapping.h"
 #include "converters/finsalida/mapping/finsalida_work_files_for_tests.h"
-#include "converters/finsalida/mapping_object.h"
 #include "converters/finsalida/settings.h"
 #include "runtime/xml/xml_output.h"
 

@@ -12,9 +12,9 @@
 
 #include "converters/common/errors/vevediz.h"
 #include "converters/common/road/conversion_road.h"
+#include "converters/common/road/mapping_object.h"
 #include "converters/common/testing/scratch_directory_for_tests.h"
 #include "converters/finsalida/finsalida_converter.h"
-#include "converters/finsalida/mapping_object.h"
 #include "converters/finsalida/settings.h"
 #include "converters/finsalida/tests/shell_fixtures.h"
 #include "platform/dom/document.h"
