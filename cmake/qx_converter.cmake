@@ -11,6 +11,9 @@ function(add_converter name)
   target_link_libraries(${name}_core PUBLIC converters_mapping converters_entry converters_syntax)
   add_executable(mapping_${name} ${dir}/main.cpp)
   target_link_libraries(mapping_${name} PRIVATE ${name}_core ${QX_PROGRAM_LIBS})
+  if(QX_PROGRAM_LTO)
+    target_link_options(mapping_${name} PRIVATE -flto=auto)
+  endif()
 
   file(GLOB tests CONFIGURE_DEPENDS ${dir}/*_test.cpp ${dir}/mapping/*_test.cpp ${dir}/tests/*_test.cpp)
   if(QX_BUILD_TESTS AND tests)
@@ -18,6 +21,7 @@ function(add_converter name)
     # TBB: the random-source tests set the road's parallelism.
     target_link_libraries(${name}_tests PRIVATE ${name}_core converters_testing GTest::gtest GTest::gtest_main
       TBB::tbb)
+    target_link_options(${name}_tests PRIVATE ${QX_PLAIN_LINK})
     # The generators' field-name checks run at compile time: more steps than clang allows by default.
     if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
       target_compile_options(${name}_tests PRIVATE -fconstexpr-steps=50000000)

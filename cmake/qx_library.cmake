@@ -23,6 +23,7 @@ function(qx_library target folder)
   if(QX_BUILD_TESTS AND tests)
     add_executable(${target}_tests ${tests})
     target_link_libraries(${target}_tests PRIVATE ${target} GTest::gtest GTest::gtest_main)
+    target_link_options(${target}_tests PRIVATE ${QX_PLAIN_LINK})
     target_compile_definitions(${target}_tests PRIVATE
       QX_SOURCE_DIR="${CMAKE_SOURCE_DIR}" QX_BINARY_DIR="${CMAKE_BINARY_DIR}")
     gtest_discover_tests(${target}_tests DISCOVERY_TIMEOUT 60
