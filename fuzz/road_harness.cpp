@@ -60,8 +60,11 @@ int64_t ChunkBytesOf(std::string_view source) {
 int FuzzRoad(const ConverterDescription& converter, const uint8_t* data, size_t size) {
     const std::string_view source(reinterpret_cast<const char*>(data), size);
     const Outcome reference = Run(converter, source, road_agreement::OneThreadRun(), "reference");
+    // Chunks of 1 byte held in memory, and chunks of a drawn size that wait in the group's work file from
+    // the first on.
     for (const int64_t chunkBytes : {int64_t{1}, ChunkBytesOf(source)}) {
-        const RoadRun other{0, RoadShape{.chunkBytes = chunkBytes}};
+        const RoadRun other{0, RoadShape{.chunkBytes = chunkBytes,
+                                         .heldGroupBytes = chunkBytes == 1 ? RoadShape().heldGroupBytes : 0}};
         const std::string differences =
             road_agreement::Differences(reference, Run(converter, source, other, "other"));
         if (!differences.empty()) {

@@ -9,18 +9,19 @@
 //   map (parallel)           decodes and parses the chunk, maps it into a document of its own and saves
 //                            that to bytes; its tree and document end there;
 //   join (serial, in order)  once the group's last chunk is in, prints the group's progress line, joins
-//                            the group into the destination and gives the body before it back. A group of
-//                            one chunk is joined from its saved bytes; the chunks of a larger one wait in
-//                            the group's work file.
+//                            the group into the destination and gives the body before it back. The
+//                            chunks of a group wait for its last one in memory, or, beyond a few
+//                            megabytes, in the group's work file.
 //
 // The pipeline runs on at most four of the scheduler's threads, and at most twice as many chunks as it
 // has threads are alive at once, so that the read stage cannot run ahead and memory stays bounded by a
-// few chunks whatever the groups' sizes. A failure of the read or map stage travels with its chunk: the join
-// stage, meeting it in order, stops the pipeline, and the run converts that group again alone, one step after
-// the other, where it meets the failure (its progress line, the failing-unit search, the reports, the files
-// left behind) as one thread meets it; a group that then converts goes on through a new pipeline. A join that
-// fails once it has written to the destination is the run's failure, with the group's work files as one group
-// after the other leaves them. With one thread the same code is the sequential road.
+// few chunks and a group's held bytes whatever the groups' sizes. A failure of the read or map stage travels
+// with its chunk: the join stage, meeting it in order, stops the pipeline, and the run converts that group
+// again alone, one step after the other, where it meets the failure (its progress line, the failing-unit
+// search, the reports, the files left behind) as one thread meets it; a group that then converts goes on
+// through a new pipeline. A join that fails once it has written to the destination is the run's failure, with
+// the group's work files as one group after the other leaves them. With one thread the same code is the
+// sequential road.
 
 #include "converters/common/road/conversion_road.h"
 
@@ -144,7 +145,8 @@ using ChunkRef = std::shared_ptr<Chunk>;
 // The join stage's side of a group.
 class GroupJoinStage {
   public:
-    explicit GroupJoinStage(Road& road) : road_(road) {}
+    explicit GroupJoinStage(Road& road)
+        : road_(road), mostHeld_(static_cast<size_t>(std::max<int64_t>(road.shape.heldGroupBytes, 0))) {}
 
     // False when the group failed before the destination was touched: the run converts it alone.
     bool Take(Chunk& chunk, RoadPosition& at) {
@@ -154,15 +156,22 @@ class GroupJoinStage {
         if (!whole) {
             try {
                 if (chunk.first) {
+                    held_.clear();
+                    heldBytes_ = 0;
+                    spilled_ = false;
                     savedLengths_.clear();
-                    ReplaceWorkFile(files.groupXml);
-                    if (!saved_.Open(files.groupXml, LineWriter::Mode::Append)) return false;
                 }
-                saved_.Write(chunk.saved);
                 savedLengths_.push_back(chunk.saved.size());
+                if (!spilled_ && heldBytes_ + chunk.saved.size() <= mostHeld_) {
+                    heldBytes_ += chunk.saved.size();
+                    held_.push_back(std::move(chunk.saved));
+                } else {
+                    if (!spilled_ && !Spill()) return false;
+                    saved_.Write(chunk.saved);
+                }
                 std::string().swap(chunk.saved);
-                if (!chunk.last) return saved_.Good();
-                if (!saved_.Close()) return false;
+                if (!chunk.last) return !spilled_ || saved_.Good();
+                if (spilled_ && !saved_.Close()) return false;
             } catch (...) {
                 return false;
             }
@@ -172,6 +181,8 @@ class GroupJoinStage {
             AppendToDestination(road_.destination, [&](LineWriter& out) {
                 if (whole) {
                     road_.join.AppendSaved(chunk.saved, out);
+                } else if (!spilled_) {
+                    for (const std::string& saved : held_) road_.join.AppendSaved(saved, out);
                 } else if (!road_.join.AppendSavedGroups(files.groupXml, savedLengths_, out)) {
                     ThrowWorkFileReadError(files.groupXml);
                 }
@@ -180,7 +191,10 @@ class GroupJoinStage {
             LeaveWorkFiles(chunk, whole);
             throw;
         }
-        if (!whole) Empty(files.groupXml);
+        if (!whole) {
+            held_.clear();
+            Empty(files.groupXml);
+        }
         GroupJoined(road_, at, chunk.groupBefore, chunk.groupUnits);
         return true;
     }
@@ -188,13 +202,24 @@ class GroupJoinStage {
     // A group left half written: its work file emptied, as before any group.
     void Abandon() {
         saved_.Close();
+        held_.clear();
         Empty(road_.converter.files.groupXml);
     }
 
   private:
+    // The chunks held so far go to the group's work file, and the rest follow them there.
+    bool Spill() {
+        const std::string& path = road_.converter.files.groupXml;
+        ReplaceWorkFile(path);
+        if (!saved_.Open(path, LineWriter::Mode::Append)) return false;
+        for (const std::string& saved : held_) saved_.Write(saved);
+        held_.clear();
+        spilled_ = true;
+        return true;
+    }
+
     // The join failed: the group's work files as one group after the other leaves them, its text
-    // extracted again (the body is kept from the group before on) and, for a group of one chunk, its
-    // saved document.
+    // extracted again (the body is kept from the group before on) and its saved documents.
     void LeaveWorkFiles(const Chunk& chunk, bool whole) {
         const ConverterDescription& converter = road_.converter;
         const std::unique_ptr<UnitLines> unitLines =
@@ -205,12 +230,23 @@ class GroupJoinStage {
         int64_t consumed = chunk.consumedBefore;
         again.WriteGroupFile(converter.files.groupInput, road_.source.lines, converter.unit.groupSize,
                              consumed, LineWriter::Mode::Append);
-        if (whole) SaveWorkBytes(converter.files.groupXml, chunk.saved);
+        if (whole) {
+            SaveWorkBytes(converter.files.groupXml, chunk.saved);
+        } else if (!spilled_) {
+            std::string saved;
+            saved.reserve(heldBytes_);
+            for (const std::string& piece : held_) saved += piece;
+            SaveWorkBytes(converter.files.groupXml, saved);
+        }
     }
 
     Road& road_;
+    const size_t mostHeld_;
     LineWriter saved_;
     std::vector<size_t> savedLengths_;  // the chunks' saved documents in the group work file, in order
+    std::vector<std::string> held_;     // or in memory, while the group is small enough
+    size_t heldBytes_ = 0;
+    bool spilled_ = false;
 };
 
 // The body mapping keeps nothing from one call to the next: each thread maps its chunks on an object of

@@ -13,6 +13,9 @@ struct RoadShape {
     // A group is read in chunks of whole units, each ending after the unit that brings its bytes to
     // this many; a group of fewer bytes is one chunk.
     int64_t chunkBytes = int64_t{256} << 10;
+    // A group of several chunks: their saved documents wait for the last in memory up to this many
+    // bytes, and from there on in the group's work file, so that a group of any size holds no more.
+    int64_t heldGroupBytes = int64_t{8} << 20;
 };
 
 // One whole conversion of a source text file into one XML document. Throws VevedIz with the codes 1 to

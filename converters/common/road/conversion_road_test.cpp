@@ -451,8 +451,9 @@ RunOutcome Converted(const ConverterDescription& converter, const std::string& s
 }
 
 // One thread with every group in one chunk is the reference: any number of threads, with chunks so
-// small that every unit boundary is a chunk boundary and with chunks of a few units, gives the same
-// console, ending and files, also where a group fails to map or parse in any of its chunks.
+// small that every unit boundary is a chunk boundary and with chunks of a few units, their saved
+// documents held in memory, in the group's work file or going there partway, gives the same console,
+// ending and files, also where a group fails to map or parse in any of its chunks.
 TEST(ConversionRoadTest, EveryParallelismAndChunkSizeGivesTheOneThreadRun) {
     const RoadShape whole{int64_t{1} << 40};
     const std::vector<std::vector<std::string>> sources = {
@@ -472,11 +473,15 @@ TEST(ConversionRoadTest, EveryParallelismAndChunkSizeGivesTheOneThreadRun) {
                 const RunOutcome reference = Converted(*converter, source, 1, whole);
                 for (const int threads : {1, 4}) {
                     for (const int64_t chunk : {int64_t{1}, int64_t{40}, int64_t{7000}, int64_t{256} << 10}) {
-                        const RunOutcome run = Converted(*converter, source, threads, RoadShape{chunk});
-                        EXPECT_TRUE(run == reference) << ids.size() << " ids, notes " << notes << ", "
-                                                      << threads << " threads, chunk " << chunk << ":\n"
-                                                      << run.console.out << run.ended << "\n-- against --\n"
-                                                      << reference.console.out << reference.ended;
+                        for (const int64_t held : {RoadShape().heldGroupBytes, int64_t{0}, int64_t{700}}) {
+                            const RunOutcome run =
+                                Converted(*converter, source, threads, RoadShape{chunk, held});
+                            EXPECT_TRUE(run == reference)
+                                << ids.size() << " ids, notes " << notes << ", " << threads
+                                << " threads, chunk " << chunk << ", held " << held << ":\n"
+                                << run.console.out << run.ended << "\n-- against --\n"
+                                << reference.console.out << reference.ended;
+                        }
                     }
                 }
             }
@@ -534,14 +539,17 @@ TEST(ConversionRoadTest, AJoinThatFailsLeavesTheGroupsWorkFiles) {
               "\n\nIniciando transformacion\nTransformados a xml:  3 items\nTransformados a xml:  3 items\n");
     for (const int threads : {1, 4}) {
         EXPECT_TRUE(run(threads, RoadShape{int64_t{1} << 40}) == reference) << threads;
-        // In chunks of one item the saved documents wait in the group's work file one after the other.
-        std::map<std::string, std::string> chunked = run(threads, RoadShape{1});
-        EXPECT_EQ(Count(chunked["t_group.xml"], "<item>"), 3u);
-        EXPECT_EQ(Count(chunked["t_group.xml"], "<?xml"), 3u);
-        chunked.erase("t_group.xml");
-        std::map<std::string, std::string> expected = reference;
-        expected.erase("t_group.xml");
-        EXPECT_TRUE(chunked == expected) << threads;
+        // In chunks of one item the saved documents are left in the group's work file one after the
+        // other, whether they waited in memory or there.
+        for (const int64_t held : {RoadShape().heldGroupBytes, int64_t{0}}) {
+            std::map<std::string, std::string> chunked = run(threads, RoadShape{1, held});
+            EXPECT_EQ(Count(chunked["t_group.xml"], "<item>"), 3u) << held;
+            EXPECT_EQ(Count(chunked["t_group.xml"], "<?xml"), 3u) << held;
+            chunked.erase("t_group.xml");
+            std::map<std::string, std::string> expected = reference;
+            expected.erase("t_group.xml");
+            EXPECT_TRUE(chunked == expected) << threads << ", held " << held;
+        }
     }
 }
 

@@ -69,6 +69,19 @@ inline int64_t DrawChunkBytes(uint64_t seed, const Source& source) {
     return static_cast<int64_t>(1 + (r >> 8) % most);
 }
 
+// How much of a group the other run holds in memory, from the seed alone: nothing in a third of the
+// sources (every chunk waits in the group's work file), up to three of the largest unit's bytes in
+// another third (the group goes there partway), otherwise the road's own bound.
+inline int64_t DrawHeldGroupBytes(uint64_t seed, const Source& source) {
+    const uint64_t r = Mix(seed ^ 0x5EEDB0A7ull);
+    if (r % 3 == 0) return 0;
+    if (r % 3 == 1) {
+        const uint64_t most = static_cast<uint64_t>(std::max<int64_t>(source.unitBytes, 1000)) * 3;
+        return static_cast<int64_t>(1 + (r >> 8) % most);
+    }
+    return RoadShape().heldGroupBytes;
+}
+
 struct Settings {
     uint64_t count = 0;
     uint64_t firstSeed = 1;
@@ -116,7 +129,8 @@ inline void CheckRandomSources(const ConverterDescription& converter, std::strin
         const auto generating = std::chrono::steady_clock::now();
         const Source source = generate(seed);
         const auto converting = std::chrono::steady_clock::now();
-        const road_agreement::RoadRun other{0, RoadShape{.chunkBytes = DrawChunkBytes(seed, source)}};
+        const road_agreement::RoadRun other{0, RoadShape{.chunkBytes = DrawChunkBytes(seed, source),
+                                                         .heldGroupBytes = DrawHeldGroupBytes(seed, source)}};
         road_agreement::ScratchFolder scratch;
         const road_agreement::Comparison c =
             road_agreement::CompareForked(converter, source.bytes, other, scratch.path());
@@ -128,9 +142,11 @@ inline void CheckRandomSources(const ConverterDescription& converter, std::strin
             };
             const auto done = std::chrono::steady_clock::now();
             std::printf(
-                "seed %llu: %zu bytes, %s; chunkBytes %lld; exit %d; made in %lld ms, both runs %lld ms\n",
+                "seed %llu: %zu bytes, %s; chunkBytes %lld, heldGroupBytes %lld; exit %d; made in %lld ms, "
+                "both runs %lld ms\n",
                 static_cast<unsigned long long>(seed), source.bytes.size(), source.summary.c_str(),
-                static_cast<long long>(other.shape.chunkBytes), c.reference.status,
+                static_cast<long long>(other.shape.chunkBytes),
+                static_cast<long long>(other.shape.heldGroupBytes), c.reference.status,
                 ms(generating, converting), ms(converting, done));
         }
         const bool meant = source.expectedStatus < 0 || c.reference.status == source.expectedStatus;

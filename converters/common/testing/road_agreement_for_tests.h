@@ -57,7 +57,8 @@ inline RoadRun OneThreadRun() {
 inline std::string Describe(const RoadRun& run) {
     return (run.parallelism == 0 ? std::string("default parallelism")
                                  : "parallelism " + std::to_string(run.parallelism)) +
-           ", chunkBytes " + std::to_string(run.shape.chunkBytes);
+           ", chunkBytes " + std::to_string(run.shape.chunkBytes) + ", heldGroupBytes " +
+           std::to_string(run.shape.heldGroupBytes);
 }
 
 // What a run gives.
