@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <exception>
 #include <limits>
 #include <memory>
@@ -162,8 +163,9 @@ class GroupJoinStage {
                     savedLengths_.clear();
                 }
                 savedLengths_.push_back(chunk.saved.size());
-                if (!spilled_ && heldBytes_ + chunk.saved.size() <= mostHeld_) {
-                    heldBytes_ += chunk.saved.size();
+                // Counted by the room the saved bytes take.
+                if (!spilled_ && heldBytes_ + chunk.saved.capacity() <= mostHeld_) {
+                    heldBytes_ += chunk.saved.capacity();
                     held_.push_back(std::move(chunk.saved));
                 } else {
                     if (!spilled_ && !Spill()) return false;
@@ -249,6 +251,13 @@ class GroupJoinStage {
     bool spilled_ = false;
 };
 
+// The room a chunk's text or saved document gets first, for about `bytes`: a power of two, as the
+// scalable allocator keeps the large blocks given back to it by size, and blocks of a few sizes are then
+// taken again by the chunks after, where blocks of every size would pile up in it run after run.
+size_t RoomFor(size_t bytes) {
+    return bytes == 0 ? 0 : std::bit_ceil(bytes);
+}
+
 // The body mapping keeps nothing from one call to the next: each thread maps its chunks on an object of
 // its own, and registers their nodes in a registry of its own, which the chunk's tree leaves as it ends.
 struct ThreadMapping {
@@ -275,7 +284,7 @@ void MapChunk(Chunk& chunk, const ConverterDescription& converter, ThreadMapping
         thread.lastText == 0 ? 0
                              : static_cast<double>(thread.lastSaved) / static_cast<double>(thread.lastText);
     const auto expected = static_cast<size_t>(perTextByte * static_cast<double>(chunk.text.size()));
-    chunk.saved = SaveWorkDocumentToBytes(frame, expected + expected / 16);
+    chunk.saved = SaveWorkDocumentToBytes(frame, RoomFor(expected + expected / 16));
     thread.lastText = chunk.text.size();
     thread.lastSaved = chunk.saved.size();
 }
@@ -335,7 +344,7 @@ bool ConvertGroupsInPipeline(Road& road, RoadPosition& at) {
         chunk->first = !continuing;
         chunk->groupBefore = groupBefore;
         chunk->consumedBefore = consumedBefore;
-        chunk->text.reserve(std::min(lastText + lastText / 16, mostRoom));
+        chunk->text.reserve(std::min(RoomFor(lastText + lastText / 16), mostRoom));
         try {
             chunk->extracted = road.extraction.ExtractGroup(
                 [&](std::string_view piece) { chunk->text.append(piece); }, road.source.lines,
