@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -63,9 +64,11 @@ bool IsTextLike(const Node* node) {
 
 class Writer {
   public:
-    explicit Writer(ByteSink& sink) : sink_(sink) {
-        buffer_.resize(kDrainThreshold + kSlice * kMostBytesPerUnit);
-    }
+    // The buffer is written before it is read: it gets its room without being filled first.
+    explicit Writer(ByteSink& sink)
+        : sink_(sink),
+          capacity_(kDrainThreshold + kSlice * kMostBytesPerUnit),
+          buffer_(new char[capacity_]) {}
 
     void WriteAll(const dom::Document& document, const SaveLayout& layout) {
         const Node* first = document.FirstChild();
@@ -80,7 +83,7 @@ class Writer {
             Child(c, indenting ? 1 : kAsItIs);
             Raw("\r\n");
         }
-        sink_.Drain(std::string_view(buffer_.data(), size_));
+        sink_.Drain(std::string_view(buffer_.get(), size_));
         size_ = 0;
     }
 
@@ -98,13 +101,19 @@ class Writer {
     }
 
     char* Reserve(size_t count) {
-        if (buffer_.size() - size_ < count) buffer_.resize(size_ + count + kDrainThreshold);
-        return buffer_.data() + size_;
+        if (capacity_ - size_ < count) {
+            const size_t capacity = size_ + count + kDrainThreshold;
+            std::unique_ptr<char[]> larger(new char[capacity]);
+            std::memcpy(larger.get(), buffer_.get(), size_);
+            buffer_ = std::move(larger);
+            capacity_ = capacity;
+        }
+        return buffer_.get() + size_;
     }
 
     void DrainWhenFull() {
         if (size_ >= kDrainThreshold) {
-            sink_.Drain(std::string_view(buffer_.data(), size_));
+            sink_.Drain(std::string_view(buffer_.get(), size_));
             size_ = 0;
         }
     }
@@ -406,7 +415,8 @@ class Writer {
     }
 
     ByteSink& sink_;
-    std::string buffer_;  // bytes [0, size_) are waiting for the sink
+    size_t capacity_;
+    std::unique_ptr<char[]> buffer_;  // bytes [0, size_) are waiting for the sink
     size_t size_ = 0;
     std::vector<Binding> bindings_;
 };
