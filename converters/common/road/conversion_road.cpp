@@ -313,12 +313,14 @@ bool ConvertGroupsInPipeline(Road& road, RoadPosition& at) {
     GroupExtraction::Place groupBefore;
     int64_t consumedBefore = 0;
     int64_t groupUnits = 0;
-    // The chunk before's text: the next one gets about as much room first, at most twice a chunk's
-    // bytes (after a unit larger than a chunk, the next is most likely a chunk's size again).
+    // A chunk's text gets room first for a chunk's bytes (a megabyte at most) or for the chunk before's
+    // text, whichever is more, and at most for twice a chunk's bytes: a group's last chunk is smaller
+    // than the others, and the next group's first would grow out of its size again; after a unit larger
+    // than a chunk, the next is most likely a chunk's size again.
+    const auto chunkBytes = static_cast<uint64_t>(std::max<int64_t>(road.shape.chunkBytes, 1));
+    const size_t leastRoom = std::min<uint64_t>(chunkBytes, uint64_t{1} << 20);
+    const size_t mostRoom = 2 * std::min<uint64_t>(chunkBytes, std::numeric_limits<size_t>::max() / 2);
     size_t lastText = 0;
-    const size_t mostRoom =
-        2 * std::min<uint64_t>(static_cast<uint64_t>(std::max<int64_t>(road.shape.chunkBytes, 1)),
-                               std::numeric_limits<size_t>::max() / 2);
     // Set by the join stage: the reading stops, and what is still on its way is dropped.
     std::atomic<bool> stopped{false};
     std::shared_ptr<const Chunk> failedGroup;  // the first chunk of the group that failed
@@ -344,7 +346,8 @@ bool ConvertGroupsInPipeline(Road& road, RoadPosition& at) {
         chunk->first = !continuing;
         chunk->groupBefore = groupBefore;
         chunk->consumedBefore = consumedBefore;
-        chunk->text.reserve(std::min(RoomFor(lastText + lastText / 16), mostRoom));
+        const size_t expected = std::max(lastText, leastRoom);
+        chunk->text.reserve(std::min(RoomFor(expected + expected / 16), mostRoom));
         try {
             chunk->extracted = road.extraction.ExtractGroup(
                 [&](std::string_view piece) { chunk->text.append(piece); }, road.source.lines,
