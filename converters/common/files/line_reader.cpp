@@ -115,6 +115,12 @@ bool LineReader::ReadLine(std::string_view& line, std::string& spill) {
 
 bool LineReader::Seek(int64_t offset) {
     if (file_ == nullptr) return false;
+    // Within what the buffer holds: it is not read again. The file stands at the buffer's end.
+    if (offset >= bufferStart_ && offset <= bufferStart_ + static_cast<int64_t>(end_)) {
+        pos_ = static_cast<std::size_t>(offset - bufferStart_);
+        eof_ = false;
+        return true;
+    }
     if (fseeko(file_, static_cast<off_t>(offset), SEEK_SET) != 0) return false;
     pos_ = end_ = 0;
     bufferStart_ = offset;

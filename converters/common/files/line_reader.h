@@ -46,6 +46,7 @@ class LineReader {
     bool Failed() const { return failed_; }
 
     int64_t Position() const { return bufferStart_ + static_cast<int64_t>(pos_); }
+    // Reading goes on from offset; bytes the buffer holds are taken from it.
     bool Seek(int64_t offset);
     // Tells the system that the bytes from `from` to `to` will not be read again, so that their
     // cached pages can serve other writes; what is read stays the same.

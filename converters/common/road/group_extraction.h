@@ -4,9 +4,11 @@
 // after it up to the next such line, the trailer line or the end of the file.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "converters/common/files/line_reader.h"
 #include "converters/common/files/line_writer.h"
 #include "converters/common/tagging/unit_lines.h"
 
@@ -57,7 +59,10 @@ class GroupExtraction {
                                 GroupPart part = {});
 
     // The next extraction starts again where the last group started: the failing-unit search.
-    void RestartGroup() { nextGroup_ = groupStart_; }
+    void RestartGroup() {
+        nextGroup_ = groupStart_;
+        in_.reset();
+    }
 
     int64_t GroupStart() const { return groupStart_; }  // where the last extraction started
     int64_t NextGroup() const { return nextGroup_; }    // where the next one starts
@@ -71,6 +76,7 @@ class GroupExtraction {
     void ReturnTo(const Place& place) {
         groupStart_ = place.groupStart;
         nextGroup_ = place.nextGroup;
+        in_.reset();
     }
 
   private:
@@ -83,6 +89,9 @@ class GroupExtraction {
     UnitLines* unitLines_;
     int64_t nextGroup_ = 0;
     int64_t groupStart_ = 0;
+    // The body stays open from one extraction to the next, which mostly starts within what the one
+    // before read ahead; a return to an earlier place reads it afresh.
+    std::unique_ptr<LineReader> in_;
 };
 
 // Another group follows one that ended there: the extraction met neither the trailer nor the body's
