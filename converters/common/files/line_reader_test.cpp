@@ -1,7 +1,9 @@
 #include "converters/common/files/line_reader.h"
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -79,6 +81,35 @@ TEST(LineReaderTest, PositionAndSeekResumeAtALine) {
     ASSERT_TRUE(reader.Seek(second));
     EXPECT_TRUE(reader.ReadLine(line));
     EXPECT_EQ(line, "second");
+}
+
+// A file of many buffers' size: a seek back within what was read ahead, forward past it, back before
+// the buffer's start and to the end each resume at the line that starts there.
+TEST(LineReaderTest, SeeksWithinAndBeyondTheBufferResumeAtTheSameLine) {
+    ScratchDirectory dir;
+    std::string bytes;
+    std::vector<int64_t> starts;
+    for (int i = 0; i < 20000; ++i) {
+        starts.push_back(static_cast<int64_t>(bytes.size()));
+        bytes += "line " + std::to_string(i) + std::string(static_cast<size_t>(i % 13), 'x') + "\r\n";
+    }
+    ScratchDirectory::Write("f", bytes);
+    LineReader reader;
+    ASSERT_TRUE(reader.Open("f"));
+    std::string line;
+    for (const int at : {0, 5, 2, 3000, 2990, 19999, 10, 10, 4000}) {
+        ASSERT_TRUE(reader.Seek(starts[static_cast<size_t>(at)])) << at;
+        for (int i = at; i < std::min(at + 3, 20000); ++i) {
+            EXPECT_TRUE(reader.ReadLine(line));
+            EXPECT_EQ(line, "line " + std::to_string(i) + std::string(static_cast<size_t>(i % 13), 'x'))
+                << at;
+        }
+    }
+    ASSERT_TRUE(reader.Seek(static_cast<int64_t>(bytes.size())));
+    EXPECT_TRUE(reader.AtEnd());
+    ASSERT_TRUE(reader.Seek(starts[1]));
+    EXPECT_TRUE(reader.ReadLine(line));
+    EXPECT_EQ(line, "line 1x");
 }
 
 TEST(LineReaderTest, OffsetsPastFourGigabytesResumeExactly) {
