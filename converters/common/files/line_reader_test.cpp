@@ -1,5 +1,4 @@
 #include "converters/common/files/line_reader.h"
-#include <algorithm>
 
 #include <gtest/gtest.h>
 
