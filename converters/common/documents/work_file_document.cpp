@@ -53,6 +53,8 @@ void WorkTextDecoder::Take(std::string_view piece) {
     }
     constexpr size_t kUnits = 4096;
     char16_t units[kUnits];
+    // A byte is one unit: the text takes the piece without growing on its way.
+    text_.reserve(text_.size() + piece.size());
     for (size_t at = 0; at < piece.size(); at += kUnits) {
         const size_t count = std::min(kUnits, piece.size() - at);
         platform::codepage::DecodeWindows1252(piece.data() + at, static_cast<int64_t>(count), units);
