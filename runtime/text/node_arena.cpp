@@ -49,42 +49,34 @@ NodeArena::~NodeArena() {
     }
 }
 
-void* NodeArena::Allocate(size_t size, size_t alignment) {
-    auto fits = [&](char* at) {
-        auto address = reinterpret_cast<uintptr_t>(at);
-        uintptr_t aligned = (address + alignment - 1) & ~(uintptr_t{alignment} - 1);
-        return aligned + size <= reinterpret_cast<uintptr_t>(limit_) ? reinterpret_cast<char*>(aligned)
-                                                                     : nullptr;
-    };
-    char* start = next_ != nullptr ? fits(next_) : nullptr;
-    if (start == nullptr) {
-        // Blocks grow with the document, so their number stays logarithmic in its size.
-        size_t blockSize = last_ == nullptr ? kFirstBlock : std::min(last_->size * 2, kLargestBlock);
-        blockSize = std::max(blockSize, size + alignment + sizeof(Block));
-        Block* block = nullptr;
-        {
-            SpareBlocks& spare = Spare();
-            for (size_t i = spare.blocks.size(); i-- > 0;) {
-                if (spare.sizes[i] != blockSize) continue;
-                block = static_cast<Block*>(spare.blocks[i]);
-                spare.blocks.erase(spare.blocks.begin() + static_cast<std::ptrdiff_t>(i));
-                spare.sizes.erase(spare.sizes.begin() + static_cast<std::ptrdiff_t>(i));
-                spare.bytes -= blockSize;
-                break;
-            }
+void* NodeArena::AllocateInNewBlock(size_t size, size_t alignment) {
+    // Blocks grow with the document, so their number stays logarithmic in its size.
+    size_t blockSize = last_ == nullptr ? kFirstBlock : std::min(last_->size * 2, kLargestBlock);
+    blockSize = std::max(blockSize, size + alignment + sizeof(Block));
+    Block* block = nullptr;
+    {
+        SpareBlocks& spare = Spare();
+        for (size_t i = spare.blocks.size(); i-- > 0;) {
+            if (spare.sizes[i] != blockSize) continue;
+            block = static_cast<Block*>(spare.blocks[i]);
+            spare.blocks.erase(spare.blocks.begin() + static_cast<std::ptrdiff_t>(i));
+            spare.sizes.erase(spare.sizes.begin() + static_cast<std::ptrdiff_t>(i));
+            spare.bytes -= blockSize;
+            break;
         }
-        if (block == nullptr) block = static_cast<Block*>(std::malloc(blockSize));
-        if (block == nullptr) throw std::bad_alloc();
-        block->previous = last_;
-        block->size = blockSize;
-        last_ = block;
-        reserved_ += blockSize;
-        next_ = reinterpret_cast<char*>(block) + sizeof(Block);
-        limit_ = reinterpret_cast<char*>(block) + blockSize;
-        start = fits(next_);
     }
-    next_ = start + size;
-    return start;
+    if (block == nullptr) block = static_cast<Block*>(std::malloc(blockSize));
+    if (block == nullptr) throw std::bad_alloc();
+    block->previous = last_;
+    block->size = blockSize;
+    last_ = block;
+    reserved_ += blockSize;
+    next_ = reinterpret_cast<char*>(block) + sizeof(Block);
+    limit_ = reinterpret_cast<char*>(block) + blockSize;
+    // The new block holds it: sized for it with its alignment.
+    const auto aligned = (reinterpret_cast<uintptr_t>(next_) + alignment - 1) & ~(uintptr_t{alignment} - 1);
+    next_ = reinterpret_cast<char*>(aligned + size);
+    return reinterpret_cast<void*>(aligned);
 }
 
 std::u16string_view NodeArena::CopyText(std::u16string_view text) {

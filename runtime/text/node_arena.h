@@ -4,6 +4,7 @@
 // its own. Objects placed here are destroyed by their owner; the arena only frees memory.
 
 #include <cstddef>
+#include <cstdint>
 #include <new>
 #include <string_view>
 #include <utility>
@@ -17,7 +18,19 @@ class NodeArena {
     NodeArena(const NodeArena&) = delete;
     NodeArena& operator=(const NodeArena&) = delete;
 
-    void* Allocate(size_t size, size_t alignment);
+    // Every node, child list and text of a parse comes from here: the step within the current block is
+    // made where it is called.
+    void* Allocate(size_t size, size_t alignment) {
+        if (next_ != nullptr) {
+            const auto aligned =
+                (reinterpret_cast<uintptr_t>(next_) + alignment - 1) & ~(uintptr_t{alignment} - 1);
+            if (aligned + size <= reinterpret_cast<uintptr_t>(limit_)) {
+                next_ = reinterpret_cast<char*>(aligned + size);
+                return reinterpret_cast<void*>(aligned);
+            }
+        }
+        return AllocateInNewBlock(size, alignment);
+    }
 
     template <class T, class... Args>
     T* New(Args&&... args) {
@@ -31,6 +44,8 @@ class NodeArena {
     size_t BytesReserved() const { return reserved_; }
 
   private:
+    void* AllocateInNewBlock(size_t size, size_t alignment);
+
     struct Block {
         Block* previous;
         size_t size;
