@@ -5,7 +5,7 @@
 
 namespace {
 
-bool IsTrailer(const std::string& line) {
+bool IsTrailer(std::string_view line) {
     return line.starts_with("90");
 }
 
@@ -52,19 +52,20 @@ ExtractedGroup GroupExtraction::CopyUnits(LineWriter& out, int32_t groupSize, in
     const bool starts = !part.continuing;
     if (starts) groupStart_ = nextGroup_;
 
-    const auto opensUnit = [&](const std::string& line) {
-        return line.find(unitMarker_) != std::string::npos;
-    };
-    std::string line;
+    const auto opensUnit = [&](std::string_view line) { return line.find(unitMarker_) != std::string::npos; };
+    // A line is read into the reader's buffer where it lies whole there, else into `spill`; each is
+    // written before the next is read.
+    std::string_view line;
+    std::string spill;
     int64_t lineStart = in.Position();
-    bool broken = in.ReadLine(line);
+    bool broken = in.ReadLine(line, spill);
     ExtractedGroup group;
     int64_t copied = 0;  // the part's bytes, line breaks counted
     if (groupSize > 0) {
         for (;;) {
             if (line.starts_with("01")) {
                 lineStart = in.Position();
-                broken = in.ReadLine(line);
+                broken = in.ReadLine(line, spill);
                 ++consumed;
             }
             // Empty lines before the first unit belong to none: passed over, and the group (and the
@@ -72,7 +73,7 @@ ExtractedGroup GroupExtraction::CopyUnits(LineWriter& out, int32_t groupSize, in
             if (starts && group.units == 0 && broken && line.empty()) {
                 while (broken && line.empty()) {
                     lineStart = in.Position();
-                    broken = in.ReadLine(line);
+                    broken = in.ReadLine(line, spill);
                     ++consumed;
                 }
                 groupStart_ = lineStart;
@@ -85,7 +86,7 @@ ExtractedGroup GroupExtraction::CopyUnits(LineWriter& out, int32_t groupSize, in
             copied += static_cast<int64_t>(line.size()) + 2;
             if (starts && group.units == 0 && copyGroupStartFromMarker_) {
                 const std::size_t marker = line.find(unitMarker_);
-                out.WriteLine(std::string_view(line).substr(marker == std::string::npos ? 0 : marker));
+                out.WriteLine(line.substr(marker == std::string::npos ? 0 : marker));
             } else {
                 out.WriteLine(line);
             }
@@ -93,7 +94,7 @@ ExtractedGroup GroupExtraction::CopyUnits(LineWriter& out, int32_t groupSize, in
             unitLines_->StartUnit();
             for (;;) {
                 nextGroup_ = in.Position();
-                broken = in.ReadLine(line);
+                broken = in.ReadLine(line, spill);
                 if (IsTrailer(line) || opensUnit(line) || !broken) break;
                 ++consumed;
                 copied += static_cast<int64_t>(line.size()) + 2;
