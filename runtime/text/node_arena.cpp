@@ -73,10 +73,7 @@ void* NodeArena::AllocateInNewBlock(size_t size, size_t alignment) {
     reserved_ += blockSize;
     next_ = reinterpret_cast<char*>(block) + sizeof(Block);
     limit_ = reinterpret_cast<char*>(block) + blockSize;
-    // The new block holds it: sized for it with its alignment.
-    const auto aligned = (reinterpret_cast<uintptr_t>(next_) + alignment - 1) & ~(uintptr_t{alignment} - 1);
-    next_ = reinterpret_cast<char*>(aligned + size);
-    return reinterpret_cast<void*>(aligned);
+    return Allocate(size, alignment);  // the block is sized for it with its alignment
 }
 
 std::u16string_view NodeArena::CopyText(std::u16string_view text) {

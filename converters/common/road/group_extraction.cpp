@@ -45,8 +45,7 @@ ExtractedGroup GroupExtraction::ExtractGroup(const std::function<void(std::strin
 // begins with the marker.
 ExtractedGroup GroupExtraction::CopyUnits(LineWriter& out, int32_t groupSize, int64_t& consumed,
                                           GroupPart part) {
-    if (in_ == nullptr) in_ = std::make_unique<LineReader>();
-    LineReader& in = *in_;
+    LineReader& in = in_;
     if (in.Failed()) in.Close();  // opened again: a failed read is tried afresh
     if ((!in.IsOpen() && !in.Open(bodyFile_)) || !in.Seek(nextGroup_)) ThrowWorkFileReadError(bodyFile_);
     const bool starts = !part.continuing;

@@ -4,7 +4,6 @@
 // after it up to the next such line, the trailer line or the end of the file.
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -61,7 +60,7 @@ class GroupExtraction {
     // The next extraction starts again where the last group started: the failing-unit search.
     void RestartGroup() {
         nextGroup_ = groupStart_;
-        in_.reset();
+        in_.Close();
     }
 
     int64_t GroupStart() const { return groupStart_; }  // where the last extraction started
@@ -76,7 +75,7 @@ class GroupExtraction {
     void ReturnTo(const Place& place) {
         groupStart_ = place.groupStart;
         nextGroup_ = place.nextGroup;
-        in_.reset();
+        in_.Close();
     }
 
   private:
@@ -91,7 +90,7 @@ class GroupExtraction {
     int64_t groupStart_ = 0;
     // The body stays open from one extraction to the next, which mostly starts within what the one
     // before read ahead; a return to an earlier place reads it afresh.
-    std::unique_ptr<LineReader> in_;
+    LineReader in_;
 };
 
 // Another group follows one that ended there: the extraction met neither the trailer nor the body's

@@ -60,13 +60,17 @@ inline uint64_t Mix(uint64_t x) {
     return x ^ (x >> 31);
 }
 
+// Three of the largest unit's bytes (a thousand at least): the most a drawn size reaches.
+inline uint64_t ThreeUnitsBytes(const Source& source) {
+    return static_cast<uint64_t>(std::max<int64_t>(source.unitBytes, 1000)) * 3;
+}
+
 // The other run's chunk size, from the seed alone: 1 byte in a quarter of the sources, otherwise from 1
 // byte to three of the largest unit's bytes.
 inline int64_t DrawChunkBytes(uint64_t seed, const Source& source) {
     const uint64_t r = Mix(seed ^ 0xC4A3F00Dull);
     if (r % 4 == 0) return 1;
-    const uint64_t most = static_cast<uint64_t>(std::max<int64_t>(source.unitBytes, 1000)) * 3;
-    return static_cast<int64_t>(1 + (r >> 8) % most);
+    return static_cast<int64_t>(1 + (r >> 8) % ThreeUnitsBytes(source));
 }
 
 // How much of a group the other run holds in memory, from the seed alone: nothing in a third of the
@@ -75,10 +79,7 @@ inline int64_t DrawChunkBytes(uint64_t seed, const Source& source) {
 inline int64_t DrawHeldGroupBytes(uint64_t seed, const Source& source) {
     const uint64_t r = Mix(seed ^ 0x5EEDB0A7ull);
     if (r % 3 == 0) return 0;
-    if (r % 3 == 1) {
-        const uint64_t most = static_cast<uint64_t>(std::max<int64_t>(source.unitBytes, 1000)) * 3;
-        return static_cast<int64_t>(1 + (r >> 8) % most);
-    }
+    if (r % 3 == 1) return static_cast<int64_t>(1 + (r >> 8) % ThreeUnitsBytes(source));
     return RoadShape().heldGroupBytes;
 }
 
