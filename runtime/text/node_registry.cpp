@@ -210,6 +210,21 @@ CTextNode* CreateChildNodeSharingName(TextNodeRegistry& registry, CTextNode* par
     return NewChildNode(registry, parent, name, true);
 }
 
+CTextNode* CreateFieldNode(TextNodeRegistry& registry, NodeArena& arena, CTextNode* parent,
+                           CTextNodeContainer& siblings, std::u16string_view lastingName,
+                           std::u16string_view lastingValue, int32_t kind) {
+    CTextNode* node = arena.New<CTextNode>(&arena);
+    registry.Insert(node);
+    try {
+        node->BecomeFieldOf(parent, siblings, lastingName, lastingValue, kind);
+    } catch (...) {
+        CTextNode* slot = node;
+        ReleaseNode(slot, registry);
+        throw;
+    }
+    return node;
+}
+
 CTextNode* CreateDetachedChildNode(TextNodeRegistry& registry, NodeArena& arena, CTextNode* parent,
                                    std::u16string_view name) {
     CTextNode* node = arena.New<CTextNode>(&arena);

@@ -11,6 +11,7 @@
 namespace quorix::text {
 
 class CTextNode;
+class CTextNodeContainer;
 class CRootTextNode;
 class NodeArena;
 
@@ -79,6 +80,11 @@ CTextNode* CreateChildNode(TextNodeRegistry& registry, CTextNode* parent, std::u
 // The same, for a name whose text outlives the node: a node of an arena uses it as it is.
 CTextNode* CreateChildNodeSharingName(TextNodeRegistry& registry, CTextNode* parent,
                                       std::u16string_view name);
+// A new registered field node in the arena, named and valued with texts that outlive it, appended to
+// `siblings`, the children of `parent`: a fixed-width record's fields, made one after the other.
+CTextNode* CreateFieldNode(TextNodeRegistry& registry, NodeArena& arena, CTextNode* parent,
+                           CTextNodeContainer& siblings, std::u16string_view lastingName,
+                           std::u16string_view lastingValue, int32_t kind);
 // A new registered node with that name (kind 0, empty value) in the arena, whose parent is `parent`
 // but which is not yet among its children: the parent's list is the parser's to change, and the node
 // joins it with SetParent(parent, true).

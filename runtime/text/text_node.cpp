@@ -509,6 +509,16 @@ void CTextNode::ShareName(std::u16string_view lastingName) {
     }
 }
 
+void CTextNode::BecomeFieldOf(CTextNode* newParent, CTextNodeContainer& siblings,
+                              std::u16string_view lastingName, std::u16string_view lastingValue,
+                              int32_t fieldKind) {
+    ShareName(lastingName);
+    ShareValue(lastingValue);
+    kind = fieldKind;
+    parent = newParent;
+    siblings.AppendAndIndex(this);
+}
+
 void CTextNode::SetValue(std::u16string_view newValue) {
     CheckValueLength(newValue.size());  // before the old value is let go
     KeepValue(StoredText(valueText, newValue));

@@ -150,6 +150,11 @@ class alignas(64) CTextNode {
     // Names a fresh node with a text that outlives it: a node of an arena keeps the view itself (its
     // arena could not free it anyway), a heap node a copy.
     void ShareName(std::u16string_view lastingName);
+    // Makes a fresh node a field of `parent`, whose children `siblings` are, named and valued with
+    // texts that outlive it (shared as ShareName and ShareValue do). A parser that makes a record's
+    // fields one after the other asks the parent for its children once, not once a field.
+    void BecomeFieldOf(CTextNode* parent, CTextNodeContainer& siblings, std::u16string_view lastingName,
+                       std::u16string_view lastingValue, int32_t fieldKind);
     bool HasSharedName() const { return sharedName; }
 
     // The arena the node belongs to, or nullptr for a heap node.

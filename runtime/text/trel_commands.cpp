@@ -251,6 +251,7 @@ const std::shared_ptr<const CTextNodeContainer::NameIndex>& CTrelCommandFLF::Fie
 
 bool CTrelCommandFLF::Read(const TextRange& range) const {
     const std::shared_ptr<const CTextNodeContainer::NameIndex>& layout = PartLayout(FieldLayout());
+    TextNodeRegistry& registry = NodeRegistry();
     Window window = range.window;
     if (headerLine) {
         Window header;
@@ -262,7 +263,11 @@ bool CTrelCommandFLF::Read(const TextRange& range) const {
         splitter->Split(line, window);
         CTextNode* record = range.generator->OpenNode(name, kGroupKind);
         // One field node per field: the record's list takes them all without growing.
-        record->GetChildren().Reserve(static_cast<size_t>(fieldCount));
+        CTextNodeContainer& recordFields = record->GetChildren();
+        recordFields.Reserve(static_cast<size_t>(fieldCount));
+        // With a shared layout every row is a plain store under its lasting name: on a kept text in an
+        // arena, each field is made here in one step, as the store would make it.
+        NodeArena* arena = layout != nullptr && range.lasting ? record->Arena() : nullptr;
         const char16_t* p = line.begin;
         for (int32_t i = 0; i < fieldCount; ++i) {
             const FlfField& row = fields[i];
@@ -275,7 +280,12 @@ bool CTrelCommandFLF::Read(const TextRange& range) const {
                 field = Window(p, line.end - std::min<int64_t>(-static_cast<int64_t>(row.width), left));
                 p = field.end;
             }
-            if (row.command != nullptr && !(skipBlankFields && IsBlankField(field))) {
+            if (row.command == nullptr) continue;
+            if (arena != nullptr) {
+                const auto* store = static_cast<const CTrelCommandStore*>(row.command);
+                CreateFieldNode(registry, *arena, record, recordFields, store->name,
+                                store->Trimmed(field.View()), kFieldKind);
+            } else if (!(skipBlankFields && IsBlankField(field))) {
                 row.command->Read(range.Sub(field));
             }
         }

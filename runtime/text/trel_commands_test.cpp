@@ -238,6 +238,37 @@ TEST(FlfTest, RecordsFindTheirOwnFieldsWhateverTheLayoutRows) {
     }
 }
 
+// On a kept text, the fields of a record whose rows all store under lasting names are made by the
+// record in one step each: they must be what the stores make, with their trims, parents and
+// registrations, whatever the rows' widths and the stores' settings.
+TEST(FlfTest, FieldsMadeInOneStepAreWhatTheStoresMake) {
+    static const CSplitLines kLine(1, true);
+    CTrelCommandStore a(u"a", true);
+    CTrelCommandStore b(u"b", true);
+    b.trimFlags = CTrelCommandStore::kTrimLeft | CTrelCommandStore::kTrimRight;
+    b.trimCharacters = u" 0";
+    const FlfField rows[] = {{&a, 4, u' ', 2, u"a"}, {nullptr, 1, u' ', 2, u"-"}, {&b, -1, u' ', 2, u"b"}};
+    CTrelCommandFLF record(u"R", &kLine, rows);
+    const std::u16string text = u"  A -00 12 0Z\r\n    -    Z\r\n";
+    std::string trees[2];
+    for (const bool lasting : {false, true}) {
+        const size_t before = RegisteredNodeCount();
+        {
+            CGenerator generator;
+            CTextNode* top = generator.OpenNode(u"top", 4);
+            record.Read(TextRange{Window(text), text, &generator, lasting});
+            trees[lasting] = Dump(top);
+            for (CTextNode* r : top->GetChildren())
+                for (CTextNode* field : r->GetChildren()) EXPECT_EQ(field->GetParent(), r);
+            EXPECT_EQ(RegisteredNodeCount(), before + 1 + 2 * 3) << "lasting " << lasting;
+        }
+        EXPECT_EQ(RegisteredNodeCount(), before) << "lasting " << lasting;
+    }
+    EXPECT_EQ(trees[true],
+              "top[4]\n  R[4]\n    a[1]='  A'\n    b[1]='12'\n  R[4]\n    a[1]='    '\n    b[1]='    '\n");
+    EXPECT_EQ(trees[false], trees[true]);
+}
+
 void CollectNamed(CTextNode* node, std::u16string_view name, std::vector<CTextNode*>& found) {
     for (CTextNode* child : node->GetChildren()) {
         if (child->GetName() == name) found.push_back(child);
