@@ -17,7 +17,19 @@ namespace {
 // The first CR or LF at or after p, or end.
 const char16_t* FindBreak(const char16_t* p, const char16_t* end) {
 #if defined(__SSE2__)
-    // Records are long lines: eight units are looked at in one step.
+    // Records are long lines: 32 units a step are looked at for any unit below CR + 1 as a signed
+    // number (also every unit from U+8000 on), which most lines hold only at their end; from a step
+    // that holds one, eight units a step for a break itself.
+    const __m128i belowBreaks = _mm_set1_epi16(u'\r' + 1);
+    const auto low = [&](const char16_t* at) {
+        return _mm_cmplt_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)), belowBreaks);
+    };
+    while (end - p >= 32) {
+        const __m128i any =
+            _mm_or_si128(_mm_or_si128(low(p), low(p + 8)), _mm_or_si128(low(p + 16), low(p + 24)));
+        if (_mm_movemask_epi8(any) != 0) break;
+        p += 32;
+    }
     const __m128i cr = _mm_set1_epi16(u'\r');
     const __m128i lf = _mm_set1_epi16(u'\n');
     while (end - p >= 8) {
@@ -202,12 +214,14 @@ size_t FindDelimiter(std::u16string_view window, std::u16string_view delimiter) 
     // Most delimiters lie a record or two ahead: read that far as it is, and step through the places
     // only beyond.
     const size_t plain = std::min(window.size(), kPlainSearch + delimiter.size() - 1);
-    if (const size_t hit = Scan(window.substr(0, plain), delimiter); hit != std::u16string_view::npos) return hit;
+    if (const size_t hit = Scan(window.substr(0, plain), delimiter); hit != std::u16string_view::npos)
+        return hit;
     if (plain == window.size()) return std::u16string_view::npos;
     DelimiterSearchScope* scope = innermostScope;
     const std::less_equal<const char16_t*> atOrBefore;
     // Offsets are 32 bits: a larger text is read as it is.
-    if (scope == nullptr || scope->text_.size() > UINT32_MAX || !atOrBefore(scope->text_.data(), window.data()) ||
+    if (scope == nullptr || scope->text_.size() > UINT32_MAX ||
+        !atOrBefore(scope->text_.data(), window.data()) ||
         !atOrBefore(window.data() + window.size(), scope->text_.data() + scope->text_.size())) {
         return Scan(window, delimiter);
     }
@@ -216,7 +230,8 @@ size_t FindDelimiter(std::u16string_view window, std::u16string_view delimiter) 
         if (places.unit == delimiter[0]) at = &places.at;
     }
     if (at == nullptr) {
-        scope->places_->push_back(DelimiterSearchScope::Places{delimiter[0], PlacesOf(scope->text_, delimiter[0])});
+        scope->places_->push_back(
+            DelimiterSearchScope::Places{delimiter[0], PlacesOf(scope->text_, delimiter[0])});
         at = &scope->places_->back().at;
     }
     const char16_t* const text = scope->text_.data();

@@ -82,12 +82,23 @@ TEST(SplitterTest, HasMoreThanOneLine) {
 }
 
 // Breaks and delimiters are looked for several units at a time: each position within and across those
-// steps, near misses of the delimiter, and a delimiter cut off by the end of the window.
+// steps, near misses of the delimiter, and a delimiter cut off by the end of the window; a break among
+// units that the wide step cannot tell from one (a TAB, a unit from U+8000 on) before it.
 TEST(SplitterTest, FindsBreaksAndDelimitersAtEveryPosition) {
-    for (size_t length = 0; length < 40; ++length) {
+    for (size_t length = 0; length < 80; ++length) {
         for (size_t at = 0; at <= length; ++at) {
             std::u16string text(length, u'x');
             for (size_t k = 0; k < length; k += 5) text[k] = u'@';  // first unit of the delimiter alone
+            for (const char16_t decoy : {u'\t', u'\x9000'}) {
+                if (at < 3) continue;
+                std::u16string lines = text;
+                lines[at / 3] = decoy;
+                lines.insert(at, u"\r\n");
+                Window window(lines);
+                Window part;
+                kOneStripped.Split(part, window);
+                EXPECT_EQ(part.View(), std::u16string_view(lines).substr(0, at)) << length << " " << at;
+            }
             for (const std::u16string_view brk : {u"\r\n", u"\n", u"\r"}) {
                 std::u16string lines = text;
                 lines.insert(at, brk);
@@ -133,10 +144,13 @@ TEST(SplitterTest, SearchesInAScopeFindWhatReadingFinds) {
         const std::u16string other = text;
         const std::u16string_view whole(text);
         const DelimiterSearchScope scope(whole);
-        for (const size_t from : {size_t{0}, size_t{1}, size_t{2}, size_t{2000}, size_t{4099}, size_t{6996}}) {
-            for (const size_t length : {size_t{3}, size_t{4}, size_t{2051}, size_t{2052}, size_t{5000}, whole.size()}) {
+        for (const size_t from :
+             {size_t{0}, size_t{1}, size_t{2}, size_t{2000}, size_t{4099}, size_t{6996}}) {
+            for (const size_t length :
+                 {size_t{3}, size_t{4}, size_t{2051}, size_t{2052}, size_t{5000}, whole.size()}) {
                 const std::u16string_view window = whole.substr(from, length);
-                SCOPED_TRACE(testing::Message() << "delimiter at " << at << ", window " << from << "+" << length);
+                SCOPED_TRACE(testing::Message()
+                             << "delimiter at " << at << ", window " << from << "+" << length);
                 EXPECT_EQ(FindDelimiter(window, delimiter), window.find(delimiter));
                 EXPECT_EQ(FindDelimiter(std::u16string_view(other).substr(from, length), delimiter),
                           window.find(delimiter));

@@ -21,6 +21,31 @@ namespace {
 constexpr int32_t kGroupKind = 4;
 constexpr int32_t kFieldKind = 1;
 
+// Where the run of blanks that ends the line begins: every field from there on is blanks alone.
+const char16_t* BlankTail(Window line) {
+    const char16_t* end = line.end;
+#if defined(__SSE2__)
+    const __m128i blanks = _mm_set1_epi16(static_cast<int16_t>(u' '));
+    const auto blank8 = [&](const char16_t* at) {
+        return _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)), blanks);
+    };
+    // The run is most of a lean record: 32 units a step, then 8.
+    while (end - line.begin >= 32) {
+        const __m128i all = _mm_and_si128(_mm_and_si128(blank8(end - 32), blank8(end - 24)),
+                                          _mm_and_si128(blank8(end - 16), blank8(end - 8)));
+        if (_mm_movemask_epi8(all) != 0xFFFF) break;
+        end -= 32;
+    }
+    while (end - line.begin >= 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(end - 8));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(v, blanks)) != 0xFFFF) break;
+        end -= 8;
+    }
+#endif
+    while (end > line.begin && end[-1] == u' ') --end;
+    return end;
+}
+
 bool IsBlankField(Window field) {
     return std::all_of(field.begin, field.end,
                        [](char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; });
@@ -268,6 +293,9 @@ bool CTrelCommandFLF::Read(const TextRange& range) const {
         // With a shared layout every row is a plain store under its lasting name: on a kept text in an
         // arena, each field is made here in one step, as the store would make it.
         NodeArena* arena = layout != nullptr && range.lasting ? record->Arena() : nullptr;
+        // Records mostly end in blank fields, and every store keeps a field of blanks whole (it is only
+        // trim characters, or it holds none): the line's end is looked at once, not each such field.
+        const char16_t* blankTail = arena != nullptr ? BlankTail(line) : line.end;
         const char16_t* p = line.begin;
         for (int32_t i = 0; i < fieldCount; ++i) {
             const FlfField& row = fields[i];
@@ -284,7 +312,8 @@ bool CTrelCommandFLF::Read(const TextRange& range) const {
             if (arena != nullptr) {
                 const auto* store = static_cast<const CTrelCommandStore*>(row.command);
                 CreateFieldNode(registry, *arena, record, recordFields, store->name,
-                                store->Trimmed(field.View()), kFieldKind);
+                                field.begin >= blankTail ? field.View() : store->Trimmed(field.View()),
+                                kFieldKind);
             } else if (!(skipBlankFields && IsBlankField(field))) {
                 row.command->Read(range.Sub(field));
             }
