@@ -17,6 +17,7 @@ size_t Slot(uintptr_t number, size_t mask) {
 
 // A node of a document lives in its arena: only its destructor runs, the memory goes with the arena.
 void DeleteNode(CTextNode* node) {
+    if (node->EndsWithItsArena()) return;
     if (node->Arena() != nullptr)
         node->~CTextNode();
     else
@@ -102,31 +103,11 @@ void TextNodeRegistry::Rebuild(size_t capacity) {
     }
 }
 
-void TextNodeRegistry::Insert(CTextNode* node) {
-    const Position at = PositionOf(node, kPageBits);
-    Page& page = FindOrAdd(at.page);
-    if ((page.bits[at.word] & at.bit) != 0) return;
-    page.bits[at.word] |= at.bit;
-    ++page.count;
-    ++count_;
-}
-
 bool TextNodeRegistry::Contains(const CTextNode* node) const {
     if (node == nullptr) return false;
     const Position at = PositionOf(node, kPageBits);
     const Page* page = Find(at.page);
     return page != nullptr && (page->bits[at.word] & at.bit) != 0;
-}
-
-bool TextNodeRegistry::Erase(const CTextNode* node) {
-    if (node == nullptr) return false;
-    const Position at = PositionOf(node, kPageBits);
-    Page* page = Find(at.page);
-    if (page == nullptr || (page->bits[at.word] & at.bit) == 0) return false;
-    page->bits[at.word] &= ~at.bit;
-    --page->count;
-    --count_;
-    return true;
 }
 
 std::vector<CTextNode*> TextNodeRegistry::Snapshot() const {

@@ -28,8 +28,34 @@ class TextNodeRegistry {
     TextNodeRegistry(const TextNodeRegistry&) = delete;
     TextNodeRegistry& operator=(const TextNodeRegistry&) = delete;
 
-    void Insert(CTextNode* node);
-    bool Erase(const CTextNode* node);
+    // A tree is made and released in order: the page met last is tried first, where the call is made.
+    void Insert(CTextNode* node) {
+        const auto address = reinterpret_cast<uintptr_t>(node);
+        Page* page = lastPage_;
+        if (page == nullptr || page->number != address >> kPageBits) page = &FindOrAdd(address >> kPageBits);
+        const uint64_t bit = uint64_t{1} << ((address >> kPositionBits) % 64);
+        uint64_t& word = page->bits[WordOf(address)];
+        if ((word & bit) != 0) return;
+        word |= bit;
+        ++page->count;
+        ++count_;
+    }
+    bool Erase(const CTextNode* node) {
+        const auto address = reinterpret_cast<uintptr_t>(node);
+        Page* page = lastPage_;
+        if (page == nullptr || page->number != address >> kPageBits) {
+            if (node == nullptr) return false;
+            page = Find(address >> kPageBits);
+            if (page == nullptr) return false;
+        }
+        const uint64_t bit = uint64_t{1} << ((address >> kPositionBits) % 64);
+        uint64_t& word = page->bits[WordOf(address)];
+        if ((word & bit) == 0) return false;
+        word &= ~bit;
+        --page->count;
+        --count_;
+        return true;
+    }
     bool Contains(const CTextNode* node) const;
     size_t Count() const { return count_; }
     std::vector<CTextNode*> Snapshot() const;
@@ -47,6 +73,10 @@ class TextNodeRegistry {
         uint64_t bits[kWordsPerPage] = {};
     };
 
+    // The word of a node's page that holds its bit.
+    static size_t WordOf(uintptr_t address) {
+        return static_cast<size_t>((address & ((uintptr_t{1} << kPageBits) - 1)) >> kPositionBits) / 64;
+    }
     Page* Find(uintptr_t number) const;
     Page& FindOrAdd(uintptr_t number);
     void Rebuild(size_t capacity);

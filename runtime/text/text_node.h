@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <typeinfo>
 
 #include "runtime/text/node_list.h"
 
@@ -159,6 +160,11 @@ class alignas(64) CTextNode {
 
     // The arena the node belongs to, or nullptr for a heap node.
     NodeArena* Arena() const { return arena; }
+    // True when ending the node has nothing to do: a plain node of an arena without children, whose
+    // texts and storage end with the arena. A parsed tree is mostly such fields.
+    bool EndsWithItsArena() const {
+        return children == nullptr && arena != nullptr && typeid(*this) == typeid(CTextNode);
+    }
 
   protected:
     struct NullNodeTag {};
