@@ -55,6 +55,12 @@ void LineWriter::OpenPieces(std::function<void(std::string_view)> take) {
     buffer_.reserve(kBufferSize);
 }
 
+void LineWriter::OpenText(std::string& text) {
+    Close();
+    failed_ = false;
+    text_ = &text;
+}
+
 void LineWriter::WriteOut(const char* p, std::size_t left) {
     if (pieces_ != nullptr) {
         if (left > 0) pieces_(std::string_view(p, left));
@@ -69,6 +75,10 @@ void LineWriter::Flush() {
 }
 
 void LineWriter::Write(std::string_view text) {
+    if (text_ != nullptr) {
+        text_->append(text);
+        return;
+    }
     if (!IsOpen()) {
         failed_ = true;
         return;
@@ -84,6 +94,10 @@ void LineWriter::Write(std::string_view text) {
 }
 
 void LineWriter::WriteLine(std::string_view text) {
+    if (text_ != nullptr) {
+        text_->append(text).append("\r\n", 2);
+        return;
+    }
     if (!IsOpen()) {
         failed_ = true;
         return;
@@ -95,6 +109,10 @@ void LineWriter::WriteLine(std::string_view text) {
 }
 
 bool LineWriter::Close() {
+    if (text_ != nullptr) {
+        text_ = nullptr;
+        return !failed_;
+    }
     if (pieces_ != nullptr) {
         Flush();
         pieces_ = nullptr;

@@ -24,7 +24,9 @@ class LineWriter {
     bool Open(const std::string& path, Mode mode);
     // Hands what would go to a file to `take`, in blocks, until Close.
     void OpenPieces(std::function<void(std::string_view)> take);
-    bool IsOpen() const { return descriptor_ >= 0 || pieces_ != nullptr; }
+    // Appends what would go to a file to `text` as it is written, until Close.
+    void OpenText(std::string& text);
+    bool IsOpen() const { return descriptor_ >= 0 || pieces_ != nullptr || text_ != nullptr; }
     void Write(std::string_view text);
     void WriteLine(std::string_view text);
     // Flushes and closes; true when the file was open and every write and the close succeeded.
@@ -38,6 +40,7 @@ class LineWriter {
 
     int descriptor_ = -1;
     std::function<void(std::string_view)> pieces_;
+    std::string* text_ = nullptr;
     bool failed_ = false;
     std::string buffer_;
 };

@@ -3,28 +3,42 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "converters/common/testing/scratch_directory_for_tests.h"
 
 namespace {
 
+// A file, pieces handed on and a text appended to: the same bytes, lines and large pieces in order.
 TEST(LineWriterTest, LinesAndLargePiecesKeepTheirOrder) {
     ScratchDirectory dir;
-    std::string expected;
-    LineWriter out;
-    ASSERT_TRUE(out.Open("out.txt", LineWriter::Mode::Truncate));
-    for (int i = 0; i < 3000; ++i) {
-        const std::string line(static_cast<size_t>(i % 1500), static_cast<char>('a' + i % 26));
-        out.WriteLine(line);
-        expected += line + "\r\n";
-        if (i % 997 == 0) {
-            const std::string piece((size_t{1} << 20) + 3, 'z');
-            out.Write(piece);
-            expected += piece;
+    enum class Form { File, Pieces, Text };
+    for (const Form form : {Form::File, Form::Pieces, Form::Text}) {
+        std::string expected;
+        std::string written = "before ";  // a text is appended to
+        LineWriter out;
+        if (form == Form::File) {
+            ASSERT_TRUE(out.Open("out.txt", LineWriter::Mode::Truncate));
+        } else if (form == Form::Pieces) {
+            out.OpenPieces([&](std::string_view piece) { written.append(piece); });
+        } else {
+            out.OpenText(written);
         }
+        if (form != Form::File) expected = written;
+        for (int i = 0; i < 3000; ++i) {
+            const std::string line(static_cast<size_t>(i % 1500), static_cast<char>('a' + i % 26));
+            out.WriteLine(line);
+            expected += line + "\r\n";
+            if (i % 997 == 0) {
+                const std::string piece((size_t{1} << 20) + 3, 'z');
+                out.Write(piece);
+                expected += piece;
+            }
+        }
+        EXPECT_TRUE(out.Close());
+        if (form == Form::File) written = ScratchDirectory::Read("out.txt");
+        EXPECT_EQ(written, expected) << static_cast<int>(form);
     }
-    EXPECT_TRUE(out.Close());
-    EXPECT_EQ(ScratchDirectory::Read("out.txt"), expected);
 }
 
 TEST(LineWriterTest, AFailedWriteIsToldByClose) {

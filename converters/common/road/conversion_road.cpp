@@ -350,9 +350,8 @@ bool ConvertGroupsInPipeline(Road& road, RoadPosition& at) {
         chunk->text.reserve(std::min(RoomFor(expected + expected / 16), mostRoom));
         try {
             chunk->extracted = road.extraction.ExtractGroup(
-                [&](std::string_view piece) { chunk->text.append(piece); }, road.source.lines,
-                converter.unit.groupSize - static_cast<int32_t>(groupUnits), consumed,
-                GroupPart{road.shape.chunkBytes, continuing});
+                chunk->text, road.source.lines, converter.unit.groupSize - static_cast<int32_t>(groupUnits),
+                consumed, GroupPart{road.shape.chunkBytes, continuing});
         } catch (...) {
             // The group is converted alone, and meets the failure there.
             chunk->failure = std::current_exception();

@@ -27,11 +27,10 @@ ExtractedGroup GroupExtraction::ExtractUnits(const std::string& groupFile, int32
     return group;
 }
 
-ExtractedGroup GroupExtraction::ExtractGroup(const std::function<void(std::string_view)>& take,
-                                             const HeaderAndTrailer& lines, int32_t groupSize,
-                                             int64_t& consumed, GroupPart part) {
+ExtractedGroup GroupExtraction::ExtractGroup(std::string& text, const HeaderAndTrailer& lines,
+                                             int32_t groupSize, int64_t& consumed, GroupPart part) {
     LineWriter out;
-    out.OpenPieces(take);
+    out.OpenText(text);
     out.WriteLine(lines.header);
     const ExtractedGroup group = CopyUnits(out, groupSize, consumed, part);
     out.WriteLine(lines.trailer);

@@ -51,11 +51,10 @@ class GroupExtraction {
     // ExtractUnits copies, the trailer line.
     ExtractedGroup WriteGroupFile(const std::string& groupFile, const HeaderAndTrailer& lines,
                                   int32_t groupSize, int64_t& consumed, LineWriter::Mode headerMode);
-    // The same group as the bytes WriteGroupFile gives an empty file, handed to `take` piece by piece.
-    // With a part, only the units up to its end, groupSize counting those the part still may take.
-    ExtractedGroup ExtractGroup(const std::function<void(std::string_view)>& take,
-                                const HeaderAndTrailer& lines, int32_t groupSize, int64_t& consumed,
-                                GroupPart part = {});
+    // The same group as the bytes WriteGroupFile gives an empty file, appended to `text`. With a part,
+    // only the units up to its end, groupSize counting those the part still may take.
+    ExtractedGroup ExtractGroup(std::string& text, const HeaderAndTrailer& lines, int32_t groupSize,
+                                int64_t& consumed, GroupPart part = {});
 
     // The next extraction starts again where the last group started: the failing-unit search.
     void RestartGroup() {

@@ -30,8 +30,7 @@ Outcome Extract(GroupExtraction& extraction, int32_t groupSize, int64_t bytes, i
     for (;;) {
         std::string text;
         const ExtractedGroup g =
-            extraction.ExtractGroup([&](std::string_view piece) { text.append(piece); }, kLines,
-                                    groupSize - static_cast<int32_t>(o.units), consumed, part);
+            extraction.ExtractGroup(text, kLines, groupSize - static_cast<int32_t>(o.units), consumed, part);
         o.texts.push_back(text);
         o.units += g.units;
         o.reachedEnd = g.reachedEnd;
