@@ -193,8 +193,7 @@ void CTextNodeContainer::IndexNode(CTextNode* node) const {
     index_->Add(node);
 }
 
-void CTextNodeContainer::BuildNameIndex() const {
-    if (index_ != nullptr || layout_ != nullptr) return;
+void CTextNodeContainer::MakeNameIndex() const {
     const size_t count = list_.size();
     bool record = count <= kLargestSharedLayout;
     for (size_t i = 0; record && i < count; ++i) {

@@ -51,8 +51,10 @@ class CTextNodeContainer {
     void FindAllNamed(std::u16string_view name, CTextNodeContainer& out) const;
     // Room for that many children, so that adding them does not outgrow the list.
     void Reserve(size_t count) { list_.Reserve(count); }
-    // Builds the name index once; later calls do nothing.
-    void BuildNameIndex() const;
+    // Builds the name index once; later calls do nothing (and cost a test where they are made).
+    void BuildNameIndex() const {
+        if (index_ == nullptr && layout_ == nullptr) MakeNameIndex();
+    }
 
     struct NameIndex;
     // The index that lists of fields with exactly these names, in this order, share (see UseLayout);
@@ -77,6 +79,8 @@ class CTextNodeContainer {
     // Appends to the list and, when the index exists, to the index.
     void AppendAndIndex(CTextNode* node);
     void IndexNode(CTextNode* node) const;
+    // The index of a list that has none yet.
+    void MakeNameIndex() const;
     // Gives the container an index of its own in place of a shared layout (before the list changes).
     void OwnNameIndex() const;
     // An empty layout with room for that many names.

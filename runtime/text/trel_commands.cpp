@@ -311,9 +311,13 @@ bool CTrelCommandFLF::Read(const TextRange& range) const {
             if (row.command == nullptr) continue;
             if (arena != nullptr) {
                 const auto* store = static_cast<const CTrelCommandStore*>(row.command);
+                // Under the usual trim (blanks at the right end) a field that ends in another unit is whole.
+                const bool whole = field.begin >= blankTail ||
+                                   (!field.empty() && field.end[-1] != u' ' &&
+                                    store->trimFlags == CTrelCommandStore::kTrimRight &&
+                                    store->trimCharacters.size() == 1 && store->trimCharacters[0] == u' ');
                 CreateFieldNode(registry, *arena, record, recordFields, store->name,
-                                field.begin >= blankTail ? field.View() : store->Trimmed(field.View()),
-                                kFieldKind);
+                                whole ? field.View() : store->Trimmed(field.View()), kFieldKind);
             } else if (!(skipBlankFields && IsBlankField(field))) {
                 row.command->Read(range.Sub(field));
             }

@@ -250,14 +250,14 @@ TEST(FlfTest, FieldsMadeInOneStepAreWhatTheStoresMake) {
     CTrelCommandStore c(u"c", true);
     c.trimCharacters = u"0";
     CTrelCommandStore d(u"d", true);
-    const FlfField rows[] = {{&a, 4, u' ', 2, u"a"},
-                             {nullptr, 1, u' ', 2, u"-"},
-                             {&b, 3, u' ', 2, u"b"},
-                             {&c, 3, u' ', 2, u"c"},
-                             {&d, 2, u' ', 2, u"d"}};
+    CTrelCommandStore e(u"e", true);
+    e.trimFlags = CTrelCommandStore::kTrimLeft | CTrelCommandStore::kTrimRight;
+    const FlfField rows[] = {{&a, 4, u' ', 2, u"a"}, {nullptr, 1, u' ', 2, u"-"}, {&b, 3, u' ', 2, u"b"},
+                             {&c, 3, u' ', 2, u"c"}, {&d, 2, u' ', 2, u"d"},      {&e, 3, u' ', 2, u"e"}};
     CTrelCommandFLF record(u"R", &kLine, rows);
-    // The second line ends in blanks from its second field on, under stores of other trims too.
-    const std::u16string text = u"  A -00 120 7  \r\nBB  -         \r\nC";
+    // The first line's fields end in blanks and in other units, under stores of every trim; the
+    // second ends in blanks from its second field on.
+    const std::u16string text = u"  A -00 120 7  X\r\nBB  -         \r\nC";
     std::string trees[2];
     for (const bool lasting : {false, true}) {
         const size_t before = RegisteredNodeCount();
@@ -268,15 +268,15 @@ TEST(FlfTest, FieldsMadeInOneStepAreWhatTheStoresMake) {
             trees[lasting] = Dump(top);
             for (CTextNode* r : top->GetChildren())
                 for (CTextNode* field : r->GetChildren()) EXPECT_EQ(field->GetParent(), r);
-            EXPECT_EQ(RegisteredNodeCount(), before + 1 + 3 * 5) << "lasting " << lasting;
+            EXPECT_EQ(RegisteredNodeCount(), before + 1 + 3 * 6) << "lasting " << lasting;
         }
         EXPECT_EQ(RegisteredNodeCount(), before) << "lasting " << lasting;
     }
     EXPECT_EQ(trees[true],
               "top[4]\n"
-              "  R[4]\n    a[1]='  A'\n    b[1]='00 '\n    c[1]='12'\n    d[1]=' 7'\n"
-              "  R[4]\n    a[1]='BB'\n    b[1]='   '\n    c[1]='   '\n    d[1]='  '\n"
-              "  R[4]\n    a[1]='C'\n    b[1]=''\n    c[1]=''\n    d[1]=''\n");
+              "  R[4]\n    a[1]='  A'\n    b[1]='00 '\n    c[1]='12'\n    d[1]=' 7'\n    e[1]='X'\n"
+              "  R[4]\n    a[1]='BB'\n    b[1]='   '\n    c[1]='   '\n    d[1]='  '\n    e[1]=' '\n"
+              "  R[4]\n    a[1]='C'\n    b[1]=''\n    c[1]=''\n    d[1]=''\n    e[1]=''\n");
     EXPECT_EQ(trees[false], trees[true]);
 }
 
