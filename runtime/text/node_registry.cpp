@@ -45,18 +45,6 @@ namespace {
 // A node's address is a multiple of its alignment: one bit per such position tells them apart.
 static_assert(alignof(CTextNode) == size_t{1} << TextNodeRegistry::kPositionBits);
 
-struct Position {
-    uintptr_t page;
-    size_t word;
-    uint64_t bit;
-};
-
-Position PositionOf(const CTextNode* node, unsigned pageBits) {
-    const auto address = reinterpret_cast<uintptr_t>(node);
-    const size_t index = (address & ((uintptr_t{1} << pageBits) - 1)) >> TextNodeRegistry::kPositionBits;
-    return {address >> pageBits, index / 64, uint64_t{1} << (index % 64)};
-}
-
 }  // namespace
 
 TextNodeRegistry::Page* TextNodeRegistry::Find(uintptr_t number) const {
@@ -105,9 +93,9 @@ void TextNodeRegistry::Rebuild(size_t capacity) {
 
 bool TextNodeRegistry::Contains(const CTextNode* node) const {
     if (node == nullptr) return false;
-    const Position at = PositionOf(node, kPageBits);
-    const Page* page = Find(at.page);
-    return page != nullptr && (page->bits[at.word] & at.bit) != 0;
+    const auto address = reinterpret_cast<uintptr_t>(node);
+    const Page* page = Find(address >> kPageBits);
+    return page != nullptr && (page->bits[WordOf(address)] & BitOf(address)) != 0;
 }
 
 std::vector<CTextNode*> TextNodeRegistry::Snapshot() const {

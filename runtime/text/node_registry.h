@@ -33,7 +33,7 @@ class TextNodeRegistry {
         const auto address = reinterpret_cast<uintptr_t>(node);
         Page* page = lastPage_;
         if (page == nullptr || page->number != address >> kPageBits) page = &FindOrAdd(address >> kPageBits);
-        const uint64_t bit = uint64_t{1} << ((address >> kPositionBits) % 64);
+        const uint64_t bit = BitOf(address);
         uint64_t& word = page->bits[WordOf(address)];
         if ((word & bit) != 0) return;
         word |= bit;
@@ -48,7 +48,7 @@ class TextNodeRegistry {
             page = Find(address >> kPageBits);
             if (page == nullptr) return false;
         }
-        const uint64_t bit = uint64_t{1} << ((address >> kPositionBits) % 64);
+        const uint64_t bit = BitOf(address);
         uint64_t& word = page->bits[WordOf(address)];
         if ((word & bit) == 0) return false;
         word &= ~bit;
@@ -73,10 +73,11 @@ class TextNodeRegistry {
         uint64_t bits[kWordsPerPage] = {};
     };
 
-    // The word of a node's page that holds its bit.
+    // The word of a node's page that holds its bit, and the bit.
     static size_t WordOf(uintptr_t address) {
         return static_cast<size_t>((address & ((uintptr_t{1} << kPageBits) - 1)) >> kPositionBits) / 64;
     }
+    static uint64_t BitOf(uintptr_t address) { return uint64_t{1} << ((address >> kPositionBits) % 64); }
     Page* Find(uintptr_t number) const;
     Page& FindOrAdd(uintptr_t number);
     void Rebuild(size_t capacity);

@@ -21,28 +21,26 @@ namespace {
 constexpr int32_t kGroupKind = 4;
 constexpr int32_t kFieldKind = 1;
 
-// Where the run of blanks that ends the line begins: every field from there on is blanks alone.
-const char16_t* BlankTail(Window line) {
-    const char16_t* end = line.end;
+// The start of the run of `fill` that ends at `end` (`end` itself when there is none). Fixed-width
+// records and their fields end in long runs of fill: 32 units a step, then 8, then one by one.
+const char16_t* FillRunStart(const char16_t* begin, const char16_t* end, char16_t fill) {
 #if defined(__SSE2__)
-    const __m128i blanks = _mm_set1_epi16(static_cast<int16_t>(u' '));
-    const auto blank8 = [&](const char16_t* at) {
-        return _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)), blanks);
+    const __m128i fills = _mm_set1_epi16(static_cast<int16_t>(fill));
+    const auto fill8 = [&](const char16_t* at) {
+        return _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)), fills);
     };
-    // The run is most of a lean record: 32 units a step, then 8.
-    while (end - line.begin >= 32) {
-        const __m128i all = _mm_and_si128(_mm_and_si128(blank8(end - 32), blank8(end - 24)),
-                                          _mm_and_si128(blank8(end - 16), blank8(end - 8)));
+    while (end - begin >= 32) {
+        const __m128i all = _mm_and_si128(_mm_and_si128(fill8(end - 32), fill8(end - 24)),
+                                          _mm_and_si128(fill8(end - 16), fill8(end - 8)));
         if (_mm_movemask_epi8(all) != 0xFFFF) break;
         end -= 32;
     }
-    while (end - line.begin >= 8) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(end - 8));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi16(v, blanks)) != 0xFFFF) break;
+    while (end - begin >= 8) {
+        if (_mm_movemask_epi8(fill8(end - 8)) != 0xFFFF) break;
         end -= 8;
     }
 #endif
-    while (end > line.begin && end[-1] == u' ') --end;
+    while (end > begin && end[-1] == fill) --end;
     return end;
 }
 
@@ -215,16 +213,7 @@ std::u16string_view CTrelCommandStore::Trimmed(std::u16string_view text) const {
         const char16_t fill = trimCharacters[0];
         size_t end = text.size();
         if ((trimFlags & kTrimRight) != 0) {
-#if defined(__SSE2__)
-            // Fixed-width fields end in long runs of fill: eight units at a time.
-            const __m128i fills = _mm_set1_epi16(static_cast<int16_t>(fill));
-            while (end >= 8) {
-                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + end - 8));
-                if (_mm_movemask_epi8(_mm_cmpeq_epi16(v, fills)) != 0xFFFF) break;
-                end -= 8;
-            }
-#endif
-            while (end > 0 && text[end - 1] == fill) --end;
+            end = static_cast<size_t>(FillRunStart(text.data(), text.data() + end, fill) - text.data());
             if (end == 0) return text;  // only fill: kept whole
         }
         size_t begin = 0;
@@ -295,7 +284,7 @@ bool CTrelCommandFLF::Read(const TextRange& range) const {
         NodeArena* arena = layout != nullptr && range.lasting ? record->Arena() : nullptr;
         // Records mostly end in blank fields, and every store keeps a field of blanks whole (it is only
         // trim characters, or it holds none): the line's end is looked at once, not each such field.
-        const char16_t* blankTail = arena != nullptr ? BlankTail(line) : line.end;
+        const char16_t* blankTail = arena != nullptr ? FillRunStart(line.begin, line.end, u' ') : line.end;
         const char16_t* p = line.begin;
         for (int32_t i = 0; i < fieldCount; ++i) {
             const FlfField& row = fields[i];
