@@ -160,15 +160,24 @@ class Writer {
     }
 
     void Chars(std::u16string_view text, Escape escape) {
-        const PlainTable& plain = kPlain[static_cast<int>(escape)];
         const size_t n = text.size();
-        const char16_t* units = text.data();
         size_t i = 0;
         while (i < n) {
             const size_t stop = n - i > kSlice ? i + kSlice : n;
             // One more unit may be taken at the end of a slice: the second half of a pair.
             char* const start = Reserve((stop - i + 1) * kMostBytesPerUnit);
-            char* p = start;
+            size_ += static_cast<size_t>(Encode(text, i, stop, escape, start) - start);
+        }
+        DrainWhenFull();
+    }
+
+    // Encodes the units of `text` from `i` up to `stop` (and the second half of a pair that ends there)
+    // at `p`, which has room for them; gives the end of what it wrote, and `i` where it stopped.
+    static char* Encode(std::u16string_view text, size_t& i, size_t stop, Escape escape, char* p) {
+        const PlainTable& plain = kPlain[static_cast<int>(escape)];
+        const size_t n = text.size();
+        const char16_t* units = text.data();
+        {
             for (; i < stop; ++i) {
 #if defined(__SSE2__)
                 // Eight plain ASCII units at a time: the common case of every field value.
@@ -222,9 +231,8 @@ class Writer {
                 *p++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
                 *p++ = static_cast<char>(0x80 | (c & 0x3F));
             }
-            size_ += static_cast<size_t>(p - start);
         }
-        DrainWhenFull();
+        return p;
     }
 
 #if defined(__SSE2__)
@@ -282,12 +290,16 @@ class Writer {
         return nullptr;
     }
 
+    // Whether a name of prefix and uri needs no declaration where the writer stands.
+    bool InScope(std::u16string_view prefix, std::u16string_view uri) const {
+        if (prefix == u"xml" || prefix == u"xmlns") return true;
+        const std::u16string_view* current = Lookup(prefix);
+        return Same(current != nullptr ? *current : std::u16string_view(), uri);
+    }
+
     // Declares prefix -> uri on the element being written unless that binding is already in scope.
     void Need(std::u16string_view prefix, std::u16string_view uri, size_t scopeMark) {
-        if (prefix == u"xml" || prefix == u"xmlns") return;
-        const std::u16string_view* current = Lookup(prefix);
-        const std::u16string_view inScope = current != nullptr ? *current : std::u16string_view();
-        if (Same(inScope, uri)) return;
+        if (InScope(prefix, uri)) return;
         for (size_t i = scopeMark; i < bindings_.size(); ++i) {
             // This element already binds the prefix otherwise: one name could not say both.
             if (bindings_[i].prefix == prefix) {
@@ -314,6 +326,7 @@ class Writer {
     // `depth`: the level of the element below the document (1 for the document element) when the
     // layout indents it, else kAsItIs.
     void Element(const Node* element, int32_t depth) {
+        if (Leaf(element)) return;
         const size_t scopeMark = bindings_.size();
         Raw("<");
         WriteName(element);
@@ -370,6 +383,41 @@ class Writer {
             Raw(">");
         }
         bindings_.resize(scopeMark);
+    }
+
+    // Most elements are a name and a short text, or a name alone, in a namespace already declared: their
+    // bytes are written with one room check. False for every other element, which is left unwritten.
+    bool Leaf(const Node* element) {
+        const Name* name = element->InternedName();
+        if (name == nullptr || name->ascii.empty() || element->FirstAttribute() != nullptr ||
+            !InScope(name->prefix, name->uri))
+            return false;
+        const std::u16string_view text = element->HeldText();
+        if (text.empty() ? element->HasChildNodes() : text.size() > kSlice) return false;
+        const size_t n = name->ascii.size();
+        // A text the writer refuses leaves the sink as the element written piece by piece leaves it.
+        if (!text.empty() && size_ + n + 2 >= kDrainThreshold) return false;
+        char* p = Reserve(2 * n + 5 + (text.size() + 1) * kMostBytesPerUnit);
+        char* const start = p;
+        *p++ = '<';
+        CopyShort(p, name->ascii.data(), n);
+        p += n;
+        if (text.empty()) {
+            *p++ = '/';
+            *p++ = '>';
+        } else {
+            *p++ = '>';
+            size_t i = 0;
+            p = Encode(text, i, text.size(), Escape::Text, p);
+            *p++ = '<';
+            *p++ = '/';
+            CopyShort(p, name->ascii.data(), n);
+            p += n;
+            *p++ = '>';
+        }
+        size_ += static_cast<size_t>(p - start);
+        DrainWhenFull();
+        return true;
     }
 
     // One child of the document or of an element; `depth` is the level an element child is written at.

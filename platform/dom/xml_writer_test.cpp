@@ -67,6 +67,35 @@ TEST(DomSave, OutputThatCouldNotBeWellFormedIsRefused) {
     }
 }
 
+// An element of a name and a text, or of a name alone, is written in one step; every other shape of
+// element beside it is written piece by piece, and the two must give the same bytes.
+TEST(DomSave, ElementsOfANameAndATextAreWrittenAsEveryOther) {
+    const std::u16string longText(9000, u'\u00D1');  // more than the writer encodes at once
+    Document doc;
+    Node* root = doc.CreateElement(u"r", u"urn:a");
+    doc.AppendChild(root);
+    root->AppendChild(doc.CreateElement(u"t", u"urn:a"))->SetText(u"a<b>&c");
+    root->AppendChild(doc.CreateElement(u"emptied", u"urn:a"))->SetText(u"");
+    root->AppendChild(doc.CreateElement(u"p:t", u"urn:p"))->SetText(u"x");  // its prefix undeclared
+    Node* attributed = root->AppendChild(doc.CreateElement(u"at", u"urn:a"));
+    attributed->SetAttribute(u"k", u"v");
+    attributed->SetText(u"y");
+    root->AppendChild(doc.CreateElement(u"long", u"urn:a"))->SetText(longText);
+    root->AppendChild(doc.CreateElement(u"\u00F1", u"urn:a"))->SetText(u"z");  // a name not in ASCII
+    std::string longBytes;
+    for (size_t i = 0; i < longText.size(); ++i) longBytes += "\xC3\x91";
+    EXPECT_EQ(doc.SaveToString(),
+              "<r xmlns=\"urn:a\"><t>a&lt;b&gt;&amp;c</t><emptied/><p:t xmlns:p=\"urn:p\">x</p:t>"
+              "<at k=\"v\">y</at><long>" +
+                  longBytes + "</long><\xC3\xB1>z</\xC3\xB1></r>\r\n");
+
+    // A text that cannot be written as XML is refused in either form.
+    Document refused;
+    Node* e = refused.AppendChild(refused.CreateElement(u"r"));
+    e->AppendChild(refused.CreateElement(u"t"))->SetText(u"a\u0001");
+    EXPECT_THROW(refused.SaveToString(), ComError);
+}
+
 TEST(DomSave, LargeDocumentIsWrittenWholeThroughTheBuffer) {
     Document doc;
     Node* root = doc.CreateElement(u"r");
