@@ -177,60 +177,58 @@ class Writer {
         const PlainTable& plain = kPlain[static_cast<int>(escape)];
         const size_t n = text.size();
         const char16_t* units = text.data();
-        {
-            for (; i < stop; ++i) {
+        for (; i < stop; ++i) {
 #if defined(__SSE2__)
-                // Eight plain ASCII units at a time: the common case of every field value.
-                while (stop - i >= 8 && PlainRun(units + i, escape, p)) {
-                    i += 8;
-                    p += 8;
-                }
-                if (i == stop) break;
-#endif
-                const uint32_t c = units[i];
-                if (c < 0x80) {
-                    if (plain[c]) {
-                        *p++ = static_cast<char>(c);
-                        continue;
-                    }
-                    switch (c) {
-                        case '&':
-                            p = Append(p, "&amp;");
-                            continue;
-                        case '<':
-                            p = Append(p, "&lt;");
-                            continue;
-                        case '>':
-                            p = Append(p, "&gt;");
-                            continue;
-                        case '"':
-                            p = Append(p, "&quot;");
-                            continue;
-                        default:
-                            RefuseCharacter(c);
-                    }
-                }
-                if (c < 0x800) {
-                    *p++ = static_cast<char>(0xC0 | (c >> 6));
-                    *p++ = static_cast<char>(0x80 | (c & 0x3F));
-                    continue;
-                }
-                if (c >= 0xD800 && c <= 0xDFFF) {
-                    if (c > 0xDBFF || i + 1 >= n || units[i + 1] < 0xDC00 || units[i + 1] > 0xDFFF)
-                        RefuseCharacter(c);
-                    const uint32_t cp = 0x10000 + ((c - 0xD800) << 10) + (units[i + 1] - 0xDC00u);
-                    *p++ = static_cast<char>(0xF0 | (cp >> 18));
-                    *p++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-                    *p++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-                    *p++ = static_cast<char>(0x80 | (cp & 0x3F));
-                    ++i;
-                    continue;
-                }
-                if (c == 0xFFFE || c == 0xFFFF) RefuseCharacter(c);
-                *p++ = static_cast<char>(0xE0 | (c >> 12));
-                *p++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-                *p++ = static_cast<char>(0x80 | (c & 0x3F));
+            // Eight plain ASCII units at a time: the common case of every field value.
+            while (stop - i >= 8 && PlainRun(units + i, escape, p)) {
+                i += 8;
+                p += 8;
             }
+            if (i == stop) break;
+#endif
+            const uint32_t c = units[i];
+            if (c < 0x80) {
+                if (plain[c]) {
+                    *p++ = static_cast<char>(c);
+                    continue;
+                }
+                switch (c) {
+                    case '&':
+                        p = Append(p, "&amp;");
+                        continue;
+                    case '<':
+                        p = Append(p, "&lt;");
+                        continue;
+                    case '>':
+                        p = Append(p, "&gt;");
+                        continue;
+                    case '"':
+                        p = Append(p, "&quot;");
+                        continue;
+                    default:
+                        RefuseCharacter(c);
+                }
+            }
+            if (c < 0x800) {
+                *p++ = static_cast<char>(0xC0 | (c >> 6));
+                *p++ = static_cast<char>(0x80 | (c & 0x3F));
+                continue;
+            }
+            if (c >= 0xD800 && c <= 0xDFFF) {
+                if (c > 0xDBFF || i + 1 >= n || units[i + 1] < 0xDC00 || units[i + 1] > 0xDFFF)
+                    RefuseCharacter(c);
+                const uint32_t cp = 0x10000 + ((c - 0xD800) << 10) + (units[i + 1] - 0xDC00u);
+                *p++ = static_cast<char>(0xF0 | (cp >> 18));
+                *p++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+                *p++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+                *p++ = static_cast<char>(0x80 | (cp & 0x3F));
+                ++i;
+                continue;
+            }
+            if (c == 0xFFFE || c == 0xFFFF) RefuseCharacter(c);
+            *p++ = static_cast<char>(0xE0 | (c >> 12));
+            *p++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            *p++ = static_cast<char>(0x80 | (c & 0x3F));
         }
         return p;
     }
@@ -392,6 +390,7 @@ class Writer {
         if (name == nullptr || name->ascii.empty() || element->FirstAttribute() != nullptr ||
             !InScope(name->prefix, name->uri))
             return false;
+        // A name alone, or a name and a text short enough to be encoded at once.
         const std::u16string_view text = element->HeldText();
         if (text.empty() ? element->HasChildNodes() : text.size() > kSlice) return false;
         const size_t n = name->ascii.size();
