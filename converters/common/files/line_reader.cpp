@@ -4,7 +4,6 @@
 #include <cstring>
 #include <limits>
 
-#include <fcntl.h>
 #include <sys/types.h>
 
 namespace {
@@ -26,15 +25,44 @@ bool LineReader::Open(const std::string& path) {
     return true;
 }
 
+void LineReader::OpenProduced(Produce produce) {
+    Close();
+    produce_ = std::move(produce);
+    buffer_.clear();
+    pos_ = end_ = lineStart_ = 0;
+    bufferStart_ = 0;
+    eof_ = failed_ = false;
+}
+
 void LineReader::Close() {
     if (file_ != nullptr) std::fclose(file_);
     file_ = nullptr;
+    produce_ = nullptr;
     pos_ = end_ = 0;
+}
+
+bool LineReader::Produced(std::size_t count) {
+    const std::size_t from = std::min(lineStart_, pos_);
+    if (from > 0) {
+        buffer_.erase(0, from);
+        bufferStart_ += static_cast<int64_t>(from);
+        pos_ -= from;
+        lineStart_ -= from;
+    }
+    while (buffer_.size() - pos_ < count && !eof_) {
+        const std::size_t before = buffer_.size();
+        if (!produce_(buffer_)) failed_ = true;
+        if (buffer_.size() == before) eof_ = true;
+    }
+    end_ = buffer_.size();
+    return end_ - pos_ >= count;
 }
 
 bool LineReader::Ensure(std::size_t count) {
     if (end_ - pos_ >= count) return true;
-    if (file_ == nullptr || eof_) return false;
+    if (eof_) return false;
+    if (produce_ != nullptr) return Produced(count);
+    if (file_ == nullptr) return false;
     if (pos_ > 0) {
         std::memmove(buffer_.data(), buffer_.data() + pos_, end_ - pos_);
         bufferStart_ += static_cast<int64_t>(pos_);
@@ -94,10 +122,12 @@ LineReader::PieceEnd LineReader::ReadPiece(std::string& piece, std::size_t maxLe
 
 bool LineReader::ReadLine(std::string& line) {
     line.clear();
+    lineStart_ = pos_;
     return ReadPiece(line, std::numeric_limits<std::size_t>::max()) == PieceEnd::LineBreak;
 }
 
 bool LineReader::ReadLine(std::string_view& line, std::string& spill) {
+    lineStart_ = pos_;
     if (pos_ < end_) {
         const char* from = buffer_.data() + pos_;
         if (const void* lf = std::memchr(from, '\n', end_ - pos_)) {
@@ -114,6 +144,15 @@ bool LineReader::ReadLine(std::string_view& line, std::string& spill) {
 }
 
 bool LineReader::Seek(int64_t offset) {
+    if (produce_ != nullptr) {
+        if (offset < bufferStart_) return false;
+        while (offset > bufferStart_ + static_cast<int64_t>(end_)) {
+            pos_ = lineStart_ = end_;
+            if (!Ensure(1)) return false;
+        }
+        pos_ = lineStart_ = static_cast<std::size_t>(offset - bufferStart_);
+        return true;
+    }
     if (file_ == nullptr) return false;
     // Within what the buffer holds: it is not read again. The file stands at the buffer's end.
     if (offset >= bufferStart_ && offset <= bufferStart_ + static_cast<int64_t>(end_)) {
@@ -126,10 +165,4 @@ bool LineReader::Seek(int64_t offset) {
     bufferStart_ = offset;
     eof_ = false;
     return true;
-}
-
-void LineReader::Forget(int64_t from, int64_t to) {
-    if (file_ != nullptr && from >= 0 && to > from)
-        posix_fadvise(fileno(file_), static_cast<off_t>(from), static_cast<off_t>(to - from),
-                      POSIX_FADV_DONTNEED);
 }

@@ -6,9 +6,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 class LineReader {
   public:
@@ -25,7 +25,12 @@ class LineReader {
     LineReader& operator=(const LineReader&) = delete;
 
     bool Open(const std::string& path);
-    bool IsOpen() const { return file_ != nullptr; }
+    // Reads the bytes that `produce` appends to the string it is given, a line or more at a call, instead
+    // of a file's; false from it after a failed read of what it produces from. A seek goes forward only,
+    // or back to the start of the line read last, which the buffer then keeps.
+    using Produce = std::function<bool(std::string& into)>;
+    void OpenProduced(Produce produce);
+    bool IsOpen() const { return file_ != nullptr || produce_ != nullptr; }
     void Close();
 
     // Reads the next line into line (replacing its content). True when the line ended at a line break,
@@ -48,17 +53,19 @@ class LineReader {
     int64_t Position() const { return bufferStart_ + static_cast<int64_t>(pos_); }
     // Reading goes on from offset; bytes the buffer holds are taken from it.
     bool Seek(int64_t offset);
-    // Tells the system that the bytes from `from` to `to` will not be read again, so that their
-    // cached pages can serve other writes; what is read stays the same.
-    void Forget(int64_t from, int64_t to);
 
   private:
     // Makes at least count bytes available from pos_ when the file still holds them.
     bool Ensure(std::size_t count);
 
+    // A produced stream's next bytes, with the start of the line read last kept before them.
+    bool Produced(std::size_t count);
+
     std::FILE* file_ = nullptr;
-    std::vector<char> buffer_;
+    Produce produce_;
+    std::string buffer_;
     std::size_t pos_ = 0;
+    std::size_t lineStart_ = 0;  // in a produced stream: where the line read last began in the buffer
     std::size_t end_ = 0;
     int64_t bufferStart_ = 0;
     bool eof_ = false;

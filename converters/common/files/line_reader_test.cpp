@@ -180,3 +180,59 @@ TEST(LineReaderTest, ViewsGiveTheSameLinesAsCopies) {
         ASSERT_EQ(broken, want.broken);
     }
 }
+
+// A produced stream reads as the same bytes in a file would, whatever the sizes it is produced in; a
+// seek goes forward, or back to the start of the line read last, also when that line was longer than
+// the buffer, and no further back.
+TEST(LineReaderTest, AProducedStreamReadsAsTheFileAndSeeksBackToTheLineReadLast) {
+    std::string bytes;
+    for (int i = 0; i < 300; ++i)
+        bytes += std::string(static_cast<size_t>(1 + (i * 7919) % 3000), 'a' + i % 26) + "\r\n";
+    bytes += std::string(200000, 'L') + "\r\n" + "last";
+    for (const size_t step : {size_t{1}, size_t{777}, size_t{1} << 16, size_t{1} << 20}) {
+        SCOPED_TRACE(step);
+        size_t at = 0;
+        LineReader reader;
+        reader.OpenProduced([&](std::string& into) {
+            into.append(bytes, at, step);
+            at = std::min(bytes.size(), at + step);
+            return true;
+        });
+        ASSERT_TRUE(reader.IsOpen());
+        std::string spill;
+        std::string_view line;
+        std::string read;
+        int64_t lineStart = 0;
+        bool broken = true;
+        while (broken) {
+            lineStart = reader.Position();
+            broken = reader.ReadLine(line, spill);
+            read.append(line);
+            if (broken) read.append("\r\n");
+            // Back to the line's start reads it again.
+            const std::string first(line);
+            ASSERT_TRUE(reader.Seek(lineStart));
+            std::string_view again;
+            EXPECT_EQ(reader.ReadLine(again, spill), broken);
+            EXPECT_EQ(again, first);
+        }
+        EXPECT_EQ(read, bytes);
+        EXPECT_FALSE(reader.Failed());
+        EXPECT_FALSE(reader.Seek(0));
+    }
+    // Forward over what was not read yet; a producer that fails marks the reader failed.
+    size_t at = 0;
+    LineReader reader;
+    reader.OpenProduced([&](std::string& into) {
+        if (at >= bytes.size()) return false;
+        into.append(bytes, at, 1000);
+        at += 1000;
+        return true;
+    });
+    const auto end = static_cast<int64_t>(bytes.size() - 4);
+    ASSERT_TRUE(reader.Seek(end));
+    std::string line;
+    EXPECT_FALSE(reader.ReadLine(line));
+    EXPECT_EQ(line, "last");
+    EXPECT_TRUE(reader.Failed());
+}

@@ -1,28 +1,43 @@
 #include "converters/common/files/line_scan.h"
 
-SourceScan ScanSource(LineReader& source, const std::function<void(std::string_view line)>& onLine) {
-    SourceScan scan;
-    std::string spill;
-    std::string_view line;
-    int64_t heldEmpty = 0;
-    int64_t index = 0;
+bool SourceLines::Next(std::string_view& line) {
     for (;;) {
-        const bool broken = source.ReadLine(line, spill);
-        if (!broken && line.empty()) {
-            scan.endsWithBreak = true;
-            break;
+        if (heldEmpty_ > 0 && holding_) {
+            --heldEmpty_;
+            line = std::string_view();
+            return true;
         }
-        ++index;
-        if (index == 1) scan.headerLine = line;
-        if (line.empty()) {
-            ++heldEmpty;
-        } else {
-            for (; heldEmpty > 0; --heldEmpty) onLine(std::string_view());
-            onLine(line);
-            scan.lines = index;
-            if (index > 1) scan.trailerLine = line.starts_with("90") ? line : std::string_view();
+        if (holding_) {
+            holding_ = false;
+            line = held_;
+            return true;
         }
-        if (!broken) break;
+        if (ended_) return false;
+        std::string_view read;
+        const bool broken = source_.ReadLine(read, spill_);
+        if (!broken && read.empty()) {
+            scan_.endsWithBreak = true;
+            ended_ = true;
+            return false;
+        }
+        if (!broken) ended_ = true;
+        ++index_;
+        if (index_ == 1) scan_.headerLine = read;
+        if (read.empty()) {
+            ++heldEmpty_;
+            continue;
+        }
+        scan_.lines = index_;
+        if (index_ > 1) scan_.trailerLine = read.starts_with("90") ? read : std::string_view();
+        // The view stays valid: nothing is read before it is handed on.
+        held_ = read;
+        holding_ = true;
     }
-    return scan;
+}
+
+SourceScan ScanSource(LineReader& source, const std::function<void(std::string_view line)>& onLine) {
+    SourceLines lines(source);
+    std::string_view line;
+    while (lines.Next(line)) onLine(line);
+    return lines.Scan();
 }

@@ -19,6 +19,27 @@ struct SourceScan {
     bool endsWithBreak = false;  // the file's last byte is a line break (or the file is empty)
 };
 
+// The same scan a line at a time, for a reader that takes the lines as it needs them.
+class SourceLines {
+  public:
+    explicit SourceLines(LineReader& source) : source_(source) {}
+
+    // The next line for the tagging, valid until the next call; false after the last.
+    bool Next(std::string_view& line);
+    // What the scan found so far; whole once Next returned false.
+    const SourceScan& Scan() const { return scan_; }
+
+  private:
+    LineReader& source_;
+    SourceScan scan_;
+    std::string spill_;
+    std::string_view held_;  // a non-empty line that waits for the empty lines before it
+    bool holding_ = false;
+    bool ended_ = false;
+    int64_t heldEmpty_ = 0;
+    int64_t index_ = 0;
+};
+
 // Reads source from its current position to its end. An empty line reaches onLine only when a
 // non-empty line follows it.
 SourceScan ScanSource(LineReader& source, const std::function<void(std::string_view line)>& onLine);

@@ -47,14 +47,6 @@ bool LineWriter::Open(const std::string& path, Mode mode) {
     return true;
 }
 
-void LineWriter::OpenPieces(std::function<void(std::string_view)> take) {
-    Close();
-    failed_ = false;
-    pieces_ = std::move(take);
-    buffer_.clear();
-    buffer_.reserve(kBufferSize);
-}
-
 void LineWriter::OpenText(std::string& text) {
     Close();
     failed_ = false;
@@ -62,10 +54,6 @@ void LineWriter::OpenText(std::string& text) {
 }
 
 void LineWriter::WriteOut(const char* p, std::size_t left) {
-    if (pieces_ != nullptr) {
-        if (left > 0) pieces_(std::string_view(p, left));
-        return;
-    }
     if (!failed_ && !WriteAll(descriptor_, p, left)) failed_ = true;
 }
 
@@ -111,11 +99,6 @@ void LineWriter::WriteLine(std::string_view text) {
 bool LineWriter::Close() {
     if (text_ != nullptr) {
         text_ = nullptr;
-        return !failed_;
-    }
-    if (pieces_ != nullptr) {
-        Flush();
-        pieces_ = nullptr;
         return !failed_;
     }
     if (descriptor_ < 0) return false;

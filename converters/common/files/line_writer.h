@@ -2,7 +2,6 @@
 // Buffered writing of a narrow text file; every line break written is CR LF. A failed write or close is
 // remembered, so that the caller checks once, at Close.
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,11 +21,9 @@ class LineWriter {
     LineWriter& operator=(const LineWriter&) = delete;
 
     bool Open(const std::string& path, Mode mode);
-    // Hands what would go to a file to `take`, in blocks, until Close.
-    void OpenPieces(std::function<void(std::string_view)> take);
     // Appends what would go to a file to `text` as it is written, until Close.
     void OpenText(std::string& text);
-    bool IsOpen() const { return descriptor_ >= 0 || pieces_ != nullptr || text_ != nullptr; }
+    bool IsOpen() const { return descriptor_ >= 0 || text_ != nullptr; }
     void Write(std::string_view text);
     void WriteLine(std::string_view text);
     // Flushes and closes; true when the file was open and every write and the close succeeded.
@@ -39,7 +36,6 @@ class LineWriter {
     void WriteOut(const char* bytes, std::size_t count);
 
     int descriptor_ = -1;
-    std::function<void(std::string_view)> pieces_;
     std::string* text_ = nullptr;
     bool failed_ = false;
     std::string buffer_;

@@ -9,18 +9,16 @@
 
 namespace {
 
-// A file, pieces handed on and a text appended to: the same bytes, lines and large pieces in order.
+// A file and a text appended to: the same bytes, lines and large pieces in order.
 TEST(LineWriterTest, LinesAndLargePiecesKeepTheirOrder) {
     ScratchDirectory dir;
-    enum class Form { File, Pieces, Text };
-    for (const Form form : {Form::File, Form::Pieces, Form::Text}) {
+    enum class Form { File, Text };
+    for (const Form form : {Form::File, Form::Text}) {
         std::string expected;
         std::string written = "before ";  // a text is appended to
         LineWriter out;
         if (form == Form::File) {
             ASSERT_TRUE(out.Open("out.txt", LineWriter::Mode::Truncate));
-        } else if (form == Form::Pieces) {
-            out.OpenPieces([&](std::string_view piece) { written.append(piece); });
         } else {
             out.OpenText(written);
         }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <limits>
 #include <utility>
 
 BodyRelease::BodyRelease(const std::string& bodyFile, TagAgain tagAgain, int64_t step)
@@ -19,12 +20,24 @@ BodyRelease::BodyRelease(const std::string& bodyFile, TagAgain tagAgain, int64_t
 BodyRelease::~BodyRelease() {
     releasing_.wait();  // raises nothing: the give-back reports no failure
     TakeOver();
-    if (std::uncaught_exceptions() > failuresBefore_) GiveBack();
+    if (std::uncaught_exceptions() > failuresBefore_) {
+        if (!written_) {
+            GiveBack(std::numeric_limits<int64_t>::max());
+        } else {
+            GiveBack(touched_);
+        }
+    }
     if (descriptor_ >= 0) ::close(descriptor_);
 }
 
+bool BodyRelease::Write() {
+    if (written_) return true;
+    written_ = true;
+    return GiveBack(std::numeric_limits<int64_t>::max());
+}
+
 void BodyRelease::ReleaseBefore(int64_t offset) {
-    if (descriptor_ < 0 || offset - asked_ < step_) return;
+    if (!written_ || descriptor_ < 0 || offset - asked_ < step_) return;
     asked_ = offset;
     wanted_.store(offset, std::memory_order_release);
     if (!running_.exchange(true, std::memory_order_acq_rel)) {
@@ -63,26 +76,30 @@ void BodyRelease::GiveBackAsked() {
 void BodyRelease::EndOfRun() {
     releasing_.wait();
     TakeOver();
+    written_ = true;  // the body is about to be removed: nothing is made again
     touched_ = 0;
 }
 
-void BodyRelease::GiveBack() {
-    const int64_t end = touched_;
-    if (end == 0) return;
+bool BodyRelease::GiveBack(int64_t end) {
+    if (end == 0) return true;
     // Only the body this run opened: after a report that removed it, nothing is made again.
     struct stat opened {};
     struct stat named {};
     if (::fstat(descriptor_, &opened) != 0 || ::stat(path_.c_str(), &named) != 0 ||
         opened.st_dev != named.st_dev || opened.st_ino != named.st_ino)
-        return;
+        return false;
     int64_t at = 0;
+    bool failed = false;
     try {
         tagAgain_([&](std::string_view piece) {
             while (!piece.empty() && at < end) {
                 const size_t count = static_cast<size_t>(std::min<int64_t>(end - at, int64_t(piece.size())));
                 const ssize_t written = ::pwrite(descriptor_, piece.data(), count, static_cast<off_t>(at));
                 if (written < 0 && errno == EINTR) continue;
-                if (written <= 0) return false;  // the body stays as the failure left it
+                if (written <= 0) {
+                    failed = true;  // the body stays as the failure left it
+                    return false;
+                }
                 at += written;
                 piece.remove_prefix(static_cast<size_t>(written));
             }
@@ -90,5 +107,7 @@ void BodyRelease::GiveBack() {
         });
     } catch (...) {
         // The run's own failure is the one reported.
+        failed = true;
     }
+    return !failed;
 }

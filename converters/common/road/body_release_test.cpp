@@ -45,16 +45,65 @@ int64_t Blocks(const std::string& name) {
 
 }  // namespace
 
+// A run that goes well leaves the body empty, and gives nothing back of it; one that fails leaves it
+// whole, unless its report removed it.
+TEST(BodyReleaseTest, TheBodyIsWrittenOnlyWhenARunFails) {
+    const std::string body = Body(256 << 10);
+    for (const bool fails : {false, true}) {
+        for (const bool removed : {false, true}) {
+            SCOPED_TRACE(std::string(fails ? "fails" : "goes well") + (removed ? ", body removed" : ""));
+            ScratchDirectory dir;
+            ScratchDirectory::Write("body", "");
+            size_t handed = 0;
+            try {
+                BodyRelease release("body", HandsOut(body, handed), kStep);
+                release.ReleaseBefore(200000);
+                if (removed) std::filesystem::remove("body");
+                if (fails) throw std::runtime_error("the run fails");
+                release.EndOfRun();
+            } catch (const std::runtime_error&) {
+            }
+            EXPECT_EQ(ScratchDirectory::Exists("body"), !removed);
+            if (!removed) {
+                EXPECT_EQ(ScratchDirectory::Read("body"), fails ? body : "");
+            }
+            EXPECT_EQ(handed, fails && !removed ? body.size() : 0u);
+        }
+    }
+}
+
+// Written on demand, the body is whole in the file, and is given back from there on as the run goes.
+TEST(BodyReleaseTest, AWrittenBodyIsWholeAndGivenBackAfterwards) {
+    ScratchDirectory dir;
+    const std::string body = Body(1 << 20);
+    ScratchDirectory::Write("body", "");
+    size_t handed = 0;
+    {
+        BodyRelease release("body", HandsOut(body, handed), kStep);
+        ASSERT_TRUE(release.Write());
+        EXPECT_TRUE(release.Write());  // once
+        EXPECT_EQ(ScratchDirectory::Read("body"), body);
+        EXPECT_EQ(handed, body.size());
+        release.ReleaseBefore(300000);
+        release.EndOfRun();
+    }
+    const std::string released = ScratchDirectory::Read("body").substr(0, 300000);
+    EXPECT_TRUE(released == std::string(300000, '\0') || released == body.substr(0, 300000));
+}
+
 // What lies before the offset given goes (a hole, where the file system makes them); the rest of the
 // body stays as written, and its length too.
 TEST(BodyReleaseTest, GivesBackOnlyWhatLiesBeforeTheGroupsNotJoined) {
     ScratchDirectory dir;
     const std::string body = Body(1 << 20);
-    ScratchDirectory::Write("body", body);
-    const int64_t blocksBefore = Blocks("body");
+    ScratchDirectory::Write("body", "");
     size_t handed = 0;
+    int64_t blocksBefore = 0;
     {
         BodyRelease release("body", HandsOut(body, handed), kStep);
+        ASSERT_TRUE(release.Write());
+        handed = 0;
+        blocksBefore = Blocks("body");
         release.ReleaseBefore(300000);
         release.ReleaseBefore(310000);  // less than a step more: kept for the next call
         release.ReleaseBefore(700001);
@@ -78,10 +127,12 @@ TEST(BodyReleaseTest, GivesBackOnlyWhatLiesBeforeTheGroupsNotJoined) {
 TEST(BodyReleaseTest, AFailureLeavesTheBodyAsItStood) {
     ScratchDirectory dir;
     const std::string body = Body(1 << 20);
-    ScratchDirectory::Write("body", body);
+    ScratchDirectory::Write("body", "");
     size_t handed = 0;
     try {
         BodyRelease release("body", HandsOut(body, handed), kStep);
+        release.Write();
+        handed = 0;
         release.ReleaseBefore(200000);
         release.ReleaseBefore(500000);
         throw std::runtime_error("the run fails");
@@ -109,10 +160,12 @@ TEST(BodyReleaseTest, AFailureTouchesNoOtherFile) {
                           Case{"after the end of the run", 200000, false, false, true}}) {
         SCOPED_TRACE(c.what);
         ScratchDirectory dir;
-        ScratchDirectory::Write("body", body);
+        ScratchDirectory::Write("body", "");
         size_t handed = 0;
         try {
             BodyRelease release("body", HandsOut(body, handed), kStep);
+            release.Write();
+            handed = 0;
             release.ReleaseBefore(c.releaseBefore);
             if (c.ended) release.EndOfRun();
             if (c.removed || c.replaced) std::filesystem::remove("body");

@@ -1,27 +1,27 @@
 // The road of a conversion, from the source to the destination.
 //
-// The source is checked and tagged into the body work file, and the header is mapped and joined, on the
-// run's thread. The body then runs through one pipeline of three stages on oneTBB's scheduler:
+// The source is checked and tagged, and the header is mapped and joined, on the run's thread. The body
+// then runs through one pipeline of three stages on oneTBB's scheduler:
 //
-//   read (serial, in order)  extracts the next chunk of whole units from the body work file: a group of
-//                            at most the converter's group size, or, for a group of more bytes than a
-//                            chunk, the next piece of it;
+//   read (serial, in order)  extracts the next chunk of whole units from the body, which it tags again
+//                            from the source as it reads: a group of at most the converter's group size,
+//                            or, for a group of more bytes than a chunk, the next piece of it;
 //   map (parallel)           decodes and parses the chunk, maps it into a document of its own and saves
 //                            that to bytes; its tree and document end there;
-//   join (serial, in order)  once the group's last chunk is in, prints the group's progress line, joins
-//                            the group into the destination and gives the body before it back. The
-//                            chunks of a group wait for its last one in memory, or, beyond a few
-//                            megabytes, in the group's work file.
+//   join (serial, in order)  once the group's last chunk is in, prints the group's progress line and
+//                            joins the group into the destination. The chunks of a group wait for its
+//                            last one in memory, or, beyond a few megabytes, in the group's work file.
 //
 // The pipeline runs on at most four of the scheduler's threads, and at most twice as many chunks as it
 // has threads are alive at once, so that the read stage cannot run ahead and memory stays bounded by a
 // few chunks and a group's held bytes whatever the groups' sizes. A failure of the read or map stage travels
 // with its chunk: the join stage, meeting it in order, stops the pipeline, and the run converts that group
 // again alone, one step after the other, where it meets the failure (its progress line, the failing-unit
-// search, the reports, the files left behind) as one thread meets it; a group that then converts goes on
-// through a new pipeline. A join that fails once it has written to the destination is the run's failure, with
-// the group's work files as one group after the other leaves them. With one thread the same code is the
-// sequential road.
+// search, the reports, the files left behind) as one thread meets it; from there on the body is read from
+// its work file, written whole for it, and a group that converts goes on through a new pipeline, which
+// gives the body before it back. A join that fails once it has written to the destination is the run's
+// failure, with the group's work files as one group after the other leaves them. With one thread the same
+// code is the sequential road.
 
 #include "converters/common/road/conversion_road.h"
 
@@ -93,8 +93,8 @@ struct Road {
     MappingRun& mapping;  // the run's own, which the failing-unit search reports from
 };
 
-// A group's units have been joined: the body is given back up to the start of the group before it (the
-// place a group keeps; nothing before it is read again) and the units are counted.
+// A group's units have been joined: the body, once written, is given back up to the start of the group
+// before it (the place a group keeps; nothing before it is read again) and the units are counted.
 void GroupJoined(Road& road, RoadPosition& at, const GroupExtraction::Place& before, int64_t units) {
     road.release.ReleaseBefore(before.groupStart);
     at.unitsBefore += units;
@@ -224,6 +224,7 @@ class GroupJoinStage {
     // extracted again (the body is kept from the group before on) and its saved documents.
     void LeaveWorkFiles(const Chunk& chunk, bool whole) {
         const ConverterDescription& converter = road_.converter;
+        road_.release.Write();  // as the failure leaves it
         const std::unique_ptr<UnitLines> unitLines =
             converter.newUnitLines ? converter.newUnitLines() : nullptr;
         GroupExtraction again(converter.files.body, converter.unit.marker,
@@ -435,6 +436,10 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
         throw WorkFileError(sourcePath + ": the source is one of the converter's work files");
 
     const PreparedSource source = PrepareSource(converter, sourcePath);
+    // The body is read as it is tagged again; a run that fails leaves it whole in its work file.
+    BodyRelease release(files.body, [&](const std::function<bool(std::string_view)>& take) {
+        TagBodyAgain(converter, source.tagged, take);
+    });
     const bool destinationEmptied = EmptyFile(destination);
 
     // The header. Its document lives for the whole run, as the mapping object that mapped it.
@@ -462,16 +467,22 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
     const std::unique_ptr<UnitLines> unitLines = converter.newUnitLines ? converter.newUnitLines() : nullptr;
     GroupExtraction extraction(files.body, converter.unit.marker, converter.unit.copyGroupStartFromMarker,
                                unitLines.get());
-    Empty(files.groupInput);
-    // The body before the groups joined is given back as the run goes; a run that fails leaves it whole.
-    BodyRelease release(files.body, [&](const std::function<bool(std::string_view)>& take) {
-        TagBodyAgain(converter, source.tagged, take);
+    extraction.ReadBodyWith([&](LineReader& in) {
+        if (release.Written()) return in.Open(files.body);
+        auto body = std::make_shared<BodyTagging>(converter, source.tagged);
+        if (!body->Opened()) return false;
+        in.OpenProduced([body](std::string& into) { return body->Append(into, std::size_t{1} << 16); });
+        return true;
     });
+    Empty(files.groupInput);
     Road road{converter, source, destination, shape, extraction, join, release, *mapping};
     RoadPosition at;
     at.more = at.consumed < source.bodyLines;
     while (at.more) {
-        if (!ConvertGroupsInPipeline(road, at)) ConvertGroupAlone(road, at);
+        if (ConvertGroupsInPipeline(road, at)) continue;
+        // The group alone reads the body from its work file, and the failure's reports leave it there.
+        if (!release.Write()) ThrowWorkFileWriteError(files.body);
+        ConvertGroupAlone(road, at);
     }
 
     AppendToDestination(destination, [&](LineWriter& out) { join.WriteEnd(out); });

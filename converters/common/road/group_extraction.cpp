@@ -46,7 +46,8 @@ ExtractedGroup GroupExtraction::CopyUnits(LineWriter& out, int32_t groupSize, in
                                           GroupPart part) {
     LineReader& in = in_;
     if (in.Failed()) in.Close();  // opened again: a failed read is tried afresh
-    if ((!in.IsOpen() && !in.Open(bodyFile_)) || !in.Seek(nextGroup_)) ThrowWorkFileReadError(bodyFile_);
+    const auto open = [&] { return openBody_ ? openBody_(in) : in.Open(bodyFile_); };
+    if ((!in.IsOpen() && !open()) || !in.Seek(nextGroup_)) ThrowWorkFileReadError(bodyFile_);
     const bool starts = !part.continuing;
     if (starts) groupStart_ = nextGroup_;
 

@@ -4,6 +4,7 @@
 // after it up to the next such line, the trailer line or the end of the file.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,13 @@ class GroupExtraction {
           unitMarker_(std::move(unitMarker)),
           copyGroupStartFromMarker_(copyGroupStartFromMarker),
           unitLines_(unitLines != nullptr ? unitLines : &plainLines_) {}
+
+    // The body is read through a reader that `open` sets on the body's start, instead of from the file.
+    using OpenBody = std::function<bool(LineReader& in)>;
+    void ReadBodyWith(OpenBody open) {
+        openBody_ = std::move(open);
+        in_.Close();
+    }
 
     // Appends the next group of up to groupSize units to groupFile, resuming where the last extraction
     // stopped; advances consumed by the body lines it read, counting every line once, the header line
@@ -85,6 +93,7 @@ class GroupExtraction {
     bool copyGroupStartFromMarker_ = false;
     UnitLines plainLines_;
     UnitLines* unitLines_;
+    OpenBody openBody_;
     int64_t nextGroup_ = 0;
     int64_t groupStart_ = 0;
     // The body stays open from one extraction to the next, which mostly starts within what the one

@@ -39,10 +39,17 @@ bool IsBodyRecord(int64_t lineNumber, std::string_view line) {
     return lineNumber > 1 && !line.empty() && !line.starts_with("90");
 }
 
-// The scan reads the source once: its pages are given up behind it in steps of this size, so that
-// the body, as long as the source, is written into them rather than into memory the system must
-// find anew.
-constexpr int64_t kForgetSourceStep = int64_t{16} << 20;
+// The body of the scan's first `lines` lines into `out`.
+void WriteBody(const ConverterDescription& converter, const std::string& tagged, int64_t lines,
+               LineWriter& out) {
+    BodyTagging body(converter, tagged, lines);
+    std::string piece;
+    do {
+        piece.clear();
+        body.Append(piece, std::size_t{1} << 16);
+        out.Write(piece);
+    } while (!piece.empty());
+}
 
 }  // namespace
 
@@ -62,68 +69,87 @@ PreparedSource PrepareSource(const ConverterDescription& converter, const std::s
     out.WriteLine("Iniciando transformacion");
 
     // The scan and the tagging in one pass. Only a body record needs a unit: the header, the trailer
-    // and empty lines belong to none.
+    // and empty lines belong to none. The tagged lines are only looked at here: the body work file is
+    // made empty, and written only when the run fails before it has tagged the body again.
     LineWriter bodyFile;
     if (!bodyFile.Open(files.body, LineWriter::Mode::Replace)) ThrowWorkFileWriteError(files.body);
-    TaggedBody body(bodyFile, converter.unit.marker);
+    std::string tags;
+    LineWriter tagOut;
+    tagOut.OpenText(tags);
+    TaggedBody body(tagOut, converter.unit.marker);
     const std::unique_ptr<TaggingRule> tagging = converter.newTagging();
     SourceCheck check(sourcePath);
-    int64_t forgotten = 0;
-    const SourceScan scan = ScanSource(reader, [&](std::string_view line) {
-        if (const int64_t read = reader.Position(); read - forgotten >= kForgetSourceStep) {
-            reader.Forget(forgotten, read);
-            forgotten = read;
-        }
-        check.CheckLine(line);
-        tagging->Tag(line, body);
-        if (!body.UnitOpened() && IsBodyRecord(check.LineNumber(), line))
-            check.NoteRecordWithoutOwner(line, converter.unit.recordName);
-        if (const std::string owner = body.TakeRefusedOwner(); !owner.empty())
-            check.NoteRecordWithoutOwner(line, owner);
-    });
-    const bool readFailed = reader.Failed();
-    reader.Close();
-    if (!bodyFile.Close()) ThrowWorkFileWriteError(files.body);
-    if (readFailed) throw VevedIz(VevedIz::kSourceUnreadable);
-    check.CheckEnd();
-
+    int64_t taggedLines = 0;
     PreparedSource prepared;
-    prepared.bodyLines = body.Lines();
-    prepared.tagged = source;
-    LineWriter header;
-    if (!header.Open(files.headerInput, LineWriter::Mode::Replace))
-        ThrowWorkFileWriteError(files.headerInput);
-    // A header ended by a break is mapped also when nothing follows it (with an empty trailer line); a
-    // source of one line without a break leaves the header work file empty, unless the converter maps
-    // such a line as its header alone (it is never a trailer).
-    if (scan.lines > 1 || scan.endsWithBreak || converter.mapsLoneHeaderLine) {
-        prepared.lines = {scan.headerLine, scan.trailerLine};
-        header.WriteLine(prepared.lines.header);
-        header.WriteLine(prepared.lines.trailer);
-        if (scan.lines > 1 && !scan.endsWithBreak) AppendLineBreak(source);
+    try {
+        const SourceScan scan = ScanSource(reader, [&](std::string_view line) {
+            check.CheckLine(line);
+            tagging->Tag(line, body);
+            tags.clear();
+            ++taggedLines;
+            if (!body.UnitOpened() && IsBodyRecord(check.LineNumber(), line))
+                check.NoteRecordWithoutOwner(line, converter.unit.recordName);
+            if (const std::string owner = body.TakeRefusedOwner(); !owner.empty())
+                check.NoteRecordWithoutOwner(line, owner);
+        });
+        const bool readFailed = reader.Failed();
+        reader.Close();
+        if (readFailed) throw VevedIz(VevedIz::kSourceUnreadable);
+        check.CheckEnd();
+
+        prepared.bodyLines = body.Lines();
+        prepared.tagged = source;
+        LineWriter header;
+        if (!header.Open(files.headerInput, LineWriter::Mode::Replace))
+            ThrowWorkFileWriteError(files.headerInput);
+        // A header ended by a break is mapped also when nothing follows it (with an empty trailer line);
+        // a source of one line without a break leaves the header work file empty, unless the converter
+        // maps such a line as its header alone (it is never a trailer).
+        if (scan.lines > 1 || scan.endsWithBreak || converter.mapsLoneHeaderLine) {
+            prepared.lines = {scan.headerLine, scan.trailerLine};
+            header.WriteLine(prepared.lines.header);
+            header.WriteLine(prepared.lines.trailer);
+            if (scan.lines > 1 && !scan.endsWithBreak) AppendLineBreak(source);
+        }
+        if (!header.Close()) ThrowWorkFileWriteError(files.headerInput);
+    } catch (...) {
+        // The body as far as the scan tagged it is left behind; the scan's failure is the one reported.
+        reader.Close();
+        try {
+            WriteBody(converter, source, taggedLines, bodyFile);
+        } catch (...) {
+        }
+        bodyFile.Close();
+        throw;
     }
-    if (!header.Close()) ThrowWorkFileWriteError(files.headerInput);
+    if (!bodyFile.Close()) ThrowWorkFileWriteError(files.body);
     return prepared;
+}
+
+BodyTagging::BodyTagging(const ConverterDescription& converter, const std::string& tagged, int64_t lineLimit)
+    : body_(out_, converter.unit.marker), tagging_(converter.newTagging()), linesLeft_(lineLimit) {
+    opened_ = source_.Open(tagged);
+}
+
+bool BodyTagging::Append(std::string& into, std::size_t bytes) {
+    if (!opened_) return false;
+    out_.OpenText(into);
+    const std::size_t until = into.size() + bytes;
+    std::string_view line;
+    while (into.size() < until && linesLeft_ != 0 && lines_.Next(line)) {
+        tagging_->Tag(line, body_);
+        if (linesLeft_ > 0) --linesLeft_;
+    }
+    out_.Close();
+    return !source_.Failed();
 }
 
 void TagBodyAgain(const ConverterDescription& converter, const std::string& tagged,
                   const std::function<bool(std::string_view)>& take) {
-    LineReader reader;
-    if (!reader.Open(tagged)) return;
-    bool more = true;
-    LineWriter out;
-    out.OpenPieces([&](std::string_view piece) {
-        if (more) more = take(piece);
-    });
-    TaggedBody body(out, converter.unit.marker);
-    const std::unique_ptr<TaggingRule> tagging = converter.newTagging();
-    struct Enough {};
-    try {
-        ScanSource(reader, [&](std::string_view line) {
-            if (!more) throw Enough{};
-            tagging->Tag(line, body);
-        });
-    } catch (const Enough&) {
-    }
-    out.Close();
+    BodyTagging body(converter, tagged);
+    std::string piece;
+    do {
+        piece.clear();
+        body.Append(piece, std::size_t{1} << 16);
+    } while (!piece.empty() && take(piece));
 }

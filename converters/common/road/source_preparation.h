@@ -1,18 +1,26 @@
 #pragma once
 // Everything the road does before the destination is touched: the source checks, the multi-line
-// fix-up, the scan with the record tagging into the body work file, and the header work file.
+// fix-up, the scan with the record tagging, and the header work file. The body work file is made empty:
+// the run tags the body again from the source as it reads it, and writes the file only where a failure
+// leaves it or a group converted alone reads it.
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+
+#include "converters/common/files/line_reader.h"
+#include "converters/common/files/line_scan.h"
+#include "converters/common/files/line_writer.h"
+#include "converters/common/tagging/record_tagging.h"
 
 #include "converters/common/road/converter_description.h"
 #include "converters/common/road/group_extraction.h"
 
 struct PreparedSource {
     HeaderAndTrailer lines;  // both empty for a source of one line without a line break
-    int64_t bodyLines = 0;   // the lines the tagging wrote into the body work file
+    int64_t bodyLines = 0;   // the lines of the body the tagging gives
     std::string tagged;      // the file tagged: the source, or the multi-line fix-up's work file
 };
 
@@ -20,10 +28,33 @@ struct PreparedSource {
 // fix-up; the codes 4 and 3 and the header check on the first line; code 1; "Iniciando transformacion";
 // the scan, which checks and tags every line and refuses a body record before the first unit; the
 // header work file; the final line break, when the source lacks one and holds more than one line.
-// Throws VevedIz, MalformedSourceError or WorkFileError.
+// Throws VevedIz, MalformedSourceError or WorkFileError; the body work file then holds the body as far
+// as the scan tagged it.
 PreparedSource PrepareSource(const ConverterDescription& converter, const std::string& sourcePath);
 
-// The body work file's bytes again, as PrepareSource wrote them from `tagged`, handed to `take` in
-// pieces from the start until it returns false or the body ends.
+// The body's bytes as the scan tags them from `tagged`, a few lines at a time, from its start; with a
+// line limit, only the body of that many of the scan's lines.
+class BodyTagging {
+  public:
+    BodyTagging(const ConverterDescription& converter, const std::string& tagged, int64_t lineLimit = -1);
+    BodyTagging(const BodyTagging&) = delete;
+    BodyTagging& operator=(const BodyTagging&) = delete;
+
+    bool Opened() const { return opened_; }
+    // Appends the body's next lines to `into`, at least `bytes` of them while the body lasts, nothing
+    // after its end; false once the source failed to read.
+    bool Append(std::string& into, std::size_t bytes);
+
+  private:
+    LineReader source_;
+    bool opened_ = false;
+    SourceLines lines_{source_};
+    LineWriter out_;
+    TaggedBody body_;
+    std::unique_ptr<TaggingRule> tagging_;
+    int64_t linesLeft_;
+};
+
+// The body's bytes, handed to `take` in pieces from the start until it returns false or the body ends.
 void TagBodyAgain(const ConverterDescription& converter, const std::string& tagged,
                   const std::function<bool(std::string_view)>& take);
