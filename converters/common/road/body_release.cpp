@@ -21,7 +21,7 @@ BodyRelease::~BodyRelease() {
     releasing_.wait();  // raises nothing: the give-back reports no failure
     TakeOver();
     if (std::uncaught_exceptions() > failuresBefore_) {
-        if (!written_) {
+        if (!Written()) {
             GiveBack(std::numeric_limits<int64_t>::max());
         } else {
             GiveBack(touched_);
@@ -31,13 +31,14 @@ BodyRelease::~BodyRelease() {
 }
 
 bool BodyRelease::Write() {
-    if (written_) return true;
-    written_ = true;
-    return GiveBack(std::numeric_limits<int64_t>::max());
+    if (Written()) return true;
+    const bool whole = GiveBack(std::numeric_limits<int64_t>::max());
+    written_.store(true, std::memory_order_release);  // a reader opened from here on finds it whole
+    return whole;
 }
 
 void BodyRelease::ReleaseBefore(int64_t offset) {
-    if (!written_ || descriptor_ < 0 || offset - asked_ < step_) return;
+    if (!Written() || descriptor_ < 0 || offset - asked_ < step_) return;
     asked_ = offset;
     wanted_.store(offset, std::memory_order_release);
     if (!running_.exchange(true, std::memory_order_acq_rel)) {
@@ -76,7 +77,8 @@ void BodyRelease::GiveBackAsked() {
 void BodyRelease::EndOfRun() {
     releasing_.wait();
     TakeOver();
-    written_ = true;  // the body is about to be removed: nothing is made again
+    // The body is about to be removed: nothing is made again.
+    written_.store(true, std::memory_order_release);
     touched_ = 0;
 }
 

@@ -29,9 +29,10 @@ class BodyRelease {
     // Leaving by a failure, with the body still there: writes it, or what was given back of it.
     ~BodyRelease();
 
-    // Writes the body into the file, once; false when it could not be written whole.
+    // Writes the body into the file, once; false when it could not be written whole. Called by one
+    // thread at a time; Written() may be asked meanwhile.
     bool Write();
-    bool Written() const { return written_; }
+    bool Written() const { return written_.load(std::memory_order_acquire); }
 
     // Nothing before `offset` is read again. While a give-back still runs, the next call takes the
     // rest with its own. Nothing is given back of a body not written.
@@ -50,8 +51,8 @@ class BodyRelease {
     int64_t step_;
     int descriptor_ = -1;
     const int failuresBefore_ = std::uncaught_exceptions();
-    bool written_ = false;
-    int64_t asked_ = 0;  // the start released so far, as asked
+    std::atomic<bool> written_{false};  // also looked at by the read stage
+    int64_t asked_ = 0;                 // the start released so far, as asked
     // Written by the give-back, read once it has been waited for:
     int64_t touched_ = 0;               // the start where holes may have been made
     bool punches_ = true;               // the file system makes holes; else pages are only dropped
