@@ -1,15 +1,16 @@
 #include "converters/common/files/line_scan.h"
 
+#include <utility>
+
 bool SourceLines::Next(std::string_view& line) {
     for (;;) {
-        if (heldEmpty_ > 0 && holding_) {
-            --heldEmpty_;
-            line = std::string_view();
-            return true;
-        }
-        if (holding_) {
-            holding_ = false;
-            line = held_;
+        if (!held_.empty()) {
+            if (heldEmpty_ > 0) {
+                --heldEmpty_;
+                line = std::string_view();
+            } else {
+                line = std::exchange(held_, {});
+            }
             return true;
         }
         if (ended_) return false;
@@ -31,7 +32,6 @@ bool SourceLines::Next(std::string_view& line) {
         if (index_ > 1) scan_.trailerLine = read.starts_with("90") ? read : std::string_view();
         // The view stays valid: nothing is read before it is handed on.
         held_ = read;
-        holding_ = true;
     }
 }
 

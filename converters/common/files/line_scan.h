@@ -33,8 +33,7 @@ class SourceLines {
     LineReader& source_;
     SourceScan scan_;
     std::string spill_;
-    std::string_view held_;  // a non-empty line that waits for the empty lines before it
-    bool holding_ = false;
+    std::string_view held_;  // a non-empty line that waits for the empty lines before it; empty: none
     bool ended_ = false;
     int64_t heldEmpty_ = 0;
     int64_t index_ = 0;

@@ -20,13 +20,9 @@ BodyRelease::BodyRelease(const std::string& bodyFile, TagAgain tagAgain, int64_t
 BodyRelease::~BodyRelease() {
     releasing_.wait();  // raises nothing: the give-back reports no failure
     TakeOver();
-    if (std::uncaught_exceptions() > failuresBefore_) {
-        if (!Written()) {
-            GiveBack(std::numeric_limits<int64_t>::max());
-        } else {
-            GiveBack(touched_);
-        }
-    }
+    // A body not written yet is written whole; a written one, as far as it was given back.
+    if (std::uncaught_exceptions() > failuresBefore_)
+        GiveBack(Written() ? touched_ : std::numeric_limits<int64_t>::max());
     if (descriptor_ >= 0) ::close(descriptor_);
 }
 

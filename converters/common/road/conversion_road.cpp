@@ -471,7 +471,7 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
         if (release.Written()) return in.Open(files.body);
         auto body = std::make_shared<BodyTagging>(converter, source.tagged);
         if (!body->Opened()) return false;
-        in.OpenProduced([body](std::string& into) { return body->Append(into, std::size_t{1} << 16); });
+        in.OpenProduced([body](std::string& into) { return body->Append(into, BodyTagging::kPieceBytes); });
         return true;
     });
     Empty(files.groupInput);

@@ -39,16 +39,23 @@ bool IsBodyRecord(int64_t lineNumber, std::string_view line) {
     return lineNumber > 1 && !line.empty() && !line.starts_with("90");
 }
 
+// The body's pieces to `take` until it returns false or the body ends.
+void HandPieces(BodyTagging& body, const std::function<bool(std::string_view)>& take) {
+    std::string piece;
+    do {
+        piece.clear();
+        body.Append(piece, BodyTagging::kPieceBytes);
+    } while (!piece.empty() && take(piece));
+}
+
 // The body of the scan's first `lines` lines into `out`.
 void WriteBody(const ConverterDescription& converter, const std::string& tagged, int64_t lines,
                LineWriter& out) {
     BodyTagging body(converter, tagged, lines);
-    std::string piece;
-    do {
-        piece.clear();
-        body.Append(piece, std::size_t{1} << 16);
+    HandPieces(body, [&](std::string_view piece) {
         out.Write(piece);
-    } while (!piece.empty());
+        return true;
+    });
 }
 
 }  // namespace
@@ -147,9 +154,5 @@ bool BodyTagging::Append(std::string& into, std::size_t bytes) {
 void TagBodyAgain(const ConverterDescription& converter, const std::string& tagged,
                   const std::function<bool(std::string_view)>& take) {
     BodyTagging body(converter, tagged);
-    std::string piece;
-    do {
-        piece.clear();
-        body.Append(piece, std::size_t{1} << 16);
-    } while (!piece.empty() && take(piece));
+    HandPieces(body, take);
 }

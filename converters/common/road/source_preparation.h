@@ -37,6 +37,8 @@ PreparedSource PrepareSource(const ConverterDescription& converter, const std::s
 class BodyTagging {
   public:
     BodyTagging(const ConverterDescription& converter, const std::string& tagged, int64_t lineLimit = -1);
+    static constexpr std::size_t kPieceBytes = std::size_t{1} << 16;  // what a reader takes at a time
+
     BodyTagging(const BodyTagging&) = delete;
     BodyTagging& operator=(const BodyTagging&) = delete;
 
