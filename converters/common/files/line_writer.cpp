@@ -11,6 +11,11 @@ namespace {
 // Lines are gathered and written in blocks of this size: one system call per block, none per line.
 constexpr std::size_t kBufferSize = 1 << 16;
 
+// Pages are let go in blocks of 8 MB, each handed to the disk as soon as it is written and let go two
+// blocks later, when its writing is most likely done.
+constexpr int64_t kBlockBytes = int64_t{8} << 20;
+constexpr int64_t kBlocksBehind = 2;
+
 // Writes every byte, going on after an interrupted call; false when a write fails.
 bool WriteAll(int descriptor, const char* p, std::size_t left) {
     while (left > 0) {
@@ -54,7 +59,38 @@ void LineWriter::OpenText(std::string& text) {
 }
 
 void LineWriter::WriteOut(const char* p, std::size_t left) {
-    if (!failed_ && !WriteAll(descriptor_, p, left)) failed_ = true;
+    if (failed_) return;
+    if (!WriteAll(descriptor_, p, left)) {
+        failed_ = true;
+        return;
+    }
+    if (end_ >= 0) LetGoUpTo(end_ + static_cast<int64_t>(left));
+}
+
+void LineWriter::LetWrittenPagesGo(int64_t keptBytes) {
+    if (descriptor_ < 0) return;
+    keptBytes_ = keptBytes;
+    const off_t end = ::lseek(descriptor_, 0, SEEK_END);
+    if (end < 0) return;  // then the kernel keeps them
+    end_ = end;
+    blocksStarted_ = end_ / kBlockBytes;
+}
+
+// What the kernel is told here changes no byte of the file, and a call it refuses leaves the pages
+// cached: the answers are not looked at.
+void LineWriter::LetGoUpTo(int64_t end) {
+    end_ = end;
+    for (; (blocksStarted_ + 1) * kBlockBytes <= end_; ++blocksStarted_) {
+        const int64_t block = blocksStarted_ * kBlockBytes;
+        if (block < keptBytes_) continue;
+        ::sync_file_range(descriptor_, block, kBlockBytes, SYNC_FILE_RANGE_WRITE);
+        const int64_t behind = block - kBlocksBehind * kBlockBytes;
+        if (behind < keptBytes_) continue;
+        // Pages still being written cannot go: their writing is waited for first.
+        ::sync_file_range(descriptor_, behind, kBlockBytes,
+                          SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
+        ::posix_fadvise(descriptor_, behind, kBlockBytes, POSIX_FADV_DONTNEED);
+    }
 }
 
 void LineWriter::Flush() {
@@ -105,5 +141,6 @@ bool LineWriter::Close() {
     Flush();
     if (::close(descriptor_) != 0) failed_ = true;
     descriptor_ = -1;
+    end_ = -1;
     return !failed_;
 }

@@ -2,6 +2,7 @@
 // Buffered writing of a narrow text file; every line break written is CR LF. A failed write or close is
 // remembered, so that the caller checks once, at Close.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,14 +30,23 @@ class LineWriter {
     // Flushes and closes; true when the file was open and every write and the close succeeded.
     bool Close();
     bool Good() const { return IsOpen() && !failed_; }
+    // For a file written once, front to back, and not read again by the run: once it is past its first
+    // `keptBytes`, what is written goes to the disk as it comes and its pages leave the page cache, so
+    // that a destination of many gigabytes does not fill the memory with pages nobody reads.
+    static constexpr int64_t kKeptBytes = int64_t{1} << 30;
+    void LetWrittenPagesGo(int64_t keptBytes = kKeptBytes);
 
   private:
     // Hands the buffered bytes to the file.
     void Flush();
     void WriteOut(const char* bytes, std::size_t count);
+    void LetGoUpTo(int64_t end);
 
     int descriptor_ = -1;
     std::string* text_ = nullptr;
     bool failed_ = false;
     std::string buffer_;
+    int64_t end_ = -1;  // where the file ends, while its pages are let go
+    int64_t keptBytes_ = 0;
+    int64_t blocksStarted_ = 0;
 };

@@ -66,6 +66,7 @@ template <class Write>
 void AppendToDestination(const std::string& destination, Write&& write) {
     LineWriter out;
     if (!out.Open(destination, LineWriter::Mode::Append)) throw VevedIz(VevedIz::kDestinationUnwritable);
+    out.LetWrittenPagesGo();
     write(out);
     if (!out.Close()) throw VevedIz(VevedIz::kDestinationUnwritable);
 }
