@@ -27,7 +27,7 @@ bool NamesAWorkFile(const WorkFileNames& files, const std::string& path) {
     const std::string multiline(kMultilineWorkFile);
     for (const std::string* name : {&files.headerInput, &files.headerXml, &files.body, &files.groupInput,
                                     &files.groupXml, &multiline, &files.unitInput}) {
-        if (IsSameFile(path, *name)) return true;
+        if (IsSameFile(path, *name) || LeadsTo(path, *name)) return true;
     }
     return false;
 }

@@ -23,6 +23,11 @@ void RemoveFileQuietly(const std::string& path);
 // exist, else the same absolute path once "." and ".." are resolved.
 bool IsSameFile(const std::string& a, const std::string& b);
 
+// True when `path` is `place`, or leads to it through symbolic links, whether their targets exist or
+// not: a write through `path` would create or change the file named `place`. A link's target counts
+// from the link's own folder; a chain is followed as far as the system would follow it.
+bool LeadsTo(const std::string& path, const std::string& place);
+
 // A work file that cannot be written, closed or read. A standard exception, so that no mapping guard
 // takes it for a failing record; the entry point reports it with its text, which names the file.
 class WorkFileError : public std::runtime_error {
