@@ -31,6 +31,8 @@ class LineReader {
     using Produce = std::function<bool(std::string& into)>;
     void OpenProduced(Produce produce);
     bool IsOpen() const { return file_ != nullptr || produce_ != nullptr; }
+    // The open file's descriptor; -1 for none, or for a produced stream.
+    int Descriptor() const { return file_ != nullptr ? fileno(file_) : -1; }
     void Close();
 
     // Reads the next line into line (replacing its content). True when the line ended at a line break,

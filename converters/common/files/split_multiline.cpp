@@ -26,11 +26,12 @@ bool NeedsMultilineSplit(std::string_view firstLineStart) {
     return !(IsControl(buffer[1000]) && IsControl(buffer[1010]));
 }
 
-void SplitMultiline(std::string& sourcePath) {
+void SplitMultiline(std::string& sourcePath, WatchedFile& watch) {
     std::string start;
     {
         LineReader peek;
         if (!peek.Open(sourcePath)) return;
+        watch.Opened(peek.Descriptor());
         peek.ReadPiece(start, kFirstLinePeek);
     }
     if (!NeedsMultilineSplit(start)) return;
@@ -40,6 +41,7 @@ void SplitMultiline(std::string& sourcePath) {
     LineWriter out;
     if (!source.Open(sourcePath) || !out.Open(target, LineWriter::Mode::Replace))
         ThrowWorkFileWriteError(target);
+    watch.Opened(source.Descriptor());
     std::string piece;
     for (;;) {
         piece.clear();
@@ -51,6 +53,32 @@ void SplitMultiline(std::string& sourcePath) {
         }
         out.WriteLine(piece);
     }
+    if (!source.Failed()) watch.ReadToEnd(source.Descriptor(), source.Position());
     if (!out.Close()) ThrowWorkFileWriteError(target);
     sourcePath = target;
+}
+
+SourcePiece FindSourcePiece(const std::string& sourcePath, int64_t lineNumber) {
+    SourcePiece found;
+    LineReader source;
+    if (!source.Open(sourcePath)) return found;
+    std::string piece;
+    int64_t copyLines = 0;
+    SourcePiece at{1, 1, 1};
+    for (;;) {
+        piece.clear();
+        const LineReader::PieceEnd end = source.ReadPiece(piece, kPieceLength);
+        const bool isLine = end != LineReader::PieceEnd::EndOfFile || !piece.empty();
+        if (isLine) {
+            if (++copyLines <= lineNumber) found = at;
+            if (found.line == at.line) found.pieces = at.piece;
+        }
+        if (end == LineReader::PieceEnd::Full) {
+            ++at.piece;
+            continue;
+        }
+        if (end == LineReader::PieceEnd::EndOfFile || copyLines >= lineNumber) break;
+        at = {at.line + 1, 1, 1};
+    }
+    return found;
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "converters/common/files/line_reader.h"
 #include "converters/common/testing/scratch_directory_for_tests.h"
 
 namespace {
@@ -49,7 +50,8 @@ TEST(SplitMultilineTest, RewritesLosslesslyIntoPiecesOf1000) {
         ScratchDirectory dir;
         ScratchDirectory::Write("source", t.source);
         std::string path = "source";
-        SplitMultiline(path);
+        WatchedFile watch(path, path);
+        SplitMultiline(path, watch);
         EXPECT_EQ(path, "temp_multilinea") << t.name;
         EXPECT_EQ(ScratchDirectory::Read("temp_multilinea"), t.expected) << t.name;
         EXPECT_EQ(ScratchDirectory::Read("source"), t.source) << t.name;
@@ -60,10 +62,56 @@ TEST(SplitMultilineTest, LeavesShortFirstLinesAndMissingSourcesAlone) {
     ScratchDirectory dir;
     ScratchDirectory::Write("source", Line(1000, 'a') + "\r\n" + Line(3000, 'b') + "\r\n");
     std::string path = "source";
-    SplitMultiline(path);
+    WatchedFile watch(path, path);
+    SplitMultiline(path, watch);
     EXPECT_EQ(path, "source");
     std::string missing = "missing";
-    SplitMultiline(missing);
+    WatchedFile none(missing, missing);
+    SplitMultiline(missing, none);
     EXPECT_EQ(missing, "missing");
     EXPECT_FALSE(ScratchDirectory::Exists("temp_multilinea"));
+}
+
+// A line of the fix-up's copy names the source line it was cut from, and which of its pieces it is.
+TEST(SplitMultilineTest, FindsTheSourcePieceOfACopiedLine) {
+    ScratchDirectory dir;
+    // Line 1: two pieces; line 2: empty; line 3: exactly 1000, one piece; line 4: three pieces, no break.
+    ScratchDirectory::Write("source",
+                            Line(1001, 'a') + "\r\n\r\n" + Line(1000, 'b') + "\r\n" + Line(2500, 'c'));
+    const struct {
+        int64_t copyLine;
+        SourcePiece expected;
+    } cases[] = {
+        {1, {1, 1, 2}}, {2, {1, 2, 2}}, {3, {2, 1, 1}}, {4, {3, 1, 1}},
+        {5, {4, 1, 3}}, {6, {4, 2, 3}}, {7, {4, 3, 3}}, {9, {4, 3, 3}},  // past the end: the last piece
+    };
+    for (const auto& c : cases) {
+        const SourcePiece found = FindSourcePiece("source", c.copyLine);
+        EXPECT_EQ(found.line, c.expected.line) << c.copyLine;
+        EXPECT_EQ(found.piece, c.expected.piece) << c.copyLine;
+        EXPECT_EQ(found.pieces, c.expected.pieces) << c.copyLine;
+    }
+    // A last line of whole pieces without a break has no empty piece after them.
+    ScratchDirectory::Write("exact", Line(2000, 'd'));
+    EXPECT_EQ(FindSourcePiece("exact", 2).pieces, 2);
+}
+
+// The copy stops the run where the source it copies changes under it.
+TEST(SplitMultilineTest, ASourceChangedBetweenTheLookAndTheCopyStopsTheRun) {
+    ScratchDirectory dir;
+    ScratchDirectory::Write("source", Line(3000, 'a'));
+    std::string path = "source";
+    WatchedFile watch(path, "src.txt");
+    {
+        LineReader first;  // the state a read before the fix-up found
+        ASSERT_TRUE(first.Open(path));
+        watch.Opened(first.Descriptor());
+    }
+    ScratchDirectory::Write("source", Line(2000, 'a'));
+    try {
+        SplitMultiline(path, watch);
+        FAIL() << "no failure";
+    } catch (const SourceFileError& e) {
+        EXPECT_STREQ(e.what(), "src.txt: the source changed during the conversion");
+    }
 }

@@ -30,6 +30,7 @@ bool BodyRelease::Write() {
     if (Written()) return true;
     const bool whole = GiveBack(std::numeric_limits<int64_t>::max());
     written_.store(true, std::memory_order_release);  // a reader opened from here on finds it whole
+    if (tagFailure_) std::rethrow_exception(std::exchange(tagFailure_, nullptr));
     return whole;
 }
 
@@ -104,7 +105,8 @@ bool BodyRelease::GiveBack(int64_t end) {
             return at < end;
         });
     } catch (...) {
-        // The run's own failure is the one reported.
+        // Leaving by a failure, the run's own failure is the one reported; else Write() reports it.
+        tagFailure_ = std::current_exception();
         failed = true;
     }
     return !failed;

@@ -29,8 +29,9 @@ class BodyRelease {
     // Leaving by a failure, with the body still there: writes it, or what was given back of it.
     ~BodyRelease();
 
-    // Writes the body into the file, once; false when it could not be written whole. Called by one
-    // thread at a time; Written() may be asked meanwhile.
+    // Writes the body into the file, once; false when it could not be written whole, and what stopped
+    // the tagging (a source that changed) is thrown. Called by one thread at a time; Written() may be
+    // asked meanwhile.
     bool Write();
     bool Written() const { return written_.load(std::memory_order_acquire); }
 
@@ -51,6 +52,7 @@ class BodyRelease {
     int64_t step_;
     int descriptor_ = -1;
     const int failuresBefore_ = std::uncaught_exceptions();
+    std::exception_ptr tagFailure_;     // what stopped the last tagging
     std::atomic<bool> written_{false};  // also looked at by the read stage
     int64_t asked_ = 0;                 // the start released so far, as asked
     // Written by the give-back, read once it has been waited for:

@@ -52,6 +52,7 @@
 #include "converters/common/road/group_extraction.h"
 #include "converters/common/road/scheduler_handover.h"
 #include "converters/common/road/source_preparation.h"
+#include "converters/common/road/thread_allowance.h"
 #include "platform/console/console.h"
 #include "runtime/text/node_registry.h"
 
@@ -92,6 +93,7 @@ struct Road {
     DestinationJoin& join;
     BodyRelease& release;
     MappingRun& mapping;  // the run's own, which the failing-unit search reports from
+    int threads;          // what the scheduler may run on
 };
 
 // A group's units have been joined: the body, once written, is given back up to the start of the group
@@ -225,7 +227,11 @@ class GroupJoinStage {
     // extracted again (the body is kept from the group before on) and its saved documents.
     void LeaveWorkFiles(const Chunk& chunk, bool whole) {
         const ConverterDescription& converter = road_.converter;
-        road_.release.Write();  // as the failure leaves it
+        try {
+            road_.release.Write();  // as the failure leaves it
+        } catch (...) {
+            // The join's failure is the one reported.
+        }
         const std::unique_ptr<UnitLines> unitLines =
             converter.newUnitLines ? converter.newUnitLines() : nullptr;
         GroupExtraction again(converter.files.body, converter.unit.marker,
@@ -291,19 +297,24 @@ void MapChunk(Chunk& chunk, const ConverterDescription& converter, ThreadMapping
     thread.lastSaved = chunk.saved.size();
 }
 
+// The serial stages bound the pipeline: beyond a few threads the map stage waits for them, while each
+// thread holds chunks of its own and spins for work.
+constexpr int kMostThreads = 4;
+
+// Within what the process may use: its CPUs, and a limit the scheduler was given (an arena asking for
+// more would be told so on the standard error).
+int PipelineThreadsWanted() {
+    const auto allowed = static_cast<int>(std::min<size_t>(
+        oneapi::tbb::global_control::active_value(oneapi::tbb::global_control::max_allowed_parallelism),
+        kMostThreads));
+    return std::min(oneapi::tbb::this_task_arena::max_concurrency(), allowed);
+}
+
 // The groups from where `at` stands through one pipeline, until the body ends or a group fails before
 // the destination is touched; false then, with `at` and the extraction standing before that group.
 bool ConvertGroupsInPipeline(Road& road, RoadPosition& at) {
     const ConverterDescription& converter = road.converter;
-    // The serial stages bound the pipeline: beyond a few threads the map stage waits for them, while each
-    // thread holds chunks of its own and spins for work.
-    constexpr int kMostThreads = 4;
-    // Within what the process may use: its CPUs, and a limit the scheduler was given (an arena asking for
-    // more would be told so on the standard error).
-    const auto allowed = static_cast<int>(std::min<size_t>(
-        oneapi::tbb::global_control::active_value(oneapi::tbb::global_control::max_allowed_parallelism),
-        kMostThreads));
-    const int threads = std::min(oneapi::tbb::this_task_arena::max_concurrency(), allowed);
+    const int threads = std::min(PipelineThreadsWanted(), road.threads);
     const auto liveChunks = static_cast<size_t>(2 * threads);
     oneapi::tbb::enumerable_thread_specific<ThreadMapping> mappings;
     GroupJoinStage joinStage(road);
@@ -435,11 +446,13 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
     // The run empties its work files: a source named like one would be lost before it is read.
     if (NamesAWorkFile(files, sourcePath))
         throw WorkFileError(sourcePath + ": the source is one of the converter's work files");
+    // The pipeline's threads, and one more for the body's give-back beside it.
+    const ThreadAllowance allowance(PipelineThreadsWanted() + 1);
 
     const PreparedSource source = PrepareSource(converter, sourcePath);
     // The body is read as it is tagged again; a run that fails leaves it whole in its work file.
     BodyRelease release(files.body, [&](const std::function<bool(std::string_view)>& take) {
-        TagBodyAgain(converter, source.tagged, take);
+        TagBodyAgain(converter, source, take);
     });
     const bool destinationEmptied = EmptyFile(destination);
 
@@ -470,13 +483,14 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
                                unitLines.get());
     extraction.ReadBodyWith([&](LineReader& in) {
         if (release.Written()) return in.Open(files.body);
-        auto body = std::make_shared<BodyTagging>(converter, source.tagged);
+        auto body = std::make_shared<BodyTagging>(converter, source);
         if (!body->Opened()) return false;
         in.OpenProduced([body](std::string& into) { return body->Append(into, BodyTagging::kPieceBytes); });
         return true;
     });
     Empty(files.groupInput);
-    Road road{converter, source, destination, shape, extraction, join, release, *mapping};
+    Road road{converter, source,   destination,        shape, extraction, join,
+              release,   *mapping, allowance.Threads()};
     RoadPosition at;
     at.more = at.consumed < source.bodyLines;
     while (at.more) {
@@ -486,6 +500,8 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
         ConvertGroupAlone(road, at);
     }
 
+    // The destination is complete only over the file the scan checked.
+    CheckSourceUnchanged(source);
     AppendToDestination(destination, [&](LineWriter& out) { join.WriteEnd(out); });
     platform::console::Out().WriteLine(converter.texts.lastGroup);
     release.EndOfRun();

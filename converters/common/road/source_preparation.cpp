@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "converters/common/errors/record_report.h"
 #include "converters/common/errors/vevediz.h"
 #include "converters/common/files/line_reader.h"
 #include "converters/common/files/line_scan.h"
@@ -23,10 +24,21 @@ void AppendLineBreak(const std::string& path) {
     }
 }
 
+// How a message names a line of the fix-up's copy: by the source's line, and the piece when the line
+// was cut, e.g. "line 9 (piece 2 of 2)".
+std::string SourceLineName(const std::string& sourcePath, int64_t copyLine) {
+    const SourcePiece found = FindSourcePiece(sourcePath, copyLine);
+    std::string name = "line " + DecimalText(found.line);
+    if (found.pieces > 1)
+        name += " (piece " + DecimalText(found.piece) + " of " + DecimalText(found.pieces) + ")";
+    return name;
+}
+
 // The first line decides codes 4 and 3 and must be a header record.
-void CheckFirstLine(const std::string& source, const std::string& sourceName) {
+void CheckFirstLine(const std::string& source, const std::string& sourceName, WatchedFile& watch) {
     LineReader first;
     if (!first.Open(source)) throw VevedIz(VevedIz::kSourceUnreadable);
+    watch.Opened(first.Descriptor());
     std::string line;
     first.ReadLine(line);
     if (first.Failed()) throw VevedIz(VevedIz::kSourceUnreadable);  // opened but unreadable, e.g. a directory
@@ -65,11 +77,16 @@ PreparedSource PrepareSource(const ConverterDescription& converter, const std::s
     for (WorkFile file : files.madeBeforeChecks) {
         if (!EmptyWorkFile(files[file])) ThrowWorkFileWriteError(files[file]);
     }
+    RefuseIrregularSource(sourcePath, sourcePath);
     std::string source = sourcePath;
-    SplitMultiline(source);
-    CheckFirstLine(source, sourcePath);
+    WatchedFile original(sourcePath, sourcePath);
+    SplitMultiline(source, original);
+    const bool copied = source != sourcePath;
+    WatchedFile tagged = copied ? WatchedFile(source, sourcePath) : original;
+    CheckFirstLine(source, sourcePath, tagged);
     LineReader reader;
     if (!reader.Open(source)) throw VevedIz(VevedIz::kSourceMissing);
+    tagged.Opened(reader.Descriptor());
     auto& out = platform::console::Out();
     out.WriteLine();
     out.WriteLine();
@@ -85,7 +102,9 @@ PreparedSource PrepareSource(const ConverterDescription& converter, const std::s
     tagOut.OpenText(tags);
     TaggedBody body(tagOut, converter.unit.marker);
     const std::unique_ptr<TaggingRule> tagging = converter.newTagging();
-    SourceCheck check(sourcePath);
+    SourceCheck check(sourcePath, copied ? SourceCheck::LineName(
+                                               [&](int64_t line) { return SourceLineName(sourcePath, line); })
+                                         : nullptr);
     int64_t taggedLines = 0;
     PreparedSource prepared;
     try {
@@ -100,12 +119,13 @@ PreparedSource PrepareSource(const ConverterDescription& converter, const std::s
                 check.NoteRecordWithoutOwner(line, owner);
         });
         const bool readFailed = reader.Failed();
+        if (!readFailed) tagged.ReadToEnd(reader.Descriptor(), reader.Position());
         reader.Close();
         if (readFailed) throw VevedIz(VevedIz::kSourceUnreadable);
         check.CheckEnd();
 
         prepared.bodyLines = body.Lines();
-        prepared.tagged = source;
+        prepared.scannedLines = scan.lines;
         LineWriter header;
         if (!header.Open(files.headerInput, LineWriter::Mode::Replace))
             ThrowWorkFileWriteError(files.headerInput);
@@ -116,9 +136,14 @@ PreparedSource PrepareSource(const ConverterDescription& converter, const std::s
             prepared.lines = {scan.headerLine, scan.trailerLine};
             header.WriteLine(prepared.lines.header);
             header.WriteLine(prepared.lines.trailer);
-            if (scan.lines > 1 && !scan.endsWithBreak) AppendLineBreak(source);
+            if (scan.lines > 1 && !scan.endsWithBreak) {
+                AppendLineBreak(source);
+                tagged.Appended(2);
+            }
         }
         if (!header.Close()) ThrowWorkFileWriteError(files.headerInput);
+        prepared.tagged = tagged;
+        if (copied) prepared.copied = original;
     } catch (...) {
         // The body as far as the scan tagged it is left behind; the scan's failure is the one reported.
         reader.Close();
@@ -133,6 +158,18 @@ PreparedSource PrepareSource(const ConverterDescription& converter, const std::s
     return prepared;
 }
 
+void CheckSourceUnchanged(const PreparedSource& source) {
+    source.tagged.UnchangedByName();
+    if (!source.copied.Path().empty()) source.copied.UnchangedByName();
+}
+
+BodyTagging::BodyTagging(const ConverterDescription& converter, const PreparedSource& source)
+    : BodyTagging(converter, source.tagged.Path(), -1) {
+    watch_ = &source.tagged;
+    scannedLines_ = source.scannedLines;
+    if (opened_) watch_->Unchanged(source_.Descriptor());
+}
+
 BodyTagging::BodyTagging(const ConverterDescription& converter, const std::string& tagged, int64_t lineLimit)
     : body_(out_, converter.unit.marker), tagging_(converter.newTagging()), linesLeft_(lineLimit) {
     opened_ = source_.Open(tagged);
@@ -143,16 +180,36 @@ bool BodyTagging::Append(std::string& into, std::size_t bytes) {
     out_.OpenText(into);
     const std::size_t until = into.size() + bytes;
     std::string_view line;
-    while (into.size() < until && linesLeft_ != 0 && lines_.Next(line)) {
+    bool ended = false;
+    while (into.size() < until && linesLeft_ != 0) {
+        if (!lines_.Next(line)) {
+            ended = true;
+            break;
+        }
         tagging_->Tag(line, body_);
         if (linesLeft_ > 0) --linesLeft_;
     }
     out_.Close();
-    return !source_.Failed();
+    if (source_.Failed()) return false;
+    if (watch_ != nullptr) CheckRead(ended);
+    return true;
 }
 
-void TagBodyAgain(const ConverterDescription& converter, const std::string& tagged,
+// A look at the file costs a system call: one every few megabytes, and one at the end.
+void BodyTagging::CheckRead(bool ended) {
+    constexpr int64_t kCheckEvery = int64_t{8} << 20;
+    const int64_t at = source_.Position();
+    if (ended) {
+        watch_->ReadToEnd(source_.Descriptor(), at);
+        if (lines_.Scan().lines != scannedLines_) watch_->Changed();
+    } else if (at - checkedAt_ >= kCheckEvery) {
+        watch_->Unchanged(source_.Descriptor());
+        checkedAt_ = at;
+    }
+}
+
+void TagBodyAgain(const ConverterDescription& converter, const PreparedSource& source,
                   const std::function<bool(std::string_view)>& take) {
-    BodyTagging body(converter, tagged);
+    BodyTagging body(converter, source);
     HandPieces(body, take);
 }

@@ -13,6 +13,7 @@
 #include "converters/common/files/line_reader.h"
 #include "converters/common/files/line_scan.h"
 #include "converters/common/files/line_writer.h"
+#include "converters/common/files/source_file.h"
 #include "converters/common/tagging/record_tagging.h"
 
 #include "converters/common/road/converter_description.h"
@@ -21,22 +22,35 @@
 struct PreparedSource {
     HeaderAndTrailer lines;  // both empty for a source of one line without a line break
     int64_t bodyLines = 0;   // the lines of the body the tagging gives
-    std::string tagged;      // the file tagged: the source, or the multi-line fix-up's work file
+    // The file tagged, the source or the multi-line fix-up's work file, as the scan saw it (after the
+    // line break the run appended), and the lines the scan counted in it.
+    WatchedFile tagged{"", ""};
+    int64_t scannedLines = 0;
+    // The source the fix-up copied, as the copy saw it; its path empty when there was no copy.
+    WatchedFile copied{"", ""};
 };
+
+// Stops the run where a file it read is no longer as the scan saw it (SourceFileError): what the run
+// converted may not be the file it checked.
+void CheckSourceUnchanged(const PreparedSource& source);
 
 // In this order: the work files the converter makes before the checks are emptied; the multi-line
 // fix-up; the codes 4 and 3 and the header check on the first line; code 1; "Iniciando transformacion";
 // the scan, which checks and tags every line and refuses a body record before the first unit; the
 // header work file; the final line break, when the source lacks one and holds more than one line.
-// Throws VevedIz, MalformedSourceError or WorkFileError; the body work file then holds the body as far
+// Before the first open, a source that is no regular file is refused. Throws VevedIz,
+// MalformedSourceError, SourceFileError or WorkFileError; the body work file then holds the body as far
 // as the scan tagged it.
 PreparedSource PrepareSource(const ConverterDescription& converter, const std::string& sourcePath);
 
-// The body's bytes as the scan tags them from `tagged`, a few lines at a time, from its start; with a
-// line limit, only the body of that many of the scan's lines.
+// The body's bytes as the scan tags them, a few lines at a time, from its start.
 class BodyTagging {
   public:
-    BodyTagging(const ConverterDescription& converter, const std::string& tagged, int64_t lineLimit = -1);
+    // The prepared source's body. Its open, its end and every few megabytes between are checked against
+    // what the scan saw: a file that differs throws SourceFileError.
+    BodyTagging(const ConverterDescription& converter, const PreparedSource& source);
+    // The body of the first `lineLimit` of `tagged`'s lines, unchecked: what a failed scan leaves.
+    BodyTagging(const ConverterDescription& converter, const std::string& tagged, int64_t lineLimit);
     static constexpr std::size_t kPieceBytes = std::size_t{1} << 16;  // what a reader takes at a time
 
     BodyTagging(const BodyTagging&) = delete;
@@ -48,6 +62,11 @@ class BodyTagging {
     bool Append(std::string& into, std::size_t bytes);
 
   private:
+    void CheckRead(bool ended);
+
+    const WatchedFile* watch_ = nullptr;
+    int64_t scannedLines_ = 0;
+    int64_t checkedAt_ = 0;
     LineReader source_;
     bool opened_ = false;
     SourceLines lines_{source_};
@@ -58,5 +77,5 @@ class BodyTagging {
 };
 
 // The body's bytes, handed to `take` in pieces from the start until it returns false or the body ends.
-void TagBodyAgain(const ConverterDescription& converter, const std::string& tagged,
+void TagBodyAgain(const ConverterDescription& converter, const PreparedSource& source,
                   const std::function<bool(std::string_view)>& take);

@@ -9,17 +9,16 @@ void SourceCheck::CheckHeader(std::string_view firstLine) const {
 void SourceCheck::CheckLine(std::string_view line) {
     ++lineNumber_;
     if (line.find('\r') != std::string_view::npos)
-        Fail("line " + DecimalText(lineNumber_) + " holds a carriage return inside the record");
+        Fail(Name(lineNumber_) + " holds a carriage return inside the record");
     if (line.empty()) return;
     if (trailerLine_ != 0)
-        Fail("line " + DecimalText(lineNumber_) + " follows the trailer record (type 90) of line " +
-             DecimalText(trailerLine_));
+        Fail(Name(lineNumber_) + " follows the trailer record (type 90) of " + Name(trailerLine_));
     if (line.starts_with("90")) trailerLine_ = lineNumber_;
 }
 
 void SourceCheck::NoteRecordWithoutOwner(std::string_view line, std::string_view owner) {
     if (!recordWithoutOwner_.empty()) return;
-    recordWithoutOwner_ = "line " + DecimalText(lineNumber_) + " (type " + std::string(line.substr(0, 2)) +
+    recordWithoutOwner_ = Name(lineNumber_) + " (type " + std::string(line.substr(0, 2)) +
                           ") belongs to no " + std::string(owner) + " record";
 }
 
@@ -29,4 +28,8 @@ void SourceCheck::CheckEnd() const {
 
 void SourceCheck::Fail(const std::string& what) const {
     throw MalformedSourceError(sourceName_ + ": " + what);
+}
+
+std::string SourceCheck::Name(int64_t lineNumber) const {
+    return lineName_ ? lineName_(lineNumber) : "line " + DecimalText(lineNumber);
 }

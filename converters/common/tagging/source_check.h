@@ -6,6 +6,7 @@
 // which ends lines at a lone CR too, a holder parsed as a property).
 
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -19,7 +20,11 @@ class MalformedSourceError : public std::runtime_error {
 
 class SourceCheck {
   public:
-    explicit SourceCheck(std::string sourceName) : sourceName_(std::move(sourceName)) {}
+    // How a message names the line of a number, e.g. "line 9"; the lines checked can be pieces of the
+    // source's own lines (the multi-line fix-up), which a message names by the source's numbers.
+    using LineName = std::function<std::string(int64_t lineNumber)>;
+    explicit SourceCheck(std::string sourceName, LineName lineName = nullptr)
+        : sourceName_(std::move(sourceName)), lineName_(std::move(lineName)) {}
 
     // The first line of the source.
     void CheckHeader(std::string_view firstLine) const;
@@ -36,8 +41,10 @@ class SourceCheck {
 
   private:
     [[noreturn]] void Fail(const std::string& what) const;
+    std::string Name(int64_t lineNumber) const;
 
     std::string sourceName_;
+    LineName lineName_;
     int64_t lineNumber_ = 0;
     int64_t trailerLine_ = 0;         // the number of the first "90" line met, 0 while none
     std::string recordWithoutOwner_;  // the fault noted first, empty while none

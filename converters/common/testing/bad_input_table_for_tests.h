@@ -18,6 +18,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -37,8 +39,11 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
+#include "converters/common/files/split_multiline.h"
+#include "converters/common/files/work_file_names.h"
 #include "converters/common/testing/program_run_for_tests.h"
 
 namespace bad_input {
@@ -53,9 +58,29 @@ struct Program {
     // The record type that opens a unit (e.g. "41"); given, a successful run of a row that keeps every
     // unit must convert each of them.
     const char* unitType = nullptr;
+    // The converter's work-file names, "temp_multilinea" included: a path that leads to one is refused.
+    std::vector<std::string> workFiles = {};
 };
 
+inline std::vector<std::string> WorkFilesOf(const WorkFileNames& files) {
+    return {files.headerInput,
+            files.headerXml,
+            files.body,
+            files.groupInput,
+            files.groupXml,
+            files.unitInput,
+            std::string(kMultilineWorkFile)};
+}
+
 enum class Exit { Any, Success, Failure };
+
+// How the source reaches the program.
+enum class Feed {
+    File,   // "src.txt" in the working directory
+    Fifo,   // a FIFO with a writer that never closes: a program that opens it waits for ever
+    Pipe,   // the read end of a pipe, as "/dev/fd/3" (a shell's "<(...)")
+    Stdin,  // "/dev/stdin", redirected from "src.txt"
+};
 
 enum class SourceAfter {
     Kept,          // unchanged, or one line break appended when it lacked a final one
@@ -82,7 +107,27 @@ struct Case {
     // A source that must convert to the same destination (e.g. the line cut short, with the columns it
     // lacks written as blanks); empty: none.
     std::string sameAsSource = {};
+    Feed feed = Feed::File;
+    // Symbolic links made in the working directory before the run: name, target.
+    std::vector<std::pair<std::string, std::string>> links = {};
+    // The program's address space, in bytes (0: as it is); not under a sanitizer.
+    uint64_t addressSpace = 0;
+    // The program runs as "nobody", allowed one thread beside its own.
+    bool oneMoreThread = false;
 };
+
+// The sanitizers reserve far more address space than such a limit leaves.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+inline constexpr bool kSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+inline constexpr bool kSanitizer = true;
+#else
+inline constexpr bool kSanitizer = false;
+#endif
+#else
+inline constexpr bool kSanitizer = false;
+#endif
 
 inline std::string CaseName(const testing::TestParamInfo<Case>& info) {
     return info.param.name;
@@ -142,6 +187,30 @@ inline std::string Ending(const Outcome& o) {
 inline constexpr std::chrono::seconds kTimeLimit{60};
 inline constexpr uid_t kNobody = 65534;
 
+// The tasks (processes and threads) that run as `uid` now: a process limit counts them all.
+inline int64_t TasksOf(uid_t uid) {
+    int64_t tasks = 0;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator("/proc", ec)) {
+        std::ifstream status(entry.path() / "status");
+        std::string line;
+        bool ofUid = false;
+        while (std::getline(status, line)) {
+            if (line.starts_with("Uid:")) ofUid = std::stoul(line.substr(4)) == uid;
+            if (ofUid && line.starts_with("Threads:")) tasks += std::stoll(line.substr(8));
+        }
+    }
+    return tasks;
+}
+
+// What a run is given besides its arguments.
+struct Feeding {
+    Feed feed = Feed::File;
+    std::string source;  // the bytes a FIFO or a pipe carries
+    uint64_t addressSpace = 0;
+    bool oneMoreThread = false;
+};
+
 class Sandbox {
   public:
     Sandbox() {
@@ -164,8 +233,9 @@ class Sandbox {
     // asNobody: when run by the superuser, the program runs as "nobody", for whom permissions hold.
     // Run held to one CPU and then free, from the same files; the two must agree (the rows' paths lie
     // under the sandbox, or are /dev/full).
-    Outcome Run(const std::string& binary, const std::vector<std::string>& args, bool asNobody) const {
-        const bool dropPrivileges = asNobody && geteuid() == 0;
+    Outcome Run(const std::string& binary, const std::vector<std::string>& args, bool asNobody,
+                const Feeding& feeding = {}) const {
+        const bool dropPrivileges = (asNobody || feeding.oneMoreThread) && geteuid() == 0;
         std::string program = binary;
         if (dropPrivileges) {
             fs::permissions(root_, fs::perms::owner_all | fs::perms::others_exec | fs::perms::group_exec);
@@ -177,17 +247,41 @@ class Sandbox {
         }
         return qx_e2e::InBothModes(
             qx_e2e::CommandLine(binary, args), root_, "io",
-            [&](const cpu_set_t* cpus) { return Launch(program, args, dropPrivileges, cpus); });
+            [&](const cpu_set_t* cpus) { return Launch(program, args, dropPrivileges, cpus, feeding); });
     }
+
+    fs::path Fifo() const { return root_ / "io" / "src.fifo"; }
 
   private:
     Outcome Launch(const std::string& binary, const std::vector<std::string>& args, bool dropPrivileges,
-                   const cpu_set_t* cpus) const {
+                   const cpu_set_t* cpus, const Feeding& feeding) const {
         const fs::path out = root_ / "io" / "stdout";
         const fs::path err = root_ / "io" / "stderr";
+        // The writer never blocks: what the FIFO or the pipe takes at once is all it is given.
+        int writer = -1;
+        int pipeEnds[2] = {-1, -1};
+        if (feeding.feed == Feed::Fifo) {
+            writer = open(Fifo().c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+        } else if (feeding.feed == Feed::Pipe && pipe2(pipeEnds, O_CLOEXEC) == 0) {
+            writer = pipeEnds[1];
+            fcntl(writer, F_SETFL, O_NONBLOCK);
+        }
+        if (writer >= 0 && !feeding.source.empty()) {
+            [[maybe_unused]] const ssize_t written =
+                write(writer, feeding.source.data(), feeding.source.size());
+        }
+        if (feeding.feed == Feed::Pipe && writer >= 0) {
+            close(writer);
+            writer = -1;
+        }
+        const rlim_t tasks = static_cast<rlim_t>(TasksOf(kNobody) + 2);
         const pid_t pid = fork();
         if (pid == 0) {
-            const int in = open("/dev/null", O_RDONLY);
+            if (feeding.feed == Feed::Pipe &&
+                (pipeEnds[0] == 3 ? fcntl(3, F_SETFD, 0) : dup2(pipeEnds[0], 3)) < 0)
+                _exit(126);
+            const int in = feeding.feed == Feed::Stdin ? open((Work() / "src.txt").c_str(), O_RDONLY)
+                                                       : open("/dev/null", O_RDONLY);
             const int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             if (in < 0 || o < 0 || e < 0) _exit(126);
@@ -195,6 +289,14 @@ class Sandbox {
             dup2(o, 1);
             dup2(e, 2);
             qx_e2e::HoldTo(cpus);
+            if (feeding.addressSpace > 0) {
+                const rlimit limit{feeding.addressSpace, feeding.addressSpace};
+                if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(126);
+            }
+            if (feeding.oneMoreThread) {
+                const rlimit limit{tasks, tasks};
+                if (setrlimit(RLIMIT_NPROC, &limit) != 0) _exit(126);
+            }
             if (dropPrivileges && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(126);
             if (chdir(Work().c_str()) != 0) _exit(126);
             std::string program = binary;
@@ -221,6 +323,8 @@ class Sandbox {
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
+        if (writer >= 0) close(writer);
+        if (pipeEnds[0] >= 0) close(pipeEnds[0]);
         outcome.signaled = WIFSIGNALED(raw);
         outcome.signal = outcome.signaled ? WTERMSIG(raw) : 0;
         outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -285,6 +389,10 @@ inline const std::string kCode2 = "Exceptionstd: No es posible abrir el fichero 
 inline const std::string kCode3 = "Exceptionstd: Fichero de origen esta vacio";
 inline const std::string kCode4 =
     "Exceptionstd: Fichero de origen no es un fichero de texto, o esta corrupto";
+
+// An address space in which a program converts a sample on its own thread, but has no room for the
+// stacks of the workers it would start on this machine.
+inline constexpr uint64_t kFewThreadsAddressSpace = uint64_t{24000} << 10;
 
 inline std::string RandomBytes(size_t count) {
     std::mt19937 generator(20090318);
@@ -467,6 +575,94 @@ inline std::vector<Case> Cases(const Program& program) {
                          .sameAsReference = true,
                          .readOnlySource = true});
     }
+    // A path that leads to a work file through links, whether the file exists or not, would have the
+    // run write through it or empty it.
+    for (const std::string& workFile : program.workFiles) {
+        std::string tag = workFile;
+        for (char& ch : tag)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        cases.push_back({.name = "DestinationLinksTo_" + tag,
+                         .source = goodText,
+                         .exit = Exit::Failure,
+                         .messages = {kCode2},
+                         .sourceAfter = SourceAfter::Unchanged,
+                         .links = {{"out.xml", workFile}}});
+        cases.push_back({.name = "DestinationChainsTo_" + tag,
+                         .source = goodText,
+                         .exit = Exit::Failure,
+                         .messages = {kCode2},
+                         .sourceAfter = SourceAfter::Unchanged,
+                         .links = {{"here", "."}, {"hop", "here/" + workFile}, {"out.xml", "hop"}}});
+        cases.push_back(
+            {.name = "SourceLinksTo_" + tag,
+             .source = "",
+             .args = {"linked.txt", "out.xml"},
+             .exit = Exit::Failure,
+             .messages = {"Exceptionstd: linked.txt: the source is one of the converter's work files"},
+             .noSource = true,
+             .links = {{"linked.txt", workFile}}});
+    }
+    // A source that is no regular file is refused before it is opened: nothing waits on it.
+    cases.push_back({.name = "FifoAsSource",
+                     .source = goodText,
+                     .args = {"../io/src.fifo", "out.xml"},
+                     .exit = Exit::Failure,
+                     .messages = {"Exceptionstd: ../io/src.fifo: the source is not a regular file"},
+                     .noSource = true,
+                     .destinationKept = true,
+                     .feed = Feed::Fifo});
+    cases.push_back({.name = "PipeAsSource",
+                     .source = goodText,
+                     .args = {"/dev/fd/3", "out.xml"},
+                     .exit = Exit::Failure,
+                     .messages = {"Exceptionstd: /dev/fd/3: the source is not a regular file"},
+                     .noSource = true,
+                     .destinationKept = true,
+                     .feed = Feed::Pipe});
+    cases.push_back({.name = "StandardInputFromAFile",
+                     .source = goodText,
+                     .args = {"/dev/stdin", "out.xml"},
+                     .exit = Exit::Success,
+                     .sourceAfter = SourceAfter::Unchanged,
+                     .sameAsReference = true,
+                     .feed = Feed::Stdin});
+    // The multi-line fix-up cuts lines of 1001 characters in two: a message names the source's lines.
+    {
+        std::vector<std::string> lines = good;
+        for (std::string& line : lines) line += "X";
+        const std::string n = std::to_string(lines.size());
+        cases.push_back({.name = "LinesOf1001Characters",
+                         .source = with(lines),
+                         .exit = Exit::Failure,
+                         .messages = {"Exceptionstd: src.txt: line " + n +
+                                      " (piece 2 of 2) follows the trailer "
+                                      "record (type 90) of line " +
+                                      n + " (piece 1 of 2)"},
+                         .sourceAfter = SourceAfter::Unchanged,
+                         .destinationKept = true});
+        lines.back().pop_back();
+        cases.push_back({.name = "LinesOf1001CharactersBeforeTheTrailer",
+                         .source = with(lines),
+                         .exit = Exit::Failure,
+                         .messages = {"Exceptionstd: src.txt: line 1 (piece 2 of 2) (type X) belongs to no "},
+                         .sourceAfter = SourceAfter::Unchanged,
+                         .destinationKept = true});
+    }
+    // Threads the machine will not give: the run goes on with those it gives, down to its own.
+    cases.push_back({.name = "OneThreadMoreAllowed",
+                     .source = goodText,
+                     .exit = Exit::Success,
+                     .sourceAfter = SourceAfter::Unchanged,
+                     .sameAsReference = true,
+                     .oneMoreThread = true});
+    if (!kSanitizer) {
+        cases.push_back({.name = "AddressSpaceForFewThreads",
+                         .source = goodText,
+                         .exit = Exit::Success,
+                         .sourceAfter = SourceAfter::Unchanged,
+                         .sameAsReference = true,
+                         .addressSpace = kFewThreadsAddressSpace});
+    }
     for (Case& c : cases) c.program = &program;
     return cases;
 }
@@ -483,8 +679,11 @@ inline void Check(const Case& c) {
             fs::permissions(source, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     }
     if (c.destinationKept) WriteBytes(box.Work() / c.args[1], kOldDestination);
+    if (c.feed == Feed::Fifo) ASSERT_EQ(mkfifo(box.Fifo().c_str(), 0600), 0);
+    for (const auto& [name, target] : c.links) fs::create_symlink(target, box.Work() / name);
 
-    const Outcome run = box.Run(program.binary, c.args, c.readOnlySource);
+    const Outcome run = box.Run(program.binary, c.args, c.readOnlySource,
+                                {c.feed, c.source, c.addressSpace, c.oneMoreThread});
     const std::string console = run.out + run.err;
     SCOPED_TRACE("stdout:\n" + run.out + "stderr:\n" + run.err);
 

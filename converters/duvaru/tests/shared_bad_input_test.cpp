@@ -5,10 +5,12 @@
 
 #include "converters/common/testing/bad_input_table_for_tests.h"
 #include "converters/common/testing/format_bad_input_rows_for_tests.h"
+#include "converters/duvaru/duvaru_converter.h"
 
 namespace {
 
-const bad_input::Program kProgram{QX_DUVARU_BIN, QX_SOURCE_DIR "/samples/duvaru.txt", "Finalizado OK", "41"};
+const bad_input::Program kProgram{QX_DUVARU_BIN, QX_SOURCE_DIR "/samples/duvaru.txt", "Finalizado OK", "41",
+                                  bad_input::WorkFilesOf(DuvaruConverter().files)};
 
 const bad_input::Format kFormat{
     .unitType = "41",

@@ -5,11 +5,12 @@
 
 #include "converters/common/testing/bad_input_table_for_tests.h"
 #include "converters/common/testing/format_bad_input_rows_for_tests.h"
+#include "converters/finentrada/finentrada_converter.h"
 
 namespace {
 
 const bad_input::Program kProgram{QX_FINENTRADA_BIN, QX_SOURCE_DIR "/samples/finentrada.txt", "Finalizado OK",
-                                  "41"};
+                                  "41", bad_input::WorkFilesOf(FinEntradaConverter().files)};
 
 const bad_input::Format kFormat{
     .unitType = "41",

@@ -5,10 +5,12 @@
 
 #include "converters/common/testing/bad_input_table_for_tests.h"
 #include "converters/common/testing/format_bad_input_rows_for_tests.h"
+#include "converters/finretorno/finretorno_converter.h"
 
 namespace {
 
-const bad_input::Program kProgram{QX_FINRETORNO_BIN, QX_SOURCE_DIR "/samples/finretorno.txt", "OK", "41"};
+const bad_input::Program kProgram{QX_FINRETORNO_BIN, QX_SOURCE_DIR "/samples/finretorno.txt", "OK", "41",
+                                  bad_input::WorkFilesOf(FinRetornoConverter().files)};
 
 const bad_input::Format kFormat{
     .unitType = "41",

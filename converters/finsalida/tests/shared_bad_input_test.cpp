@@ -5,11 +5,12 @@
 
 #include "converters/common/testing/bad_input_table_for_tests.h"
 #include "converters/common/testing/format_bad_input_rows_for_tests.h"
+#include "converters/finsalida/finsalida_converter.h"
 
 namespace {
 
 const bad_input::Program kProgram{QX_FINSALIDA_BIN, QX_SOURCE_DIR "/samples/finsalida.txt", "Finalizado OK",
-                                  "11"};
+                                  "11", bad_input::WorkFilesOf(FinSalidaConverter().files)};
 
 const bad_input::Format kFormat{
     .unitType = "11",

@@ -1,0 +1,54 @@
+#include "converters/common/road/thread_allowance.h"
+
+#include <pthread.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <vector>
+
+namespace {
+
+// The probe's threads wait until all were started, so that each one started stands beside the others.
+struct Gate {
+    std::mutex mutex;
+    std::condition_variable opened;
+    bool open = false;
+};
+
+void* WaitAtGate(void* argument) {
+    Gate& gate = *static_cast<Gate*>(argument);
+    std::unique_lock<std::mutex> lock(gate.mutex);
+    gate.opened.wait(lock, [&] { return gate.open; });
+    return nullptr;
+}
+
+}  // namespace
+
+int StartableThreads(int count, std::size_t stackSize) {
+    pthread_attr_t attributes;
+    if (count <= 0 || pthread_attr_init(&attributes) != 0) return 0;
+    Gate gate;
+    std::vector<pthread_t> started;
+    if (stackSize == 0 || pthread_attr_setstacksize(&attributes, stackSize) == 0) {
+        for (int i = 0; i < count; ++i) {
+            pthread_t thread;
+            if (pthread_create(&thread, &attributes, WaitAtGate, &gate) != 0) break;
+            started.push_back(thread);
+        }
+    }
+    pthread_attr_destroy(&attributes);
+    {
+        const std::lock_guard<std::mutex> lock(gate.mutex);
+        gate.open = true;
+    }
+    gate.opened.notify_all();
+    for (const pthread_t thread : started) pthread_join(thread, nullptr);
+    return static_cast<int>(started.size());
+}
+
+ThreadAllowance::ThreadAllowance(int wanted) {
+    using oneapi::tbb::global_control;
+    const auto stackSize = global_control::active_value(global_control::thread_stack_size);
+    threads_ = 1 + StartableThreads(wanted - 1, stackSize);
+    limit_.emplace(global_control::max_allowed_parallelism, static_cast<std::size_t>(threads_));
+}

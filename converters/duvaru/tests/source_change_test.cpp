@@ -1,0 +1,14 @@
+// A source that changes while the run reads it stops the run, on both roads (source_change_for_tests.h).
+
+#include <gtest/gtest.h>
+
+#include "converters/common/testing/source_change_for_tests.h"
+#include "converters/duvaru/duvaru_converter.h"
+
+namespace {
+
+TEST(DuvaruSourceChange, StopsTheRunOnBothRoads) {
+    source_change::Check(DuvaruConverter(), source_change::ReadSample(QX_SOURCE_DIR "/samples/duvaru.txt"));
+}
+
+}  // namespace

@@ -1,0 +1,15 @@
+// A source that changes while the run reads it stops the run, on both roads (source_change_for_tests.h).
+
+#include <gtest/gtest.h>
+
+#include "converters/common/testing/source_change_for_tests.h"
+#include "converters/finentrada/finentrada_converter.h"
+
+namespace {
+
+TEST(FinEntradaSourceChange, StopsTheRunOnBothRoads) {
+    source_change::Check(FinEntradaConverter(),
+                         source_change::ReadSample(QX_SOURCE_DIR "/samples/finentrada.txt"));
+}
+
+}  // namespace

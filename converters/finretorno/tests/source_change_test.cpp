@@ -1,0 +1,15 @@
+// A source that changes while the run reads it stops the run, on both roads (source_change_for_tests.h).
+
+#include <gtest/gtest.h>
+
+#include "converters/common/testing/source_change_for_tests.h"
+#include "converters/finretorno/finretorno_converter.h"
+
+namespace {
+
+TEST(FinRetornoSourceChange, StopsTheRunOnBothRoads) {
+    source_change::Check(FinRetornoConverter(),
+                         source_change::ReadSample(QX_SOURCE_DIR "/samples/finretorno.txt"));
+}
+
+}  // namespace
