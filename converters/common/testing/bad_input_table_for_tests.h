@@ -116,7 +116,7 @@ struct Case {
     bool oneMoreThread = false;
 };
 
-// The sanitizers reserve far more address space than such a limit leaves.
+// True in a build under AddressSanitizer or ThreadSanitizer.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 inline constexpr bool kSanitizer = true;
 #elif defined(__has_feature)
@@ -649,13 +649,14 @@ inline std::vector<Case> Cases(const Program& program) {
                          .destinationKept = true});
     }
     // Threads the machine will not give: the run goes on with those it gives, down to its own.
-    cases.push_back({.name = "OneThreadMoreAllowed",
-                     .source = goodText,
-                     .exit = Exit::Success,
-                     .sourceAfter = SourceAfter::Unchanged,
-                     .sameAsReference = true,
-                     .oneMoreThread = true});
+    // (Not under a sanitizer, which starts threads of its own and reserves far more address space.)
     if (!kSanitizer) {
+        cases.push_back({.name = "OneThreadMoreAllowed",
+                         .source = goodText,
+                         .exit = Exit::Success,
+                         .sourceAfter = SourceAfter::Unchanged,
+                         .sameAsReference = true,
+                         .oneMoreThread = true});
         cases.push_back({.name = "AddressSpaceForFewThreads",
                          .source = goodText,
                          .exit = Exit::Success,
