@@ -21,8 +21,7 @@ std::string Lines(const std::vector<std::string>& lines) {
 
 std::string Extract(GroupExtraction& extraction, int32_t size) {
     std::remove("group");
-    int64_t consumed = 0;
-    extraction.ExtractUnits("group", size, consumed);
+    extraction.ExtractUnits("group", size);
     return ScratchDirectory::Read("group");
 }
 

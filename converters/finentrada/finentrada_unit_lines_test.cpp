@@ -52,8 +52,7 @@ std::string Extracted(const Lines& body) {
     const std::unique_ptr<UnitLines> unitLines = NewUnitLines();
     const UnitRule& unit = FinEntradaConverter().unit;
     GroupExtraction extraction("body", unit.marker, unit.copyGroupStartFromMarker, unitLines.get());
-    int64_t consumed = 0;
-    extraction.ExtractUnits("group", 100, consumed);
+    extraction.ExtractUnits("group", 100);
     return ScratchDirectory::Read("group");
 }
 

@@ -40,8 +40,7 @@ struct Extraction {
 
 Extraction Extract(GroupExtraction& extraction, int32_t size) {
     std::remove("group");
-    int64_t consumed = 0;
-    const ExtractedGroup group = extraction.ExtractUnits("group", size, consumed);
+    const ExtractedGroup group = extraction.ExtractUnits("group", size);
     return {ScratchDirectory::Read("group"), group.units};
 }
 

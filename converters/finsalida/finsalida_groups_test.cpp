@@ -50,8 +50,7 @@ class FinSalidaGroups : public ::testing::Test {
 
     Extraction Extract(int32_t size) {
         std::remove("group");
-        int64_t consumed = 0;
-        const ExtractedGroup group = extraction_.ExtractUnits("group", size, consumed);
+        const ExtractedGroup group = extraction_.ExtractUnits("group", size);
         return {ScratchDirectory::Read("group"), group.units, group.reachedEnd};
     }
 

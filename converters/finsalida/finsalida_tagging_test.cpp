@@ -198,9 +198,7 @@ std::vector<std::string> ParsedRecords(const std::vector<std::string>& types) {
     const std::unique_ptr<UnitLines> unitLines = converter.newUnitLines();
     GroupExtraction extraction("body", converter.unit.marker, converter.unit.copyGroupStartFromMarker,
                                unitLines.get());
-    int64_t consumed = 1;
-    extraction.WriteGroupFile("group", {lines.front(), lines.back()}, 100, consumed,
-                              LineWriter::Mode::Replace);
+    extraction.WriteGroupFile("group", {lines.front(), lines.back()}, 100, LineWriter::Mode::Replace);
     FINSALIDA4::FINSALIDA4Document document;
     FINSALIDA4::LoadWorkFile(document, "group");
     std::vector<const CTextNode*> records;

@@ -27,7 +27,6 @@ std::string Holder(int n) {
 
 struct Extraction {
     std::string group;
-    int64_t consumed;
     bool reachedEnd;
 };
 
@@ -35,11 +34,10 @@ GroupExtraction PropertyExtraction() {
     return GroupExtraction("body", PadronConverter().unit.marker);
 }
 
-Extraction Extract(GroupExtraction& extraction, int32_t size, int64_t consumed) {
+Extraction Extract(GroupExtraction& extraction, int32_t size) {
     std::remove("group");
     Extraction e{};
-    e.consumed = consumed;
-    e.reachedEnd = extraction.ExtractUnits("group", size, e.consumed).reachedEnd;
+    e.reachedEnd = extraction.ExtractUnits("group", size).reachedEnd;
     e.group = ScratchDirectory::Read("group");
     return e;
 }
@@ -50,7 +48,7 @@ std::string UnitId(int64_t offset) {
 
 }  // namespace
 
-TEST(GroupExtractionTest, GroupsResumeAtTheNextPropertyAndCountEveryLineOnce) {
+TEST(GroupExtractionTest, GroupsResumeAtTheNextProperty) {
     ScratchDirectory dir;
     // Properties without holders between others, and the last one directly before the trailer.
     const std::vector<std::string> body = {kHeader, Prop(1),   Holder(1), Holder(2), Prop(2),
@@ -58,17 +56,14 @@ TEST(GroupExtractionTest, GroupsResumeAtTheNextPropertyAndCountEveryLineOnce) {
     ScratchDirectory::Write("body", Lines(body));
     GroupExtraction extraction = PropertyExtraction();
 
-    Extraction first = Extract(extraction, 2, 1);
+    Extraction first = Extract(extraction, 2);
     EXPECT_EQ(first.group, Lines({Prop(1), Holder(1), Holder(2), Prop(2)}));
-    // Header, property 1 with its holders, property 2, and property 3, the line that ended the group.
-    EXPECT_EQ(first.consumed, 6);
     EXPECT_FALSE(first.reachedEnd);
     EXPECT_EQ(extraction.GroupStart(), 0);
 
     const int64_t secondStart = extraction.NextGroup();
-    Extraction second = Extract(extraction, 2, first.consumed);
+    Extraction second = Extract(extraction, 2);
     EXPECT_EQ(second.group, Lines({Prop(3), Holder(3), Prop(4)}));
-    EXPECT_EQ(second.consumed, static_cast<int64_t>(body.size()));
     EXPECT_TRUE(second.reachedEnd);
     EXPECT_EQ(extraction.GroupStart(), secondStart);
     EXPECT_EQ(UnitId(extraction.GroupStart()), "1003ID" + std::string(21, 'x'));
@@ -79,9 +74,8 @@ TEST(GroupExtractionTest, EmptyBodyGivesAnEmptyGroupAndNoProgressLine) {
     ScratchDirectory dir;
     ScratchDirectory::Write("body", Lines({kHeader, kTrailer}));
     GroupExtraction extraction = PropertyExtraction();
-    int64_t consumed = 1;
     testing::internal::CaptureStdout();
-    const ExtractedGroup group = extraction.ExtractUnits("group", 100, consumed);
+    const ExtractedGroup group = extraction.ExtractUnits("group", 100);
     EXPECT_TRUE(group.reachedEnd);
     EXPECT_EQ(group.units, 0);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
@@ -89,7 +83,7 @@ TEST(GroupExtractionTest, EmptyBodyGivesAnEmptyGroupAndNoProgressLine) {
 
     GroupExtraction again = PropertyExtraction();
     testing::internal::CaptureStdout();
-    again.ExtractUnits("group", 1, consumed);
+    again.ExtractUnits("group", 1);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 }
 

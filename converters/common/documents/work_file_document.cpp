@@ -1,7 +1,6 @@
 #include "converters/common/documents/work_file_document.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "converters/common/files/line_writer.h"
 #include "converters/common/files/work_files.h"
@@ -17,16 +16,12 @@ void ReadsWorkFiles(quorix::text::trel::CTextDocument& document) {
 }
 
 // Decodes the bytes of a work file as LoadWorkFile does and gives the document the text to keep.
-std::u16string_view KeepWorkBytes(quorix::text::trel::CTextDocument& document, std::string_view bytes,
-                                  bool& encodesBack) {
-    encodesBack = false;
+std::u16string_view KeepWorkBytes(quorix::text::trel::CTextDocument& document, std::string_view bytes) {
     if (bytes.empty()) return {};
     ReadsWorkFiles(document);
     std::u16string text;
     quorix::text::trel::DecodeInput(static_cast<int64_t>(bytes.size()), bytes.data(), text, document.codePage,
                                     document.byteOrder);
-    // Code page 1252 gives a unit per byte; a byte-order mark would have taken fewer.
-    encodesBack = text.size() == bytes.size();
     return document.generator.KeepInput(std::move(text));
 }
 }  // namespace
@@ -62,45 +57,10 @@ void WorkTextDecoder::Take(std::string_view piece) {
     }
 }
 
-std::u16string_view WorkTextDecoder::Keep(quorix::text::trel::CTextDocument& document, bool& encodesBack) {
-    if (whole_ || !started_) return KeepWorkBytes(document, bytes_, encodesBack);
+std::u16string_view WorkTextDecoder::Keep(quorix::text::trel::CTextDocument& document) {
+    if (whole_ || !started_) return KeepWorkBytes(document, bytes_);
     ReadsWorkFiles(document);
-    encodesBack = true;
     return document.generator.KeepInput(std::move(text_));
-}
-
-void WriteWorkFile(const std::string& path, std::string_view bytes) {
-    LineWriter file;
-    if (!file.Open(path, LineWriter::Mode::Replace)) ThrowWorkFileWriteError(path);
-    file.Write(bytes);
-    if (!file.Close()) ThrowWorkFileWriteError(path);
-}
-
-namespace {
-// The bytes of units of a work text into `bytes`, as many; `what` names the text in the internal error.
-void EncodeWorkText(std::u16string_view units, char* bytes, const std::string& what) {
-    if (!platform::codepage::EncodeWindows1252(units.data(), static_cast<int64_t>(units.size()), bytes))
-        throw std::logic_error(what + "a work text that code page 1252 did not give");
-}
-}  // namespace
-
-void WriteWorkText(const std::string& path, std::u16string_view text) {
-    constexpr size_t kPiece = size_t{1} << 16;
-    LineWriter file;
-    if (!file.Open(path, LineWriter::Mode::Replace)) ThrowWorkFileWriteError(path);
-    std::string piece(kPiece, '\0');
-    for (size_t at = 0; at < text.size(); at += kPiece) {
-        const size_t count = std::min(kPiece, text.size() - at);
-        EncodeWorkText(text.substr(at, count), piece.data(), path + ": ");
-        file.Write(std::string_view(piece.data(), count));
-    }
-    if (!file.Close()) ThrowWorkFileWriteError(path);
-}
-
-std::string WorkTextBytes(std::u16string_view text) {
-    std::string bytes(text.size(), '\0');
-    EncodeWorkText(text, bytes.data(), "");
-    return bytes;
 }
 
 void SaveWorkDocument(const DocumentFrame& frame, const std::string& path, std::string& savedBytes) {

@@ -19,11 +19,7 @@ class WorkTextDecoder {
     void Take(std::string_view piece);
     // Gives the document the text of all the pieces taken to keep (its tree's values become views into
     // it); the document's Parse then reads it. No bytes give an empty text, which is not to be parsed.
-    // `encodesBack`: the text holds one unit per byte in code page 1252, so that WriteWorkText gives
-    // the bytes again.
-    std::u16string_view Keep(quorix::text::trel::CTextDocument& document, bool& encodesBack);
-    // The bytes, when they were kept whole.
-    const std::string& Bytes() const { return bytes_; }
+    std::u16string_view Keep(quorix::text::trel::CTextDocument& document);
 
   private:
     std::u16string text_;
@@ -31,13 +27,6 @@ class WorkTextDecoder {
     bool started_ = false;
     bool whole_ = false;  // the bytes are kept whole
 };
-
-// Writes a new work file under the name (see ReplaceWorkFile) holding `bytes`; throws WorkFileError.
-void WriteWorkFile(const std::string& path, std::string_view bytes);
-// The same for the bytes that `text` (kept by WorkTextDecoder::Keep with encodesBack) was decoded from.
-void WriteWorkText(const std::string& path, std::u16string_view text);
-// Those bytes, for a file written later.
-std::string WorkTextBytes(std::u16string_view text);
 
 // Saves the frame's document as a new file under the work file's name, encoded in UTF-8, and keeps in
 // savedBytes the bytes written: the joining reads them instead of the file.

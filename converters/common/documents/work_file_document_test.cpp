@@ -5,22 +5,29 @@
 #include <string>
 #include <vector>
 
-#include "converters/common/testing/scratch_directory_for_tests.h"
+#include "platform/codepage/windows_1252.h"
 #include "runtime/text/input_decoding.h"
 #include "runtime/text/text_document.h"
 
 namespace {
 
 // A group's bytes decoded piece by piece, however they are cut, give the text the whole file gives, and
-// the work file written from what was kept holds the bytes again.
+// a text of one unit a byte encodes to the bytes again.
 TEST(WorkTextDecoder, PiecesGiveTheTextOfTheWholeAndTheBytesAgain) {
     std::string plain = "01header\r\n";
     for (int byte = 0; byte < 256; ++byte) plain += static_cast<char>(byte);
     plain += "\r\n90trailer\r\n";
     const std::vector<std::string> sources = {
-        plain, "ab", "a", "\xEF\xBB\xBF" "01 mark\r\n", "\xFF\xFE" "a\0b\0", "\xEF\xBB", "\xEF\xBBx more",
+        plain,
+        "ab",
+        "a",
+        "\xEF\xBB\xBF"
+        "01 mark\r\n",
+        "\xFF\xFE"
+        "a\0b\0",
+        "\xEF\xBB",
+        "\xEF\xBBx more",
     };
-    ScratchDirectory dir;
     for (const std::string& bytes : sources) {
         std::u16string expected;
         quorix::text::trel::DecodeInput(static_cast<int64_t>(bytes.size()), bytes.data(), expected, 1252, 1);
@@ -41,15 +48,15 @@ TEST(WorkTextDecoder, PiecesGiveTheTextOfTheWholeAndTheBytesAgain) {
                 from = to;
             }
             quorix::text::trel::CTextDocument document;
-            bool encodesBack = false;
-            const std::u16string_view text = decoder.Keep(document, encodesBack);
+            const std::u16string_view text = decoder.Keep(document);
             EXPECT_EQ(text, expected);
-            EXPECT_EQ(encodesBack, expected.size() == bytes.size());
-            if (encodesBack)
-                WriteWorkText("group", text);
-            else
-                WriteWorkFile("group", decoder.Bytes());
-            EXPECT_EQ(ScratchDirectory::Read("group"), bytes);
+            // Without a byte-order mark each byte is one unit, which code page 1252 gives back.
+            if (expected.size() == bytes.size()) {
+                std::string again(text.size(), '\0');
+                ASSERT_TRUE(platform::codepage::EncodeWindows1252(
+                    text.data(), static_cast<int64_t>(text.size()), again.data()));
+                EXPECT_EQ(again, bytes);
+            }
         }
     }
 }

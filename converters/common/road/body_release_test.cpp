@@ -27,7 +27,7 @@ std::string Body(size_t bytes) {
 }
 
 // Hands the body in pieces of an odd size, as the tagging's writer does, counting what it handed.
-BodyRelease::TagAgain HandsOut(const std::string& body, size_t& handed) {
+BodyRelease::TagBody HandsOut(const std::string& body, size_t& handed) {
     return [&body, &handed](const std::function<bool(std::string_view)>& take) {
         for (size_t at = 0; at < body.size(); at += 7777) {
             const std::string_view piece = std::string_view(body).substr(at, 7777);
@@ -45,7 +45,7 @@ int64_t Blocks(const std::string& name) {
 
 }  // namespace
 
-// A run that goes well leaves the body empty, and gives nothing back of it; one that fails leaves it
+// A run that goes well leaves the body empty, and releases nothing of it; one that fails leaves it
 // whole, unless its report removed it.
 TEST(BodyReleaseTest, TheBodyIsWrittenOnlyWhenARunFails) {
     const std::string body = Body(256 << 10);
@@ -72,7 +72,7 @@ TEST(BodyReleaseTest, TheBodyIsWrittenOnlyWhenARunFails) {
     }
 }
 
-// Written on demand, the body is whole in the file, and is given back from there on as the run goes.
+// Written on demand, the body is whole in the file, and is released from there on as the run goes.
 TEST(BodyReleaseTest, AWrittenBodyIsWholeAndGivenBackAfterwards) {
     ScratchDirectory dir;
     const std::string body = Body(1 << 20);
@@ -122,7 +122,7 @@ TEST(BodyReleaseTest, GivesBackOnlyWhatLiesBeforeTheGroupsNotJoined) {
     }
 }
 
-// A run that fails leaves the body as it stood: what was given back is written again, and the tagging
+// A run that fails leaves the body as it stood: what was released is written again, and the tagging
 // stops once it has handed that much.
 TEST(BodyReleaseTest, AFailureLeavesTheBodyAsItStood) {
     ScratchDirectory dir;
@@ -143,7 +143,7 @@ TEST(BodyReleaseTest, AFailureLeavesTheBodyAsItStood) {
     EXPECT_LT(handed, 500000u + 7777u);
 }
 
-// Nothing is written when nothing was given back, when the failure's report removed the body, or when
+// Nothing is written when nothing was released, when the failure's report removed the body, or when
 // the name now stands for another file; nor after the end of the run.
 TEST(BodyReleaseTest, AFailureTouchesNoOtherFile) {
     const std::string body = Body(256 << 10);

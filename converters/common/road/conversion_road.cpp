@@ -1,27 +1,29 @@
 // The road of a conversion, from the source to the destination.
 //
-// The source is checked and tagged, and the header is mapped and joined, on the run's thread. The body
-// then runs through one pipeline of three stages on oneTBB's scheduler:
+// The source is checked, scanned and tagged, and the header is mapped and joined, on the run's thread.
+// The body then runs through one pipeline of three stages on oneTBB's scheduler:
 //
-//   read (serial, in order)  extracts the next chunk of whole units from the body, which it tags again
-//                            from the source as it reads: a group of at most the converter's group size,
+//   read (serial, in order)  extracts the next chunk of whole units from the body, which it tags from
+//                            the source as it reads it: a group of at most the converter's group size,
 //                            or, for a group of more bytes than a chunk, the next piece of it;
 //   map (parallel)           decodes and parses the chunk, maps it into a document of its own and saves
 //                            that to bytes; its tree and document end there;
-//   join (serial, in order)  once the group's last chunk is in, prints the group's progress line and
-//                            joins the group into the destination. The chunks of a group wait for its
-//                            last one in memory, or, beyond a few megabytes, in the group's work file.
+//   join (serial, in order)  holds a group's saved chunks (in memory, or past a few megabytes in the
+//                            group's work file) until its last one, then prints the group's progress line
+//                            and joins the group into the destination.
 //
-// The pipeline runs on at most four of the scheduler's threads, and at most twice as many chunks as it
-// has threads are alive at once, so that the read stage cannot run ahead and memory stays bounded by a
-// few chunks and a group's held bytes whatever the groups' sizes. A failure of the read or map stage travels
-// with its chunk: the join stage, meeting it in order, stops the pipeline, and the run converts that group
-// again alone, one step after the other, where it meets the failure (its progress line, the failing-unit
-// search, the reports, the files left behind) as one thread meets it; from there on the body is read from
-// its work file, written whole for it, and a group that converts goes on through a new pipeline, which
-// gives the body before it back. A join that fails once it has written to the destination is the run's
-// failure, with the group's work files as one group after the other leaves them. With one thread the same
-// code is the sequential road.
+// A group's chunks share its ticket: where the extraction stood before the group, its units, and whether
+// a group follows it. The pipeline runs on at most four of the threads the machine gives, and at most
+// twice as many chunks as it has threads are alive at once, so that the read stage cannot run ahead and
+// memory stays bounded by a few chunks and one group's held bytes whatever the groups' sizes.
+//
+// A failure of the read or map stage travels with its chunk. The join stage, meeting it in order, stops
+// the pipeline before that group has touched the destination, and the run converts the group again
+// alone, one step after the other, where it meets the failure as one thread meets it (its progress line,
+// the failing-unit search, the reports, the files left behind). From there on the body is read from its
+// work file, written whole for it; a group that converts goes on through a new pipeline, and the body
+// before the groups joined is released. A join that fails once it has written to the destination is the
+// run's failure. With one thread the same code is the sequential road.
 
 #include "converters/common/road/conversion_road.h"
 
@@ -58,7 +60,8 @@
 
 namespace {
 
-void Empty(const std::string& path) {
+// Empties a work file the run made; one that cannot be emptied is the run's failure.
+void EmptyOrFail(const std::string& path) {
     if (!EmptyWorkFile(path)) ThrowWorkFileWriteError(path);
 }
 
@@ -78,9 +81,8 @@ void PrintProgress(const RunTexts& texts, int64_t units) {
 
 // Where the run stands between groups.
 struct RoadPosition {
-    int64_t consumed = 1;  // body lines read, the header line first
-    int64_t unitsBefore = 0;
-    bool more = false;  // a group follows
+    int64_t unitsBefore = 0;  // the units joined so far
+    bool more = false;        // a group follows
 };
 
 // What the road holds for the whole run.
@@ -96,21 +98,21 @@ struct Road {
     int threads;          // what the scheduler may run on
 };
 
-// A group's units have been joined: the body, once written, is given back up to the start of the group
-// before it (the place a group keeps; nothing before it is read again) and the units are counted.
+// A group's units are joined: they are counted, and the body before the group is released (a group
+// converted again starts from its start; nothing before it is read again).
 void GroupJoined(Road& road, RoadPosition& at, const GroupExtraction::Place& before, int64_t units) {
     road.release.ReleaseBefore(before.groupStart);
     at.unitsBefore += units;
 }
 
-// One group after the other: the group extracted into its work file, its progress line, its parse,
+// The next group, one step after the other: extracted into its work file, its progress line, its parse,
 // mapping (a failing record reported with the failing-unit search), save and join.
 void ConvertGroupAlone(Road& road, RoadPosition& at) {
     const ConverterDescription& converter = road.converter;
     const WorkFileNames& files = converter.files;
     const GroupExtraction::Place before = road.extraction.Where();
     const ExtractedGroup group = road.extraction.WriteGroupFile(
-        files.groupInput, road.source.lines, converter.unit.groupSize, at.consumed, LineWriter::Mode::Append);
+        files.groupInput, road.source.lines, converter.unit.groupSize, LineWriter::Mode::Append);
     PrintProgress(converter.texts, group.units);
     {
         const std::unique_ptr<quorix::text::trel::CTextDocument> document = converter.newDocument();
@@ -124,94 +126,229 @@ void ConvertGroupAlone(Road& road, RoadPosition& at) {
     AppendToDestination(road.destination, [&](LineWriter& out) {
         if (!road.join.AppendSavedGroup(files.groupXml, out)) ThrowWorkFileReadError(files.groupXml);
     });
-    Empty(files.groupInput);
-    Empty(files.groupXml);
+    EmptyOrFail(files.groupInput);
+    EmptyOrFail(files.groupXml);
     GroupJoined(road, at, before, group.units);
     at.more = GroupFollows(group.reachedEnd, group.units);
 }
 
-// A chunk of whole units on its way through the pipeline.
+// A group on its way through the pipeline, shared by its chunks. The read stage fills it in as it reads
+// them; it is whole once the group's last chunk is read.
+struct GroupTicket {
+    GroupExtraction::Place before;  // where the extraction stood before the group
+    int64_t units = 0;              // the group's units read so far
+    bool followed = false;          // a group follows it
+};
+
+// A chunk of whole units of one group.
 struct Chunk {
-    bool first = false;                  // the group's first chunk
-    bool last = false;                   // and its last
-    GroupExtraction::Place groupBefore;  // where the extraction stood before the group
-    int64_t consumedBefore = 0;          // the body lines read before the group
-    int64_t groupUnits = 0;              // the group's units up to the chunk's end
-    ExtractedGroup extracted;
-    int64_t consumedAfter = 0;  // the group's last chunk: the body lines read after the group
-    bool moreAfter = false;     // and whether a group follows
-    std::string text;           // header line, units, trailer line: what the chunk parses
-    std::string saved;          // its saved document
-    std::exception_ptr failure;
+    std::shared_ptr<GroupTicket> group;
+    bool first = false;   // the group's first chunk
+    bool last = false;    // and its last
+    std::string text;     // header line, units, trailer line: what the chunk parses
+    std::string saved;    // its saved document
+    bool failed = false;  // its reading or mapping failed: the group is converted alone, and meets it there
 };
 using ChunkRef = std::shared_ptr<Chunk>;
 
-// The join stage's side of a group.
-class GroupJoinStage {
-  public:
-    explicit GroupJoinStage(Road& road)
-        : road_(road), mostHeld_(static_cast<size_t>(std::max<int64_t>(road.shape.heldGroupBytes, 0))) {}
+// The room a chunk's text and its saved document get first, so that they seldom grow into it: a power
+// of two, as the scalable allocator keeps the large blocks given back to it by size, and blocks of a few
+// sizes are then taken again by the chunks after, where blocks of every size would pile up in it run
+// after run.
+struct ChunkRoom {
+    static size_t RoomFor(size_t bytes) { return bytes == 0 ? 0 : std::bit_ceil(bytes); }
 
-    // False when the group failed before the destination was touched: the run converts it alone.
-    bool Take(Chunk& chunk, RoadPosition& at) {
-        const WorkFileNames& files = road_.converter.files;
-        if (chunk.failure) return false;
-        const bool whole = chunk.first && chunk.last;
-        if (!whole) {
-            try {
-                if (chunk.first) {
-                    held_.clear();
-                    heldBytes_ = 0;
-                    spilled_ = false;
-                    savedLengths_.clear();
-                }
-                savedLengths_.push_back(chunk.saved.size());
-                // Counted by the room the saved bytes take.
-                if (!spilled_ && heldBytes_ + chunk.saved.capacity() <= mostHeld_) {
-                    heldBytes_ += chunk.saved.capacity();
-                    held_.push_back(std::move(chunk.saved));
-                } else {
-                    if (!spilled_ && !Spill()) return false;
-                    saved_.Write(chunk.saved);
-                }
-                std::string().swap(chunk.saved);
-                if (!chunk.last) return !spilled_ || saved_.Good();
-                if (spilled_ && !saved_.Close()) return false;
-            } catch (...) {
-                return false;
-            }
-        }
-        PrintProgress(road_.converter.texts, chunk.groupUnits);
-        try {
-            AppendToDestination(road_.destination, [&](LineWriter& out) {
-                if (whole) {
-                    road_.join.AppendSaved(chunk.saved, out);
-                } else if (!spilled_) {
-                    for (const std::string& saved : held_) road_.join.AppendSaved(saved, out);
-                } else if (!road_.join.AppendSavedGroups(files.groupXml, savedLengths_, out)) {
-                    ThrowWorkFileReadError(files.groupXml);
-                }
-            });
-        } catch (...) {
-            LeaveWorkFiles(chunk, whole);
-            throw;
-        }
-        if (!whole) {
-            held_.clear();
-            Empty(files.groupXml);
-        }
-        GroupJoined(road_, at, chunk.groupBefore, chunk.groupUnits);
-        return true;
+    // A chunk's text: room for a chunk's bytes (a megabyte at most) or for the text before it, whichever
+    // is more, and at most for twice a chunk's bytes: a group's last chunk is smaller than the others,
+    // and the next group's first would grow out of its size again; after a unit larger than a chunk, the
+    // next is most likely a chunk's size again.
+    static size_t ForText(int64_t chunkBytes, size_t textBefore) {
+        const auto chunk = static_cast<uint64_t>(std::max<int64_t>(chunkBytes, 1));
+        const size_t least = std::min<uint64_t>(chunk, uint64_t{1} << 20);
+        const size_t most = 2 * std::min<uint64_t>(chunk, std::numeric_limits<size_t>::max() / 2);
+        const size_t expected = std::max(textBefore, least);
+        return std::min(RoomFor(expected + expected / 16), most);
     }
 
-    // A group left half written: its work file emptied, as before any group.
-    void Abandon() {
-        saved_.Close();
-        held_.clear();
-        Empty(road_.converter.files.groupXml);
+    // Its saved document: as many bytes per text byte as the chunk before it on the same thread saved.
+    static size_t ForSaved(size_t text, size_t textBefore, size_t savedBefore) {
+        const double perTextByte =
+            textBefore == 0 ? 0 : static_cast<double>(savedBefore) / static_cast<double>(textBefore);
+        const auto expected = static_cast<size_t>(perTextByte * static_cast<double>(text));
+        return RoomFor(expected + expected / 16);
+    }
+};
+
+// The read stage: the next chunk from where the extraction stands, a group's first or the next piece of
+// the group being read; none once the body is done or the join stage stopped the pipeline. A chunk that
+// cannot be read is the group's last, marked failed.
+class ReadStage {
+  public:
+    ReadStage(Road& road, bool more, const std::atomic<bool>& stopped)
+        : road_(road), stopped_(stopped), more_(more) {}
+
+    ChunkRef Next(oneapi::tbb::flow_control& control) {
+        if (stopped_.load(std::memory_order_acquire) || (!group_ && !more_)) {
+            control.stop();
+            return nullptr;
+        }
+        auto chunk = std::make_shared<Chunk>();
+        chunk->first = !group_;
+        if (chunk->first) {
+            group_ = std::make_shared<GroupTicket>();
+            group_->before = road_.extraction.Where();
+        }
+        chunk->group = group_;
+        chunk->text.reserve(ChunkRoom::ForText(road_.shape.chunkBytes, textBefore_));
+        ExtractedGroup extracted;
+        try {
+            extracted = road_.extraction.ExtractGroup(
+                chunk->text, road_.source.lines,
+                road_.converter.unit.groupSize - static_cast<int32_t>(group_->units),
+                GroupPart{road_.shape.chunkBytes, !chunk->first});
+        } catch (...) {
+            chunk->failed = chunk->last = true;
+            group_.reset();
+            more_ = false;
+            return chunk;
+        }
+        textBefore_ = chunk->text.size();
+        group_->units += extracted.units;
+        chunk->last = !extracted.cut;
+        if (chunk->last) {
+            more_ = group_->followed = GroupFollows(extracted.reachedEnd, group_->units);
+            group_.reset();
+        }
+        return chunk;
     }
 
   private:
+    Road& road_;
+    const std::atomic<bool>& stopped_;
+    bool more_;                           // a group follows the last one read
+    std::shared_ptr<GroupTicket> group_;  // the group whose chunks are being read; null between groups
+    size_t textBefore_ = 0;               // the text of the chunk read before
+};
+
+// The map stage: each chunk parsed and mapped into a document of its own, saved to bytes. The body
+// mapping keeps nothing from one call to the next: each thread maps its chunks on a mapping object of
+// its own, and registers their nodes in a registry of its own, which the chunk's tree leaves as it ends.
+class MapStage {
+  public:
+    MapStage(const ConverterDescription& converter, const std::atomic<bool>& stopped)
+        : converter_(converter), stopped_(stopped) {}
+
+    // Any number of chunks at once. A failure marks the chunk failed.
+    void Map(Chunk& chunk) {
+        if (chunk.failed || stopped_.load(std::memory_order_acquire)) return;
+        try {
+            MapOnThread(chunk, mappings_.local());
+        } catch (...) {
+            chunk.failed = true;
+        }
+        std::string().swap(chunk.text);
+    }
+
+  private:
+    struct ThreadMapping {
+        std::unique_ptr<MappingRun> mapping;
+        quorix::text::TextNodeRegistry registry;
+        size_t textBefore = 0;  // the text and saved sizes of the chunk this thread mapped before
+        size_t savedBefore = 0;
+    };
+
+    void MapOnThread(Chunk& chunk, ThreadMapping& thread) const {
+        if (!thread.mapping) thread.mapping = converter_.newMapping();
+        const quorix::text::RegistryScope scope(thread.registry);
+        const std::unique_ptr<quorix::text::trel::CTextDocument> document = converter_.newDocument();
+        WorkTextDecoder decoder;
+        decoder.Take(chunk.text);
+        const std::u16string_view text = decoder.Keep(*document);
+        if (!text.empty()) document->Parse(text);
+        DocumentFrame frame = CreateDocumentFrame(converter_.document);
+        thread.mapping->MapBodyGroup(&document->generator, frame.root);
+        chunk.saved = SaveWorkDocumentToBytes(
+            frame, ChunkRoom::ForSaved(chunk.text.size(), thread.textBefore, thread.savedBefore));
+        thread.textBefore = chunk.text.size();
+        thread.savedBefore = chunk.saved.size();
+    }
+
+    const ConverterDescription& converter_;
+    const std::atomic<bool>& stopped_;
+    oneapi::tbb::enumerable_thread_specific<ThreadMapping> mappings_;
+};
+
+// The join stage: the chunks in order, each group joined into the destination once its last chunk is
+// in. It stops the pipeline at a group that failed before the destination was touched (FailedGroup()
+// names it afterwards), or at a join that failed once it had written (RethrowJoinFailure()).
+class JoinStage {
+  public:
+    JoinStage(Road& road, RoadPosition& at, std::atomic<bool>& stopped)
+        : road_(road),
+          at_(at),
+          stopped_(stopped),
+          mostHeld_(static_cast<size_t>(std::max<int64_t>(road.shape.heldGroupBytes, 0))) {}
+
+    void Take(Chunk& chunk) {
+        if (stopped_.load(std::memory_order_relaxed)) return;
+        if (chunk.first) StartGroup();
+        if (chunk.failed || !Keep(chunk)) {
+            failedGroup_ = chunk.group;
+            stopped_.store(true, std::memory_order_release);
+            return;
+        }
+        if (!chunk.last) return;
+        try {
+            Join(chunk);
+        } catch (...) {
+            joinFailure_ = std::current_exception();
+            stopped_.store(true, std::memory_order_release);
+        }
+    }
+
+    std::shared_ptr<const GroupTicket> FailedGroup() const { return failedGroup_; }
+    void RethrowJoinFailure() const {
+        if (joinFailure_) std::rethrow_exception(joinFailure_);
+    }
+    // The failed group's saved chunks dropped and its work file emptied, as before any group.
+    void Abandon() {
+        saved_.Close();
+        held_.clear();
+        EmptyOrFail(road_.converter.files.groupXml);
+    }
+
+  private:
+    void StartGroup() {
+        held_.clear();
+        heldBytes_ = 0;
+        spilled_ = false;
+        savedLengths_.clear();
+    }
+
+    // Keeps a chunk's saved document until its group's last chunk: in memory while the group's held bytes
+    // (counted by the room they take) stay within the limit, and from there on in the group's work file.
+    // A group of one chunk joins its bytes as they are. False when they cannot be kept (no memory, a work
+    // file that cannot be written): as the destination is not touched yet, the group is converted alone,
+    // which meets the same want where one thread meets it, and reports it.
+    bool Keep(Chunk& chunk) {
+        if (chunk.first && chunk.last) return true;
+        try {
+            savedLengths_.push_back(chunk.saved.size());
+            if (!spilled_ && heldBytes_ + chunk.saved.capacity() <= mostHeld_) {
+                heldBytes_ += chunk.saved.capacity();
+                held_.push_back(std::move(chunk.saved));
+            } else {
+                if (!spilled_ && !Spill()) return false;
+                saved_.Write(chunk.saved);
+            }
+            std::string().swap(chunk.saved);
+            if (!spilled_) return true;
+            return chunk.last ? saved_.Close() : saved_.Good();
+        } catch (...) {
+            return false;
+        }
+    }
+
     // The chunks held so far go to the group's work file, and the rest follow them there.
     bool Spill() {
         const std::string& path = road_.converter.files.groupXml;
@@ -223,12 +360,40 @@ class GroupJoinStage {
         return true;
     }
 
-    // The join failed: the group's work files as one group after the other leaves them, its text
-    // extracted again (the body is kept from the group before on) and its saved documents.
-    void LeaveWorkFiles(const Chunk& chunk, bool whole) {
+    // The group's progress line and its join; a failure is the run's, with the group's work files left.
+    void Join(const Chunk& last) {
+        const GroupTicket& group = *last.group;
+        const bool whole = last.first;
+        PrintProgress(road_.converter.texts, group.units);
+        try {
+            AppendToDestination(road_.destination, [&](LineWriter& out) {
+                if (whole) {
+                    road_.join.AppendSaved(last.saved, out);
+                } else if (!spilled_) {
+                    for (const std::string& saved : held_) road_.join.AppendSaved(saved, out);
+                } else if (!road_.join.AppendSavedGroups(road_.converter.files.groupXml, savedLengths_,
+                                                         out)) {
+                    ThrowWorkFileReadError(road_.converter.files.groupXml);
+                }
+            });
+        } catch (...) {
+            LeaveWorkFiles(last);
+            throw;
+        }
+        if (!whole) {
+            held_.clear();
+            EmptyOrFail(road_.converter.files.groupXml);
+        }
+        GroupJoined(road_, at_, group.before, group.units);
+        at_.more = group.followed;
+    }
+
+    // The join failed: the group's work files as a group converted alone leaves them, its text
+    // extracted again from the body work file (written whole now) and its saved documents.
+    void LeaveWorkFiles(const Chunk& last) {
         const ConverterDescription& converter = road_.converter;
         try {
-            road_.release.Write();  // as the failure leaves it
+            road_.release.Write();
         } catch (...) {
             // The join's failure is the one reported.
         }
@@ -236,12 +401,11 @@ class GroupJoinStage {
             converter.newUnitLines ? converter.newUnitLines() : nullptr;
         GroupExtraction again(converter.files.body, converter.unit.marker,
                               converter.unit.copyGroupStartFromMarker, unitLines.get());
-        again.ReturnTo(chunk.groupBefore);
-        int64_t consumed = chunk.consumedBefore;
+        again.ReturnTo(last.group->before);
         again.WriteGroupFile(converter.files.groupInput, road_.source.lines, converter.unit.groupSize,
-                             consumed, LineWriter::Mode::Append);
-        if (whole) {
-            SaveWorkBytes(converter.files.groupXml, chunk.saved);
+                             LineWriter::Mode::Append);
+        if (last.first) {
+            SaveWorkBytes(converter.files.groupXml, last.saved);
         } else if (!spilled_) {
             std::string saved;
             saved.reserve(heldBytes_);
@@ -251,51 +415,17 @@ class GroupJoinStage {
     }
 
     Road& road_;
+    RoadPosition& at_;
+    std::atomic<bool>& stopped_;
     const size_t mostHeld_;
-    LineWriter saved_;
+    std::shared_ptr<const GroupTicket> failedGroup_;
+    std::exception_ptr joinFailure_;
+    LineWriter saved_;                  // the group's work file, once the group is spilled
     std::vector<size_t> savedLengths_;  // the chunks' saved documents in the group work file, in order
     std::vector<std::string> held_;     // or in memory, while the group is small enough
     size_t heldBytes_ = 0;
     bool spilled_ = false;
 };
-
-// The room a chunk's text or saved document gets first, for about `bytes`: a power of two, as the
-// scalable allocator keeps the large blocks given back to it by size, and blocks of a few sizes are then
-// taken again by the chunks after, where blocks of every size would pile up in it run after run.
-size_t RoomFor(size_t bytes) {
-    return bytes == 0 ? 0 : std::bit_ceil(bytes);
-}
-
-// The body mapping keeps nothing from one call to the next: each thread maps its chunks on an object of
-// its own, and registers their nodes in a registry of its own, which the chunk's tree leaves as it ends.
-struct ThreadMapping {
-    std::unique_ptr<MappingRun> mapping;
-    quorix::text::TextNodeRegistry registry;
-    // The last chunk's text and saved sizes: the saved bytes of the next are about as many per text
-    // byte, and get that room first rather than grow into it.
-    size_t lastText = 0;
-    size_t lastSaved = 0;
-};
-
-void MapChunk(Chunk& chunk, const ConverterDescription& converter, ThreadMapping& thread) {
-    if (!thread.mapping) thread.mapping = converter.newMapping();
-    const quorix::text::RegistryScope scope(thread.registry);
-    const std::unique_ptr<quorix::text::trel::CTextDocument> document = converter.newDocument();
-    WorkTextDecoder decoder;
-    decoder.Take(chunk.text);
-    bool encodesBack = false;
-    const std::u16string_view text = decoder.Keep(*document, encodesBack);
-    if (!text.empty()) document->Parse(text);
-    DocumentFrame frame = CreateDocumentFrame(converter.document);
-    thread.mapping->MapBodyGroup(&document->generator, frame.root);
-    const double perTextByte =
-        thread.lastText == 0 ? 0
-                             : static_cast<double>(thread.lastSaved) / static_cast<double>(thread.lastText);
-    const auto expected = static_cast<size_t>(perTextByte * static_cast<double>(chunk.text.size()));
-    chunk.saved = SaveWorkDocumentToBytes(frame, RoomFor(expected + expected / 16));
-    thread.lastText = chunk.text.size();
-    thread.lastSaved = chunk.saved.size();
-}
 
 // The serial stages bound the pipeline: beyond a few threads the map stage waits for them, while each
 // thread holds chunks of its own and spins for work.
@@ -310,194 +440,149 @@ int PipelineThreadsWanted() {
     return std::min(oneapi::tbb::this_task_arena::max_concurrency(), allowed);
 }
 
-// The groups from where `at` stands through one pipeline, until the body ends or a group fails before
-// the destination is touched; false then, with `at` and the extraction standing before that group.
-bool ConvertGroupsInPipeline(Road& road, RoadPosition& at) {
-    const ConverterDescription& converter = road.converter;
+// The groups from where `at` stands through one pipeline, until the body is done or a group fails
+// before the destination is touched. Returns that group's ticket, or null once the body is done; a join
+// that fails is thrown.
+std::shared_ptr<const GroupTicket> ConvertGroupsInPipeline(Road& road, RoadPosition& at) {
     const int threads = std::min(PipelineThreadsWanted(), road.threads);
-    const auto liveChunks = static_cast<size_t>(2 * threads);
-    oneapi::tbb::enumerable_thread_specific<ThreadMapping> mappings;
-    GroupJoinStage joinStage(road);
-
-    // The read stage's own state: it runs ahead of the join.
-    int64_t consumed = at.consumed;
-    bool more = at.more;
-    bool continuing = false;  // the next chunk goes on with a group
-    GroupExtraction::Place groupBefore;
-    int64_t consumedBefore = 0;
-    int64_t groupUnits = 0;
-    // A chunk's text gets room first for a chunk's bytes (a megabyte at most) or for the chunk before's
-    // text, whichever is more, and at most for twice a chunk's bytes: a group's last chunk is smaller
-    // than the others, and the next group's first would grow out of its size again; after a unit larger
-    // than a chunk, the next is most likely a chunk's size again.
-    const auto chunkBytes = static_cast<uint64_t>(std::max<int64_t>(road.shape.chunkBytes, 1));
-    const size_t leastRoom = std::min<uint64_t>(chunkBytes, uint64_t{1} << 20);
-    const size_t mostRoom = 2 * std::min<uint64_t>(chunkBytes, std::numeric_limits<size_t>::max() / 2);
-    size_t lastText = 0;
     // Set by the join stage: the reading stops, and what is still on its way is dropped.
     std::atomic<bool> stopped{false};
-    std::shared_ptr<const Chunk> failedGroup;  // the first chunk of the group that failed
-    std::exception_ptr joinFailure;
+    ReadStage read(road, at.more, stopped);
+    MapStage map(road.converter, stopped);
+    JoinStage join(road, at, stopped);
 
-    // Each stage's body takes over what was handed over before it and hands over what it did.
-    struct Stage {
-        Stage() { TakeOver(); }
-        ~Stage() { HandOver(); }
-    };
-    const auto read = [&](oneapi::tbb::flow_control& control) -> ChunkRef {
-        const Stage stage;
-        if (stopped.load(std::memory_order_acquire) || (!continuing && !more)) {
-            control.stop();
-            return nullptr;
-        }
-        auto chunk = std::make_shared<Chunk>();
-        if (!continuing) {
-            groupBefore = road.extraction.Where();
-            consumedBefore = consumed;
-            groupUnits = 0;
-        }
-        chunk->first = !continuing;
-        chunk->groupBefore = groupBefore;
-        chunk->consumedBefore = consumedBefore;
-        const size_t expected = std::max(lastText, leastRoom);
-        chunk->text.reserve(std::min(RoomFor(expected + expected / 16), mostRoom));
-        try {
-            chunk->extracted = road.extraction.ExtractGroup(
-                chunk->text, road.source.lines, converter.unit.groupSize - static_cast<int32_t>(groupUnits),
-                consumed, GroupPart{road.shape.chunkBytes, continuing});
-        } catch (...) {
-            // The group is converted alone, and meets the failure there.
-            chunk->failure = std::current_exception();
-            chunk->last = true;
-            continuing = more = false;
-            return chunk;
-        }
-        lastText = chunk->text.size();
-        groupUnits += chunk->extracted.units;
-        chunk->groupUnits = groupUnits;
-        continuing = chunk->extracted.cut;
-        chunk->last = !continuing;
-        if (chunk->last) {
-            more = GroupFollows(chunk->extracted.reachedEnd, groupUnits);
-            chunk->consumedAfter = consumed;
-            chunk->moreAfter = more;
-        }
+    // Each stage's call takes over its chunk from the stage before, and a serial stage its own state
+    // from its call before. A chunk passes in the pipeline's own storage in between.
+    using Passed = HandedOver<ChunkRef>;
+    const auto readChunk = [&](oneapi::tbb::flow_control& control) -> Passed {
+        const HandOverGuard readState(&read);
+        ChunkRef chunk = read.Next(control);
+        if (chunk) HandOver(chunk.get());
         return chunk;
     };
-    const auto map = [&](ChunkRef chunk) -> ChunkRef {
-        const Stage stage;
-        if (chunk->failure || stopped.load(std::memory_order_acquire)) return chunk;
-        try {
-            MapChunk(*chunk, converter, mappings.local());
-        } catch (...) {
-            chunk->failure = std::current_exception();
-        }
-        std::string().swap(chunk->text);
+    const auto mapChunk = [&](Passed passed) -> Passed {
+        ChunkRef chunk = std::move(passed);
+        const HandOverGuard chunkState(chunk.get());
+        map.Map(*chunk);
         return chunk;
     };
-    ChunkRef groupFirst;  // the first chunk of the group being joined
-    const auto joinChunk = [&](ChunkRef chunk) {
-        const Stage stage;
-        if (stopped.load(std::memory_order_relaxed)) return;
-        if (chunk->first) groupFirst = chunk;
-        try {
-            if (!joinStage.Take(*chunk, at)) {
-                failedGroup = std::move(groupFirst);
-                stopped.store(true, std::memory_order_release);
-            } else if (chunk->last) {
-                groupFirst.reset();
-                at.consumed = chunk->consumedAfter;
-                at.more = chunk->moreAfter;
-            }
-        } catch (...) {
-            joinFailure = std::current_exception();
-            stopped.store(true, std::memory_order_release);
-        }
+    const auto joinChunk = [&](Passed passed) {
+        const ChunkRef chunk = std::move(passed);
+        TakeOver(chunk.get());
+        const HandOverGuard joinState(&join);
+        join.Take(*chunk);
     };
-    HandOver();
     oneapi::tbb::task_arena arena(threads);
+    // The arena's function may run on one of the scheduler's threads.
+    HandOver(&arena);
     arena.execute([&] {
+        const HandOverGuard inArena(&arena);
+        // The serial stages' first calls go on from here, and this thread from their last ones.
+        HandOver(&read);
+        HandOver(&join);
         oneapi::tbb::parallel_pipeline(
-            liveChunks,
-            oneapi::tbb::make_filter<void, ChunkRef>(oneapi::tbb::filter_mode::serial_in_order, read) &
-                oneapi::tbb::make_filter<ChunkRef, ChunkRef>(oneapi::tbb::filter_mode::parallel, map) &
-                oneapi::tbb::make_filter<ChunkRef, void>(oneapi::tbb::filter_mode::serial_in_order,
-                                                         joinChunk));
+            static_cast<size_t>(2 * threads),
+            oneapi::tbb::make_filter<void, Passed>(oneapi::tbb::filter_mode::serial_in_order, readChunk) &
+                oneapi::tbb::make_filter<Passed, Passed>(oneapi::tbb::filter_mode::parallel, mapChunk) &
+                oneapi::tbb::make_filter<Passed, void>(oneapi::tbb::filter_mode::serial_in_order, joinChunk));
+        TakeOver(&read);
+        TakeOver(&join);
     });
-    TakeOver();
-    if (joinFailure) std::rethrow_exception(joinFailure);
-    if (!failedGroup) return true;
-    joinStage.Abandon();
-    road.extraction.ReturnTo(failedGroup->groupBefore);
-    at.consumed = failedGroup->consumedBefore;
-    at.more = true;
-    return false;
+    TakeOver(&arena);
+    join.RethrowJoinFailure();
+    std::shared_ptr<const GroupTicket> failed = join.FailedGroup();
+    if (failed) join.Abandon();
+    return failed;
 }
 
-}  // namespace
+// A group that failed in the pipeline before the destination was touched, converted again alone from
+// where it started, so that it meets its failure as one thread meets it. The body work file is written
+// whole first: the reports read units from it and a failure leaves it behind, and from here on every
+// extraction reads it instead of tagging the source again (the body reader's test of Written()).
+void ConvertFailedGroupAlone(Road& road, RoadPosition& at, const GroupTicket& group) {
+    road.extraction.ReturnTo(group.before);
+    if (!road.release.Write()) ThrowWorkFileWriteError(road.converter.files.body);
+    ConvertGroupAlone(road, at);
+}
 
-void RunConversion(const ConverterDescription& converter, const std::string& sourcePath,
-                   const std::string& destinationPath, const RoadShape& shape) {
-    const WorkFileNames& files = converter.files;
-    const std::string& destination = destinationPath;
-    // Writing the destination would destroy the source or a work file the run reads.
+// Writing the destination would destroy the source or a work file the run reads; and the run empties
+// its work files, so that a source named like one, or leading to one, would be lost before it is read.
+void RefuseDestinationAndSource(const WorkFileNames& files, const std::string& sourcePath,
+                                const std::string& destination) {
     if (IsSameFile(destination, sourcePath) || NamesAWorkFile(files, destination))
         throw VevedIz(VevedIz::kDestinationUnwritable);
-    // The run empties its work files: a source named like one would be lost before it is read.
     if (NamesAWorkFile(files, sourcePath))
         throw WorkFileError(sourcePath + ": the source is one of the converter's work files");
-    // The pipeline's threads, and one more for the body's give-back beside it.
-    const ThreadAllowance allowance(PipelineThreadsWanted() + 1);
+}
 
-    const PreparedSource source = PrepareSource(converter, sourcePath);
-    // The body is read as it is tagged again; a run that fails leaves it whole in its work file.
-    BodyRelease release(files.body, [&](const std::function<bool(std::string_view)>& take) {
-        TagBodyAgain(converter, source, take);
-    });
-    const bool destinationEmptied = EmptyFile(destination);
+// The header mapped on the run's own mapping object and saved; the saved bytes are returned, for the
+// join. A failing record is reported with the header's record report.
+std::string MapHeader(const ConverterDescription& converter, MappingRun& mapping,
+                      quorix::text::trel::CTextDocument& headerDocument) {
+    LoadWorkFile(headerDocument, converter.files.headerInput);
+    std::string savedXml;
+    const DocumentFrame frame = CreateDocumentFrame(converter.document);
+    GuardMappingCall([&] { mapping.MapHeader(&headerDocument.generator, frame.root); },
+                     [&] { ReportHeaderFailure(converter, mapping.RecordLabel()); });
+    EmptyOrFail(converter.files.headerXml);
+    SaveWorkDocument(frame, converter.files.headerXml, savedXml);
+    return savedXml;
+}
 
-    // The header. Its document lives for the whole run, as the mapping object that mapped it.
-    const std::unique_ptr<MappingRun> mapping = converter.newMapping();
-    const std::unique_ptr<quorix::text::trel::CTextDocument> headerDocument = converter.newDocument();
-    LoadWorkFile(*headerDocument, files.headerInput);
-    std::string savedXml;  // the saved header document
-    {
-        const DocumentFrame frame = CreateDocumentFrame(converter.document);
-        GuardMappingCall([&] { mapping->MapHeader(&headerDocument->generator, frame.root); },
-                         [&] { ReportHeaderFailure(converter, mapping->RecordLabel()); });
-        Empty(files.headerXml);
-        SaveWorkDocument(frame, files.headerXml, savedXml);
-    }
-    DestinationJoin join(converter.document, mapping->StylesheetLine(), converter.stylesheetPlacement);
-    if (!destinationEmptied) throw VevedIz(VevedIz::kDestinationUnwritable);
-    AppendToDestination(destination, [&](LineWriter& out) {
-        join.CopyHeader(savedXml, out);
-        Empty(files.headerInput);
-        Empty(files.headerXml);
-    });
-
-    // The units in groups. The loop ends when an extraction met the trailer or the end of the body, or
-    // copied nothing.
-    const std::unique_ptr<UnitLines> unitLines = converter.newUnitLines ? converter.newUnitLines() : nullptr;
-    GroupExtraction extraction(files.body, converter.unit.marker, converter.unit.copyGroupStartFromMarker,
-                               unitLines.get());
+// The extraction reads the body as the source tagged again, until the body work file is written whole
+// (a failure's group converted alone writes it): from then on, from the file.
+void ReadBody(GroupExtraction& extraction, const ConverterDescription& converter,
+              const PreparedSource& source, const BodyRelease& release) {
     extraction.ReadBodyWith([&](LineReader& in) {
-        if (release.Written()) return in.Open(files.body);
+        if (release.Written()) return in.Open(converter.files.body);
         auto body = std::make_shared<BodyTagging>(converter, source);
         if (!body->Opened()) return false;
         in.OpenProduced([body](std::string& into) { return body->Append(into, BodyTagging::kPieceBytes); });
         return true;
     });
-    Empty(files.groupInput);
+}
+
+}  // namespace
+
+void RunConversion(const ConverterDescription& converter, const std::string& sourcePath,
+                   const std::string& destination, const RoadShape& shape) {
+    const WorkFileNames& files = converter.files;
+    RefuseDestinationAndSource(files, sourcePath, destination);
+    // The pipeline's threads, and one more for the body's release beside it.
+    const ThreadAllowance allowance(PipelineThreadsWanted() + 1);
+
+    const PreparedSource source = PrepareSource(converter, sourcePath);
+    // A run that fails leaves the body whole in its work file.
+    BodyRelease release(files.body, [&](const std::function<bool(std::string_view)>& take) {
+        TagBodyAgain(converter, source, take);
+    });
+    const bool destinationEmptied = EmptyFile(destination);
+
+    // The header's document lives for the whole run, as the mapping object that mapped it.
+    const std::unique_ptr<MappingRun> mapping = converter.newMapping();
+    const std::unique_ptr<quorix::text::trel::CTextDocument> headerDocument = converter.newDocument();
+    const std::string savedHeader = MapHeader(converter, *mapping, *headerDocument);
+    DestinationJoin join(converter.document, mapping->StylesheetLine(), converter.stylesheetPlacement);
+    if (!destinationEmptied) throw VevedIz(VevedIz::kDestinationUnwritable);
+    AppendToDestination(destination, [&](LineWriter& out) {
+        join.CopyHeader(savedHeader, out);
+        EmptyOrFail(files.headerInput);
+        EmptyOrFail(files.headerXml);
+    });
+
+    // The units in groups, until an extraction meets the trailer or the end of the body, or copies
+    // nothing.
+    const std::unique_ptr<UnitLines> unitLines = converter.newUnitLines ? converter.newUnitLines() : nullptr;
+    GroupExtraction extraction(files.body, converter.unit.marker, converter.unit.copyGroupStartFromMarker,
+                               unitLines.get());
+    ReadBody(extraction, converter, source, release);
+    EmptyOrFail(files.groupInput);
     Road road{converter, source,   destination,        shape, extraction, join,
               release,   *mapping, allowance.Threads()};
-    RoadPosition at;
-    at.more = at.consumed < source.bodyLines;
+    RoadPosition at{.unitsBefore = 0, .more = source.bodyLines > 1};
     while (at.more) {
-        if (ConvertGroupsInPipeline(road, at)) continue;
-        // The group alone reads the body from its work file, and the failure's reports leave it there.
-        if (!release.Write()) ThrowWorkFileWriteError(files.body);
-        ConvertGroupAlone(road, at);
+        if (const std::shared_ptr<const GroupTicket> failed = ConvertGroupsInPipeline(road, at))
+            ConvertFailedGroupAlone(road, at, *failed);
     }
 
     // The destination is complete only over the file the scan checked.
@@ -505,6 +590,6 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
     AppendToDestination(destination, [&](LineWriter& out) { join.WriteEnd(out); });
     platform::console::Out().WriteLine(converter.texts.lastGroup);
     release.EndOfRun();
-    Empty(files.body);
+    EmptyOrFail(files.body);
     RemoveWorkFiles(files, false);
 }

@@ -326,11 +326,11 @@ std::string ProgressLines(int groups) {
     return lines;
 }
 
-// The body before the groups joined is given back as the run goes; a run that fails with the body left
+// The body before the groups joined is released as the run goes; a run that fails with the body left
 // behind leaves it as the tagging wrote it, every line of the source.
 TEST(ConversionRoadTest, AFailureLeavesTheBodyAsTheTaggingWroteIt) {
     ScratchDirectory dir;
-    // Some 36 MB: the groups joined before the failing one are more than the run gives back at once.
+    // Some 36 MB: the groups joined before the failing one are more than the run releases at once.
     const std::string source = Source(Numbered(30, {{27, "bug"}}), kLongNotes);
     ScratchDirectory::Write("src", source);
     const Console run = FailsToTheEntryPoint(PlainItems());

@@ -11,8 +11,7 @@ std::optional<FailingUnit> LocateFailingUnit(const ConverterDescription& convert
     for (int64_t position = 1; position <= converter.unit.groupSize; ++position) {
         const std::unique_ptr<MappingRun> mapping = converter.newMapping();
         const bool failed = FailsWithRuntimeException([&] {
-            int64_t ownCount = 0;
-            extraction.WriteGroupFile(unitInput, lines, 1, ownCount, LineWriter::Mode::Replace);
+            extraction.WriteGroupFile(unitInput, lines, 1, LineWriter::Mode::Replace);
             const std::unique_ptr<quorix::text::trel::CTextDocument> document = converter.newDocument();
             LoadWorkFile(*document, unitInput);
             const DocumentFrame frame = CreateDocumentFrame(converter.document);

@@ -18,21 +18,20 @@ void WriteOneLine(const std::string& path, const std::string& line, LineWriter::
 
 }  // namespace
 
-ExtractedGroup GroupExtraction::ExtractUnits(const std::string& groupFile, int32_t groupSize,
-                                             int64_t& consumed) {
+ExtractedGroup GroupExtraction::ExtractUnits(const std::string& groupFile, int32_t groupSize) {
     LineWriter out;
     if (!out.Open(groupFile, LineWriter::Mode::Append)) ThrowWorkFileWriteError(groupFile);
-    const ExtractedGroup group = CopyUnits(out, groupSize, consumed);
+    const ExtractedGroup group = CopyUnits(out, groupSize);
     if (!out.Close()) ThrowWorkFileWriteError(groupFile);
     return group;
 }
 
 ExtractedGroup GroupExtraction::ExtractGroup(std::string& text, const HeaderAndTrailer& lines,
-                                             int32_t groupSize, int64_t& consumed, GroupPart part) {
+                                             int32_t groupSize, GroupPart part) {
     LineWriter out;
     out.OpenText(text);
     out.WriteLine(lines.header);
-    const ExtractedGroup group = CopyUnits(out, groupSize, consumed, part);
+    const ExtractedGroup group = CopyUnits(out, groupSize, part);
     out.WriteLine(lines.trailer);
     out.Close();
     return group;
@@ -42,8 +41,7 @@ ExtractedGroup GroupExtraction::ExtractGroup(std::string& text, const HeaderAndT
 // A continuing part starts on the line that ended the part before, as the loop over the group's units
 // would go on: nothing of a group's start (empty lines, text before the marker) applies, and that line
 // begins with the marker.
-ExtractedGroup GroupExtraction::CopyUnits(LineWriter& out, int32_t groupSize, int64_t& consumed,
-                                          GroupPart part) {
+ExtractedGroup GroupExtraction::CopyUnits(LineWriter& out, int32_t groupSize, GroupPart part) {
     LineReader& in = in_;
     if (in.Failed()) in.Close();  // opened again: a failed read is tried afresh
     const auto open = [&] { return openBody_ ? openBody_(in) : in.Open(bodyFile_); };
@@ -65,7 +63,6 @@ ExtractedGroup GroupExtraction::CopyUnits(LineWriter& out, int32_t groupSize, in
             if (line.starts_with("01")) {
                 lineStart = in.Position();
                 broken = in.ReadLine(line, spill);
-                ++consumed;
             }
             // Empty lines before the first unit belong to none: passed over, and the group (and the
             // report of its first unit) starts at the unit's own line.
@@ -73,12 +70,10 @@ ExtractedGroup GroupExtraction::CopyUnits(LineWriter& out, int32_t groupSize, in
                 while (broken && line.empty()) {
                     lineStart = in.Position();
                     broken = in.ReadLine(line, spill);
-                    ++consumed;
                 }
                 groupStart_ = lineStart;
             }
             if (IsTrailer(line) || !broken) {
-                ++consumed;
                 group.reachedEnd = true;
                 break;
             }
@@ -95,11 +90,9 @@ ExtractedGroup GroupExtraction::CopyUnits(LineWriter& out, int32_t groupSize, in
                 nextGroup_ = in.Position();
                 broken = in.ReadLine(line, spill);
                 if (IsTrailer(line) || opensUnit(line) || !broken) break;
-                ++consumed;
                 copied += static_cast<int64_t>(line.size()) + 2;
                 unitLines_->Copy(line, out);
             }
-            ++consumed;
             if (IsTrailer(line) || !broken) {
                 group.reachedEnd = true;
                 break;
@@ -118,10 +111,9 @@ ExtractedGroup GroupExtraction::CopyUnits(LineWriter& out, int32_t groupSize, in
 }
 
 ExtractedGroup GroupExtraction::WriteGroupFile(const std::string& groupFile, const HeaderAndTrailer& lines,
-                                               int32_t groupSize, int64_t& consumed,
-                                               LineWriter::Mode headerMode) {
+                                               int32_t groupSize, LineWriter::Mode headerMode) {
     WriteOneLine(groupFile, lines.header, headerMode);
-    const ExtractedGroup group = ExtractUnits(groupFile, groupSize, consumed);
+    const ExtractedGroup group = ExtractUnits(groupFile, groupSize);
     WriteOneLine(groupFile, lines.trailer, LineWriter::Mode::Append);
     return group;
 }

@@ -52,17 +52,16 @@ class GroupExtraction {
     }
 
     // Appends the next group of up to groupSize units to groupFile, resuming where the last extraction
-    // stopped; advances consumed by the body lines it read, counting every line once, the header line
-    // (which the first extraction reads first) and the line that ends a group included.
-    ExtractedGroup ExtractUnits(const std::string& groupFile, int32_t groupSize, int64_t& consumed);
+    // stopped (the first passes over the header line).
+    ExtractedGroup ExtractUnits(const std::string& groupFile, int32_t groupSize);
     // A whole group work file: the header line (the file opened with headerMode), the units that
     // ExtractUnits copies, the trailer line.
     ExtractedGroup WriteGroupFile(const std::string& groupFile, const HeaderAndTrailer& lines,
-                                  int32_t groupSize, int64_t& consumed, LineWriter::Mode headerMode);
+                                  int32_t groupSize, LineWriter::Mode headerMode);
     // The same group as the bytes WriteGroupFile gives an empty file, appended to `text`. With a part,
     // only the units up to its end, groupSize counting those the part still may take.
     ExtractedGroup ExtractGroup(std::string& text, const HeaderAndTrailer& lines, int32_t groupSize,
-                                int64_t& consumed, GroupPart part = {});
+                                GroupPart part = {});
 
     // The next extraction starts again where the last group started: the failing-unit search.
     void RestartGroup() {
@@ -86,7 +85,7 @@ class GroupExtraction {
     }
 
   private:
-    ExtractedGroup CopyUnits(LineWriter& out, int32_t groupSize, int64_t& consumed, GroupPart part = {});
+    ExtractedGroup CopyUnits(LineWriter& out, int32_t groupSize, GroupPart part = {});
 
     std::string bodyFile_;
     std::string unitMarker_;

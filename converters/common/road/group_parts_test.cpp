@@ -1,6 +1,6 @@
 // A group extracted in parts: the parts' units, one after the other, are the units the group extracted
 // whole holds, each part framed by the header and trailer lines, and the extraction ends where the
-// whole one ends, with the same count of lines read.
+// whole one ends.
 
 #include <gtest/gtest.h>
 
@@ -17,20 +17,19 @@ const HeaderAndTrailer kLines{"01HEAD", "90TAIL"};
 struct Outcome {
     std::vector<std::string> texts;  // one a part; a whole group is one
     int64_t units = 0;
-    int64_t consumed = 0;
     bool reachedEnd = false;
     int64_t groupStart = 0;
     int64_t nextGroup = 0;
 };
 
 // The next group, in parts of `bytes` (0: whole).
-Outcome Extract(GroupExtraction& extraction, int32_t groupSize, int64_t bytes, int64_t& consumed) {
+Outcome Extract(GroupExtraction& extraction, int32_t groupSize, int64_t bytes) {
     Outcome o;
     GroupPart part{bytes, false};
     for (;;) {
         std::string text;
         const ExtractedGroup g =
-            extraction.ExtractGroup(text, kLines, groupSize - static_cast<int32_t>(o.units), consumed, part);
+            extraction.ExtractGroup(text, kLines, groupSize - static_cast<int32_t>(o.units), part);
         o.texts.push_back(text);
         o.units += g.units;
         o.reachedEnd = g.reachedEnd;
@@ -38,7 +37,6 @@ Outcome Extract(GroupExtraction& extraction, int32_t groupSize, int64_t bytes, i
         EXPECT_GT(g.units, 0);
         part.continuing = true;
     }
-    o.consumed = consumed;
     o.groupStart = extraction.GroupStart();
     o.nextGroup = extraction.NextGroup();
     return o;
@@ -78,12 +76,10 @@ TEST(GroupPartsTest, PartsHoldTheUnitsOfTheWholeGroupAndEndWhereItEnds) {
                                  << marked << " " << end.size() << " " << groupSize << " " << bytes);
                     GroupExtraction whole("body", "@#", marked);
                     GroupExtraction parted("body", "@#", marked);
-                    int64_t wholeConsumed = 1;
-                    int64_t partedConsumed = 1;
                     bool more = true;
                     while (more) {
-                        const Outcome w = Extract(whole, groupSize, 0, wholeConsumed);
-                        const Outcome p = Extract(parted, groupSize, bytes, partedConsumed);
+                        const Outcome w = Extract(whole, groupSize, 0);
+                        const Outcome p = Extract(parted, groupSize, bytes);
                         ASSERT_EQ(w.texts.size(), 1u);
                         // The parts cut the group's text between units, each where the next unit's line
                         // begins with its marker.
@@ -96,7 +92,6 @@ TEST(GroupPartsTest, PartsHoldTheUnitsOfTheWholeGroupAndEndWhereItEnds) {
                         }
                         EXPECT_EQ(partUnits, Units(w.texts[0]));
                         EXPECT_EQ(p.units, w.units);
-                        EXPECT_EQ(p.consumed, w.consumed);
                         EXPECT_EQ(p.reachedEnd, w.reachedEnd);
                         EXPECT_EQ(p.groupStart, w.groupStart);
                         EXPECT_EQ(p.nextGroup, w.nextGroup);
@@ -114,16 +109,14 @@ TEST(GroupPartsTest, APartEndsAfterTheUnitThatFillsIt) {
     ScratchDirectory::Write(
         "body", "01HEADER\r\n" + Unit("a", 1, 100) + Unit("b", 0, 100) + Unit("c", 0, 100) + "90TRAILER\r\n");
     GroupExtraction extraction("body", "@#");
-    int64_t consumed = 1;
-    const Outcome o = Extract(extraction, 100, 150, consumed);
+    const Outcome o = Extract(extraction, 100, 150);
     ASSERT_EQ(o.texts.size(), 2u);
     EXPECT_EQ(Units(o.texts[0]), Unit("a", 1, 100) + Unit("b", 0, 100));
     EXPECT_EQ(Units(o.texts[1]), Unit("c", 0, 100));
     EXPECT_TRUE(o.reachedEnd);
     // The last unit fills its part but the trailer ends the group: no part follows.
-    consumed = 1;
     GroupExtraction again("body", "@#");
-    EXPECT_EQ(Extract(again, 100, 100, consumed).texts.size(), 3u);
+    EXPECT_EQ(Extract(again, 100, 100).texts.size(), 3u);
 }
 
 // A unit whose line holds text before its marker is not the start of a part: that text closes the unit
@@ -133,8 +126,7 @@ TEST(GroupPartsTest, APartDoesNotEndBeforeALineThatClosesTheUnitBefore) {
     ScratchDirectory::Write("body", "01HEADER\r\n" + Unit("a", 1, 100) + Unit("b", 0, 100, "@17#") +
                                         Unit("c", 0, 100) + "90TRAILER\r\n");
     GroupExtraction extraction("body", "@#", true);
-    int64_t consumed = 1;
-    const Outcome o = Extract(extraction, 100, 1, consumed);
+    const Outcome o = Extract(extraction, 100, 1);
     ASSERT_EQ(o.texts.size(), 2u);
     EXPECT_EQ(Units(o.texts[0]), Unit("a", 1, 100) + Unit("b", 0, 100, "@17#"));
     EXPECT_EQ(Units(o.texts[1]), Unit("c", 0, 100));

@@ -1,7 +1,9 @@
 #pragma once
 // Where work passes from one thread to another through the scheduler (oneTBB): a ThreadSanitizer build
 // is told so, as the scheduler's own library is not built for it and its hand-overs are unseen there.
-// Every other build compiles these to nothing.
+// Each hand-over is told on the address of what passes (a chunk, a stage's state, the task group that
+// gives the body back), so that only what is handed over is seen, and a race between work that merely
+// ran at different times is still reported. Every other build compiles these to nothing.
 
 #if defined(__SANITIZE_THREAD__)
 #define QX_THREAD_SANITIZER 1
@@ -11,22 +13,83 @@
 #endif
 #endif
 
+#include <utility>
+
 #ifdef QX_THREAD_SANITIZER
 extern "C" void __tsan_acquire(void* address);
 extern "C" void __tsan_release(void* address);
-inline char handOverPoint;
 #endif
 
-// What this thread did so far is seen by whoever takes over after it.
-inline void HandOver() {
+// What this thread did so far is seen by whoever takes over at `point` after it.
+inline void HandOver([[maybe_unused]] const void* point) {
 #ifdef QX_THREAD_SANITIZER
-    __tsan_release(&handOverPoint);
+    __tsan_release(const_cast<void*>(point));
 #endif
 }
 
-// This thread sees what was handed over before.
-inline void TakeOver() {
+// This thread sees what was handed over at `point` before.
+inline void TakeOver([[maybe_unused]] const void* point) {
 #ifdef QX_THREAD_SANITIZER
-    __tsan_acquire(&handOverPoint);
+    __tsan_acquire(const_cast<void*>(point));
 #endif
 }
+
+// For as long as it lives: takes over at `point` as it starts and hands over there as it ends, so that
+// each call that holds one goes on from where the call before at `point` ended.
+class HandOverGuard {
+  public:
+    explicit HandOverGuard([[maybe_unused]] const void* point)
+#ifdef QX_THREAD_SANITIZER
+        : point_(point)
+#endif
+    {
+        TakeOver(point);
+    }
+    ~HandOverGuard() {
+#ifdef QX_THREAD_SANITIZER
+        HandOver(point_);
+#endif
+    }
+    HandOverGuard(const HandOverGuard&) = delete;
+    HandOverGuard& operator=(const HandOverGuard&) = delete;
+
+  private:
+#ifdef QX_THREAD_SANITIZER
+    const void* point_;
+#endif
+};
+
+// A value that one pipeline stage gives the next. The pipeline keeps it in storage of its own (its token)
+// in between, written after the stage's call has ended and read before the next one starts: the token
+// is handed over on its own address, and so is its storage when it is taken again for a later token.
+// Made from what a stage returns, and turned into what the next one takes; elsewhere just the value.
+#ifdef QX_THREAD_SANITIZER
+template <class T>
+class HandedOver {
+  public:
+    HandedOver(T value) : value_(std::move(value)) { HandOver(&place_); }
+    HandedOver(HandedOver&& from) noexcept : value_((TakeOver(&from.place_), std::move(from.value_))) {
+        HandOver(&place_);
+    }
+    HandedOver& operator=(HandedOver&&) = delete;
+    ~HandedOver() { TakeOver(&place_); }
+    operator T() && {
+        TakeOver(&place_);
+        return std::move(value_);
+    }
+
+  private:
+    // Made before the value and ended after it.
+    struct Place {
+        Place() { TakeOver(this); }
+        ~Place() { HandOver(this); }
+        Place(const Place&) = delete;
+        Place& operator=(const Place&) = delete;
+    };
+    Place place_;
+    T value_;
+};
+#else
+template <class T>
+using HandedOver = T;
+#endif

@@ -70,6 +70,68 @@ void WriteBody(const ConverterDescription& converter, const std::string& tagged,
     });
 }
 
+// What the scan found: its lines, and the body lines the tagging gives.
+struct CheckedScan {
+    SourceScan scan;
+    int64_t bodyLines = 0;
+};
+
+// The scan and the tagging in one pass, every line checked; `taggedLines` counts the lines tagged, also
+// when it throws. Only a body record needs a unit: the header, the trailer and empty lines belong to
+// none. The tagged lines are only looked at here: the body is tagged again as the run reads it.
+CheckedScan ScanAndCheck(const ConverterDescription& converter, const std::string& sourcePath, bool copied,
+                         LineReader& reader, WatchedFile& tagged, int64_t& taggedLines) {
+    std::string tags;
+    LineWriter tagOut;
+    tagOut.OpenText(tags);
+    TaggedBody body(tagOut, converter.unit.marker);
+    const std::unique_ptr<TaggingRule> tagging = converter.newTagging();
+    SourceCheck check(sourcePath, copied ? SourceCheck::LineName(
+                                               [&](int64_t line) { return SourceLineName(sourcePath, line); })
+                                         : nullptr);
+    CheckedScan checked;
+    checked.scan = ScanSource(reader, [&](std::string_view line) {
+        check.CheckLine(line);
+        tagging->Tag(line, body);
+        tags.clear();
+        ++taggedLines;
+        if (!body.UnitOpened() && IsBodyRecord(check.LineNumber(), line))
+            check.NoteRecordWithoutOwner(line, converter.unit.recordName);
+        if (const std::string owner = body.TakeRefusedOwner(); !owner.empty())
+            check.NoteRecordWithoutOwner(line, owner);
+    });
+    const bool readFailed = reader.Failed();
+    if (!readFailed) tagged.ReadToEnd(reader.Descriptor(), reader.Position());
+    reader.Close();
+    if (readFailed) throw VevedIz(VevedIz::kSourceUnreadable);
+    check.CheckEnd();
+    checked.bodyLines = body.Lines();
+    return checked;
+}
+
+// The header work file, and the header and trailer lines that frame every group. A header ended by a
+// break is mapped also when nothing follows it (with an empty trailer line); a source of one line
+// without a break leaves the header work file empty, unless the converter maps such a line as its header
+// alone (it is never a trailer). The source gets its missing final line break here.
+HeaderAndTrailer WriteHeaderInput(const ConverterDescription& converter, const SourceScan& scan,
+                                  WatchedFile& tagged) {
+    const std::string& path = converter.files.headerInput;
+    HeaderAndTrailer lines;
+    LineWriter header;
+    if (!header.Open(path, LineWriter::Mode::Replace)) ThrowWorkFileWriteError(path);
+    if (scan.lines > 1 || scan.endsWithBreak || converter.mapsLoneHeaderLine) {
+        lines = {scan.headerLine, scan.trailerLine};
+        header.WriteLine(lines.header);
+        header.WriteLine(lines.trailer);
+        if (scan.lines > 1 && !scan.endsWithBreak) {
+            AppendLineBreak(tagged.Path());
+            tagged.Appended(2);
+        }
+    }
+    if (!header.Close()) ThrowWorkFileWriteError(path);
+    return lines;
+}
+
 }  // namespace
 
 PreparedSource PrepareSource(const ConverterDescription& converter, const std::string& sourcePath) {
@@ -92,56 +154,16 @@ PreparedSource PrepareSource(const ConverterDescription& converter, const std::s
     out.WriteLine();
     out.WriteLine("Iniciando transformacion");
 
-    // The scan and the tagging in one pass. Only a body record needs a unit: the header, the trailer
-    // and empty lines belong to none. The tagged lines are only looked at here: the body work file is
-    // made empty, and written only when the run fails before it has tagged the body again.
+    // The body work file is made empty, and written only where a failure leaves it.
     LineWriter bodyFile;
     if (!bodyFile.Open(files.body, LineWriter::Mode::Replace)) ThrowWorkFileWriteError(files.body);
-    std::string tags;
-    LineWriter tagOut;
-    tagOut.OpenText(tags);
-    TaggedBody body(tagOut, converter.unit.marker);
-    const std::unique_ptr<TaggingRule> tagging = converter.newTagging();
-    SourceCheck check(sourcePath, copied ? SourceCheck::LineName(
-                                               [&](int64_t line) { return SourceLineName(sourcePath, line); })
-                                         : nullptr);
     int64_t taggedLines = 0;
     PreparedSource prepared;
     try {
-        const SourceScan scan = ScanSource(reader, [&](std::string_view line) {
-            check.CheckLine(line);
-            tagging->Tag(line, body);
-            tags.clear();
-            ++taggedLines;
-            if (!body.UnitOpened() && IsBodyRecord(check.LineNumber(), line))
-                check.NoteRecordWithoutOwner(line, converter.unit.recordName);
-            if (const std::string owner = body.TakeRefusedOwner(); !owner.empty())
-                check.NoteRecordWithoutOwner(line, owner);
-        });
-        const bool readFailed = reader.Failed();
-        if (!readFailed) tagged.ReadToEnd(reader.Descriptor(), reader.Position());
-        reader.Close();
-        if (readFailed) throw VevedIz(VevedIz::kSourceUnreadable);
-        check.CheckEnd();
-
-        prepared.bodyLines = body.Lines();
-        prepared.scannedLines = scan.lines;
-        LineWriter header;
-        if (!header.Open(files.headerInput, LineWriter::Mode::Replace))
-            ThrowWorkFileWriteError(files.headerInput);
-        // A header ended by a break is mapped also when nothing follows it (with an empty trailer line);
-        // a source of one line without a break leaves the header work file empty, unless the converter
-        // maps such a line as its header alone (it is never a trailer).
-        if (scan.lines > 1 || scan.endsWithBreak || converter.mapsLoneHeaderLine) {
-            prepared.lines = {scan.headerLine, scan.trailerLine};
-            header.WriteLine(prepared.lines.header);
-            header.WriteLine(prepared.lines.trailer);
-            if (scan.lines > 1 && !scan.endsWithBreak) {
-                AppendLineBreak(source);
-                tagged.Appended(2);
-            }
-        }
-        if (!header.Close()) ThrowWorkFileWriteError(files.headerInput);
+        const CheckedScan checked = ScanAndCheck(converter, sourcePath, copied, reader, tagged, taggedLines);
+        prepared.bodyLines = checked.bodyLines;
+        prepared.scannedLines = checked.scan.lines;
+        prepared.lines = WriteHeaderInput(converter, checked.scan, tagged);
         prepared.tagged = tagged;
         if (copied) prepared.copied = original;
     } catch (...) {
