@@ -24,7 +24,8 @@ class CTextDocument {
     // opened by the root command, or the null node). Throws CTextException without a root command.
     virtual CTextNode* Parse(std::u16string_view text);
     // Writes the tree back as text, appended to target; the root command's result. Throws
-    // CTextException without a root command.
+    // CTextException without a root command. Part of the engine, as the commands' Write is; the
+    // converters read text and never write it back, so only the engine's tests call it.
     virtual bool Save(std::u16string& target);
     virtual ~CTextDocument() = default;
 
