@@ -431,13 +431,18 @@ class JoinStage {
 // thread holds chunks of its own and spins for work.
 constexpr int kMostThreads = 4;
 
+// The threads the scheduler may run at all: its limit, which follows the process's CPUs unless it was
+// given one.
+int SchedulerThreads() {
+    return static_cast<int>(std::min<size_t>(
+        oneapi::tbb::global_control::active_value(oneapi::tbb::global_control::max_allowed_parallelism),
+        std::numeric_limits<int>::max()));
+}
+
 // Within what the process may use: its CPUs, and a limit the scheduler was given (an arena asking for
 // more would be told so on the standard error).
 int PipelineThreadsWanted() {
-    const auto allowed = static_cast<int>(std::min<size_t>(
-        oneapi::tbb::global_control::active_value(oneapi::tbb::global_control::max_allowed_parallelism),
-        kMostThreads));
-    return std::min(oneapi::tbb::this_task_arena::max_concurrency(), allowed);
+    return std::min({oneapi::tbb::this_task_arena::max_concurrency(), SchedulerThreads(), kMostThreads});
 }
 
 // The groups from where `at` stands through one pipeline, until the body is done or a group fails
@@ -548,8 +553,9 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
                    const std::string& destination, const RoadShape& shape) {
     const WorkFileNames& files = converter.files;
     RefuseDestinationAndSource(files, sourcePath, destination);
-    // The pipeline's threads, and one more for the body's release beside it.
-    const ThreadAllowance allowance(PipelineThreadsWanted() + 1);
+    // The pipeline's threads, and one more for the body's release beside it, within what the scheduler
+    // may use at all (on one core it starts no worker).
+    const ThreadAllowance allowance(std::min(PipelineThreadsWanted() + 1, SchedulerThreads()));
 
     const PreparedSource source = PrepareSource(converter, sourcePath);
     // A run that fails leaves the body whole in its work file.
