@@ -39,10 +39,10 @@ void BodyRelease::ReleaseBefore(int64_t offset) {
     latestAsk_.store(offset, std::memory_order_release);
     if (!running_.exchange(true, std::memory_order_acq_rel)) {
         HandOver(&releasing_);
-        releasing_.run([this] {
+        releasing_.run(Scheduled([this] {
             const HandOverGuard release(&releasing_);
             ReleaseAsked();
-        });
+        }));
     }
 }
 

@@ -480,19 +480,22 @@ std::shared_ptr<const GroupTicket> ConvertGroupsInPipeline(Road& road, RoadPosit
     oneapi::tbb::task_arena arena(threads);
     // The arena's function may run on one of the scheduler's threads.
     HandOver(&arena);
-    arena.execute([&] {
+    arena.execute(Scheduled([&] {
         const HandOverGuard inArena(&arena);
         // The serial stages' first calls go on from here, and this thread from their last ones.
         HandOver(&read);
         HandOver(&join);
         oneapi::tbb::parallel_pipeline(
             static_cast<size_t>(2 * threads),
-            oneapi::tbb::make_filter<void, Passed>(oneapi::tbb::filter_mode::serial_in_order, readChunk) &
-                oneapi::tbb::make_filter<Passed, Passed>(oneapi::tbb::filter_mode::parallel, mapChunk) &
-                oneapi::tbb::make_filter<Passed, void>(oneapi::tbb::filter_mode::serial_in_order, joinChunk));
+            oneapi::tbb::make_filter<void, Passed>(oneapi::tbb::filter_mode::serial_in_order,
+                                                   Scheduled(readChunk)) &
+                oneapi::tbb::make_filter<Passed, Passed>(oneapi::tbb::filter_mode::parallel,
+                                                         Scheduled(mapChunk)) &
+                oneapi::tbb::make_filter<Passed, void>(oneapi::tbb::filter_mode::serial_in_order,
+                                                       Scheduled(joinChunk)));
         TakeOver(&read);
         TakeOver(&join);
-    });
+    }));
     TakeOver(&arena);
     join.RethrowJoinFailure();
     std::shared_ptr<const GroupTicket> failed = join.FailedGroup();

@@ -1,9 +1,10 @@
 #pragma once
 // Where work passes from one thread to another through the scheduler (oneTBB): a ThreadSanitizer build
 // is told so, as the scheduler's own library is not built for it and its hand-overs are unseen there.
-// Each hand-over is told on the address of what passes (a chunk, a stage's state, the task group that
-// gives the body back), so that only what is handed over is seen, and a race between work that merely
-// ran at different times is still reported. Every other build compiles these to nothing.
+// Each hand-over is told on the address of what passes (a chunk and the token that carries it, a stage's
+// state, the scheduler's copy of a function it calls, the task group that releases the body), so that
+// only what is handed over is seen, and a race between work that merely ran at different times is still
+// reported. Every other build compiles these to nothing.
 
 #if defined(__SANITIZE_THREAD__)
 #define QX_THREAD_SANITIZER 1
@@ -13,6 +14,7 @@
 #endif
 #endif
 
+#include <type_traits>
 #include <utility>
 
 #ifdef QX_THREAD_SANITIZER
@@ -59,10 +61,22 @@ class HandOverGuard {
 #endif
 };
 
+#ifdef QX_THREAD_SANITIZER
+// Storage that the scheduler gives from one of the road's values to another: the value made in it takes
+// it over from the one that ended there.
+class HandOverPlace {
+  public:
+    HandOverPlace() { TakeOver(this); }
+    ~HandOverPlace() { HandOver(this); }
+    HandOverPlace(const HandOverPlace&) = delete;
+    HandOverPlace& operator=(const HandOverPlace&) = delete;
+};
+#endif
+
 // A value that one pipeline stage gives the next. The pipeline keeps it in storage of its own (its token)
 // in between, written after the stage's call has ended and read before the next one starts: the token
-// is handed over on its own address, and so is its storage when it is taken again for a later token.
-// Made from what a stage returns, and turned into what the next one takes; elsewhere just the value.
+// is handed over on its own address. Made from what a stage returns, and turned into what the next one
+// takes; elsewhere just the value.
 #ifdef QX_THREAD_SANITIZER
 template <class T>
 class HandedOver {
@@ -79,17 +93,49 @@ class HandedOver {
     }
 
   private:
-    // Made before the value and ended after it.
-    struct Place {
-        Place() { TakeOver(this); }
-        ~Place() { HandOver(this); }
-        Place(const Place&) = delete;
-        Place& operator=(const Place&) = delete;
-    };
-    Place place_;
+    HandOverPlace place_;  // made before the value and ended after it
     T value_;
 };
 #else
 template <class T>
 using HandedOver = T;
+#endif
+
+// A function that the scheduler calls on one of its threads (a stage's, a task's, an arena's): it keeps a
+// copy of its own, which is handed over on its own address, and each call takes it over there before it
+// reads what the function holds. What the calls do is handed over by the function itself. Elsewhere the
+// function as it is.
+#ifdef QX_THREAD_SANITIZER
+template <class F>
+class ScheduledFunction {
+  public:
+    explicit ScheduledFunction(F function) : function_(std::move(function)) { HandOver(&place_); }
+    ScheduledFunction(const ScheduledFunction& from) : function_((TakeOver(&from.place_), from.function_)) {
+        HandOver(&place_);
+    }
+    ScheduledFunction(ScheduledFunction&& from) noexcept
+        : function_((TakeOver(&from.place_), std::move(from.function_))) {
+        HandOver(&place_);
+    }
+    ScheduledFunction& operator=(const ScheduledFunction&) = delete;
+    template <class... Args>
+    decltype(auto) operator()(Args&&... args) const {
+        TakeOver(&place_);
+        return function_(std::forward<Args>(args)...);
+    }
+
+  private:
+    HandOverPlace place_;  // made before the function and ended after it
+    F function_;
+};
+
+template <class F>
+ScheduledFunction<std::decay_t<F>> Scheduled(F&& function) {
+    return ScheduledFunction<std::decay_t<F>>(std::forward<F>(function));
+}
+#else
+template <class F>
+F&& Scheduled(F&& function) {
+    return std::forward<F>(function);
+}
 #endif
