@@ -1,7 +1,10 @@
 #include "converters/common/road/thread_allowance.h"
 
+#include "converters/common/road/scheduler_handover.h"
+
 #include <pthread.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
 #include <vector>
@@ -48,7 +51,13 @@ int StartableThreads(int count, std::size_t stackSize) {
 
 ThreadAllowance::ThreadAllowance(int wanted) {
     using oneapi::tbb::global_control;
+#ifdef QX_THREAD_SANITIZER
+    // ThreadSanitizer refuses a thread started in a child forked from a process with threads, and the
+    // road's tests fork theirs from one: under it the run takes the scheduler's own limit untried.
+    threads_ = std::max(wanted, 1);
+#else
     const auto stackSize = global_control::active_value(global_control::thread_stack_size);
     threads_ = 1 + StartableThreads(wanted - 1, stackSize);
+#endif
     limit_.emplace(global_control::max_allowed_parallelism, static_cast<std::size_t>(threads_));
 }
