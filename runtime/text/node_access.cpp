@@ -10,7 +10,7 @@ namespace {
 // Moves the index to the next child after `after` named like the member, or to the end.
 bool SeekNamed(ChildIteration& iteration, int32_t after) {
     const CTextNodeContainer& children = iteration.parent->GetChildren();
-    iteration.index = children.NextNamedAfter(after, iteration.member->localName);
+    iteration.index = children.NextNamedAfter(after, iteration.member->localName, iteration.member->nameHash);
     return iteration.index < children.Count();
 }
 
@@ -30,7 +30,7 @@ bool NextChildNamed(ChildIteration& iteration) {
 }
 
 CTextNode* FindChild(CTextNode* node, const MemberInfo& member) {
-    return node->GetChildren().FirstNamedFor(&member, member.localName);
+    return node->GetChildren().FirstNamed(member.localName, member.nameHash);
 }
 
 NullableString ReadNodeString(const CTextNode* node) {

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "runtime/text/node_registry.h"
 #include "runtime/text/sample_syntax_for_tests.h"
+#include "runtime/text/trel_commands.h"
 #include "runtime/values/exception.h"
+#include "runtime/values/name_hash.h"
 #include "runtime/values/schema_tables.h"
 
 namespace quorix::text {
@@ -157,6 +160,31 @@ TEST_F(ParsedSampleTest, FindChildGivesTheFirstOfTwo) {
     ASSERT_NE(sub, nullptr);
     EXPECT_EQ(sub, group->GetChildren().ChildAt(1));
     EXPECT_EQ(ReadNodeString(FindChild(sub, Row(u"val"))).value, u"ab");
+}
+
+// A row carries the hash of its name, made with the row: a row made again in place under another name
+// finds the children of that name, in a record's fields and in any other list.
+TEST(NodeAccessTest, ARowFindsByTheNameItWasMadeWith) {
+    static_assert(MemberInfo{nullptr, u"", u"tr", 0, 0}.nameHash == NameHash(u"tr"));
+    static const trel::CSplitLines kLine(1, true);
+    trel::CTrelCommandStore a(u"a", true);
+    trel::CTrelCommandStore b(u"b", true);
+    const trel::FlfField rows[] = {{&a, 1, u' ', 2, u"a"}, {&b, 1, u' ', 2, u"b"}};
+    trel::CTrelCommandFLF record(u"R", &kLine, rows);
+    const std::u16string text = u"12\r\n";
+    CGenerator generator;
+    CTextNode* top = generator.OpenNode(u"top", 4);
+    record.Read(trel::TextRange{trel::Window(text), text, &generator, true});
+    CTextNode* plain = CreateChildNode(NodeRegistry(), top, u"plain");
+    for (const char16_t* name : {u"a", u"b"}) CreateChildNode(NodeRegistry(), plain, name);
+    for (CTextNode* node : {top->GetChildren().ChildAt(0), plain}) {
+        MemberInfo row = Row(u"a");
+        EXPECT_EQ(FindChild(node, row), node->GetChildren().ChildAt(0));
+        row = Row(u"b");
+        EXPECT_EQ(FindChild(node, row), node->GetChildren().ChildAt(1));
+        row = Row(u"c");
+        EXPECT_EQ(FindChild(node, row), nullptr);
+    }
 }
 
 TEST(NodeAccessTest, ReadersConvertTheValueUntrimmed) {

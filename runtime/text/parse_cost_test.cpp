@@ -4,12 +4,16 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <deque>
 #include <new>
 #include <string>
 #include <vector>
 
+#include "runtime/text/generator.h"
 #include "runtime/text/node_registry.h"
 #include "runtime/text/sample_syntax_for_tests.h"
+#include "runtime/text/trel_commands.h"
+#include "runtime/values/name_hash.h"
 
 namespace {
 std::atomic<size_t> allocations{0};
@@ -65,35 +69,40 @@ TEST(ParseCostTest, NameIndexIsBuiltOncePerContainer) {
     EXPECT_EQ(allocations.load() - before, 0u);
 }
 
-TEST(ParseCostTest, EachRecordTypeOfAUnitKeepsItsLayoutAcrossUnits) {
-    // A FIN unit holds a dozen record types, visited in turn unit after unit: once the first unit has
-    // been looked up, the records of later ones take their type's layout without building one.
-    constexpr int kTypes = 12;
+TEST(ParseCostTest, RecordsOfEveryKindAreLookedUpWithoutAllocating) {
+    // A FIN unit holds a dozen record kinds, visited in turn unit after unit: every record refers to its
+    // kind's layout, so that no lookup builds anything, in the first unit or any later one.
+    constexpr int kKinds = 12;
     constexpr int kUnits = 20;
-    static const std::u16string names[kTypes][3] = {
-        {u"tr", u"a0", u"b0"}, {u"tr", u"a1", u"b1"}, {u"tr", u"a2", u"b2"},   {u"tr", u"a3", u"b3"},
-        {u"tr", u"a4", u"b4"}, {u"tr", u"a5", u"b5"}, {u"tr", u"a6", u"b6"},   {u"tr", u"a7", u"b7"},
-        {u"tr", u"a8", u"b8"}, {u"tr", u"a9", u"b9"}, {u"tr", u"a10", u"b10"}, {u"tr", u"a11", u"b11"}};
-    TextNodeRegistry& registry = NodeRegistry();
-    CTextNode* root = CreateRootNode(registry);
-    std::vector<CTextNode*> records;
-    for (int unit = 0; unit < kUnits; ++unit) {
-        for (const auto& type : names) {
-            CTextNode* record = CreateChildNode(registry, root, u"R");
-            for (const std::u16string& name : type) CreateChildNodeSharingName(registry, record, name);
-            records.push_back(record);
+    static const trel::CSplitLines kLine(1, true);
+    std::deque<trel::CTrelCommandStore> stores;
+    trel::FlfField rows[kKinds][3];
+    std::deque<trel::CTrelCommandFLF> kinds;
+    std::u16string fieldNames[kKinds];
+    for (int k = 0; k < kKinds; ++k) {
+        fieldNames[k] = u"a" + std::u16string(1, static_cast<char16_t>(u'A' + k));
+        const std::u16string names[] = {u"tr", fieldNames[k], u"b" + fieldNames[k]};
+        for (int f = 0; f < 3; ++f) {
+            stores.emplace_back(names[f].c_str(), true);
+            rows[k][f] = {&stores.back(), 2, u' ', 2, stores.back().name.c_str()};
         }
+        kinds.emplace_back(u"R", &kLine, 3, rows[k]);
     }
-    size_t afterFirstUnit = 0;
-    for (size_t i = 0; i < records.size(); ++i) {
-        if (i == kTypes) afterFirstUnit = allocations.load();
-        const std::u16string& field = names[i % kTypes][1];
-        EXPECT_EQ(records[i]->GetChildren().FirstNamedFor(&field, field),
-                  records[i]->GetChildren().ChildAt(1));
+    const std::u16string line = u"11223344\r\n";
+    CGenerator generator;
+    CTextNode* top = generator.OpenNode(u"top", 4);
+    for (int unit = 0; unit < kUnits; ++unit)
+        for (const trel::CTrelCommandFLF& kind : kinds)
+            kind.Read(trel::TextRange{trel::Window(line), line, &generator});
+    ASSERT_EQ(top->GetChildren().Count(), kKinds * kUnits);
+    const size_t before = allocations.load();
+    for (int i = 0; i < top->GetChildren().Count(); ++i) {
+        const CTextNodeContainer& fields = top->GetChildren().ChildAt(static_cast<size_t>(i))->GetChildren();
+        const std::u16string& field = fieldNames[i % kKinds];
+        EXPECT_EQ(fields.FirstNamed(field, NameHash(field)), fields.ChildAt(1));
+        EXPECT_EQ(fields.FirstNamed(u"missing"), nullptr);
     }
-    EXPECT_EQ(allocations.load() - afterFirstUnit, 0u);
-    CTextNode* slot = root;
-    ReleaseNode(slot, registry);
+    EXPECT_EQ(allocations.load() - before, 0u);
 }
 
 }  // namespace

@@ -12,7 +12,6 @@ CTextNode* CTextDocument::Parse(std::u16string_view text) {
     if (rootCommand == nullptr) throw CTextException(u"Parse error: No syntax definition.");
     TextRange range{Window(text), text, &generator, generator.Keeps(text)};
     const DelimiterSearchScope searches(text);
-    const NewLayoutCopies layouts;
     rootCommand->Read(range);
     return generator.GetChildren().ChildAt(0);
 }

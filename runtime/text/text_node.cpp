@@ -2,37 +2,48 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
+#include <deque>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "runtime/text/node_arena.h"
 #include "runtime/text/node_registry.h"
+#include "runtime/values/name_hash.h"
 
 namespace quorix::text {
 
 namespace {
 
+// Names are a few units long: compared here rather than through a call.
 bool SameName(std::u16string_view a, std::u16string_view b) {
-    return a.size() == b.size() && (a.data() == b.data() || a.empty() ||
-                                    std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0);
+    if (a.size() != b.size()) return false;
+    if (a.data() == b.data()) return true;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
 }
 
 }  // namespace
 
-// A hash of the names: each name leads to the chain of its entries, in the order in which they were
-// indexed. A node renamed after indexing stays where it was indexed: the key is a copy, or, for a node
-// of the container's own arena, the name's text there, which the arena keeps unchanged while it lives.
+// The one table of names: open addressing over a power of two of slots, at most half of them used;
+// each name leads to the chain of its entries, in the order in which they were indexed. A node renamed
+// after indexing stays where it was indexed: the key is a copy, or, for a node of the container's own
+// arena, the name's text there, which the arena keeps unchanged while it lives.
+//
+// A list's own index names its nodes; a layout names none: its entry i is the position i.
 struct CTextNodeContainer::NameIndex {
     static constexpr int32_t kNone = -1;
 
     struct Entry {
         const char16_t* borrowed;  // null: the key lies in `keys` at offset
-        size_t offset;
-        size_t length;
-        size_t hash;
+        const char16_t* literal;   // an address at which the key is known to be written, or null
+        uint32_t offset;
+        uint32_t length;
+        uint32_t hash;
         int32_t next;  // the next entry of the same name
         CTextNode* node;
     };
@@ -41,41 +52,41 @@ struct CTextNodeContainer::NameIndex {
         int32_t last = kNone;
     };
     std::vector<Entry> entries;
-    std::vector<Slot> slots;  // a power of two in size, at most half of them used
+    std::vector<Slot> slots;
     size_t names = 0;
     std::u16string keys;
     // Entry i is the node at position i: the list has only grown at its end since it was indexed.
     bool inStep = true;
     const NodeArena* arena;
 
-    static size_t Hash(std::u16string_view name) {
-        uint64_t h = 0xcbf29ce484222325ULL;
-        for (const char16_t c : name) {
-            h ^= c;
-            h *= 0x100000001b3ULL;
-        }
-        return static_cast<size_t>(h ^ (h >> 31));
+    // Room for `count` entries: the slots for them, so that adding them does not grow the table.
+    NameIndex(const NodeArena* arena, size_t count) : arena(arena) {
+        entries.reserve(count);
+        size_t size = 16;
+        while (size < count * 2) size *= 2;
+        slots.resize(size);
     }
-
-    explicit NameIndex(const NodeArena* arena) : arena(arena) {}
 
     std::u16string_view Key(const Entry& e) const {
         return {e.borrowed != nullptr ? e.borrowed : keys.data() + e.offset, e.length};
     }
 
+    bool Holds(const Entry& e, std::u16string_view name, uint32_t hash) const {
+        if (e.hash != hash || e.length != name.size()) return false;
+        return name.data() == e.literal || SameName(Key(e), name);
+    }
+
     // The slot of the name: the one that holds it, or the empty one where it would go.
-    size_t SlotOf(std::u16string_view name, size_t hash) const {
+    size_t SlotOf(std::u16string_view name, uint32_t hash) const {
         const size_t mask = slots.size() - 1;
         size_t i = hash & mask;
-        for (; slots[i].first != kNone; i = (i + 1) & mask) {
-            const Entry& e = entries[static_cast<size_t>(slots[i].first)];
-            if (e.hash == hash && SameName(Key(e), name)) return i;
-        }
+        for (; slots[i].first != kNone; i = (i + 1) & mask)
+            if (Holds(entries[static_cast<size_t>(slots[i].first)], name, hash)) return i;
         return i;
     }
 
-    void Grow(size_t capacity) {
-        std::vector<Slot> old(capacity);
+    void Grow() {
+        std::vector<Slot> old(slots.size() * 2);
         old.swap(slots);
         const size_t mask = slots.size() - 1;
         for (const Slot& slot : old) {
@@ -88,14 +99,16 @@ struct CTextNodeContainer::NameIndex {
 
     void Add(CTextNode* node) { Add(node, node->GetName(), arena != nullptr && node->Arena() == arena); }
 
-    void Add(CTextNode* node, std::u16string_view name, bool borrow) {
-        const size_t hash = Hash(name);
-        if ((names + 1) * 2 > slots.size()) Grow(slots.empty() ? 16 : slots.size() * 2);
+    void Add(CTextNode* node, std::u16string_view name, bool borrow, const char16_t* literal = nullptr) {
+        const uint32_t hash = NameHash(name);
+        if ((names + 1) * 2 > slots.size()) Grow();
         const auto at = static_cast<int32_t>(entries.size());
         if (borrow) {
-            entries.push_back(Entry{name.data(), 0, name.size(), hash, kNone, node});
+            entries.push_back(
+                Entry{name.data(), name.data(), 0, static_cast<uint32_t>(name.size()), hash, kNone, node});
         } else {
-            entries.push_back(Entry{nullptr, keys.size(), name.size(), hash, kNone, node});
+            entries.push_back(Entry{nullptr, literal, static_cast<uint32_t>(keys.size()),
+                                    static_cast<uint32_t>(name.size()), hash, kNone, node});
             keys.append(name);
         }
         Slot& slot = slots[SlotOf(name, hash)];
@@ -108,60 +121,25 @@ struct CTextNodeContainer::NameIndex {
         slot.last = at;
     }
 
-    // For a layout: where the names asked for by key were found (open addressing, a power of two).
-    struct Remembered {
-        const void* key = nullptr;
-        std::u16string_view name;
-        int32_t at = kNone;
-    };
-    mutable std::vector<Remembered> remembered;
-    mutable size_t rememberedCount = 0;
-
-    int32_t FirstFor(const void* key, std::u16string_view name) const {
-        if ((rememberedCount + 1) * 2 > remembered.size()) {
-            std::vector<Remembered> grown(remembered.empty() ? 32 : remembered.size() * 2);
-            const size_t mask = grown.size() - 1;
-            for (const Remembered& r : remembered) {
-                if (r.key == nullptr) continue;
-                size_t i = HashKey(r.key) & mask;
-                while (grown[i].key != nullptr) i = (i + 1) & mask;
-                grown[i] = r;
-            }
-            remembered.swap(grown);
-        }
-        const size_t mask = remembered.size() - 1;
-        size_t i = HashKey(key) & mask;
-        for (; remembered[i].key != nullptr; i = (i + 1) & mask) {
-            Remembered& r = remembered[i];
-            if (r.key != key) continue;
-            // The same key with other text (a row rebuilt in place) is looked up afresh.
-            if (r.name.data() != name.data() || r.name.size() != name.size())
-                r = Remembered{key, name, First(name)};
-            return r.at;
-        }
-        remembered[i] = Remembered{key, name, First(name)};
-        ++rememberedCount;
-        return remembered[i].at;
-    }
-
-    static size_t HashKey(const void* key) {
-        const uint64_t h = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(key)) * 0x9E3779B97F4A7C15ULL;
-        return static_cast<size_t>(h >> 32);
-    }
-
     // The first entry bearing the name, or kNone.
-    int32_t First(std::u16string_view name) const {
-        if (slots.empty()) return kNone;
-        return slots[SlotOf(name, Hash(name))].first;
-    }
+    int32_t First(std::u16string_view name, uint32_t hash) const { return slots[SlotOf(name, hash)].first; }
 };
 
 namespace {
 
-// Layouts up to this many fields are shared; the most recent ones are kept, enough for every record
-// type of a FIN unit, whose walk visits them in turn (fewer would evict each layout before its next use).
-constexpr size_t kLargestSharedLayout = 128;
-constexpr size_t kRecentLayouts = 32;
+// The layouts of the record kinds, made once each and kept for the process, as the syntax is (records
+// may outlive a document, and a syntax's commands live until the process ends).
+std::mutex layoutsMutex;
+std::deque<CTextNodeContainer::NameIndex>& Layouts() {
+    static auto* layouts = new std::deque<CTextNodeContainer::NameIndex>();
+    return *layouts;
+}
+
+// What an empty list is looked up by: no names. Adding to the list gives it an index of its own.
+const CTextNodeContainer::NameIndex& NoNames() {
+    static const CTextNodeContainer::NameIndex none(nullptr, 0);
+    return none;
+}
 
 }  // namespace
 
@@ -194,70 +172,29 @@ void CTextNodeContainer::IndexNode(CTextNode* node) const {
 }
 
 void CTextNodeContainer::MakeNameIndex() const {
-    const size_t count = list_.size();
-    bool record = count <= kLargestSharedLayout;
-    for (size_t i = 0; record && i < count; ++i) {
-        const CTextNode* child = list_[i];  // the const form: asking gives a leaf no container
-        record = child->GetChildren().empty();
-    }
-    if (!record) {
-        auto index = std::make_unique<NameIndex>(list_.Arena());
-        index->entries.reserve(count);
-        size_t slots = 16;
-        while (slots < count * 2) slots *= 2;
-        index->Grow(slots);
-        for (CTextNode* node : list_) index->Add(node);
-        index_ = index.release();
+    if (list_.empty()) {
+        // The null node's children are looked up on any thread and never change: they get nothing.
+        if (typeid(*this) != typeid(CAlwaysEmptyTextNodeContainer)) layout_ = &NoNames();
         return;
     }
-    // A list of fields: the index of an earlier record with the same names in the same order serves.
-    thread_local std::shared_ptr<const NameIndex> recent[kRecentLayouts];
-    thread_local size_t nextRecent = 0;
-    for (const std::shared_ptr<const NameIndex>& known : recent) {
-        if (known == nullptr || known->entries.size() != count) continue;
-        size_t i = 0;
-        while (i < count && SameName(known->Key(known->entries[i]), list_[i]->GetName())) ++i;
-        if (i == count) {
-            layout_ = known;
-            return;
-        }
-    }
-    auto layout = NewLayout(count);
-    // Shared names outlive any layout: the layout borrows them, and later records match by address.
-    for (CTextNode* node : list_) layout->Add(nullptr, node->GetName(), node->HasSharedName());
-    recent[nextRecent] = layout;
-    nextRecent = (nextRecent + 1) % kRecentLayouts;
-    layout_ = std::move(layout);
+    auto index = std::make_unique<NameIndex>(list_.Arena(), list_.size());
+    for (CTextNode* node : list_) index->Add(node);
+    index_ = index.release();
 }
 
-std::shared_ptr<CTextNodeContainer::NameIndex> CTextNodeContainer::NewLayout(size_t count) {
-    auto layout = std::make_shared<NameIndex>(nullptr);
-    layout->entries.reserve(count);
-    size_t slots = 16;
-    while (slots < count * 2) slots *= 2;
-    layout->Grow(slots);
-    return layout;
+const CTextNodeContainer::NameIndex* CTextNodeContainer::MakeLayout(const std::u16string_view* names,
+                                                                    const char16_t* const* literals,
+                                                                    size_t count) {
+    if (count == 0) return nullptr;
+    const std::lock_guard<std::mutex> lock(layoutsMutex);
+    NameIndex& layout = Layouts().emplace_back(nullptr, count);
+    // The layout keeps its own copies of the names; the literals' addresses are only compared.
+    for (size_t i = 0; i < count; ++i)
+        layout.Add(nullptr, names[i], false, literals != nullptr ? literals[i] : nullptr);
+    return &layout;
 }
 
-std::shared_ptr<const CTextNodeContainer::NameIndex> CTextNodeContainer::MakeLayout(
-    const std::u16string_view* names, size_t count) {
-    if (count == 0 || count > kLargestSharedLayout) return nullptr;
-    auto layout = NewLayout(count);
-    for (size_t i = 0; i < count; ++i) layout->Add(nullptr, names[i], true);
-    return layout;
-}
-
-std::shared_ptr<const CTextNodeContainer::NameIndex> CTextNodeContainer::CopyLayout(const NameIndex& layout) {
-    // The names alone: what lookups remember in the layout is written on the thread that maps.
-    auto copy = std::make_shared<NameIndex>(layout.arena);
-    copy->entries = layout.entries;
-    copy->slots = layout.slots;
-    copy->names = layout.names;
-    copy->keys = layout.keys;
-    return copy;
-}
-
-void CTextNodeContainer::UseLayout(const std::shared_ptr<const NameIndex>& layout) const {
+void CTextNodeContainer::UseLayout(const NameIndex* layout) const {
     if (index_ != nullptr || layout_ != nullptr || layout == nullptr ||
         layout->entries.size() != list_.size())
         return;
@@ -266,13 +203,11 @@ void CTextNodeContainer::UseLayout(const std::shared_ptr<const NameIndex>& layou
 
 void CTextNodeContainer::OwnNameIndex() const {
     // The names as they were when the layout was taken, as an index of its own would have kept them.
-    auto index = std::make_unique<NameIndex>(nullptr);
     const NameIndex& layout = *layout_;
-    index->entries.reserve(list_.size() + 1);
-    index->Grow(layout.slots.size());
+    auto index = std::make_unique<NameIndex>(nullptr, list_.size() + 1);
     for (size_t i = 0; i < layout.entries.size(); ++i)
         index->Add(list_[i], layout.Key(layout.entries[i]), false);
-    layout_.reset();
+    layout_ = nullptr;
     index_ = index.release();
 }
 
@@ -281,23 +216,25 @@ CTextNode* CTextNodeContainer::ChildAt(size_t index) const {
 }
 
 CTextNode* CTextNodeContainer::FirstNamed(std::u16string_view name) const {
+    return FirstNamed(name, NameHash(name));
+}
+
+CTextNode* CTextNodeContainer::FirstNamed(std::u16string_view name, uint32_t hash) const {
     BuildNameIndex();
     if (layout_ != nullptr) {
-        const int32_t at = layout_->First(name);
+        const int32_t at = layout_->First(name, hash);
         return at == NameIndex::kNone ? nullptr : list_[static_cast<size_t>(at)];
     }
-    const int32_t first = index_->First(name);
+    if (index_ == nullptr) return nullptr;  // the null node's children
+    const int32_t first = index_->First(name, hash);
     return first == NameIndex::kNone ? nullptr : index_->entries[static_cast<size_t>(first)].node;
 }
 
-CTextNode* CTextNodeContainer::FirstNamedFor(const void* key, std::u16string_view name) const {
-    BuildNameIndex();
-    if (layout_ == nullptr || key == nullptr) return FirstNamed(name);
-    const int32_t at = layout_->FirstFor(key, name);
-    return at == NameIndex::kNone ? nullptr : list_[static_cast<size_t>(at)];
+int32_t CTextNodeContainer::NextNamedAfter(int32_t after, std::u16string_view name) const {
+    return NextNamedAfter(after, name, NameHash(name));
 }
 
-int32_t CTextNodeContainer::NextNamedAfter(int32_t after, std::u16string_view name) const {
+int32_t CTextNodeContainer::NextNamedAfter(int32_t after, std::u16string_view name, uint32_t hash) const {
     // A short list is read faster than it is indexed.
     constexpr size_t kIndexedFrom = 8;
     const auto count = static_cast<int32_t>(list_.size());
@@ -305,35 +242,38 @@ int32_t CTextNodeContainer::NextNamedAfter(int32_t after, std::u16string_view na
     const NameIndex* index = nullptr;
     if (list_.size() >= kIndexedFrom) {
         BuildNameIndex();
-        index = layout_ != nullptr ? layout_.get() : index_;
+        index = layout_ != nullptr ? layout_ : index_;
         if (!index->inStep) index = nullptr;
     }
     if (index != nullptr) {
         if (after < 0) {
-            const int32_t first = index->First(name);
+            const int32_t first = index->First(name, hash);
             return first == NameIndex::kNone ? count : first;
         }
         const NameIndex::Entry& entry = index->entries[static_cast<size_t>(after)];
-        if (SameName(index->Key(entry), name)) return entry.next == NameIndex::kNone ? count : entry.next;
+        if (index->Holds(entry, name, hash)) return entry.next == NameIndex::kNone ? count : entry.next;
     }
     for (int32_t i = after + 1; i < count; ++i)
-        if (list_[static_cast<size_t>(i)]->GetName() == name) return i;
+        if (SameName(list_[static_cast<size_t>(i)]->StoredName(), name)) return i;
     return count;
 }
 
 void CTextNodeContainer::FindAllNamed(std::u16string_view name, CTextNodeContainer& out) const {
     BuildNameIndex();
-    if (layout_ != nullptr) OwnNameIndex();
-    int32_t at = index_->First(name);
+    if (layout_ == nullptr && index_ == nullptr) return;  // the null node's children
+    const NameIndex& index = layout_ != nullptr ? *layout_ : *index_;
+    int32_t at = index.First(name, NameHash(name));
     if (at == NameIndex::kNone) return;
     // The entries may belong to `out` itself; collect before replacing.
     std::vector<CTextNode*> found;
-    for (; at != NameIndex::kNone; at = index_->entries[static_cast<size_t>(at)].next)
-        found.push_back(index_->entries[static_cast<size_t>(at)].node);
+    for (; at != NameIndex::kNone; at = index.entries[static_cast<size_t>(at)].next) {
+        CTextNode* node = index.entries[static_cast<size_t>(at)].node;
+        found.push_back(layout_ != nullptr ? list_[static_cast<size_t>(at)] : node);
+    }
     out.list_.Clear();
     delete out.index_;
     out.index_ = nullptr;
-    out.layout_.reset();
+    out.layout_ = nullptr;
     for (CTextNode* node : found) out.list_.PushBack(node);
 }
 

@@ -10,7 +10,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string_view>
 #include <typeinfo>
 
@@ -40,13 +39,13 @@ class CTextNodeContainer {
     CTextNode* ChildAt(size_t index) const;
     // The first node with exactly this name (code units, case-sensitive), or nullptr.
     CTextNode* FirstNamed(std::u16string_view name) const;
-    // The same for a name that is always the same for `key` (a row of a static table): records that
-    // share a layout then remember where the name is instead of looking it up each time.
-    CTextNode* FirstNamedFor(const void* key, std::u16string_view name) const;
+    // The same with the name's NameHash given, as a schema row carries it.
+    CTextNode* FirstNamed(std::u16string_view name, uint32_t hash) const;
     // The position of the first child after position `after` (-1: of all) with exactly this name, or
     // Count() when there is none. A walk over the children of one name goes from each to the next
     // through the name index, which keeps a name's nodes in order, instead of reading every child.
     int32_t NextNamedAfter(int32_t after, std::u16string_view name) const;
+    int32_t NextNamedAfter(int32_t after, std::u16string_view name, uint32_t hash) const;
     // Replaces the list of `out` by all nodes with this name, in order; leaves `out` alone when none.
     void FindAllNamed(std::u16string_view name, CTextNodeContainer& out) const;
     // Room for that many children, so that adding them does not outgrow the list.
@@ -57,16 +56,18 @@ class CTextNodeContainer {
     }
 
     struct NameIndex;
-    // The index that lists of fields with exactly these names, in this order, share (see UseLayout);
-    // nullptr for none or for more than lists share. The names' texts outlive the index.
-    static std::shared_ptr<const NameIndex> MakeLayout(const std::u16string_view* names, size_t count);
+    // The layout of a record kind: its field names in this order, each to its first position. Made once
+    // per record kind, never changed, and kept for the rest of the process, as the syntax is: any number
+    // of lists on any number of threads read it. nullptr for no names.
+    // `literals`, when given, are the texts the names were written as in the syntax's tables: a lookup
+    // by a name at the same address (a schema row made from the same table) needs no comparison.
+    static const NameIndex* MakeLayout(const std::u16string_view* names, const char16_t* const* literals,
+                                       size_t count);
     // Takes the layout as the index of this list before any lookup, when the list holds as many
     // nodes as it names: a parser that made them from a fixed record layout knows their names and
-    // order, and the first lookup then need not read every field to find it. Lookups remember in the
-    // layout where they found a name: the lists that share one are looked up on one thread at a time.
-    void UseLayout(const std::shared_ptr<const NameIndex>& layout) const;
-    // A layout of its own with the same names, for lists made on another thread.
-    static std::shared_ptr<const NameIndex> CopyLayout(const NameIndex& layout);
+    // order, and no lookup then reads the fields to find one. A list that changes afterwards gets an
+    // index of its own, with the names the layout gave.
+    void UseLayout(const NameIndex* layout) const;
 
     int32_t Count() const { return static_cast<int32_t>(list_.size()); }
     size_t size() const { return list_.size(); }
@@ -81,15 +82,12 @@ class CTextNodeContainer {
     void IndexNode(CTextNode* node) const;
     // The index of a list that has none yet.
     void MakeNameIndex() const;
-    // Gives the container an index of its own in place of a shared layout (before the list changes).
+    // Gives the container an index of its own in place of its layout (before the list changes).
     void OwnNameIndex() const;
-    // An empty layout with room for that many names.
-    static std::shared_ptr<NameIndex> NewLayout(size_t count);
 
     mutable NameIndex* index_ = nullptr;
-    // Records of one layout (the same field names in the same order) share one index by position;
-    // set instead of index_ until the list changes.
-    mutable std::shared_ptr<const NameIndex> layout_;
+    // Records of one kind refer to its layout instead of an index of their own, until the list changes.
+    mutable const NameIndex* layout_ = nullptr;
     NodeList list_;
 };
 
@@ -161,6 +159,9 @@ class alignas(64) CTextNode {
     void BecomeFieldOf(CTextNode* parent, CTextNodeContainer& siblings, std::u16string_view lastingName,
                        std::u16string_view lastingValue, int32_t fieldKind);
     bool HasSharedName() const { return sharedName; }
+    // The name as GetName gives it, read without a call: every node keeps its name here (the null
+    // node's is empty), and lookups compare it with every child's.
+    std::u16string_view StoredName() const { return {nameText, nameLength}; }
 
     // The arena the node belongs to, or nullptr for a heap node.
     NodeArena* Arena() const { return arena; }

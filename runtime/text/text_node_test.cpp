@@ -8,6 +8,7 @@
 
 #include "runtime/text/generator.h"
 #include "runtime/text/node_registry.h"
+#include "runtime/values/name_hash.h"
 
 namespace quorix::text {
 namespace {
@@ -104,8 +105,8 @@ TEST_F(TextNodeTest, RenamingAfterIndexingDoesNotMoveTheNode) {
 }
 
 TEST_F(TextNodeTest, RecordsOfOneLayoutEachFindTheirOwnFields) {
-    // Records with the same field names in the same order share one index by position; a record that
-    // differs in one name, or in its length, must not take that index.
+    // Records made one by one, with the same field names in the same order or nearly: each finds its
+    // own fields, however many records of another layout were looked up before it.
     struct Case {
         std::vector<const char16_t*> names;
         const char16_t* lookedUp;
@@ -124,7 +125,7 @@ TEST_F(TextNodeTest, RecordsOfOneLayoutEachFindTheirOwnFields) {
         for (const char16_t* name : c.names) Child(record, name);
         records.push_back(record);
     }
-    // Looked up in two rounds, so that later records find the layouts of earlier ones.
+    // Looked up in two rounds: the second round reads the indexes the first built.
     for (int round = 0; round < 2; ++round) {
         for (size_t i = 0; i < cases.size(); ++i) {
             const CTextNodeContainer& fields = records[i]->GetChildren();
@@ -132,15 +133,17 @@ TEST_F(TextNodeTest, RecordsOfOneLayoutEachFindTheirOwnFields) {
                 cases[i].expectedAt < 0 ? nullptr : fields.ChildAt(static_cast<size_t>(cases[i].expectedAt));
             EXPECT_EQ(fields.FirstNamed(cases[i].lookedUp), expected)
                 << "record " << i << ", round " << round;
-            // Keyed by the name's own row, as the mapping asks.
-            EXPECT_EQ(fields.FirstNamedFor(cases[i].lookedUp, cases[i].lookedUp), expected) << "record " << i;
+            // With the name's hash given, as a schema row gives it.
+            EXPECT_EQ(fields.FirstNamed(cases[i].lookedUp, NameHash(cases[i].lookedUp)), expected)
+                << "record " << i;
         }
     }
-    // A key met with another name (a row rebuilt in place) is looked up afresh.
+    // A name in a text of its own is found as the literal is.
     const std::u16string b = u"b";
-    EXPECT_EQ(records[1]->GetChildren().FirstNamedFor(u"a", b), records[1]->GetChildren().ChildAt(1));
-    EXPECT_EQ(records[1]->GetChildren().FirstNamedFor(u"a", u"a"), records[1]->GetChildren().ChildAt(0));
-    // A record of the shared layout that changes afterwards keeps the names it was looked up by.
+    EXPECT_EQ(records[1]->GetChildren().FirstNamed(b, NameHash(b)), records[1]->GetChildren().ChildAt(1));
+    EXPECT_EQ(records[1]->GetChildren().FirstNamed(u"a", NameHash(u"a")),
+              records[1]->GetChildren().ChildAt(0));
+    // A record that changes after it was looked up keeps the names it was looked up by.
     CTextNodeContainer& first = records[1]->GetChildren();
     CTextNode* a = first.ChildAt(0);
     a->SetName(u"z");

@@ -1,7 +1,6 @@
 #include "runtime/text/trel_commands.h"
 
 #include <algorithm>
-#include <deque>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -58,33 +57,7 @@ TextRange RangeOver(const std::u16string& text, CGenerator* generator) {
     return TextRange{Window(text), text, generator};
 }
 
-// The copies of the record layouts that the records read on this thread share, for the text being read
-// (a document's). A deque: a copy handed out stays where it is while more are made.
-thread_local std::deque<std::pair<const void*, std::shared_ptr<const CTextNodeContainer::NameIndex>>>
-    layoutCopies;
-
-// Every record of a text read on a thread shares the layout of its record kind: a copy of it for that
-// text, so that taking it is not a count that all the threads change, and so that no two trees share
-// one: a tree's lookups remember places in its layouts, and two trees may be mapped at once.
-const std::shared_ptr<const CTextNodeContainer::NameIndex>& PartLayout(
-    const std::shared_ptr<const CTextNodeContainer::NameIndex>& layout) {
-    if (layout == nullptr) return layout;
-    for (const auto& copy : layoutCopies)
-        if (copy.first == layout.get()) return copy.second;
-    layoutCopies.emplace_back(layout.get(), CTextNodeContainer::CopyLayout(*layout));
-    return layoutCopies.back().second;
-}
-
 }  // namespace
-
-// The trees keep the copies their records took.
-NewLayoutCopies::NewLayoutCopies() {
-    layoutCopies.clear();
-}
-
-NewLayoutCopies::~NewLayoutCopies() {
-    layoutCopies.clear();
-}
 
 std::u16string RangeToString(Window window) {
     return std::u16string(window.begin, window.end);
@@ -246,25 +219,28 @@ bool CTrelCommandStore::Read(const TextRange& range) const {
     return true;
 }
 
-const std::shared_ptr<const CTextNodeContainer::NameIndex>& CTrelCommandFLF::FieldLayout() const {
-    std::call_once(layoutMade_, [this] {
-        if (skipBlankFields) return;  // a record may then lack any field
-        std::vector<std::u16string_view> names;
-        for (int32_t i = 0; i < fieldCount; ++i) {
-            const CTrelCommand* command = fields[i].command;
-            if (command == nullptr) continue;
-            if (typeid(*command) != typeid(CTrelCommandStore) ||
-                !static_cast<const CTrelCommandStore*>(command)->sharesName)
-                return;
-            names.push_back(command->name);
-        }
-        layout_ = CTextNodeContainer::MakeLayout(names.data(), names.size());
-    });
-    return layout_;
+void CTrelCommandFLF::MakeLayout() const {
+    if (skipBlankFields) return;  // a record may then lack any field
+    std::vector<std::u16string_view> names;
+    std::vector<const char16_t*> literals;
+    bool lasting = true;
+    for (int32_t i = 0; i < fieldCount; ++i) {
+        const CTrelCommand* command = fields[i].command;
+        if (command == nullptr) continue;
+        if (typeid(*command) != typeid(CTrelCommandStore)) return;
+        lasting = lasting && static_cast<const CTrelCommandStore*>(command)->sharesName;
+        names.push_back(command->name);
+        // The row's name is a constant text of the table, as the schema rows' names are.
+        const char16_t* literal = fields[i].name;
+        literals.push_back(literal != nullptr && command->name == literal ? literal : nullptr);
+    }
+    layout_ = CTextNodeContainer::MakeLayout(names.data(), literals.data(), names.size());
+    storesLastingNames_ = lasting;
 }
 
 bool CTrelCommandFLF::Read(const TextRange& range) const {
-    const std::shared_ptr<const CTextNodeContainer::NameIndex>& layout = PartLayout(FieldLayout());
+    std::call_once(layoutMade_, [this] { MakeLayout(); });
+    const CTextNodeContainer::NameIndex* layout = layout_;
     TextNodeRegistry& registry = NodeRegistry();
     Window window = range.window;
     if (headerLine) {
@@ -279,9 +255,10 @@ bool CTrelCommandFLF::Read(const TextRange& range) const {
         // One field node per field: the record's list takes them all without growing.
         CTextNodeContainer& recordFields = record->GetChildren();
         recordFields.Reserve(static_cast<size_t>(fieldCount));
-        // With a shared layout every row is a plain store under its lasting name: on a kept text in an
-        // arena, each field is made here in one step, as the store would make it.
-        NodeArena* arena = layout != nullptr && range.lasting ? record->Arena() : nullptr;
+        // When every row is a plain store under its lasting name, on a kept text in an arena, each field
+        // is made here in one step, as the store would make it.
+        NodeArena* arena =
+            layout != nullptr && storesLastingNames_ && range.lasting ? record->Arena() : nullptr;
         // Records mostly end in blank fields, and every store keeps a field of blanks whole (it is only
         // trim characters, or it holds none): the line's end is looked at once, not each such field.
         const char16_t* blankTail = arena != nullptr ? FillRunStart(line.begin, line.end, u' ') : line.end;

@@ -12,7 +12,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -157,22 +156,12 @@ class CTrelCommandFLF : public CTrelCommand {
     bool skipBlankFields;
 
   private:
-    // The name index that every record's field list shares, made on the first read: when each row
-    // stores one field under its own lasting name, every record has the same names in the same order.
-    const std::shared_ptr<const CTextNodeContainer::NameIndex>& FieldLayout() const;
+    // The layout that every record's field list refers to, made on the first read: when each row
+    // stores one field, every record has the same names in the same order.
+    void MakeLayout() const;
     mutable std::once_flag layoutMade_;
-    mutable std::shared_ptr<const CTextNodeContainer::NameIndex> layout_;
-};
-
-// While it lasts, the records read on this thread share layouts made for the text being read (a
-// document's, or a part of one) and none that another text's records share: a tree's lookups remember
-// places in its layouts, and two trees may be looked up at once on two threads.
-class NewLayoutCopies {
-  public:
-    NewLayoutCopies();
-    ~NewLayoutCopies();
-    NewLayoutCopies(const NewLayoutCopies&) = delete;
-    NewLayoutCopies& operator=(const NewLayoutCopies&) = delete;
+    mutable const CTextNodeContainer::NameIndex* layout_ = nullptr;
+    mutable bool storesLastingNames_ = false;
 };
 
 // A TAB becomes tabWidth - (column mod tabWidth) spaces; CR, LF and TAB reset the column.

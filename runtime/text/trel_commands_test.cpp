@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -11,6 +12,7 @@
 #include "runtime/text/generator.h"
 #include "runtime/text/node_registry.h"
 #include "runtime/text/sample_syntax_for_tests.h"
+#include "runtime/values/name_hash.h"
 
 namespace quorix::text::trel {
 namespace {
@@ -224,7 +226,7 @@ TEST(FlfTest, RecordsFindTheirOwnFieldsWhateverTheLayoutRows) {
                 }
                 ASSERT_NE(expected, nullptr);
                 EXPECT_EQ(fields.FirstNamed(name), expected);
-                EXPECT_EQ(fields.FirstNamedFor(name, name), expected);
+                EXPECT_EQ(fields.FirstNamed(name, NameHash(name)), expected);
             }
             EXPECT_EQ(fields.FirstNamed(u"x"), nullptr);
         }
@@ -287,43 +289,77 @@ void CollectNamed(CTextNode* node, std::u16string_view name, std::vector<CTextNo
     }
 }
 
-// Lookups remember where they found a name in the layout their records share: two documents read one
-// after the other share none, so that their trees can be looked up on two threads at once (each record
-// with keys of its own, so that what is remembered grows all the while: a shared layout is a race that
-// a ThreadSanitizer build reports).
-TEST(FlfTest, TwoDocumentsShareNoLayoutAndAreLookedUpAtOnce) {
+// The records of one kind refer to one layout, which lookups only read: the records of two documents,
+// read one after the other, are looked up on several threads at once, each thread over every record,
+// while one more thread adds a field to records of its own, which then find it and their own fields.
+// A lookup that wrote into the layout would be a race that a ThreadSanitizer build reports.
+TEST(FlfTest, RecordsOfOneLayoutAreLookedUpOnThreadsAtOnce) {
     static const CSplitLines kLine(1, true);
     CTrelCommandStore tr(u"tr", true);
     CTrelCommandStore val(u"val", true);
-    const FlfField rows[] = {{&tr, 2, u' ', 2, u"tr"}, {&val, 4, u' ', 2, u"val"}};
-    CTrelCommandFLF record(u"R", &kLine, 2, rows);
+    CTrelCommandStore again(u"tr", true);
+    const FlfField rows[] = {
+        {&tr, 2, u' ', 2, u"tr"}, {&val, 4, u' ', 2, u"val"}, {&again, 1, u' ', 2, u"tr"}};
+    CTrelCommandFLF record(u"R", &kLine, rows);
     constexpr size_t kRecords = 2000;
     std::u16string text;
-    for (size_t i = 0; i < kRecords; ++i) text += u"20abcd\r\n";
-    const std::u16string_view names[] = {u"tr", u"val", u"missing"};
-    static std::vector<std::u16string> keys;
-    for (size_t k = 0; k < kRecords * std::size(names); ++k) keys.emplace_back(names[k % std::size(names)]);
+    for (size_t i = 0; i < kRecords; ++i) text += u"20abcdX\r\n";
+    // Fields to add, made here: they are the test's, not the trees' (declared first, they outlive them).
+    std::vector<std::unique_ptr<CTextNode>> extra;
+    for (size_t i = 0; i < kRecords; ++i) {
+        extra.push_back(std::make_unique<CTextNode>());
+        extra.back()->SetName(u"val");
+    }
     CGenerator generators[2];
     CTextNode* tops[2];
     for (int d = 0; d < 2; ++d) {
         tops[d] = generators[d].OpenNode(u"top", 4);
-        const NewLayoutCopies layouts;  // as each document's parse takes them
-        record.Read(TextRange{Window(text), text, &generators[d]});
+        record.Read(TextRange{Window(text), text, &generators[d], d == 0});
         ASSERT_EQ(tops[d]->GetChildren().size(), kRecords);
     }
-    int wrong[2] = {0, 0};
-    const auto lookUp = [&](int d) {
-        for (size_t i = 0; i < kRecords; ++i) {
-            const CTextNodeContainer& fields = tops[d]->GetChildren().ChildAt(i)->GetChildren();
-            for (size_t k = i * std::size(names); k < (i + 1) * std::size(names); ++k)
-                if (fields.FirstNamedFor(&keys[k], keys[k]) != fields.FirstNamed(keys[k])) ++wrong[d];
+    // The records of the first document from this one on change while the others are looked up.
+    constexpr size_t kChanged = kRecords / 2;
+    constexpr int kReaders = 4;
+    int wrong[kReaders] = {};
+    const auto lookUp = [&](int reader) {
+        const std::u16string names[] = {u"tr", u"val", u"missing"};
+        for (int d = 0; d < 2; ++d) {
+            const size_t end = d == 0 ? kChanged : kRecords;
+            for (size_t i = 0; i < end; ++i) {
+                const CTextNodeContainer& fields = tops[d]->GetChildren().ChildAt(i)->GetChildren();
+                if (fields.FirstNamed(names[0], NameHash(names[0])) != fields.ChildAt(0)) ++wrong[reader];
+                if (fields.FirstNamed(names[1]) != fields.ChildAt(1)) ++wrong[reader];
+                if (fields.FirstNamed(names[2], NameHash(names[2])) != nullptr) ++wrong[reader];
+                if (fields.NextNamedAfter(0, names[0]) != 2) ++wrong[reader];
+            }
         }
     };
-    std::thread other(lookUp, 1);
+    int changedWrong = 0;
+    // Added at the end or inserted in front: the record's first "val" stays the one it had.
+    const auto change = [&] {
+        for (size_t i = kChanged; i < kRecords; ++i) {
+            CTextNode* r = tops[0]->GetChildren().ChildAt(i);
+            CTextNodeContainer& fields = r->GetChildren();
+            CTextNode* old = fields.ChildAt(1);
+            CTextNode* added = extra[i].get();
+            if (i % 2 == 0)
+                fields.Add(added);
+            else
+                fields.InsertAt(added, 0);
+            if (fields.FirstNamed(u"val") != old || fields.Count() != 4) ++changedWrong;
+            if (fields.FirstNamed(u"tr", NameHash(u"tr"))->GetValue() != u"20") ++changedWrong;
+            CTextNodeContainer found;
+            fields.FindAllNamed(u"val", found);
+            if (found.size() != 2 || found.ChildAt(0) != old || found.ChildAt(1) != added) ++changedWrong;
+        }
+    };
+    std::vector<std::thread> threads;
+    threads.emplace_back(change);
+    for (int reader = 1; reader < kReaders; ++reader) threads.emplace_back(lookUp, reader);
     lookUp(0);
-    other.join();
-    EXPECT_EQ(wrong[0], 0);
-    EXPECT_EQ(wrong[1], 0);
+    for (std::thread& t : threads) t.join();
+    for (int reader = 0; reader < kReaders; ++reader) EXPECT_EQ(wrong[reader], 0) << "reader " << reader;
+    EXPECT_EQ(changedWrong, 0);
 }
 
 TEST(SplitTest, SplitOnceWithAnEmptyPartStillOpensItsNode) {
@@ -494,8 +530,8 @@ TEST(SplitTest, LargeRepeatedSplitGivesTheTreeOfOnePieceAfterTheOther) {
                 EXPECT_EQ(piece->GetParent(), top);
                 CTextNode* second = piece->GetChildren().ChildAt(1);
                 EXPECT_EQ(second->GetParent(), piece);
-                ASSERT_NE(second->GetChildren().FirstNamedFor(&rows[1], u"t"), nullptr);
-                EXPECT_EQ(second->GetChildren().FirstNamedFor(&rows[1], u"t")->GetValue(),
+                ASSERT_NE(second->GetChildren().FirstNamed(u"t", NameHash(u"t")), nullptr);
+                EXPECT_EQ(second->GetChildren().FirstNamed(u"t", NameHash(u"t"))->GetValue(),
                           i % 3 == 0 ? u"d" : u"de");
                 EXPECT_EQ(second->GetChildren().FirstNamed(u"id"), second->GetChildren().ChildAt(0));
             }

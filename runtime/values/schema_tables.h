@@ -5,13 +5,15 @@
 // Generated code hands MemberInfo rows (by reference) to the runtime, which reads from them the
 // namespace URI and local name to create or find, and the data type whose formatter writes a value.
 //
-// Every row type is an aggregate of literal types, so a converter defines its tables as constexpr or
-// constinit arrays: no start-up work, no copies. A table may end with a value-initialised row ({}).
+// Every row type is a literal type (an aggregate, or MemberInfo, whose constructor also hashes its
+// name), so a converter defines its tables as constexpr or constinit arrays: no start-up work, no copies. A
+// table may end with a value-initialised row ({}).
 
 #include <cstdint>
 #include <string_view>
 
 #include "runtime/values/formatters.h"
+#include "runtime/values/name_hash.h"
 
 namespace quorix {
 
@@ -58,11 +60,23 @@ struct TypeInfo {
 };
 
 struct MemberInfo {
+    constexpr MemberInfo() = default;
+    constexpr MemberInfo(const SchemaBinder* binder, std::u16string_view uri, std::u16string_view localName,
+                         int32_t containingType = 0, int32_t dataType = 0)
+        : binder(binder),
+          uri(uri),
+          localName(localName),
+          containingType(containingType),
+          dataType(dataType),
+          nameHash(NameHash(localName)) {}
+
     const SchemaBinder* binder = nullptr;  // leads to the types table
     std::u16string_view uri;               // empty for none
     std::u16string_view localName;         // empty for a content member (the element's own text)
     int32_t containingType = 0;
     int32_t dataType = 0;
+    // NameHash(localName), made with the row: the text engine finds the row's nodes by it.
+    uint32_t nameHash = NameHash({});
 };
 
 struct FacetInfo {
