@@ -42,8 +42,8 @@ bool Equal(std::u16string_view a, std::u16string_view b) {
 }
 
 // Text chunks given back by documents that ended, for the next ones: a run makes one document per
-// group, and handing the chunks to the allocator each time would return the memory to the system
-// and fault it in again for the next group.
+// group, and the scalable allocator serves blocks of these sizes through its path for large objects,
+// which costs more than taking one back from here.
 constexpr size_t kSpareTextChunks = 64;
 constexpr size_t kSpareNodeBlocks = 64;
 

@@ -56,6 +56,8 @@ std::u16string DecodeUtf16Pairs(const char* bytes, int64_t count, bool bigEndian
     return decoded;
 }
 
+// The decoded text of a group file is one block of megabytes, which the scalable allocator does not
+// keep for the next group as it keeps smaller blocks: without this, a run faults in twice the pages.
 std::u16string& SpareStorage() {
     thread_local std::u16string spare;
     return spare;
