@@ -680,7 +680,9 @@ inline void Check(const Case& c) {
             fs::permissions(source, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     }
     if (c.destinationKept) WriteBytes(box.Work() / c.args[1], kOldDestination);
-    if (c.feed == Feed::Fifo) ASSERT_EQ(mkfifo(box.Fifo().c_str(), 0600), 0);
+    if (c.feed == Feed::Fifo) {
+        ASSERT_EQ(mkfifo(box.Fifo().c_str(), 0600), 0);
+    }
     for (const auto& [name, target] : c.links) fs::create_symlink(target, box.Work() / name);
 
     const Outcome run = box.Run(program.binary, c.args, c.readOnlySource,
