@@ -80,6 +80,11 @@ void TableCheck::SlotUsed(int32_t slot, int32_t count, const char* kind, const c
 void TableCheck::Problem(std::string what) {
     problems_.push_back(std::move(what));
 }
+// A fixed text is built in place: moved in as a temporary, GCC 12 at -O3 with LTO takes the move's
+// short-string copy for a 35-byte text and warns of an overread that cannot happen.
+void TableCheck::Problem(const char* what) {
+    problems_.emplace_back(what);
+}
 
 std::vector<std::string> CheckTables(const std::vector<const Step*>& roots, const SlotCounts& counts) {
     TableCheck check(counts);

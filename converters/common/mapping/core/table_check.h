@@ -31,6 +31,7 @@ class TableCheck {
     void FlagUsed(FlagSlot flag, const char* family);
     void TextUsed(TextTarget target, const char* family);
     void Problem(std::string what);
+    void Problem(const char* what);
 
     const std::vector<std::string>& Problems() const { return problems_; }
 

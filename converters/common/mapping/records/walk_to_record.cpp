@@ -64,7 +64,16 @@ Walk WalkToRecordFrom(const SyntaxTree& syntax, std::u16string_view from, int32_
     bool below = startDepth > 0 && startDepth < static_cast<int32_t>(names.size());
     for (int32_t i = 0; below && i < startDepth; ++i)
         below = start.levels[static_cast<size_t>(i)].member->localName == names[static_cast<size_t>(i)];
-    if (!below) return Problem("\"" + Narrow(record) + "\" does not lie below \"" + Narrow(from) + "\"");
+    if (!below) {
+        // Appended in turn: a text put before a temporary (an insert at 0) makes GCC 12 warn, wrongly, of an
+        // overlap.
+        std::string what = "\"";
+        what += Narrow(record);
+        what += "\" does not lie below \"";
+        what += Narrow(from);
+        what += '"';
+        return Problem(std::move(what));
+    }
     Walk walk;
     for (size_t i = static_cast<size_t>(startDepth); i < names.size(); ++i) {
         const MemberInfo* row = NameRow(syntax, names[i]);
