@@ -1,7 +1,8 @@
 # add_converter(<name>)
 # A converter's folder: the library <name>_core of its sources (the folder's and mapping/'s *.cpp but
-# main.cpp and the tests), the program mapping_<name> of main.cpp, and the test program <name>_tests of
-# every *_test.cpp (the folder, mapping/, tests/), which finds the program in QX_<NAME>_BIN.
+# main.cpp and the tests), the program mapping_<name> of main.cpp (installed into bin/), and the test
+# program <name>_tests of every *_test.cpp (the folder, mapping/, tests/), which finds the program in
+# QX_<NAME>_BIN.
 function(add_converter name)
   set(dir ${CMAKE_CURRENT_SOURCE_DIR})
   file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/mapping/*.cpp)
@@ -9,11 +10,15 @@ function(add_converter name)
   add_library(${name}_core STATIC ${srcs})
   target_include_directories(${name}_core PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name}_core PUBLIC converters_mapping converters_entry converters_syntax)
+  target_compile_options(${name}_core PRIVATE ${QX_LTO_COMPILE})
   add_executable(mapping_${name} ${dir}/main.cpp)
   target_link_libraries(mapping_${name} PRIVATE ${name}_core ${QX_PROGRAM_LIBS})
+  target_compile_options(mapping_${name} PRIVATE ${QX_LTO_COMPILE})
   if(QX_PROGRAM_LTO)
     target_link_options(mapping_${name} PRIVATE -flto=auto)
   endif()
+  # The programs alone are installed: they link the libraries statically, oneTBB from the system.
+  install(TARGETS mapping_${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
   file(GLOB tests CONFIGURE_DEPENDS ${dir}/*_test.cpp ${dir}/mapping/*_test.cpp ${dir}/tests/*_test.cpp)
   if(QX_BUILD_TESTS AND tests)
@@ -21,6 +26,7 @@ function(add_converter name)
     # TBB: the random-source tests set the road's parallelism.
     target_link_libraries(${name}_tests PRIVATE ${name}_core converters_testing GTest::gtest GTest::gtest_main
       TBB::tbb)
+    target_compile_options(${name}_tests PRIVATE ${QX_TEST_COMPILE})
     target_link_options(${name}_tests PRIVATE ${QX_PLAIN_LINK})
     # The generators' field-name checks run at compile time: more steps than clang allows by default.
     if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")

@@ -1,0 +1,65 @@
+# cmake -DBUILD_DIR=<build> -DSOURCE_DIR=<source> -DSCRATCH=<folder> -DNAMES=<a;b> -DBUILT=<p;q> -P check_install.cmake
+# Installs the build into a scratch prefix, checks that the prefix holds the programs and nothing else,
+# and converts each bundled sample with the installed program: exit 0, its closing line, an XML document
+# with CR LF line ends, no work file left, and the same bytes as the build tree's program gives.
+foreach(var BUILD_DIR SOURCE_DIR SCRATCH NAMES BUILT)
+  if(NOT DEFINED ${var})
+    message(FATAL_ERROR "check_install: ${var} is not set")
+  endif()
+endforeach()
+
+set(prefix ${SCRATCH}/prefix)
+file(REMOVE_RECURSE ${SCRATCH})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix}
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed (${rc}):\n${out}${err}")
+endif()
+
+set(expected)
+foreach(name IN LISTS NAMES)
+  list(APPEND expected bin/mapping_${name})
+endforeach()
+file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE ${prefix} ${prefix}/*)
+list(SORT installed)
+list(SORT expected)
+if(NOT installed STREQUAL expected)
+  message(FATAL_ERROR "the prefix holds\n  ${installed}\nnot\n  ${expected}")
+endif()
+
+# Runs one program on a copy of the sample in a folder of its own; the destination's bytes in <out_var>.
+function(convert program name folder out_var)
+  file(MAKE_DIRECTORY ${folder})
+  file(COPY ${SOURCE_DIR}/samples/${name}.txt DESTINATION ${folder})
+  execute_process(COMMAND ${program} ${name}.txt ${name}.xml
+    WORKING_DIRECTORY ${folder} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${program} ${name}.txt: exit ${rc}\n${out}${err}")
+  endif()
+  if(NOT out MATCHES "(Finalizado OK|\nOK)\n$")
+    message(FATAL_ERROR "${program} ${name}.txt: no closing line\n${out}${err}")
+  endif()
+  file(GLOB left RELATIVE ${folder} ${folder}/*)
+  list(SORT left)
+  if(NOT left STREQUAL "${name}.txt;${name}.xml")
+    message(FATAL_ERROR "${program} ${name}.txt left ${left}")
+  endif()
+  file(READ ${folder}/${name}.xml xml HEX)
+  set(${out_var} ${xml} PARENT_SCOPE)
+endfunction()
+
+# <?xml version="1.0" encoding="UTF-8"?> and CR LF, in hex
+set(declaration "3c3f786d6c2076657273696f6e3d22312e302220656e636f64696e673d225554462d38223f3e0d0a")
+foreach(name program IN ZIP_LISTS NAMES BUILT)
+  convert(${prefix}/bin/mapping_${name} ${name} ${SCRATCH}/installed/${name} from_prefix)
+  string(FIND "${from_prefix}" "${declaration}" at)
+  if(NOT at EQUAL 0)
+    message(FATAL_ERROR "mapping_${name}: the destination does not begin with the XML declaration and CR LF")
+  endif()
+  convert(${program} ${name} ${SCRATCH}/built/${name} from_build)
+  if(NOT from_prefix STREQUAL from_build)
+    message(FATAL_ERROR "mapping_${name}: the installed program's destination differs from the build's")
+  endif()
+  message(STATUS "mapping_${name}: installed, converts its sample")
+endforeach()
+file(REMOVE_RECURSE ${SCRATCH})
