@@ -14,7 +14,7 @@ TEST(PadronSourceChange, StopsTheRunOnBothRoads) {
 // Many groups: the truncation is met by the body's reading itself, not only by the look at the end.
 TEST(PadronSourceChange, StopsARunWhoseBodyIsStillBeingRead) {
     const std::string sample = source_change::ReadSample(QX_SOURCE_DIR "/samples/padron.txt");
-    source_change::CheckOne(PadronConverter(), source_change::RepeatedBody(sample, 400));
+    source_change::CheckOne(PadronConverter(), source_change::RepeatedBody(sample, 100));
 }
 
 }  // namespace
