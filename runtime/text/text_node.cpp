@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <deque>
 #include <memory>
-#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
@@ -127,14 +125,6 @@ struct CTextNodeContainer::NameIndex {
 
 namespace {
 
-// The layouts of the record kinds, made once each and kept for the process, as the syntax is (records
-// may outlive a document, and a syntax's commands live until the process ends).
-std::mutex layoutsMutex;
-std::deque<CTextNodeContainer::NameIndex>& Layouts() {
-    static auto* layouts = new std::deque<CTextNodeContainer::NameIndex>();
-    return *layouts;
-}
-
 // What an empty list is looked up by: no names. Adding to the list gives it an index of its own.
 const CTextNodeContainer::NameIndex& NoNames() {
     static const CTextNodeContainer::NameIndex none(nullptr, 0);
@@ -182,16 +172,18 @@ void CTextNodeContainer::MakeNameIndex() const {
     index_ = index.release();
 }
 
-const CTextNodeContainer::NameIndex* CTextNodeContainer::MakeLayout(const std::u16string_view* names,
-                                                                    const char16_t* const* literals,
-                                                                    size_t count) {
+CTextNodeContainer::Layout CTextNodeContainer::MakeLayout(const std::u16string_view* names,
+                                                          const char16_t* const* literals, size_t count) {
     if (count == 0) return nullptr;
-    const std::lock_guard<std::mutex> lock(layoutsMutex);
-    NameIndex& layout = Layouts().emplace_back(nullptr, count);
+    auto layout = std::make_unique<NameIndex>(nullptr, count);
     // The layout keeps its own copies of the names; the literals' addresses are only compared.
     for (size_t i = 0; i < count; ++i)
-        layout.Add(nullptr, names[i], false, literals != nullptr ? literals[i] : nullptr);
-    return &layout;
+        layout->Add(nullptr, names[i], false, literals != nullptr ? literals[i] : nullptr);
+    return Layout(layout.release());
+}
+
+void CTextNodeContainer::LayoutDeleter::operator()(const NameIndex* layout) const {
+    delete layout;
 }
 
 void CTextNodeContainer::UseLayout(const NameIndex* layout) const {

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <typeinfo>
 
@@ -56,13 +57,17 @@ class CTextNodeContainer {
     }
 
     struct NameIndex;
-    // The layout of a record kind: its field names in this order, each to its first position. Made once
-    // per record kind, never changed, and kept for the rest of the process, as the syntax is: any number
-    // of lists on any number of threads read it. nullptr for no names.
+    struct LayoutDeleter {
+        void operator()(const NameIndex* layout) const;
+    };
+    using Layout = std::unique_ptr<const NameIndex, LayoutDeleter>;
+    // The layout of a record kind: its field names in this order, each to its first position. Made with
+    // the record kind's command, never changed, and kept as long as the command (the syntax's commands
+    // live until the process ends): any number of lists on any number of threads read it. nullptr for
+    // no names.
     // `literals`, when given, are the texts the names were written as in the syntax's tables: a lookup
     // by a name at the same address (a schema row made from the same table) needs no comparison.
-    static const NameIndex* MakeLayout(const std::u16string_view* names, const char16_t* const* literals,
-                                       size_t count);
+    static Layout MakeLayout(const std::u16string_view* names, const char16_t* const* literals, size_t count);
     // Takes the layout as the index of this list before any lookup, when the list holds as many
     // nodes as it names: a parser that made them from a fixed record layout knows their names and
     // order, and no lookup then reads the fields to find one. A list that changes afterwards gets an

@@ -219,7 +219,7 @@ bool CTrelCommandStore::Read(const TextRange& range) const {
     return true;
 }
 
-void CTrelCommandFLF::MakeLayout() const {
+void CTrelCommandFLF::MakeLayout() {
     if (skipBlankFields) return;  // a record may then lack any field
     std::vector<std::u16string_view> names;
     std::vector<const char16_t*> literals;
@@ -239,8 +239,7 @@ void CTrelCommandFLF::MakeLayout() const {
 }
 
 bool CTrelCommandFLF::Read(const TextRange& range) const {
-    std::call_once(layoutMade_, [this] { MakeLayout(); });
-    const CTextNodeContainer::NameIndex* layout = layout_;
+    const CTextNodeContainer::NameIndex* layout = layout_.get();
     TextNodeRegistry& registry = NodeRegistry();
     Window window = range.window;
     if (headerLine) {

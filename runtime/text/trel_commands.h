@@ -12,7 +12,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -139,7 +138,9 @@ class CTrelCommandFLF : public CTrelCommand {
           fieldCount(fieldCount),
           fields(fields),
           headerLine(headerLine),
-          skipBlankFields(skipBlankFields) {}
+          skipBlankFields(skipBlankFields) {
+        MakeLayout();
+    }
     template <size_t N>
     CTrelCommandFLF(const char16_t* name, const CSplitLines* splitter, const FlfField (&rows)[N],
                     bool headerLine = false, bool skipBlankFields = false)
@@ -156,12 +157,12 @@ class CTrelCommandFLF : public CTrelCommand {
     bool skipBlankFields;
 
   private:
-    // The layout that every record's field list refers to, made on the first read: when each row
-    // stores one field, every record has the same names in the same order.
-    void MakeLayout() const;
-    mutable std::once_flag layoutMade_;
-    mutable const CTextNodeContainer::NameIndex* layout_ = nullptr;
-    mutable bool storesLastingNames_ = false;
+    // The layout that every record's field list refers to, made with the command (its rows' commands
+    // are made before it): when each row stores one field, every record has the same names in the
+    // same order.
+    void MakeLayout();
+    CTextNodeContainer::Layout layout_;
+    bool storesLastingNames_ = false;
 };
 
 // A TAB becomes tabWidth - (column mod tabWidth) spaces; CR, LF and TAB reset the column.
