@@ -3,26 +3,17 @@
 #include "converters/common/road/scheduler_handover.h"
 
 #include <pthread.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <condition_variable>
-#include <mutex>
 #include <vector>
 
 namespace {
 
-// The probe's threads wait until all were started, so that each one started stands beside the others.
-struct Gate {
-    std::mutex mutex;
-    std::condition_variable opened;
-    bool open = false;
-};
-
-void* WaitAtGate(void* argument) {
-    Gate& gate = *static_cast<Gate*>(argument);
-    std::unique_lock<std::mutex> lock(gate.mutex);
-    gate.opened.wait(lock, [&] { return gate.open; });
-    return nullptr;
+// A probe thread stays until it is cancelled (pause is a cancellation point), so that every one
+// started stands beside the others; it holds nothing, so cancelling it leaves nothing behind.
+void* StayUntilCancelled(void*) {
+    for (;;) pause();
 }
 
 }  // namespace
@@ -30,21 +21,16 @@ void* WaitAtGate(void* argument) {
 int StartableThreads(int count, std::size_t stackSize) {
     pthread_attr_t attributes;
     if (count <= 0 || pthread_attr_init(&attributes) != 0) return 0;
-    Gate gate;
     std::vector<pthread_t> started;
     if (stackSize == 0 || pthread_attr_setstacksize(&attributes, stackSize) == 0) {
         for (int i = 0; i < count; ++i) {
             pthread_t thread;
-            if (pthread_create(&thread, &attributes, WaitAtGate, &gate) != 0) break;
+            if (pthread_create(&thread, &attributes, StayUntilCancelled, nullptr) != 0) break;
             started.push_back(thread);
         }
     }
     pthread_attr_destroy(&attributes);
-    {
-        const std::lock_guard<std::mutex> lock(gate.mutex);
-        gate.open = true;
-    }
-    gate.opened.notify_all();
+    for (const pthread_t thread : started) pthread_cancel(thread);
     for (const pthread_t thread : started) pthread_join(thread, nullptr);
     return static_cast<int>(started.size());
 }
