@@ -603,22 +603,21 @@ inline std::vector<Case> Cases(const Program& program) {
              .links = {{"linked.txt", workFile}}});
     }
     // A source that is no regular file is refused before it is opened: nothing waits on it.
-    cases.push_back({.name = "FifoAsSource",
-                     .source = goodText,
-                     .args = {"../io/src.fifo", "out.xml"},
-                     .exit = Exit::Failure,
-                     .messages = {"Exceptionstd: ../io/src.fifo: the source is not a regular file"},
-                     .noSource = true,
-                     .destinationKept = true,
-                     .feed = Feed::Fifo});
-    cases.push_back({.name = "PipeAsSource",
-                     .source = goodText,
-                     .args = {"/dev/fd/3", "out.xml"},
-                     .exit = Exit::Failure,
-                     .messages = {"Exceptionstd: /dev/fd/3: the source is not a regular file"},
-                     .noSource = true,
-                     .destinationKept = true,
-                     .feed = Feed::Pipe});
+    const struct {
+        const char* name;
+        std::string path;
+        Feed feed;
+    } irregular[] = {{"FifoAsSource", "../io/src.fifo", Feed::Fifo},
+                     {"PipeAsSource", "/dev/fd/3", Feed::Pipe}};
+    for (const auto& [name, path, feed] : irregular)
+        cases.push_back({.name = name,
+                         .source = goodText,
+                         .args = {path, "out.xml"},
+                         .exit = Exit::Failure,
+                         .messages = {"Exceptionstd: " + path + ": the source is not a regular file"},
+                         .noSource = true,
+                         .destinationKept = true,
+                         .feed = feed});
     cases.push_back({.name = "StandardInputFromAFile",
                      .source = goodText,
                      .args = {"/dev/stdin", "out.xml"},
