@@ -47,9 +47,21 @@ bool LineWriter::Open(const std::string& path, Mode mode) {
         failed_ = true;
         return false;
     }
+    borrowed_ = false;
+    written_ = 0;
     buffer_.clear();
     buffer_.reserve(kBufferSize);
     return true;
+}
+
+void LineWriter::Borrow(int descriptor) {
+    Close();
+    failed_ = descriptor < 0;
+    descriptor_ = descriptor;
+    borrowed_ = true;
+    written_ = 0;
+    buffer_.clear();
+    buffer_.reserve(kBufferSize);
 }
 
 void LineWriter::OpenText(std::string& text) {
@@ -64,6 +76,7 @@ void LineWriter::WriteOut(const char* p, std::size_t left) {
         failed_ = true;
         return;
     }
+    written_ += static_cast<int64_t>(left);
     if (end_ >= 0) LetGoUpTo(end_ + static_cast<int64_t>(left));
 }
 
@@ -139,8 +152,9 @@ bool LineWriter::Close() {
     }
     if (descriptor_ < 0) return false;
     Flush();
-    if (::close(descriptor_) != 0) failed_ = true;
+    if (!borrowed_ && ::close(descriptor_) != 0) failed_ = true;
     descriptor_ = -1;
+    borrowed_ = false;
     end_ = -1;
     return !failed_;
 }

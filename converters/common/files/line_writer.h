@@ -22,6 +22,8 @@ class LineWriter {
     LineWriter& operator=(const LineWriter&) = delete;
 
     bool Open(const std::string& path, Mode mode);
+    // Writes through a descriptor the caller owns and keeps open: Close flushes and leaves it open.
+    void Borrow(int descriptor);
     // Appends what would go to a file to `text` as it is written, until Close.
     void OpenText(std::string& text);
     bool IsOpen() const { return descriptor_ >= 0 || text_ != nullptr; }
@@ -30,6 +32,8 @@ class LineWriter {
     // Flushes and closes; true when the file was open and every write and the close succeeded.
     bool Close();
     bool Good() const { return IsOpen() && !failed_; }
+    // The bytes handed to the file since it was opened (or borrowed), as far as they were written.
+    int64_t BytesWritten() const { return written_; }
     // For a file written once, front to back, and not read again by the run: once it is past its first
     // `keptBytes`, what is written goes to the disk as it comes and its pages leave the page cache, so
     // that a destination of many gigabytes does not fill the memory with pages nobody reads.
@@ -43,6 +47,8 @@ class LineWriter {
     void LetGoUpTo(int64_t end);
 
     int descriptor_ = -1;
+    bool borrowed_ = false;
+    int64_t written_ = 0;
     std::string* text_ = nullptr;
     bool failed_ = false;
     std::string buffer_;

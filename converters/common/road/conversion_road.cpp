@@ -47,6 +47,8 @@
 #include "converters/common/documents/work_file_document.h"
 #include "converters/common/errors/mapping_guard.h"
 #include "converters/common/errors/vevediz.h"
+#include "converters/common/files/destination_file.h"
+#include "converters/common/files/folder_lock.h"
 #include "converters/common/files/work_files.h"
 #include "converters/common/road/body_release.h"
 #include "converters/common/road/destination_join.h"
@@ -65,14 +67,21 @@ void EmptyOrFail(const std::string& path) {
     if (!EmptyWorkFile(path)) ThrowWorkFileWriteError(path);
 }
 
-// The destination, opened for one piece of the join and closed after it; any failure is code 2.
+// One piece of the join, written through the destination's descriptor and flushed; any failure is
+// code 2.
 template <class Write>
-void AppendToDestination(const std::string& destination, Write&& write) {
+void AppendToDestination(DestinationFile& destination, Write&& write) {
     LineWriter out;
-    if (!out.Open(destination, LineWriter::Mode::Append)) throw VevedIz(VevedIz::kDestinationUnwritable);
+    out.Borrow(destination.Descriptor());
     out.LetWrittenPagesGo();
     write(out);
-    if (!out.Close()) throw VevedIz(VevedIz::kDestinationUnwritable);
+    const bool written = out.Close();
+    destination.Wrote(out.BytesWritten());
+    if (!written) throw VevedIz(VevedIz::kDestinationUnwritable);
+}
+
+void Reached(const RoadShape& shape, RoadStep step) {
+    if (shape.reached) shape.reached(step);
 }
 
 void PrintProgress(const RunTexts& texts, int64_t units) {
@@ -89,7 +98,7 @@ struct RoadPosition {
 struct Road {
     const ConverterDescription& converter;
     const PreparedSource& source;
-    const std::string& destination;
+    DestinationFile& destination;
     const RoadShape& shape;
     GroupExtraction& extraction;
     DestinationJoin& join;
@@ -103,6 +112,7 @@ struct Road {
 void GroupJoined(Road& road, RoadPosition& at, const GroupExtraction::Place& before, int64_t units) {
     road.release.ReleaseBefore(before.groupStart);
     at.unitsBefore += units;
+    Reached(road.shape, RoadStep::GroupJoined);
 }
 
 // The next group, one step after the other: extracted into its work file, its progress line, its parse,
@@ -517,7 +527,8 @@ void ConvertFailedGroupAlone(Road& road, RoadPosition& at, const GroupTicket& gr
 // its work files, so that a source named like one, or leading to one, would be lost before it is read.
 void RefuseDestinationAndSource(const WorkFileNames& files, const std::string& sourcePath,
                                 const std::string& destination) {
-    if (IsSameFile(destination, sourcePath) || NamesAWorkFile(files, destination))
+    if (IsSameFile(destination, sourcePath) || NamesAWorkFile(files, destination) ||
+        NamesTheConsole(destination))
         throw VevedIz(VevedIz::kDestinationUnwritable);
     if (NamesAWorkFile(files, sourcePath))
         throw WorkFileError(sourcePath + ": the source is one of the converter's work files");
@@ -555,6 +566,10 @@ void ReadBody(GroupExtraction& extraction, const ConverterDescription& converter
 void RunConversion(const ConverterDescription& converter, const std::string& sourcePath,
                    const std::string& destination, const RoadShape& shape) {
     const WorkFileNames& files = converter.files;
+    const FolderLock folder([] {
+        platform::console::Err().WriteLine(
+            "waiting for the conversion that is using this folder's work files");
+    });
     RefuseDestinationAndSource(files, sourcePath, destination);
     // The pipeline's threads, and one more for the body's release beside it, within what the scheduler
     // may use at all (on one core it starts no worker).
@@ -565,7 +580,9 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
     BodyRelease release(files.body, [&](const std::function<bool(std::string_view)>& take) {
         TagBodyAgain(converter, source, take);
     });
-    const bool destinationEmptied = EmptyFile(destination);
+    Reached(shape, RoadStep::SourcePrepared);
+    DestinationFile destinationFile(destination);
+    const bool destinationEmptied = destinationFile.Open();
 
     // The header's document lives for the whole run, as the mapping object that mapped it.
     const std::unique_ptr<MappingRun> mapping = converter.newMapping();
@@ -573,7 +590,7 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
     const std::string savedHeader = MapHeader(converter, *mapping, *headerDocument);
     DestinationJoin join(converter.document, mapping->StylesheetLine(), converter.stylesheetPlacement);
     if (!destinationEmptied) throw VevedIz(VevedIz::kDestinationUnwritable);
-    AppendToDestination(destination, [&](LineWriter& out) {
+    AppendToDestination(destinationFile, [&](LineWriter& out) {
         join.CopyHeader(savedHeader, out);
         EmptyOrFail(files.headerInput);
         EmptyOrFail(files.headerXml);
@@ -586,7 +603,7 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
                                unitLines.get());
     ReadBody(extraction, converter, source, release);
     EmptyOrFail(files.groupInput);
-    Road road{converter, source,   destination,        shape, extraction, join,
+    Road road{converter, source,   destinationFile,    shape, extraction, join,
               release,   *mapping, allowance.Threads()};
     RoadPosition at{.unitsBefore = 0, .more = source.bodyLines > 1};
     while (at.more) {
@@ -596,7 +613,10 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
 
     // The destination is complete only over the file the scan checked.
     CheckSourceUnchanged(source);
-    AppendToDestination(destination, [&](LineWriter& out) { join.WriteEnd(out); });
+    AppendToDestination(destinationFile, [&](LineWriter& out) { join.WriteEnd(out); });
+    // Complete only as the file the run wrote, under the name it was given.
+    destinationFile.CheckUnchanged();
+    if (!destinationFile.Close()) throw VevedIz(VevedIz::kDestinationUnwritable);
     platform::console::Out().WriteLine(converter.texts.lastGroup);
     release.EndOfRun();
     EmptyOrFail(files.body);

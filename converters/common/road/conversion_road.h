@@ -4,9 +4,16 @@
 // destination on its own, so that memory stays bounded by a few chunks of a group.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "converters/common/road/converter_description.h"
+
+// Where a run stands, for a test that holds it there.
+enum class RoadStep {
+    SourcePrepared,  // the work files of the source's preparation written, the header not mapped yet
+    GroupJoined,     // a group joined into the destination
+};
 
 // How the road cuts the body; what a run writes does not depend on it.
 struct RoadShape {
@@ -16,10 +23,15 @@ struct RoadShape {
     // A group of several chunks: their saved documents wait for the last in memory up to this many
     // bytes, and from there on in the group's work file, so that a group of any size holds no more.
     int64_t heldGroupBytes = int64_t{8} << 20;
+    // Tests only: called as the run reaches each step below, on whichever thread reaches it; a test
+    // holds the run there to meet it with another process, never by timing.
+    std::function<void(RoadStep)> reached = nullptr;
 };
 
 // One whole conversion of a source text file into one XML document. Throws VevedIz with the codes 1 to
-// 5, MalformedSourceError for a refused source, WorkFileError for a work file; every other failure
-// outside the two mapping calls, and an internal error inside them, passes to the caller.
+// 5, MalformedSourceError for a refused source, WorkFileError for a work file, DestinationFileError for
+// a destination another run writes or that changed; every other failure outside the two mapping calls,
+// and an internal error inside them, passes to the caller. The run holds the current folder's lock
+// from its start to its end.
 void RunConversion(const ConverterDescription& converter, const std::string& sourcePath,
                    const std::string& destinationPath, const RoadShape& shape = RoadShape());

@@ -1,0 +1,57 @@
+#include "converters/common/files/destination_file.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+DestinationFile::~DestinationFile() {
+    Close();
+}
+
+bool DestinationFile::Open() {
+    // Not truncated at the open: the file may still be another run's until the lock says otherwise.
+    descriptor_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    if (descriptor_ < 0) return false;
+    struct stat st {};
+    if (::fstat(descriptor_, &st) != 0) return false;
+    regular_ = S_ISREG(st.st_mode);
+    // A terminal or /dev/null is shared by nature, and no file of a run.
+    if (!regular_) return true;
+    // Any answer but "held": a file system without locks, written without one.
+    if (::flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        Close();
+        throw DestinationFileError(path_ + ": the destination is being written by another conversion");
+    }
+    return ::ftruncate(descriptor_, 0) == 0;
+}
+
+void DestinationFile::CheckUnchanged() const {
+    struct stat written {};
+    struct stat named {};
+    const bool same = descriptor_ >= 0 && ::fstat(descriptor_, &written) == 0 &&
+                      ::stat(path_.c_str(), &named) == 0 && written.st_dev == named.st_dev &&
+                      written.st_ino == named.st_ino &&
+                      (!regular_ || static_cast<int64_t>(written.st_size) == written_);
+    if (!same) throw DestinationFileError(path_ + ": the destination changed during the conversion");
+}
+
+bool DestinationFile::Close() {
+    if (descriptor_ < 0) return true;
+    const bool closed = ::close(descriptor_) == 0;
+    descriptor_ = -1;
+    return closed;
+}
+
+bool NamesTheConsole(const std::string& path) {
+    struct stat named {};
+    if (::stat(path.c_str(), &named) != 0) return false;
+    for (const int stream : {1, 2}) {
+        struct stat console {};
+        if (::fstat(stream, &console) != 0 || S_ISCHR(console.st_mode)) continue;
+        if (console.st_dev == named.st_dev && console.st_ino == named.st_ino) return true;
+    }
+    return false;
+}
