@@ -1,5 +1,10 @@
 #include "converters/common/entry/console_entry.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
 #include <string>
 
 #include "converters/common/entry/application_object.h"
@@ -17,10 +22,27 @@ std::string Prompt(const char* question) {
     return line;
 }
 
+// The console never decides the conversion. A standard stream that the caller closed would be the
+// next file the run opens, and the console's lines would go into it: it is given /dev/null instead. A
+// console that went away (a closed pipe) is written no more, as a full one: no signal ends the run.
+void SettleConsole() {
+    for (int stream = 0; stream <= 2; ++stream) {
+        if (::fcntl(stream, F_GETFD) != -1 || errno != EBADF) continue;
+        // The lowest free descriptor: this one.
+        const int null = ::open("/dev/null", stream == 0 ? O_RDONLY : O_WRONLY);
+        if (null >= 0 && null != stream) {
+            ::dup2(null, stream);
+            ::close(null);
+        }
+    }
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
 }  // namespace
 
 int32_t RunConsoleEntry(int argc, char** argv, const ConverterDescription& converter,
                         const RoadShape& shape) {
+    SettleConsole();
     const ConsoleTexts& texts = converter.console;
     auto& out = platform::console::Out();
     if (!texts.greeting.empty()) out.WriteLine(texts.greeting);
