@@ -2,7 +2,9 @@
 # A converter's folder: the library <name>_core of its sources (the folder's and mapping/'s *.cpp but
 # main.cpp and the tests), the program mapping_<name> of main.cpp (installed into bin/), and the test
 # program <name>_tests of every *_test.cpp (the folder, mapping/, tests/), which finds the program in
-# QX_<NAME>_BIN.
+# QX_<NAME>_BIN, and every other converter's program under its own name (two runs of two converters in
+# one folder).
+set(QX_CONVERTER_NAMES padron duvaru finretorno finentrada finsalida)
 function(add_converter name)
   set(dir ${CMAKE_CURRENT_SOURCE_DIR})
   file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/mapping/*.cpp)
@@ -32,11 +34,12 @@ function(add_converter name)
     if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
       target_compile_options(${name}_tests PRIVATE -fconstexpr-steps=50000000)
     endif()
-    string(TOUPPER ${name} upper)
-    target_compile_definitions(${name}_tests PRIVATE
-      QX_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-      QX_${upper}_BIN="$<TARGET_FILE:mapping_${name}>")
-    add_dependencies(${name}_tests mapping_${name})
+    target_compile_definitions(${name}_tests PRIVATE QX_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    foreach(program ${QX_CONVERTER_NAMES})
+      string(TOUPPER ${program} upper)
+      target_compile_definitions(${name}_tests PRIVATE QX_${upper}_BIN="$<TARGET_FILE:mapping_${program}>")
+      add_dependencies(${name}_tests mapping_${program})
+    endforeach()
     gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60)
   endif()
 endfunction()

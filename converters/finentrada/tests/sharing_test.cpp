@@ -1,0 +1,32 @@
+// A run that shares its folder or its destination with another run, on both roads (sharing_for_tests.h).
+
+#include <gtest/gtest.h>
+
+#include "converters/common/testing/sharing_for_tests.h"
+#include "converters/finentrada/finentrada_converter.h"
+
+namespace {
+
+const std::string kSample = source_change::ReadSample(QX_SOURCE_DIR "/samples/finentrada.txt");
+// Another source of the same format, with twice the units.
+const sharing::Program kSameProgram{QX_FINENTRADA_BIN, source_change::RepeatedBody(kSample, 2)};
+
+TEST(FinentradaSharing, ASecondRunInTheFolderWaitsAndEachConvertsItsOwn) {
+    sharing::CheckFolder(FinEntradaConverter(), kSample, kSameProgram);
+}
+
+TEST(FinentradaSharing, AnotherConverterInTheFolderWaitsAndEachConvertsItsOwn) {
+    sharing::CheckFolder(
+        FinEntradaConverter(), kSample,
+        {QX_FINRETORNO_BIN, source_change::ReadSample(QX_SOURCE_DIR "/samples/finretorno.txt")});
+}
+
+TEST(FinentradaSharing, ADestinationChangedDuringTheRunStopsIt) {
+    sharing::CheckDestinationChanged(FinEntradaConverter(), kSample);
+}
+
+TEST(FinentradaSharing, ASecondRunIntoTheDestinationIsRefused) {
+    sharing::CheckDestinationShared(FinEntradaConverter(), kSample, kSameProgram);
+}
+
+}  // namespace
