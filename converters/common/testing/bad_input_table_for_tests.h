@@ -82,6 +82,13 @@ enum class Feed {
     Stdin,  // "/dev/stdin", redirected from "src.txt"
 };
 
+// Where the program's standard streams go.
+enum class Console {
+    Captured,    // into files, read by the row's checks
+    Closed,      // descriptors 0, 1 and 2 closed
+    ClosedPipe,  // standard output and error into a pipe whose reader is gone
+};
+
 enum class SourceAfter {
     Kept,          // unchanged, or one line break appended when it lacked a final one
     Unchanged,     // byte for byte
@@ -114,6 +121,8 @@ struct Case {
     uint64_t addressSpace = 0;
     // The program runs as "nobody", allowed one thread beside its own.
     bool oneMoreThread = false;
+    // Not captured: the run must end and leave every file as the run with a captured console does.
+    Console console = Console::Captured;
 };
 
 // True in a build under AddressSanitizer or ThreadSanitizer.
@@ -209,6 +218,7 @@ struct Feeding {
     std::string source;  // the bytes a FIFO or a pipe carries
     uint64_t addressSpace = 0;
     bool oneMoreThread = false;
+    Console console = Console::Captured;
 };
 
 class Sandbox {
@@ -275,6 +285,10 @@ class Sandbox {
             writer = -1;
         }
         const rlim_t tasks = static_cast<rlim_t>(TasksOf(kNobody) + 2);
+        // A reader gone before the program starts: its first console write meets a closed pipe.
+        int consolePipe[2] = {-1, -1};
+        if (feeding.console == Console::ClosedPipe && pipe2(consolePipe, O_CLOEXEC) == 0)
+            close(consolePipe[0]);
         const pid_t pid = fork();
         if (pid == 0) {
             if (feeding.feed == Feed::Pipe &&
@@ -299,6 +313,16 @@ class Sandbox {
             }
             if (dropPrivileges && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(126);
             if (chdir(Work().c_str()) != 0) _exit(126);
+            if (feeding.console == Console::Closed) {
+                close(0);
+                close(1);
+                close(2);
+            } else if (feeding.console == Console::ClosedPipe) {
+                // The test's own disposition is not the program's to inherit.
+                signal(SIGPIPE, SIG_DFL);
+                if (consolePipe[1] < 0 || dup2(consolePipe[1], 1) < 0 || dup2(consolePipe[1], 2) < 0)
+                    _exit(126);
+            }
             std::string program = binary;
             std::vector<std::string> copies(args);
             std::vector<char*> argv{program.data()};
@@ -325,6 +349,7 @@ class Sandbox {
         }
         if (writer >= 0) close(writer);
         if (pipeEnds[0] >= 0) close(pipeEnds[0]);
+        if (consolePipe[1] >= 0) close(consolePipe[1]);
         outcome.signaled = WIFSIGNALED(raw);
         outcome.signal = outcome.signaled ? WTERMSIG(raw) : 0;
         outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -618,6 +643,22 @@ inline std::vector<Case> Cases(const Program& program) {
                          .noSource = true,
                          .destinationKept = true,
                          .feed = feed});
+    // The console's own file as the destination would get the progress lines in its XML.
+    for (const auto& [name, console] : {std::pair{"DestinationIsStandardOutput", "/dev/stdout"},
+                                        std::pair{"DestinationIsStandardError", "/dev/stderr"}})
+        cases.push_back({.name = name,
+                         .source = goodText,
+                         .args = {"src.txt", console},
+                         .exit = Exit::Failure,
+                         .messages = {kCode2},
+                         .sourceAfter = SourceAfter::Unchanged});
+    for (const auto& [name, console] :
+         {std::pair{"ConsoleClosed", Console::Closed}, std::pair{"ConsoleAClosedPipe", Console::ClosedPipe}})
+        cases.push_back({.name = name,
+                         .source = goodText,
+                         .exit = Exit::Success,
+                         .sourceAfter = SourceAfter::Unchanged,
+                         .console = console});
     cases.push_back({.name = "StandardInputFromAFile",
                      .source = goodText,
                      .args = {"/dev/stdin", "out.xml"},
@@ -667,9 +708,8 @@ inline std::vector<Case> Cases(const Program& program) {
     return cases;
 }
 
-inline void Check(const Case& c) {
-    const Program& program = *c.program;
-    Sandbox box;
+// The row's files in the sandbox's working directory, and its run.
+inline Outcome LayAndRun(const Case& c, const Sandbox& box) {
     const fs::path source = box.Work() / "src.txt";
     if (c.sourceIsDirectory) {
         fs::create_directory(source);
@@ -679,13 +719,54 @@ inline void Check(const Case& c) {
             fs::permissions(source, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     }
     if (c.destinationKept) WriteBytes(box.Work() / c.args[1], kOldDestination);
-    if (c.feed == Feed::Fifo) {
-        ASSERT_EQ(mkfifo(box.Fifo().c_str(), 0600), 0);
-    }
+    if (c.feed == Feed::Fifo && mkfifo(box.Fifo().c_str(), 0600) != 0) ADD_FAILURE() << "mkfifo";
     for (const auto& [name, target] : c.links) fs::create_symlink(target, box.Work() / name);
+    return box.Run(c.program->binary, c.args, c.readOnlySource,
+                   {c.feed, c.source, c.addressSpace, c.oneMoreThread, c.console});
+}
 
-    const Outcome run = box.Run(program.binary, c.args, c.readOnlySource,
-                                {c.feed, c.source, c.addressSpace, c.oneMoreThread});
+inline std::map<std::string, std::string> FilesIn(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        files[entry.path().filename().string()] = entry.is_regular_file() ? ReadBytes(entry.path()) : "";
+    return files;
+}
+
+// The console never decides the conversion: without one the run ends as it ends with a captured console,
+// and leaves the same files with the same bytes.
+inline void CheckWithoutConsole(const Case& c) {
+    Case captured = c;
+    captured.console = Console::Captured;
+    Sandbox referenceBox;
+    const Outcome reference = LayAndRun(captured, referenceBox);
+    Sandbox box;
+    const Outcome run = LayAndRun(c, box);
+    ASSERT_TRUE(run.finished) << "still running after " << kTimeLimit.count() << " s";
+    ASSERT_FALSE(run.signaled) << "ended by signal " << run.signal;
+    EXPECT_EQ(run.status, reference.status);
+    if (c.exit == Exit::Success) {
+        EXPECT_EQ(run.status, 0);
+    }
+    if (c.exit == Exit::Failure) {
+        EXPECT_EQ(run.status, 1);
+    }
+    const std::map<std::string, std::string> expected = FilesIn(referenceBox.Work());
+    const std::map<std::string, std::string> left = FilesIn(box.Work());
+    for (const auto& [name, bytes] : expected) {
+        const auto found = left.find(name);
+        EXPECT_TRUE(found != left.end() && found->second == bytes)
+            << name << (found == left.end() ? ": not left" : ": other bytes");
+    }
+    for (const auto& entry : left)
+        EXPECT_TRUE(expected.contains(entry.first)) << entry.first << ": left besides";
+}
+
+inline void Check(const Case& c) {
+    const Program& program = *c.program;
+    if (c.console != Console::Captured) return CheckWithoutConsole(c);
+    Sandbox box;
+    const fs::path source = box.Work() / "src.txt";
+    const Outcome run = LayAndRun(c, box);
     const std::string console = run.out + run.err;
     SCOPED_TRACE("stdout:\n" + run.out + "stderr:\n" + run.err);
 

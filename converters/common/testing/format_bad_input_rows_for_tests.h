@@ -402,6 +402,16 @@ inline std::vector<Case> FormatCases(const Program& program, const Format& forma
                      .sourceAfter = SourceAfter::Unchanged});
             }
         }
+        // The failing unit's file is the first file the run opens after the console: without a console
+        // it holds the unit all the same.
+        const Case lastFailing = cases.back();
+        for (const auto& [name, console] : {std::pair{"ConsoleClosed", Console::Closed},
+                                            std::pair{"ConsoleAClosedPipe", Console::ClosedPipe}}) {
+            Case without = lastFailing;
+            without.name += name;
+            without.console = console;
+            cases.push_back(std::move(without));
+        }
     }
 
     for (Case& c : cases) c.program = &program;
