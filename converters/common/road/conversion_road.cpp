@@ -37,6 +37,7 @@
 #include <atomic>
 #include <bit>
 #include <exception>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -94,6 +95,30 @@ struct RoadPosition {
     bool more = false;        // a group follows
 };
 
+// Sets `in` on the body's start, as the source tagged again.
+bool OpenBodyTaggedAgain(LineReader& in, const ConverterDescription& converter,
+                         const PreparedSource& source) {
+    auto body = std::make_shared<BodyTagging>(converter, source);
+    if (!body->Opened()) return false;
+    in.OpenProduced([body](std::string& into) { return body->Append(into, BodyTagging::kPieceBytes); });
+    return true;
+}
+
+// The extraction reads the body as the source tagged again.
+void ReadBodyTaggedAgain(GroupExtraction& extraction, const ConverterDescription& converter,
+                         const PreparedSource& source) {
+    extraction.ReadBodyWith([&](LineReader& in) { return OpenBodyTaggedAgain(in, converter, source); });
+}
+
+// The same until the body work file is written whole (a failure's group converted alone writes it):
+// from then on, from the file.
+void ReadBody(GroupExtraction& extraction, const ConverterDescription& converter,
+              const PreparedSource& source, const BodyRelease& release) {
+    extraction.ReadBodyWith([&](LineReader& in) {
+        return release.Written() ? in.Open(converter.files.body) : OpenBodyTaggedAgain(in, converter, source);
+    });
+}
+
 // What the road holds for the whole run.
 struct Road {
     const ConverterDescription& converter;
@@ -115,6 +140,16 @@ void GroupJoined(Road& road, RoadPosition& at, const GroupExtraction::Place& bef
     Reached(road.shape, RoadStep::GroupJoined);
 }
 
+// The group input parsed, mapped and saved as the group's document, the mapping called through `guard`.
+template <class Guard>
+void SaveGroupDocument(const ConverterDescription& converter, MappingRun& mapping, Guard&& guard) {
+    const std::unique_ptr<quorix::text::trel::CTextDocument> document = converter.newDocument();
+    LoadWorkFile(*document, converter.files.groupInput);
+    const DocumentFrame frame = CreateDocumentFrame(converter.document);
+    guard([&] { mapping.MapBodyGroup(&document->generator, frame.root); });
+    SaveWorkDocument(frame, converter.files.groupXml);
+}
+
 // The next group, one step after the other: extracted into its work file, its progress line, its parse,
 // mapping (a failing record reported with the failing-unit search), save and join.
 void ConvertGroupAlone(Road& road, RoadPosition& at) {
@@ -124,15 +159,10 @@ void ConvertGroupAlone(Road& road, RoadPosition& at) {
     const ExtractedGroup group = road.extraction.WriteGroupFile(
         files.groupInput, road.source.lines, converter.unit.groupSize, LineWriter::Mode::Append);
     PrintProgress(converter.texts, group.units);
-    {
-        const std::unique_ptr<quorix::text::trel::CTextDocument> document = converter.newDocument();
-        LoadWorkFile(*document, files.groupInput);
-        const DocumentFrame frame = CreateDocumentFrame(converter.document);
+    SaveGroupDocument(converter, road.mapping, [&](const std::function<void()>& map) {
         GuardMappingCall(
-            [&] { road.mapping.MapBodyGroup(&document->generator, frame.root); },
-            [&] { ReportGroupFailure(converter, road.extraction, road.source.lines, at.unitsBefore); });
-        SaveWorkDocument(frame, files.groupXml);
-    }
+            map, [&] { ReportGroupFailure(converter, road.extraction, road.source.lines, at.unitsBefore); });
+    });
     AppendToDestination(road.destination, [&](LineWriter& out) {
         if (!road.join.AppendSavedGroup(files.groupXml, out)) ThrowWorkFileReadError(files.groupXml);
     });
@@ -399,28 +429,31 @@ class JoinStage {
     }
 
     // The join failed: the group's work files as a group converted alone leaves them, its text
-    // extracted again from the body work file (written whole now) and its saved documents.
-    void LeaveWorkFiles(const Chunk& last) {
+    // extracted again from the source and its document saved whole, one document however many chunks
+    // it was mapped in (the body's work file is written whole as the run unwinds). What they hold is for
+    // a look at the failure: one that cannot be written (a disk that is full for the destination is most
+    // likely full for them too) is left as far as it got, and the join's failure is the one reported.
+    void LeaveWorkFiles(const Chunk& last) noexcept {
         const ConverterDescription& converter = road_.converter;
         try {
-            road_.release.Write();
+            const std::unique_ptr<UnitLines> unitLines =
+                converter.newUnitLines ? converter.newUnitLines() : nullptr;
+            GroupExtraction again(converter.files.body, converter.unit.marker,
+                                  converter.unit.copyGroupStartFromMarker, unitLines.get());
+            ReadBodyTaggedAgain(again, converter, road_.source);
+            again.ReturnTo(last.group->before);
+            again.WriteGroupFile(converter.files.groupInput, road_.source.lines, converter.unit.groupSize,
+                                 LineWriter::Mode::Append);
+            if (last.first) {
+                SaveWorkBytes(converter.files.groupXml, last.saved);
+            } else {
+                saved_.Close();
+                held_.clear();
+                const std::unique_ptr<MappingRun> mapping = converter.newMapping();
+                SaveGroupDocument(converter, *mapping, [](const std::function<void()>& map) { map(); });
+            }
         } catch (...) {
-            // The join's failure is the one reported.
-        }
-        const std::unique_ptr<UnitLines> unitLines =
-            converter.newUnitLines ? converter.newUnitLines() : nullptr;
-        GroupExtraction again(converter.files.body, converter.unit.marker,
-                              converter.unit.copyGroupStartFromMarker, unitLines.get());
-        again.ReturnTo(last.group->before);
-        again.WriteGroupFile(converter.files.groupInput, road_.source.lines, converter.unit.groupSize,
-                             LineWriter::Mode::Append);
-        if (last.first) {
-            SaveWorkBytes(converter.files.groupXml, last.saved);
-        } else if (!spilled_) {
-            std::string saved;
-            saved.reserve(heldBytes_);
-            for (const std::string& piece : held_) saved += piece;
-            SaveWorkBytes(converter.files.groupXml, saved);
+            // Not reported: see above.
         }
     }
 
@@ -548,19 +581,6 @@ std::string MapHeader(const ConverterDescription& converter, MappingRun& mapping
     return savedXml;
 }
 
-// The extraction reads the body as the source tagged again, until the body work file is written whole
-// (a failure's group converted alone writes it): from then on, from the file.
-void ReadBody(GroupExtraction& extraction, const ConverterDescription& converter,
-              const PreparedSource& source, const BodyRelease& release) {
-    extraction.ReadBodyWith([&](LineReader& in) {
-        if (release.Written()) return in.Open(converter.files.body);
-        auto body = std::make_shared<BodyTagging>(converter, source);
-        if (!body->Opened()) return false;
-        in.OpenProduced([body](std::string& into) { return body->Append(into, BodyTagging::kPieceBytes); });
-        return true;
-    });
-}
-
 }  // namespace
 
 void RunConversion(const ConverterDescription& converter, const std::string& sourcePath,
@@ -602,7 +622,9 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
     GroupExtraction extraction(files.body, converter.unit.marker, converter.unit.copyGroupStartFromMarker,
                                unitLines.get());
     ReadBody(extraction, converter, source, release);
+    // Both group files stand from here on, on every road, whether a group is held in its work file or not.
     EmptyOrFail(files.groupInput);
+    EmptyOrFail(files.groupXml);
     Road road{converter, source,   destinationFile,    shape, extraction, join,
               release,   *mapping, allowance.Threads()};
     RoadPosition at{.unitsBefore = 0, .more = source.bodyLines > 1};

@@ -535,20 +535,16 @@ TEST(ConversionRoadTest, AJoinThatFailsLeavesTheGroupsWorkFiles) {
     EXPECT_EQ(reference.at("t_group"),
               "01HEAD\r\n@#IT004 note  \r\nSB1234\r\n@#IT005 note  \r\n@#IT006 note  \r\nSB1234\r\n909\r\n");
     EXPECT_EQ(Count(reference.at("t_group.xml"), "<item>"), 3u);
+    EXPECT_EQ(Count(reference.at("t_group.xml"), "<?xml"), 1u);
     EXPECT_EQ(reference.at("console"),
               "\n\nIniciando transformacion\nTransformados a xml:  3 items\nTransformados a xml:  3 items\n");
     for (const int threads : {1, 4}) {
         EXPECT_TRUE(run(threads, RoadShape{int64_t{1} << 40}) == reference) << threads;
-        // In chunks of one item the saved documents are left in the group's work file one after the
-        // other, whether they waited in memory or there.
+        // In chunks of one item the group's document is left whole all the same, one document, whether
+        // its chunks waited in memory or in the group's work file.
         for (const int64_t held : {RoadShape().heldGroupBytes, int64_t{0}}) {
-            std::map<std::string, std::string> chunked = run(threads, RoadShape{1, held});
-            EXPECT_EQ(Count(chunked["t_group.xml"], "<item>"), 3u) << held;
-            EXPECT_EQ(Count(chunked["t_group.xml"], "<?xml"), 3u) << held;
-            chunked.erase("t_group.xml");
-            std::map<std::string, std::string> expected = reference;
-            expected.erase("t_group.xml");
-            EXPECT_TRUE(chunked == expected) << threads << ", held " << held;
+            const std::map<std::string, std::string> chunked = run(threads, RoadShape{1, held});
+            EXPECT_TRUE(chunked == reference) << threads << ", held " << held;
         }
     }
 }

@@ -11,6 +11,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -47,6 +48,9 @@ inline constexpr const char* kDestinationName = "out.xml";
 struct RoadRun {
     int parallelism = 0;  // oneTBB's largest parallelism for the run; 0: its default
     RoadShape shape;
+    // The most bytes a file of a forked run may grow to (RLIMIT_FSIZE: a write past it fails, as on a
+    // full disk); 0: no limit.
+    uint64_t fileBytes = 0;
 };
 
 // The reference: one thread, every group one chunk.
@@ -200,6 +204,10 @@ inline ForkedRun StartForked(const ConverterDescription& converter, std::string_
             if (in < 0 || o < 0 || e < 0 || dup2(in, 0) < 0 || dup2(o, 1) < 0 || dup2(e, 2) < 0 ||
                 chdir(work.c_str()) != 0)
                 _exit(126);
+            if (run.fileBytes > 0) {
+                const rlimit limit{run.fileBytes, run.fileBytes};
+                if (signal(SIGXFSZ, SIG_IGN) == SIG_ERR || setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
+            }
             code = detail::Enter(converter, run);
         } catch (...) {
             code = 124;
