@@ -1,10 +1,12 @@
 #include "converters/common/files/line_reader.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <limits>
-
-#include <sys/types.h>
 
 namespace {
 constexpr std::size_t kBufferSize = 1 << 16;
@@ -16,13 +18,24 @@ LineReader::~LineReader() {
 
 bool LineReader::Open(const std::string& path) {
     Close();
-    file_ = std::fopen(path.c_str(), "rb");
-    if (file_ == nullptr) return false;
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    Start(descriptor, true, 0);
+    return true;
+}
+
+void LineReader::OpenBorrowed(int descriptor, int64_t offset) {
+    Close();
+    Start(descriptor, false, offset);
+}
+
+void LineReader::Start(int descriptor, bool owned, int64_t offset) {
+    descriptor_ = descriptor;
+    owned_ = owned;
     buffer_.resize(kBufferSize);
     pos_ = end_ = 0;
-    bufferStart_ = 0;
+    bufferStart_ = offset;
     eof_ = failed_ = false;
-    return true;
 }
 
 void LineReader::OpenProduced(Produce produce) {
@@ -35,8 +48,9 @@ void LineReader::OpenProduced(Produce produce) {
 }
 
 void LineReader::Close() {
-    if (file_ != nullptr) std::fclose(file_);
-    file_ = nullptr;
+    if (descriptor_ >= 0 && owned_) ::close(descriptor_);
+    descriptor_ = -1;
+    owned_ = false;
     produce_ = nullptr;
     pos_ = end_ = 0;
 }
@@ -62,7 +76,7 @@ bool LineReader::Ensure(std::size_t count) {
     if (end_ - pos_ >= count) return true;
     if (eof_) return false;
     if (produce_ != nullptr) return Produced(count);
-    if (file_ == nullptr) return false;
+    if (descriptor_ < 0) return false;
     if (pos_ > 0) {
         std::memmove(buffer_.data(), buffer_.data() + pos_, end_ - pos_);
         bufferStart_ += static_cast<int64_t>(pos_);
@@ -70,11 +84,14 @@ bool LineReader::Ensure(std::size_t count) {
         pos_ = 0;
     }
     while (end_ - pos_ < count && !eof_) {
-        std::size_t got = std::fread(buffer_.data() + end_, 1, buffer_.size() - end_, file_);
-        end_ += got;
-        if (got == 0) {
-            if (std::ferror(file_)) failed_ = true;
+        const ssize_t got = ::pread(descriptor_, buffer_.data() + end_, buffer_.size() - end_,
+                                    static_cast<off_t>(bufferStart_ + static_cast<int64_t>(end_)));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            if (got < 0) failed_ = true;
             eof_ = true;
+        } else {
+            end_ += static_cast<std::size_t>(got);
         }
     }
     return end_ - pos_ >= count;
@@ -143,6 +160,31 @@ bool LineReader::ReadLine(std::string_view& line, std::string& spill) {
     return broken;
 }
 
+LineReader::PieceEnd LineReader::ReadLineStart(std::string_view& start, std::string& spill,
+                                               std::size_t maxLength) {
+    lineStart_ = pos_;
+    if (pos_ < end_) {
+        const char* from = buffer_.data() + pos_;
+        if (const void* lf = std::memchr(from, '\n', end_ - pos_)) {
+            std::size_t length = static_cast<std::size_t>(static_cast<const char*>(lf) - from);
+            const std::size_t broken = length + 1;
+            if (length > 0 && from[length - 1] == '\r') --length;
+            if (length > maxLength) {
+                pos_ += maxLength;
+                start = std::string_view(from, maxLength);
+                return PieceEnd::Full;
+            }
+            pos_ += broken;
+            start = std::string_view(from, length);
+            return PieceEnd::LineBreak;
+        }
+    }
+    spill.clear();
+    const PieceEnd end = ReadPiece(spill, maxLength);
+    start = spill;
+    return end;
+}
+
 bool LineReader::Seek(int64_t offset) {
     if (produce_ != nullptr) {
         if (offset < bufferStart_) return false;
@@ -153,14 +195,13 @@ bool LineReader::Seek(int64_t offset) {
         pos_ = lineStart_ = static_cast<std::size_t>(offset - bufferStart_);
         return true;
     }
-    if (file_ == nullptr) return false;
-    // Within what the buffer holds: it is not read again. The file stands at the buffer's end.
+    if (descriptor_ < 0 || offset < 0) return false;
+    // Within what the buffer holds: it is not read again.
     if (offset >= bufferStart_ && offset <= bufferStart_ + static_cast<int64_t>(end_)) {
         pos_ = static_cast<std::size_t>(offset - bufferStart_);
         eof_ = false;
         return true;
     }
-    if (fseeko(file_, static_cast<off_t>(offset), SEEK_SET) != 0) return false;
     pos_ = end_ = 0;
     bufferStart_ = offset;
     eof_ = false;

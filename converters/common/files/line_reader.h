@@ -1,11 +1,11 @@
 #pragma once
 // Buffered reading of a narrow text file by lines or by pieces of a line. A line ends at LF; one CR
 // directly before the LF is dropped with it. Bytes are passed through untouched. Positions are 64-bit
-// byte offsets from the start of the file.
+// byte offsets from the start of the file. A file is read by positional reads from the reader's own
+// position, so that several readers of one descriptor never move each other.
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -25,14 +25,16 @@ class LineReader {
     LineReader& operator=(const LineReader&) = delete;
 
     bool Open(const std::string& path);
+    // Reads an open descriptor that stays the caller's, from `offset`; Close leaves it open.
+    void OpenBorrowed(int descriptor, int64_t offset = 0);
     // Reads the bytes that `produce` appends to the string it is given, a line or more at a call, instead
     // of a file's; false from it after a failed read of what it produces from. A seek goes forward only,
     // or back to the start of the line read last, which the buffer then keeps.
     using Produce = std::function<bool(std::string& into)>;
     void OpenProduced(Produce produce);
-    bool IsOpen() const { return file_ != nullptr || produce_ != nullptr; }
+    bool IsOpen() const { return descriptor_ >= 0 || produce_ != nullptr; }
     // The open file's descriptor; -1 for none, or for a produced stream.
-    int Descriptor() const { return file_ != nullptr ? fileno(file_) : -1; }
+    int Descriptor() const { return descriptor_; }
     void Close();
 
     // Reads the next line into line (replacing its content). True when the line ended at a line break,
@@ -41,6 +43,11 @@ class LineReader {
     // The same as ReadLine, without copying when the line lies whole in the buffer: the view is then
     // into the buffer, else into `spill`. It is valid until the next read.
     bool ReadLine(std::string_view& line, std::string& spill);
+
+    // The start of the next line, at most `maxLength` characters of it, as ReadLine's view: LineBreak or
+    // EndOfFile when that is the whole line, Full when the line goes on (the next ReadPiece calls read the
+    // rest of it, and may move the buffer under the view).
+    PieceEnd ReadLineStart(std::string_view& start, std::string& spill, std::size_t maxLength);
 
     // Appends at most maxLength characters of the current line to piece. A line break that directly
     // follows a full piece is consumed with it (the result is then LineBreak), so a line of exactly
@@ -63,7 +70,11 @@ class LineReader {
     // A produced stream's next bytes, with the start of the line read last kept before them.
     bool Produced(std::size_t count);
 
-    std::FILE* file_ = nullptr;
+    // Makes a fresh start at the first byte of a file.
+    void Start(int descriptor, bool owned, int64_t offset);
+
+    int descriptor_ = -1;
+    bool owned_ = false;  // the descriptor is closed with the reader
     Produce produce_;
     std::string buffer_;
     std::size_t pos_ = 0;

@@ -1,8 +1,13 @@
 #include "converters/common/files/source_file.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
-#include <optional>
+#include <cerrno>
+
+#include "converters/common/files/line_reader.h"
+#include "converters/common/files/work_files.h"
 
 namespace {
 
@@ -11,55 +16,143 @@ FileStamp StampOf(const struct stat& st) {
             static_cast<int64_t>(st.st_mtim.tv_nsec)};
 }
 
-std::optional<FileStamp> StampOfDescriptor(int descriptor) {
-    struct stat st {};
-    if (descriptor < 0 || ::fstat(descriptor, &st) != 0) return std::nullopt;
-    return StampOf(st);
+bool SameFile(const struct stat& st, const FileStamp& stamp) {
+    return st.st_dev == stamp.device && st.st_ino == stamp.inode;
+}
+
+void CloseIfOpen(int descriptor) {
+    if (descriptor >= 0) ::close(descriptor);
 }
 
 }  // namespace
 
-void RefuseIrregularSource(const std::string& path, const std::string& sourceName) {
+SourceFile::SourceFile(std::string path) {
+    source_.path = std::move(path);
+    const int descriptor = ::open(source_.path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return;
-    if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))
-        throw SourceFileError(sourceName + ": the source is not a regular file");
-}
-
-void WatchedFile::Opened(int descriptor) {
-    const std::optional<FileStamp> now = StampOfDescriptor(descriptor);
-    if (!now) Changed();
-    if (!stamped_) {
-        stamp_ = *now;
-        stamped_ = true;
-    } else if (*now != stamp_) {
-        Changed();
+    const auto notRegular = [&] {
+        throw SourceFileError(source_.path + ": the source is not a regular file");
+    };
+    if (descriptor < 0) {
+        // A socket cannot be opened at all; a missing or unreadable source is the first-line check's.
+        if (::stat(source_.path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))
+            notRegular();
+        return;
     }
+    if (::fstat(descriptor, &st) != 0 || S_ISDIR(st.st_mode)) {
+        ::close(descriptor);
+        return;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(descriptor);
+        notRegular();
+    }
+    // A regular file's reads never wait; the flag goes, so that they are read as any file.
+    const int flags = ::fcntl(descriptor, F_GETFL);
+    if (flags >= 0) ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK);
+    source_.descriptor = descriptor;
+    source_.stamp = StampOf(st);
 }
 
-void WatchedFile::ReadToEnd(int descriptor, int64_t bytes) const {
-    if (bytes != stamp_.size) Changed();
-    Unchanged(descriptor);
+SourceFile::~SourceFile() {
+    CloseIfOpen(source_.descriptor);
+    CloseIfOpen(copy_.descriptor);
+    CloseIfOpen(writing_);
 }
 
-void WatchedFile::Unchanged(int descriptor) const {
-    if (StampOfDescriptor(descriptor) != stamp_) Changed();
+bool SourceFile::ReadSource(LineReader& reader, Look look) const {
+    if (!IsOpen()) return false;
+    if (look == Look::Checked) Unchanged(source_);
+    reader.OpenBorrowed(source_.descriptor);
+    return true;
 }
 
-void WatchedFile::UnchangedByName() const {
+bool SourceFile::ReadTagged(LineReader& reader, Look look) const {
+    if (!IsOpen()) return false;
+    if (look == Look::Checked) Unchanged(Tagged());
+    reader.OpenBorrowed(Tagged().descriptor);
+    return true;
+}
+
+bool SourceFile::StartCopy(const std::string& path) {
+    CloseIfOpen(writing_);
+    ReplaceWorkFile(path);
+    writing_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    copy_.path = path;
+    copyFailed_ = writing_ < 0;
+    return !copyFailed_;
+}
+
+bool SourceFile::WriteToCopy(std::string_view bytes) {
+    while (!copyFailed_ && !bytes.empty()) {
+        const ssize_t n = ::write(writing_, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            copyFailed_ = true;
+        } else {
+            bytes.remove_prefix(static_cast<size_t>(n));
+        }
+    }
+    return !copyFailed_;
+}
+
+bool SourceFile::CopyMade(int64_t sourceBytes) {
+    if (sourceBytes >= 0) {
+        if (sourceBytes != source_.stamp.size) Changed();
+        Unchanged(source_);
+    }
     struct stat st {};
-    if (::stat(path_.c_str(), &st) != 0 || StampOf(st) != stamp_) Changed();
+    if (copyFailed_ || ::fstat(writing_, &st) != 0) return false;
+    copy_.descriptor = writing_;
+    copy_.stamp = StampOf(st);
+    writing_ = -1;
+    return true;
 }
 
-void WatchedFile::Appended(int64_t bytes) {
+void SourceFile::TaggedReadToEnd(int64_t bytes) const {
+    if (bytes != Tagged().stamp.size) Changed();
+    Unchanged(Tagged());
+}
+
+void SourceFile::TaggedUnchanged() const {
+    Unchanged(Tagged());
+}
+
+void SourceFile::AppendLineBreak() {
+    Watched& file = Tagged();
+    // By the name, as the descriptor only reads; without waiting on a FIFO put in the file's place.
+    const int out = ::open(file.path.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC);
+    if (out >= 0) {
+        struct stat st {};
+        if (::fstat(out, &st) == 0 && SameFile(st, file.stamp)) {
+            [[maybe_unused]] const ssize_t written = ::write(out, "\r\n", 2);
+        }
+        ::close(out);
+    }
     struct stat st {};
-    if (::stat(path_.c_str(), &st) != 0) Changed();
+    if (::fstat(file.descriptor, &st) != 0) Changed();
     const FileStamp now = StampOf(st);
-    const bool same = now.device == stamp_.device && now.inode == stamp_.inode;
-    if (!same || (now != stamp_ && now.size != stamp_.size + bytes)) Changed();
-    stamp_ = now;
+    if (now != file.stamp && now.size != file.stamp.size + 2) Changed();
+    struct stat named {};
+    if (::stat(file.path.c_str(), &named) != 0 || !SameFile(named, now)) Changed();
+    file.stamp = now;
 }
 
-void WatchedFile::Changed() const {
-    throw SourceFileError(sourceName_ + ": the source changed during the conversion");
+void SourceFile::UnchangedByName() const {
+    UnchangedByName(Tagged());
+    if (Copied()) UnchangedByName(source_);
+}
+
+void SourceFile::Unchanged(const Watched& file) const {
+    struct stat st {};
+    if (::fstat(file.descriptor, &st) != 0 || StampOf(st) != file.stamp) Changed();
+}
+
+void SourceFile::UnchangedByName(const Watched& file) const {
+    struct stat st {};
+    if (::stat(file.path.c_str(), &st) != 0 || StampOf(st) != file.stamp) Changed();
+}
+
+void SourceFile::Changed() const {
+    throw SourceFileError(source_.path + ": the source changed during the conversion");
 }

@@ -3,12 +3,20 @@
 // the first line and its copy, the first-line check, the scan, and again each time the body is read. A
 // file that is truncated, still being written or replaced in between would be converted as whatever
 // each read finds, so every read must find the file the scan checked, and a run that finds another stops.
+//
+// The source is opened once, and every read of the run goes through that descriptor: a name read again
+// could lead to another file by then, or to a FIFO whose open waits for a writer for ever. The reads are
+// positional, each reader at its own offset, so that readers side by side (the body's tagging and the
+// body's release) never move each other.
 
 #include <sys/types.h>
 
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+
+class LineReader;
 
 // A source the run refuses or stops on. A standard exception, so that no mapping guard takes it for a
 // failing record; the entry point reports it with its text, which names the source.
@@ -16,11 +24,6 @@ class SourceFileError : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
 };
-
-// Refuses a source that exists and is neither a regular file nor a folder (a FIFO, a socket, a device):
-// an open of it may wait for a writer, and a second read would not find what the first took. Nothing is
-// opened; a missing source and a folder are left to the open checks.
-void RefuseIrregularSource(const std::string& path, const std::string& sourceName);
 
 // What identifies one state of a file: which file it is, its size and its last change.
 struct FileStamp {
@@ -32,30 +35,69 @@ struct FileStamp {
     bool operator==(const FileStamp&) const = default;
 };
 
-// One file the run reads more than once, and the state every read must find. The first open sets it.
-// Each check throws SourceFileError "<source>: the source changed during the conversion".
-class WatchedFile {
+// The source of a run and, once the multi-line fix-up made it, its copy: their descriptors, and the state
+// in which every read must find them. The file the run tags is the copy once there is one, else the
+// source. Each check throws SourceFileError "<source>: the source changed during the conversion".
+class SourceFile {
   public:
-    WatchedFile(std::string path, std::string sourceName)
-        : path_(std::move(path)), sourceName_(std::move(sourceName)) {}
+    // Opens `path` for reading without waiting for a writer. A FIFO, a socket or a device throws
+    // SourceFileError "<path>: the source is not a regular file": an open of it may wait for a writer,
+    // and a second read would not find what the first took. A source that cannot be opened, or a folder,
+    // gives a source without descriptor, which the first-line check refuses.
+    explicit SourceFile(std::string path);
+    ~SourceFile();
+    SourceFile(const SourceFile&) = delete;
+    SourceFile& operator=(const SourceFile&) = delete;
 
-    const std::string& Path() const { return path_; }
+    // The source's path as the run was given it: the messages name the source by it.
+    const std::string& Name() const { return source_.path; }
+    bool IsOpen() const { return source_.descriptor >= 0; }
+    bool Copied() const { return copy_.descriptor >= 0; }
 
-    // An open descriptor of the file: the first sets the state, any other must find it.
-    void Opened(int descriptor);
-    // A read through `descriptor` ended at the file's end after `bytes`: it took the whole file.
-    void ReadToEnd(int descriptor, int64_t bytes) const;
-    // The file through a descriptor, or by its name, is still as it was.
-    void Unchanged(int descriptor) const;
+    // Readers from the start of the source, or of the file the run tags; each finds the file as it was,
+    // unless it reads for what a failure leaves or says (the failure reported stays the one met first).
+    // False for a source without descriptor.
+    enum class Look { Checked, Unchecked };
+    bool ReadSource(LineReader& reader, Look look = Look::Checked) const;
+    bool ReadTagged(LineReader& reader, Look look = Look::Checked) const;
+
+    // The multi-line fix-up's copy: made as a new work file `path`, written through its descriptor with
+    // WriteToCopy, then read through the same descriptor. False when it cannot be made or written.
+    bool StartCopy(const std::string& path);
+    bool WriteToCopy(std::string_view bytes);
+    // The copy is written, after a read of the source that ended at its end after `sourceBytes` (-1: the
+    // read failed, and is not checked): from now on the copy is the file the run tags. False, and the
+    // source stays the file tagged, when a write of the copy failed.
+    bool CopyMade(int64_t sourceBytes);
+
+    // A read of the file the run tags ended at its end after `bytes`: it took the whole file.
+    void TaggedReadToEnd(int64_t bytes) const;
+    // The file the run tags is still as it was.
+    void TaggedUnchanged() const;
+    // The final line break the file the run tags lacks, appended by its name, but only into the file its
+    // descriptor reads (a read-only source converts the same without it): it may grow by the two bytes,
+    // and nothing else may change.
+    void AppendLineBreak();
+    // The names still lead to the files read, as they were: a file renamed over the source is found here.
     void UnchangedByName() const;
-    // The run appended a line break (or tried to): the file may have grown by `bytes`, nothing else.
-    void Appended(int64_t bytes);
     // Throws as a check that fails.
     [[noreturn]] void Changed() const;
 
   private:
-    std::string path_;
-    std::string sourceName_;
-    bool stamped_ = false;
-    FileStamp stamp_;
+    // One file read through its descriptor, and its state.
+    struct Watched {
+        std::string path;
+        int descriptor = -1;
+        FileStamp stamp;
+    };
+
+    const Watched& Tagged() const { return Copied() ? copy_ : source_; }
+    Watched& Tagged() { return Copied() ? copy_ : source_; }
+    void Unchanged(const Watched& file) const;
+    void UnchangedByName(const Watched& file) const;
+
+    Watched source_;
+    Watched copy_;      // its descriptor -1 until the copy is made
+    int writing_ = -1;  // the copy's descriptor while it is written
+    bool copyFailed_ = false;
 };

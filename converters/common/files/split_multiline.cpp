@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <array>
 
-#include "converters/common/files/line_reader.h"
-#include "converters/common/files/line_writer.h"
 #include "converters/common/files/work_files.h"
 
 namespace {
 
 constexpr std::size_t kPieceLength = 1000;
 constexpr std::size_t kFirstLinePeek = 1019;
+constexpr std::size_t kWriteBlock = std::size_t{1} << 16;
 
 bool IsControl(char c) {
     const auto code = static_cast<unsigned char>(c);
@@ -26,42 +25,37 @@ bool NeedsMultilineSplit(std::string_view firstLineStart) {
     return !(IsControl(buffer[1000]) && IsControl(buffer[1010]));
 }
 
-void SplitMultiline(std::string& sourcePath, WatchedFile& watch) {
+void SplitMultiline(SourceFile& source) {
     std::string start;
     {
         LineReader peek;
-        if (!peek.Open(sourcePath)) return;
-        watch.Opened(peek.Descriptor());
+        if (!source.ReadSource(peek)) return;
         peek.ReadPiece(start, kFirstLinePeek);
     }
     if (!NeedsMultilineSplit(start)) return;
 
     const std::string target(kMultilineWorkFile);
-    LineReader source;
-    LineWriter out;
-    if (!source.Open(sourcePath) || !out.Open(target, LineWriter::Mode::Replace))
-        ThrowWorkFileWriteError(target);
-    watch.Opened(source.Descriptor());
+    LineReader in;
+    if (!source.ReadSource(in) || !source.StartCopy(target)) ThrowWorkFileWriteError(target);
+    // The pieces go out in blocks of the reader's size, each line with its CR LF.
+    std::string out;
     std::string piece;
     for (;;) {
         piece.clear();
-        const LineReader::PieceEnd end = source.ReadPiece(piece, kPieceLength);
-        if (end == LineReader::PieceEnd::EndOfFile) {
-            // The text after the last line break is a line only when it holds something.
-            if (!piece.empty()) out.WriteLine(piece);
-            break;
+        const LineReader::PieceEnd end = in.ReadPiece(piece, kPieceLength);
+        // The text after the last line break is a line only when it holds something.
+        if (end != LineReader::PieceEnd::EndOfFile || !piece.empty()) out.append(piece).append("\r\n");
+        if (end == LineReader::PieceEnd::EndOfFile || out.size() >= kWriteBlock) {
+            source.WriteToCopy(out);
+            out.clear();
         }
-        out.WriteLine(piece);
+        if (end == LineReader::PieceEnd::EndOfFile) break;
     }
-    if (!source.Failed()) watch.ReadToEnd(source.Descriptor(), source.Position());
-    if (!out.Close()) ThrowWorkFileWriteError(target);
-    sourcePath = target;
+    if (!source.CopyMade(in.Failed() ? -1 : in.Position())) ThrowWorkFileWriteError(target);
 }
 
-SourcePiece FindSourcePiece(const std::string& sourcePath, int64_t lineNumber) {
+SourcePiece FindSourcePiece(LineReader& source, int64_t lineNumber) {
     SourcePiece found;
-    LineReader source;
-    if (!source.Open(sourcePath)) return found;
     std::string piece;
     int64_t copyLines = 0;
     SourcePiece at{1, 1, 1};

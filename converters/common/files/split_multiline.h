@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "converters/common/files/line_reader.h"
 #include "converters/common/files/source_file.h"
 
 inline constexpr std::string_view kMultilineWorkFile = "temp_multilinea";
@@ -14,12 +15,12 @@ inline constexpr std::string_view kMultilineWorkFile = "temp_multilinea";
 // character that is not a control character at position 1000 or 1010.
 bool NeedsMultilineSplit(std::string_view firstLineStart);
 
-// Rewrites the source when NeedsMultilineSplit holds for its first line and sets sourcePath to
-// "temp_multilinea". Every source line is cut into pieces of 1000 characters, the shorter last piece
-// kept, an empty line staying one empty line; nothing is lost. A source that cannot be opened is left
-// to the caller's open check. Throws when the work file cannot be written. Every open of the source
-// goes by `source`, and the copy must take it whole.
-void SplitMultiline(std::string& sourcePath, WatchedFile& source);
+// Rewrites the source into "temp_multilinea" when NeedsMultilineSplit holds for its first line; the copy
+// then becomes the file the run tags. Every source line is cut into pieces of 1000 characters, the
+// shorter last piece kept, an empty line staying one empty line; nothing is lost. A source without
+// descriptor is left to the caller's open check. Throws when the work file cannot be written, and
+// SourceFileError when the copy did not take the source whole.
+void SplitMultiline(SourceFile& source);
 
 // Where a line of the fix-up's file comes from: the source's line and which of its pieces it is.
 struct SourcePiece {
@@ -27,6 +28,6 @@ struct SourcePiece {
     int64_t piece = 1;   // from 1
     int64_t pieces = 1;  // the pieces of that source line
 };
-// The piece that is line `lineNumber` of the fix-up's copy of `sourcePath` (read again to find it);
-// past the source's end, the last piece the source has.
-SourcePiece FindSourcePiece(const std::string& sourcePath, int64_t lineNumber);
+// The piece that is line `lineNumber` of the fix-up's copy of the source that `source` reads from its
+// start (read again to find it); past the source's end, the last piece the source has.
+SourcePiece FindSourcePiece(LineReader& source, int64_t lineNumber);

@@ -49,11 +49,17 @@ TEST(SplitMultilineTest, RewritesLosslesslyIntoPiecesOf1000) {
     for (const auto& t : cases) {
         ScratchDirectory dir;
         ScratchDirectory::Write("source", t.source);
-        std::string path = "source";
-        WatchedFile watch(path, path);
-        SplitMultiline(path, watch);
-        EXPECT_EQ(path, "temp_multilinea") << t.name;
+        SourceFile source("source");
+        SplitMultiline(source);
+        EXPECT_TRUE(source.Copied()) << t.name;
         EXPECT_EQ(ScratchDirectory::Read("temp_multilinea"), t.expected) << t.name;
+        // The run reads the copy through the descriptor it wrote it through.
+        LineReader tagged;
+        ASSERT_TRUE(source.ReadTagged(tagged));
+        std::string copy;
+        std::string line;
+        while (tagged.ReadLine(line)) copy += line + "\r\n";
+        EXPECT_EQ(copy, t.expected) << t.name;
         EXPECT_EQ(ScratchDirectory::Read("source"), t.source) << t.name;
     }
 }
@@ -61,14 +67,13 @@ TEST(SplitMultilineTest, RewritesLosslesslyIntoPiecesOf1000) {
 TEST(SplitMultilineTest, LeavesShortFirstLinesAndMissingSourcesAlone) {
     ScratchDirectory dir;
     ScratchDirectory::Write("source", Line(1000, 'a') + "\r\n" + Line(3000, 'b') + "\r\n");
-    std::string path = "source";
-    WatchedFile watch(path, path);
-    SplitMultiline(path, watch);
-    EXPECT_EQ(path, "source");
-    std::string missing = "missing";
-    WatchedFile none(missing, missing);
-    SplitMultiline(missing, none);
-    EXPECT_EQ(missing, "missing");
+    SourceFile source("source");
+    SplitMultiline(source);
+    EXPECT_FALSE(source.Copied());
+    SourceFile missing("missing");
+    SplitMultiline(missing);
+    EXPECT_FALSE(missing.IsOpen());
+    EXPECT_FALSE(missing.Copied());
     EXPECT_FALSE(ScratchDirectory::Exists("temp_multilinea"));
 }
 
@@ -85,33 +90,32 @@ TEST(SplitMultilineTest, FindsTheSourcePieceOfACopiedLine) {
         {1, {1, 1, 2}}, {2, {1, 2, 2}}, {3, {2, 1, 1}}, {4, {3, 1, 1}},
         {5, {4, 1, 3}}, {6, {4, 2, 3}}, {7, {4, 3, 3}}, {9, {4, 3, 3}},  // past the end: the last piece
     };
+    const auto find = [](const char* path, int64_t copyLine) {
+        LineReader source;
+        EXPECT_TRUE(source.Open(path));
+        return FindSourcePiece(source, copyLine);
+    };
     for (const auto& c : cases) {
-        const SourcePiece found = FindSourcePiece("source", c.copyLine);
+        const SourcePiece found = find("source", c.copyLine);
         EXPECT_EQ(found.line, c.expected.line) << c.copyLine;
         EXPECT_EQ(found.piece, c.expected.piece) << c.copyLine;
         EXPECT_EQ(found.pieces, c.expected.pieces) << c.copyLine;
     }
     // A last line of whole pieces without a break has no empty piece after them.
     ScratchDirectory::Write("exact", Line(2000, 'd'));
-    EXPECT_EQ(FindSourcePiece("exact", 2).pieces, 2);
+    EXPECT_EQ(find("exact", 2).pieces, 2);
 }
 
 // The copy stops the run where the source it copies changes under it.
 TEST(SplitMultilineTest, ASourceChangedBetweenTheLookAndTheCopyStopsTheRun) {
     ScratchDirectory dir;
     ScratchDirectory::Write("source", Line(3000, 'a'));
-    std::string path = "source";
-    WatchedFile watch(path, "src.txt");
-    {
-        LineReader first;  // the state a read before the fix-up found
-        ASSERT_TRUE(first.Open(path));
-        watch.Opened(first.Descriptor());
-    }
+    SourceFile source("source");  // the state the first open found
     ScratchDirectory::Write("source", Line(2000, 'a'));
     try {
-        SplitMultiline(path, watch);
+        SplitMultiline(source);
         FAIL() << "no failure";
     } catch (const SourceFileError& e) {
-        EXPECT_STREQ(e.what(), "src.txt: the source changed during the conversion");
+        EXPECT_STREQ(e.what(), "source: the source changed during the conversion");
     }
 }

@@ -1,6 +1,5 @@
 #include "converters/common/road/source_preparation.h"
 
-#include <cstdio>
 #include <memory>
 
 #include "converters/common/errors/record_report.h"
@@ -15,35 +14,28 @@
 
 namespace {
 
-// The source gets its missing final line break; the conversion does not depend on it (a read-only
-// source converts all its lines the same).
-void AppendLineBreak(const std::string& path) {
-    if (std::FILE* file = std::fopen(path.c_str(), "ab")) {
-        std::fputs("\r\n", file);
-        std::fclose(file);
-    }
-}
-
 // How a message names a line of the fix-up's copy: by the source's line, and the piece when the line
 // was cut, e.g. "line 9 (piece 2 of 2)".
-std::string SourceLineName(const std::string& sourcePath, int64_t copyLine) {
-    const SourcePiece found = FindSourcePiece(sourcePath, copyLine);
+std::string SourceLineName(const SourceFile& file, int64_t copyLine) {
+    LineReader source;
+    SourcePiece found;
+    if (file.ReadSource(source, SourceFile::Look::Unchecked)) found = FindSourcePiece(source, copyLine);
     std::string name = "line " + DecimalText(found.line);
     if (found.pieces > 1)
         name += " (piece " + DecimalText(found.piece) + " of " + DecimalText(found.pieces) + ")";
     return name;
 }
 
-// The first line decides codes 4 and 3 and must be a header record.
-void CheckFirstLine(const std::string& source, const std::string& sourceName, WatchedFile& watch) {
+// The first line decides codes 4 and 3 and must be a header record: its first bytes tell, whatever its
+// length.
+void CheckFirstLine(const SourceFile& file) {
     LineReader first;
-    if (!first.Open(source)) throw VevedIz(VevedIz::kSourceUnreadable);
-    watch.Opened(first.Descriptor());
-    std::string line;
-    first.ReadLine(line);
-    if (first.Failed()) throw VevedIz(VevedIz::kSourceUnreadable);  // opened but unreadable, e.g. a directory
-    if (line.empty()) throw VevedIz(VevedIz::kSourceEmpty);
-    SourceCheck(sourceName).CheckHeader(line);
+    if (!file.ReadTagged(first)) throw VevedIz(VevedIz::kSourceUnreadable);
+    std::string start;
+    first.ReadPiece(start, 2);
+    if (first.Failed()) throw VevedIz(VevedIz::kSourceUnreadable);
+    if (start.empty()) throw VevedIz(VevedIz::kSourceEmpty);
+    SourceCheck(file.Name()).CheckHeader(start);
 }
 
 // A record between the header and the trailer: not empty and no "90" record.
@@ -60,10 +52,11 @@ void HandPieces(BodyTagging& body, const std::function<bool(std::string_view)>& 
     } while (!piece.empty() && take(piece));
 }
 
-// The body of the scan's first `lines` lines into `out`.
-void WriteBody(const ConverterDescription& converter, const std::string& tagged, int64_t lines,
+// The body of the scan's first `lines` lines into `out`, the last of them cut as the scan cut it when
+// `cutLast`.
+void WriteBody(const ConverterDescription& converter, const SourceFile& file, int64_t lines, bool cutLast,
                LineWriter& out) {
-    BodyTagging body(converter, tagged, lines);
+    BodyTagging body(converter, file, lines, cutLast);
     HandPieces(body, [&](std::string_view piece) {
         out.Write(piece);
         return true;
@@ -76,35 +69,46 @@ struct CheckedScan {
     int64_t bodyLines = 0;
 };
 
-// The scan and the tagging in one pass, every line checked; `taggedLines` counts the lines tagged, also
-// when it throws. Only a body record needs a unit: the header, the trailer and empty lines belong to
-// none. The tagged lines are only looked at here: the body is tagged again as the run reads it.
-CheckedScan ScanAndCheck(const ConverterDescription& converter, const std::string& sourcePath, bool copied,
-                         LineReader& reader, WatchedFile& tagged, int64_t& taggedLines) {
+// What a failed scan leaves in the body work file: the lines tagged before the line refused, and for a
+// record refused at the scan's end, which the scan tagged, its kept bytes.
+struct ScanStop {
+    int64_t lines = 0;
+    bool cutLast = false;
+};
+
+// The scan and the tagging in one pass, every line checked, the lines cut to what the checks and the
+// tagging read (kScanKeptBytes); `stop` says what a failure leaves, also when it throws. Only a body
+// record needs a unit: the header, the trailer and empty lines belong to none. The tagged lines are only
+// looked at here: the body is tagged again, whole, as the run reads it.
+CheckedScan ScanAndCheck(const ConverterDescription& converter, const SourceFile& file, ScanStop& stop) {
+    LineReader reader;
+    if (!file.ReadTagged(reader)) throw VevedIz(VevedIz::kSourceUnreadable);
     std::string tags;
     LineWriter tagOut;
     tagOut.OpenText(tags);
     TaggedBody body(tagOut, converter.unit.marker);
     const std::unique_ptr<TaggingRule> tagging = converter.newTagging();
-    SourceCheck check(sourcePath, copied ? SourceCheck::LineName(
-                                               [&](int64_t line) { return SourceLineName(sourcePath, line); })
-                                         : nullptr);
-    CheckedScan checked;
-    checked.scan = ScanSource(reader, [&](std::string_view line) {
-        check.CheckLine(line);
+    SourceCheck::LineName lineName;
+    if (file.Copied()) lineName = [&](int64_t line) { return SourceLineName(file, line); };
+    SourceCheck check(file.Name(), lineName);
+    SourceLines lines(reader, kScanKeptBytes);
+    std::string_view line;
+    while (lines.Next(line)) {
+        check.CheckLine(line, lines.CarriageReturnCutOff());
         tagging->Tag(line, body);
         tags.clear();
-        ++taggedLines;
         if (!body.UnitOpened() && IsBodyRecord(check.LineNumber(), line))
             check.NoteRecordWithoutOwner(line, converter.unit.recordName);
         if (const std::string owner = body.TakeRefusedOwner(); !owner.empty())
             check.NoteRecordWithoutOwner(line, owner);
-    });
-    const bool readFailed = reader.Failed();
-    if (!readFailed) tagged.ReadToEnd(reader.Descriptor(), reader.Position());
-    reader.Close();
-    if (readFailed) throw VevedIz(VevedIz::kSourceUnreadable);
+        if (check.RecordWithoutOwnerLine() == 0) stop.lines = check.LineNumber();
+        if (check.RecordWithoutOwnerLine() == check.LineNumber()) stop = {check.LineNumber(), true};
+    }
+    if (reader.Failed()) throw VevedIz(VevedIz::kSourceUnreadable);
+    file.TaggedReadToEnd(reader.Position());
     check.CheckEnd();
+    CheckedScan checked;
+    checked.scan = lines.Scan();
     checked.bodyLines = body.Lines();
     return checked;
 }
@@ -114,7 +118,7 @@ CheckedScan ScanAndCheck(const ConverterDescription& converter, const std::strin
 // without a break leaves the header work file empty, unless the converter maps such a line as its header
 // alone (it is never a trailer). The source gets its missing final line break here.
 HeaderAndTrailer WriteHeaderInput(const ConverterDescription& converter, const SourceScan& scan,
-                                  WatchedFile& tagged) {
+                                  SourceFile& file) {
     const std::string& path = converter.files.headerInput;
     HeaderAndTrailer lines;
     LineWriter header;
@@ -123,10 +127,7 @@ HeaderAndTrailer WriteHeaderInput(const ConverterDescription& converter, const S
         lines = {scan.headerLine, scan.trailerLine};
         header.WriteLine(lines.header);
         header.WriteLine(lines.trailer);
-        if (scan.lines > 1 && !scan.endsWithBreak) {
-            AppendLineBreak(tagged.Path());
-            tagged.Appended(2);
-        }
+        if (scan.lines > 1 && !scan.endsWithBreak) file.AppendLineBreak();
     }
     if (!header.Close()) ThrowWorkFileWriteError(path);
     return lines;
@@ -139,16 +140,9 @@ PreparedSource PrepareSource(const ConverterDescription& converter, const std::s
     for (WorkFile file : files.madeBeforeChecks) {
         if (!EmptyWorkFile(files[file])) ThrowWorkFileWriteError(files[file]);
     }
-    RefuseIrregularSource(sourcePath, sourcePath);
-    std::string source = sourcePath;
-    WatchedFile original(sourcePath, sourcePath);
-    SplitMultiline(source, original);
-    const bool copied = source != sourcePath;
-    WatchedFile tagged = copied ? WatchedFile(source, sourcePath) : original;
-    CheckFirstLine(source, sourcePath, tagged);
-    LineReader reader;
-    if (!reader.Open(source)) throw VevedIz(VevedIz::kSourceMissing);
-    tagged.Opened(reader.Descriptor());
+    auto file = std::make_unique<SourceFile>(sourcePath);
+    SplitMultiline(*file);
+    CheckFirstLine(*file);
     auto& out = platform::console::Out();
     out.WriteLine();
     out.WriteLine();
@@ -157,44 +151,45 @@ PreparedSource PrepareSource(const ConverterDescription& converter, const std::s
     // The body work file is made empty, and written only where a failure leaves it.
     LineWriter bodyFile;
     if (!bodyFile.Open(files.body, LineWriter::Mode::Replace)) ThrowWorkFileWriteError(files.body);
-    int64_t taggedLines = 0;
+    ScanStop stop;
     PreparedSource prepared;
     try {
-        const CheckedScan checked = ScanAndCheck(converter, sourcePath, copied, reader, tagged, taggedLines);
+        const CheckedScan checked = ScanAndCheck(converter, *file, stop);
         prepared.bodyLines = checked.bodyLines;
         prepared.scannedLines = checked.scan.lines;
-        prepared.lines = WriteHeaderInput(converter, checked.scan, tagged);
-        prepared.tagged = tagged;
-        if (copied) prepared.copied = original;
+        prepared.lines = WriteHeaderInput(converter, checked.scan, *file);
     } catch (...) {
         // The body as far as the scan tagged it is left behind; the scan's failure is the one reported.
-        reader.Close();
         try {
-            WriteBody(converter, source, taggedLines, bodyFile);
+            WriteBody(converter, *file, stop.lines, stop.cutLast, bodyFile);
         } catch (...) {
         }
         bodyFile.Close();
         throw;
     }
     if (!bodyFile.Close()) ThrowWorkFileWriteError(files.body);
+    prepared.file = std::move(file);
     return prepared;
 }
 
 void CheckSourceUnchanged(const PreparedSource& source) {
-    source.tagged.UnchangedByName();
-    if (!source.copied.Path().empty()) source.copied.UnchangedByName();
+    source.file->UnchangedByName();
 }
 
 BodyTagging::BodyTagging(const ConverterDescription& converter, const PreparedSource& source)
-    : BodyTagging(converter, source.tagged.Path(), -1) {
-    watch_ = &source.tagged;
+    : lines_(source_), body_(out_, converter.unit.marker), tagging_(converter.newTagging()), linesLeft_(-1) {
+    watch_ = source.file.get();
     scannedLines_ = source.scannedLines;
-    if (opened_) watch_->Unchanged(source_.Descriptor());
+    opened_ = watch_->ReadTagged(source_);
 }
 
-BodyTagging::BodyTagging(const ConverterDescription& converter, const std::string& tagged, int64_t lineLimit)
-    : body_(out_, converter.unit.marker), tagging_(converter.newTagging()), linesLeft_(lineLimit) {
-    opened_ = source_.Open(tagged);
+BodyTagging::BodyTagging(const ConverterDescription& converter, const SourceFile& file, int64_t lineLimit,
+                         bool cutLast)
+    : lines_(source_, cutLast ? kScanKeptBytes : std::string_view::npos, lineLimit),
+      body_(out_, converter.unit.marker),
+      tagging_(converter.newTagging()),
+      linesLeft_(lineLimit) {
+    opened_ = file.ReadTagged(source_, SourceFile::Look::Unchecked);
 }
 
 bool BodyTagging::Append(std::string& into, std::size_t bytes) {
@@ -222,10 +217,10 @@ void BodyTagging::CheckRead(bool ended) {
     constexpr int64_t kCheckEvery = int64_t{8} << 20;
     const int64_t at = source_.Position();
     if (ended) {
-        watch_->ReadToEnd(source_.Descriptor(), at);
+        watch_->TaggedReadToEnd(at);
         if (lines_.Scan().lines != scannedLines_) watch_->Changed();
     } else if (at - checkedAt_ >= kCheckEvery) {
-        watch_->Unchanged(source_.Descriptor());
+        watch_->TaggedUnchanged();
         checkedAt_ = at;
     }
 }

@@ -22,25 +22,24 @@
 struct PreparedSource {
     HeaderAndTrailer lines;  // both empty for a source of one line without a line break
     int64_t bodyLines = 0;   // the lines of the body the tagging gives
-    // The file tagged, the source or the multi-line fix-up's work file, as the scan saw it (after the
-    // line break the run appended), and the lines the scan counted in it.
-    WatchedFile tagged{"", ""};
+    // The source and the multi-line fix-up's copy, the file tagged, as the scan saw them (after the line
+    // break the run appended), and the lines the scan counted in the file tagged.
+    std::unique_ptr<SourceFile> file;
     int64_t scannedLines = 0;
-    // The source the fix-up copied, as the copy saw it; its path empty when there was no copy.
-    WatchedFile copied{"", ""};
 };
 
 // Stops the run where a file it read is no longer as the scan saw it (SourceFileError): what the run
 // converted may not be the file it checked.
 void CheckSourceUnchanged(const PreparedSource& source);
 
-// In this order: the work files the converter makes before the checks are emptied; the multi-line
-// fix-up; the codes 4 and 3 and the header check on the first line; code 1; "Iniciando transformacion";
-// the scan, which checks and tags every line and refuses a body record before the first unit; the
-// header work file; the final line break, when the source lacks one and holds more than one line.
-// Before the first open, a source that is no regular file is refused. Throws VevedIz,
-// MalformedSourceError, SourceFileError or WorkFileError; the body work file then holds the body as far
-// as the scan tagged it.
+// In this order: the work files the converter makes before the checks are emptied; the source opened,
+// once (a source that is no regular file is refused); the multi-line fix-up; the codes 4 and 3 and the
+// header check on the first line; "Iniciando transformacion"; the scan, which checks and tags
+// every line and refuses a body record before the first unit; the header work file; the final line
+// break, when the source lacks one and holds more than one line. Throws VevedIz, MalformedSourceError,
+// SourceFileError or WorkFileError; the body work file then holds the body as far as the scan tagged it
+// before the line it refuses (a record refused at the scan's end: through that line, cut as the scan
+// cut it).
 PreparedSource PrepareSource(const ConverterDescription& converter, const std::string& sourcePath);
 
 // The body's bytes as the scan tags them, a few lines at a time, from its start.
@@ -49,8 +48,10 @@ class BodyTagging {
     // The prepared source's body. Its open, its end and every few megabytes between are checked against
     // what the scan saw: a file that differs throws SourceFileError.
     BodyTagging(const ConverterDescription& converter, const PreparedSource& source);
-    // The body of the first `lineLimit` of `tagged`'s lines, unchecked: what a failed scan leaves.
-    BodyTagging(const ConverterDescription& converter, const std::string& tagged, int64_t lineLimit);
+    // The body of the first `lineLimit` lines of the file tagged, the last of them cut as the scan cuts
+    // it when `cutLast`, unchecked: what a failed scan leaves.
+    BodyTagging(const ConverterDescription& converter, const SourceFile& file, int64_t lineLimit,
+                bool cutLast);
     static constexpr std::size_t kPieceBytes = std::size_t{1} << 16;  // what a reader takes at a time
 
     BodyTagging(const BodyTagging&) = delete;
@@ -64,12 +65,12 @@ class BodyTagging {
   private:
     void CheckRead(bool ended);
 
-    const WatchedFile* watch_ = nullptr;
+    const SourceFile* watch_ = nullptr;
     int64_t scannedLines_ = 0;
     int64_t checkedAt_ = 0;
     LineReader source_;
     bool opened_ = false;
-    SourceLines lines_{source_};
+    SourceLines lines_;
     LineWriter out_;
     TaggedBody body_;
     std::unique_ptr<TaggingRule> tagging_;

@@ -6,9 +6,9 @@ void SourceCheck::CheckHeader(std::string_view firstLine) const {
     if (!firstLine.starts_with("01")) Fail("the first line is not a header record (type 01)");
 }
 
-void SourceCheck::CheckLine(std::string_view line) {
+void SourceCheck::CheckLine(std::string_view line, bool returnCutOff) {
     ++lineNumber_;
-    if (line.find('\r') != std::string_view::npos)
+    if (returnCutOff || line.find('\r') != std::string_view::npos)
         Fail(Name(lineNumber_) + " holds a carriage return inside the record");
     if (line.empty()) return;
     if (trailerLine_ != 0)
@@ -20,6 +20,7 @@ void SourceCheck::NoteRecordWithoutOwner(std::string_view line, std::string_view
     if (!recordWithoutOwner_.empty()) return;
     recordWithoutOwner_ = Name(lineNumber_) + " (type " + std::string(line.substr(0, 2)) +
                           ") belongs to no " + std::string(owner) + " record";
+    recordWithoutOwnerLine_ = lineNumber_;
 }
 
 void SourceCheck::CheckEnd() const {

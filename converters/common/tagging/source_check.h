@@ -28,14 +28,17 @@ class SourceCheck {
 
     // The first line of the source.
     void CheckHeader(std::string_view firstLine) const;
-    // Every line of the source in order, empty lines included; throws on the first fault.
-    void CheckLine(std::string_view line);
+    // Every line of the source in order, empty lines included; throws on the first fault. `line` may be
+    // the start of a longer line: `returnCutOff` tells whether a byte cut off holds a carriage return.
+    void CheckLine(std::string_view line, bool returnCutOff = false);
     // The number of the line checked last, counted from 1.
     int64_t LineNumber() const { return lineNumber_; }
     // Notes the line checked last as a record that stands outside the record it needs; the first one
     // noted is refused by CheckEnd: "line N (type TT) belongs to no <owner> record". The faults of the
     // file's layout, which the scan may meet later, come first.
     void NoteRecordWithoutOwner(std::string_view line, std::string_view owner);
+    // The number of the line noted, 0 while none.
+    int64_t RecordWithoutOwnerLine() const { return recordWithoutOwnerLine_; }
     // After the last line: throws for the record noted first.
     void CheckEnd() const;
 
@@ -48,4 +51,5 @@ class SourceCheck {
     int64_t lineNumber_ = 0;
     int64_t trailerLine_ = 0;         // the number of the first "90" line met, 0 while none
     std::string recordWithoutOwner_;  // the fault noted first, empty while none
+    int64_t recordWithoutOwnerLine_ = 0;
 };
