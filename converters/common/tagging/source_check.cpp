@@ -2,6 +2,27 @@
 
 #include "converters/common/errors/record_report.h"
 
+namespace {
+
+// A record type as a message shows it: a control byte escaped, so that the message is never cut at it.
+std::string ShownType(std::string_view type) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string shown;
+    for (const char c : type) {
+        const auto code = static_cast<unsigned char>(c);
+        if (code < 0x20 || code == 0x7F) {
+            shown += "\\x";
+            shown += kHex[code >> 4];
+            shown += kHex[code & 0xF];
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
+}  // namespace
+
 void SourceCheck::CheckHeader(std::string_view firstLine) const {
     if (!firstLine.starts_with("01")) Fail("the first line is not a header record (type 01)");
 }
@@ -18,8 +39,8 @@ void SourceCheck::CheckLine(std::string_view line, bool returnCutOff) {
 
 void SourceCheck::NoteRecordWithoutOwner(std::string_view line, std::string_view owner) {
     if (!recordWithoutOwner_.empty()) return;
-    recordWithoutOwner_ = Name(lineNumber_) + " (type " + std::string(line.substr(0, 2)) +
-                          ") belongs to no " + std::string(owner) + " record";
+    recordWithoutOwner_ = Name(lineNumber_) + " (type " + ShownType(line.substr(0, 2)) + ") belongs to no " +
+                          std::string(owner) + " record";
     recordWithoutOwnerLine_ = lineNumber_;
 }
 

@@ -34,8 +34,9 @@ class SourceCheck {
     // The number of the line checked last, counted from 1.
     int64_t LineNumber() const { return lineNumber_; }
     // Notes the line checked last as a record that stands outside the record it needs; the first one
-    // noted is refused by CheckEnd: "line N (type TT) belongs to no <owner> record". The faults of the
-    // file's layout, which the scan may meet later, come first.
+    // noted is refused by CheckEnd: "line N (type TT) belongs to no <owner> record", a byte of the type
+    // below 0x20 or 0x7F written as \xHH. The faults of the file's layout, which the scan may meet later,
+    // come first.
     void NoteRecordWithoutOwner(std::string_view line, std::string_view owner);
     // The number of the line noted, 0 while none.
     int64_t RecordWithoutOwnerLine() const { return recordWithoutOwnerLine_; }

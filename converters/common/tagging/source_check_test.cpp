@@ -48,6 +48,14 @@ TEST(SourceCheck, RecordWithoutOwnerIsRefusedAtTheEnd) {
         {{"01H", "", "4", "90C"}, {2}, "src.txt: line 3 (type 4) belongs to no BIEN INMUEBLE record"},
         {{"01H", "54T", "90C", "53P"}, {1}, "src.txt: line 4 follows the trailer record (type 90) of line 3"},
         {{"01H", "53P", "90C"}, {}, ""},
+        // A control byte of the type is written escaped, never ending the message's text.
+        {{"01H", std::string("\0\0X", 3), "90C"},
+         {1},
+         "src.txt: line 2 (type \\x00\\x00) belongs to no BIEN INMUEBLE record"},
+        {{"01H", "\x1F\x7F", "90C"},
+         {1},
+         "src.txt: line 2 (type \\x1F\\x7F) belongs to no BIEN INMUEBLE record"},
+        {{"01H", "\xD3 ", "90C"}, {1}, "src.txt: line 2 (type \xD3 ) belongs to no BIEN INMUEBLE record"},
     };
     for (const auto& c : cases) {
         SourceCheck check("src.txt");

@@ -543,6 +543,13 @@ inline std::vector<Case> Cases(const Program& program) {
                      .messages = {"holds a carriage return inside the record"}});
     cases.push_back(
         {.name = "NulInARecord", .source = damaged(1, 40, std::string_view("\0", 1)), .units = sampleUnits});
+    // The record type is named whole in the message, its control bytes escaped.
+    cases.push_back({.name = "NulRecordType",
+                     .source = damaged(1, 0, std::string_view("\0\0", 2)),
+                     .exit = Exit::Failure,
+                     .messages = {"Exceptionstd: src.txt: line 2 (type \\x00\\x00) belongs to no "},
+                     .sourceAfter = SourceAfter::Unchanged,
+                     .destinationKept = true});
     cases.push_back({.name = "ControlCharactersInARecord",
                      .source = damaged(1, 40, "\x01\x1B\x0C"),
                      .units = sampleUnits});
