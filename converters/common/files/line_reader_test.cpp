@@ -1,5 +1,8 @@
 #include "converters/common/files/line_reader.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -235,4 +238,75 @@ TEST(LineReaderTest, AProducedStreamReadsAsTheFileAndSeeksBackToTheLineReadLast)
     EXPECT_FALSE(reader.ReadLine(line));
     EXPECT_EQ(line, "last");
     EXPECT_TRUE(reader.Failed());
+}
+
+// Readers of one borrowed descriptor each read from their own place, whatever the other read; the
+// descriptor stays open after them.
+TEST(LineReaderTest, ReadersOfOneDescriptorKeepTheirOwnPlaces) {
+    ScratchDirectory dir;
+    std::vector<std::string> lines;
+    std::string bytes;
+    for (int i = 0; i < 40; ++i) {
+        lines.push_back(
+            std::string(static_cast<size_t>(1 + i * 4099 % 70000), static_cast<char>('a' + i % 26)));
+        bytes += lines.back() + "\r\n";
+    }
+    ScratchDirectory::Write("f", bytes);
+    const int descriptor = ::open("f", O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(descriptor, 0);
+    {
+        LineReader ahead;
+        LineReader behind;
+        ahead.OpenBorrowed(descriptor);
+        behind.OpenBorrowed(descriptor);
+        std::string line;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            ASSERT_TRUE(ahead.ReadLine(line));
+            ASSERT_EQ(line, lines[i]);
+            if (i + 1 < lines.size()) {
+                ASSERT_TRUE(ahead.ReadLine(line));
+                ASSERT_EQ(line, lines[++i]);
+            }
+            ASSERT_TRUE(behind.ReadLine(line));
+            ASSERT_EQ(line, lines[i / 2]);
+        }
+        LineReader late;
+        late.OpenBorrowed(descriptor, static_cast<int64_t>(lines[0].size() + 2));
+        ASSERT_TRUE(late.ReadLine(line));
+        EXPECT_EQ(line, lines[1]);
+    }
+    EXPECT_NE(::fcntl(descriptor, F_GETFD), -1) << "a borrowed descriptor was closed";
+    ::close(descriptor);
+}
+
+// A line's start is at most the length asked for; the pieces after it read the rest of the line, its
+// line break and the CR before it dropped as a whole line's are.
+TEST(LineReaderTest, ALineStartIsCutAndPiecesReadTheRest) {
+    ScratchDirectory dir;
+    using End = LineReader::PieceEnd;
+    const std::string lines[] = {"",
+                                 "abc",
+                                 "abcdefgh",
+                                 "abcdefghi",
+                                 "abcdefgh\r",
+                                 "abc\rdefghij",
+                                 std::string(70000, 'x'),
+                                 "last without a break"};
+    std::string bytes;
+    for (const std::string& line : lines) bytes += line + "\r\n";
+    bytes.resize(bytes.size() - 2);
+    ScratchDirectory::Write("f", bytes);
+    LineReader reader;
+    ASSERT_TRUE(reader.Open("f"));
+    std::string spill;
+    for (const std::string& line : lines) {
+        std::string_view start;
+        End end = reader.ReadLineStart(start, spill, 8);
+        EXPECT_EQ(start, line.substr(0, 8));
+        EXPECT_EQ(end == End::Full, line.size() > 8) << line;
+        std::string read(start);
+        while (end == End::Full) end = reader.ReadPiece(read, 1000);
+        EXPECT_EQ(read, line);
+        EXPECT_EQ(end, &line == &lines[std::size(lines) - 1] ? End::EndOfFile : End::LineBreak) << line;
+    }
 }

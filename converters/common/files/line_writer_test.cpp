@@ -49,11 +49,13 @@ TEST(LineWriterTest, PagesLetGoKeepEveryByte) {
         ASSERT_TRUE(out.Open("out.txt", LineWriter::Mode::Append));
         out.LetWrittenPagesGo(writer < 3 ? 0 : int64_t{12} << 20);
         for (int i = 0; i < 4000; ++i) {
-            const std::string line(static_cast<size_t>((i * 7 + writer) % 900), static_cast<char>('a' + i % 26));
+            const std::string line(static_cast<size_t>((i * 7 + writer) % 900),
+                                   static_cast<char>('a' + i % 26));
             out.WriteLine(line);
             expected += line + "\r\n";
             if (i % 1000 == 999) {
-                const std::string piece((size_t{1} << 20) + static_cast<size_t>(writer), static_cast<char>('0' + writer));
+                const std::string piece((size_t{1} << 20) + static_cast<size_t>(writer),
+                                        static_cast<char>('0' + writer));
                 out.Write(piece);
                 expected += piece;
             }
