@@ -95,6 +95,8 @@ enum class SourceAfter {
     OneBreakAdded  // exactly "\r\n" appended
 };
 
+inline constexpr std::chrono::seconds kTimeLimit{60};
+
 struct Case {
     const Program* program = nullptr;
     std::string name;
@@ -123,6 +125,13 @@ struct Case {
     bool oneMoreThread = false;
     // Not captured: the run must end and leave every file as the run with a captured console does.
     Console console = Console::Captured;
+    // The source goes on with this many NUL bytes, a hole in the file (ftruncate): a large source that
+    // costs the test neither memory nor disk.
+    uint64_t nulBytesAfter = 0;
+    // Files the run leaves, each with the most bytes it may hold.
+    std::vector<std::pair<std::string, uint64_t>> mostBytesLeft = {};
+    // Each run (held to one CPU, and free) must end within this.
+    std::chrono::seconds timeLimit = kTimeLimit;
 };
 
 // True in a build under AddressSanitizer or ThreadSanitizer.
@@ -193,7 +202,6 @@ inline std::string Ending(const Outcome& o) {
     return o.signaled ? "signal " + std::to_string(o.signal) : "exit status " + std::to_string(o.status);
 }
 
-inline constexpr std::chrono::seconds kTimeLimit{60};
 inline constexpr uid_t kNobody = 65534;
 
 // The tasks (processes and threads) that run as `uid` now: a process limit counts them all.
@@ -219,6 +227,7 @@ struct Feeding {
     uint64_t addressSpace = 0;
     bool oneMoreThread = false;
     Console console = Console::Captured;
+    std::chrono::seconds timeLimit = kTimeLimit;
 };
 
 class Sandbox {
@@ -333,7 +342,7 @@ class Sandbox {
         }
         Outcome outcome;
         int raw = 0;
-        const auto deadline = std::chrono::steady_clock::now() + kTimeLimit;
+        const auto deadline = std::chrono::steady_clock::now() + feeding.timeLimit;
         for (;;) {
             const pid_t done = waitpid(pid, &raw, WNOHANG);
             if (done == pid) {
@@ -569,6 +578,18 @@ inline std::vector<Case> Cases(const Program& program) {
                      .messages = {"Exceptionstd: src.txt: line 2 holds a carriage return inside the record"},
                      .sourceAfter = SourceAfter::Unchanged,
                      .destinationKept = true});
+    // The scan keeps a line's first 1000 bytes, but reads the rest for a carriage return.
+    {
+        std::vector<std::string> lines = good;
+        lines[1] += std::string(500, 'X') + "\r" + std::string(100, 'X');
+        cases.push_back(
+            {.name = "CarriageReturnPastTheFirst1000Bytes",
+             .source = with(lines),
+             .exit = Exit::Failure,
+             .messages = {"Exceptionstd: src.txt: line 2 holds a carriage return inside the record"},
+             .sourceAfter = SourceAfter::Unchanged,
+             .destinationKept = true});
+    }
     cases.push_back({.name = "DestinationInMissingDirectory",
                      .source = goodText,
                      .args = {"src.txt", "no_such_dir/out.xml"},
@@ -722,6 +743,7 @@ inline Outcome LayAndRun(const Case& c, const Sandbox& box) {
         fs::create_directory(source);
     } else if (!c.noSource) {
         WriteBytes(source, c.source);
+        if (c.nulBytesAfter > 0) fs::resize_file(source, c.source.size() + c.nulBytesAfter);
         if (c.readOnlySource)
             fs::permissions(source, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     }
@@ -729,7 +751,7 @@ inline Outcome LayAndRun(const Case& c, const Sandbox& box) {
     if (c.feed == Feed::Fifo && mkfifo(box.Fifo().c_str(), 0600) != 0) ADD_FAILURE() << "mkfifo";
     for (const auto& [name, target] : c.links) fs::create_symlink(target, box.Work() / name);
     return box.Run(c.program->binary, c.args, c.readOnlySource,
-                   {c.feed, c.source, c.addressSpace, c.oneMoreThread, c.console});
+                   {c.feed, c.source, c.addressSpace, c.oneMoreThread, c.console, c.timeLimit});
 }
 
 inline std::map<std::string, std::string> FilesIn(const fs::path& folder) {
@@ -748,7 +770,7 @@ inline void CheckWithoutConsole(const Case& c) {
     const Outcome reference = LayAndRun(captured, referenceBox);
     Sandbox box;
     const Outcome run = LayAndRun(c, box);
-    ASSERT_TRUE(run.finished) << "still running after " << kTimeLimit.count() << " s";
+    ASSERT_TRUE(run.finished) << "still running after " << c.timeLimit.count() << " s";
     ASSERT_FALSE(run.signaled) << "ended by signal " << run.signal;
     EXPECT_EQ(run.status, reference.status);
     if (c.exit == Exit::Success) {
@@ -777,7 +799,7 @@ inline void Check(const Case& c) {
     const std::string console = run.out + run.err;
     SCOPED_TRACE("stdout:\n" + run.out + "stderr:\n" + run.err);
 
-    ASSERT_TRUE(run.finished) << "still running after " << kTimeLimit.count() << " s";
+    ASSERT_TRUE(run.finished) << "still running after " << c.timeLimit.count() << " s";
     ASSERT_FALSE(run.signaled) << "ended by signal " << run.signal;
     EXPECT_TRUE(run.status == 0 || run.status == 1 || run.status == 255) << "exit status " << run.status;
     if (c.exit == Exit::Success) {
@@ -817,7 +839,24 @@ inline void Check(const Case& c) {
         EXPECT_EQ(ReadBytes(destination), kOldDestination) << "the destination was touched";
     }
 
-    if (!c.noSource && !c.sourceIsDirectory) ExpectSourceAfter(source, c.source, c.sourceAfter);
+    for (const auto& [name, most] : c.mostBytesLeft) {
+        std::error_code ec;
+        const uintmax_t size = fs::file_size(box.Work() / name, ec);
+        EXPECT_FALSE(ec) << name << " not left";
+        if (!ec) {
+            EXPECT_LE(size, most) << name;
+        }
+    }
+
+    if (c.nulBytesAfter > 0) {
+        EXPECT_EQ(fs::file_size(source), c.source.size() + c.nulBytesAfter) << "the source was changed";
+        std::string start(c.source.size(), '\0');
+        std::ifstream(source, std::ios::binary)
+            .read(start.data(), static_cast<std::streamsize>(start.size()));
+        EXPECT_EQ(start, c.source) << "the source was changed";
+    } else if (!c.noSource && !c.sourceIsDirectory) {
+        ExpectSourceAfter(source, c.source, c.sourceAfter);
+    }
 }
 
 }  // namespace bad_input

@@ -95,7 +95,7 @@ class Snapshot {
         for (const auto& [name, e] : entries_) {  // parents sort before their entries
             const fs::path path = root / name;
             if (e.type == fs::file_type::directory) fs::create_directory(path);
-            if (e.type == fs::file_type::regular) WriteBytes(path, e.bytes);
+            if (e.type == fs::file_type::regular) WriteKeepingHoles(path, e.bytes);
             if (e.type == fs::file_type::symlink) fs::create_symlink(e.bytes, path);
         }
         // Entries before their directories, so each directory stays writable until its own turn.
@@ -140,6 +140,13 @@ class Snapshot {
         else if (type != fs::file_type::directory)
             ADD_FAILURE() << "cannot take " << path << ": not a file, link or directory";
         return {type, static_cast<mode_t>(st.st_mode & 07777), st.st_uid, st.st_gid, st.st_mtim, bytes};
+    }
+
+    // A file's bytes, the NULs at its end left as a hole: a large sparse source is put back as cheaply.
+    static void WriteKeepingHoles(const fs::path& path, const std::string& bytes) {
+        const size_t written = bytes.find_last_not_of('\0') + 1;  // 0 when all are NULs
+        std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(written));
+        if (written < bytes.size()) fs::resize_file(path, bytes.size());
     }
 
     // Every directory open to the test process, so that what a run left read-only can be removed.

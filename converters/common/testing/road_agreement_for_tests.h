@@ -70,7 +70,7 @@ struct Outcome {
     int status = -1;  // the exit status as the shell sees it: 128 + n after signal n
     std::string out;
     std::string err;
-    std::map<std::string, std::string> files;  // the working directory after the run; a folder ends in "/"
+    std::map<std::string, std::string> files;  // the working directory after the run (FilesIn)
 };
 
 inline std::string ReadBytes(const fs::path& path) {
@@ -82,12 +82,16 @@ inline void WriteBytes(const fs::path& path, std::string_view bytes) {
     std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+// A folder ends in "/", a file that is neither a folder nor a regular file (a FIFO, whose open would wait)
+// in "|", and neither has bytes.
 inline std::map<std::string, std::string> FilesIn(const fs::path& dir) {
     std::map<std::string, std::string> files;
     for (const fs::directory_entry& entry : fs::directory_iterator(dir)) {
         const std::string name = entry.path().filename().string();
         if (entry.is_directory())
             files[name + "/"] = "";
+        else if (!entry.is_regular_file())
+            files[name + "|"] = "";
         else
             files[name] = ReadBytes(entry.path());
     }

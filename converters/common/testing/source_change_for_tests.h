@@ -7,6 +7,8 @@
 //
 //   TEST(PadronSourceChange, StopsTheRun) { source_change::Check(PadronConverter(), kSample); }
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -67,26 +69,40 @@ inline std::vector<road_agreement::RoadRun> BothRoads() {
     return {road_agreement::OneThreadRun(), {0, RoadShape{.chunkBytes = 4096, .heldGroupBytes = 8192}}};
 }
 
-// Runs `source` with `edit` applied to the run's "src.txt" at `when`, on both roads.
-inline std::vector<road_agreement::Outcome> RunChanged(const ConverterDescription& converter,
-                                                       const std::string& source, When when,
-                                                       const std::function<void(std::string& bytes)>& edit) {
+// Runs `source` with `change` made in the run's folder at `when`, on both roads.
+inline std::vector<road_agreement::Outcome> RunWithChange(const ConverterDescription& converter,
+                                                          const std::string& source, When when,
+                                                          const std::function<void()>& change) {
     ConverterDescription changing = converter;
     detail::innerMapping = converter.newMapping;
     changing.newMapping = detail::NewChangingMapping;
     detail::when = when;
-    detail::change = [edit] {
-        const std::string before = road_agreement::ReadBytes(road_agreement::kSourceName);
-        std::string bytes = before;
-        edit(bytes);
-        if (bytes != before) road_agreement::WriteBytes(road_agreement::kSourceName, bytes);
-    };
+    detail::change = change;
     std::vector<road_agreement::Outcome> outcomes;
     for (const road_agreement::RoadRun& road : BothRoads()) {
         road_agreement::ScratchFolder scratch;
         outcomes.push_back(road_agreement::RunForked(changing, source, road, scratch.path() / "run", 120));
     }
     return outcomes;
+}
+
+// Runs `source` with `edit` applied to the run's "src.txt" at `when`, on both roads.
+inline std::vector<road_agreement::Outcome> RunChanged(const ConverterDescription& converter,
+                                                       const std::string& source, When when,
+                                                       const std::function<void(std::string& bytes)>& edit) {
+    return RunWithChange(converter, source, when, [edit] {
+        const std::string before = road_agreement::ReadBytes(road_agreement::kSourceName);
+        std::string bytes = before;
+        edit(bytes);
+        if (bytes != before) road_agreement::WriteBytes(road_agreement::kSourceName, bytes);
+    });
+}
+
+// A FIFO without a writer in the source's place: a run that opened the source again by its name would
+// wait for ever.
+inline void PutAFifoInTheSourcesPlace() {
+    fs::remove(road_agreement::kSourceName);
+    if (mkfifo(road_agreement::kSourceName, 0600) != 0) ADD_FAILURE() << "mkfifo";
 }
 
 inline std::string Narrow(const std::u16string& text) {
@@ -158,14 +174,21 @@ inline void CheckOne(const ConverterDescription& converter, const std::string& s
                  if (bytes[at] >= '0' && bytes[at] <= '8') ++bytes[at];
          }},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::vector<road_agreement::Outcome> runs = RunChanged(converter, source, c.when, c.edit);
+    const auto expectStopped = [&](const std::vector<road_agreement::Outcome>& runs) {
         for (const road_agreement::Outcome& run : runs) {
             EXPECT_EQ(run.status, 1) << run.out << run.err;
             EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
             EXPECT_EQ(run.out.find(closing), std::string::npos) << "a changed source reported converted";
         }
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        expectStopped(RunChanged(converter, source, c.when, c.edit));
+    }
+    for (const When when : {When::Header, When::FirstChunk}) {
+        SCOPED_TRACE(when == When::Header ? "a FIFO in the source's place before the body is read"
+                                          : "a FIFO in the source's place as the body is read");
+        expectStopped(RunWithChange(converter, source, when, PutAFifoInTheSourcesPlace));
     }
 }
 

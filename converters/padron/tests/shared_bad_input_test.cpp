@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
+#include "converters/common/files/line_scan.h"
 #include "converters/common/testing/bad_input_table_for_tests.h"
 #include "converters/common/testing/format_bad_input_rows_for_tests.h"
 #include "converters/padron/padron_converter.h"
@@ -59,6 +61,43 @@ std::vector<bad_input::Case> LargeUnitRows() {
 }
 
 INSTANTIATE_TEST_SUITE_P(LargeUnitRows, SharedBadInputTest, testing::ValuesIn(LargeUnitRows()),
+                         bad_input::CaseName);
+
+// A line of 100 MB of NUL bytes is refused within a few megabytes and seconds: after the header, as a
+// record that belongs to no property, of which the body work file keeps the columns the scan keeps;
+// alone, as a first line that is no header record. The scan is shared: one converter runs these.
+std::vector<bad_input::Case> LargeLineRows() {
+    // Under a sanitizer the test's own copies of the file take minutes.
+    if (bad_input::kSanitizer) return {};
+    using namespace std::chrono_literals;
+    constexpr uint64_t kLine = uint64_t{100} << 20;
+    const std::string header = bad_input::SampleLines(kProgram).front() + "\r\n";
+    const std::string body = PadronConverter().files.body;
+    return {
+        {.program = &kProgram,
+         .name = "NulLineOf100MegabytesAfterTheHeader",
+         .source = header,
+         .exit = bad_input::Exit::Failure,
+         .messages = {"Exceptionstd: src.txt: line 2 (type \\x00\\x00) belongs to no BIEN INMUEBLE record"},
+         .destinationKept = true,
+         .addressSpace = bad_input::kFewThreadsAddressSpace,
+         .nulBytesAfter = kLine,
+         .mostBytesLeft = {{body, header.size() + kScanKeptBytes + 2}},
+         .timeLimit = 10s},
+        {.program = &kProgram,
+         .name = "NulLineOf100MegabytesAlone",
+         .source = "",
+         .exit = bad_input::Exit::Failure,
+         .messages = {"Exceptionstd: src.txt: the first line is not a header record (type 01)"},
+         .destinationKept = true,
+         .addressSpace = bad_input::kFewThreadsAddressSpace,
+         .nulBytesAfter = kLine,
+         .mostBytesLeft = {{body, 0}},
+         .timeLimit = 10s},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(LargeLineRows, SharedBadInputTest, testing::ValuesIn(LargeLineRows()),
                          bad_input::CaseName);
 
 }  // namespace
