@@ -41,7 +41,6 @@ ConverterDescription Describe() {
         .document = PublishedDocument("duvaru", duvaru_settings::kNamespaceUri, duvaru_settings::kSchemaHost,
                                       "luden"),
         .stylesheetPlacement = StylesheetPlacement::AfterFirstLineWhenDeclaration,
-        .mapsLoneHeaderLine = true,
         .texts = {.progressUnits = " expedientes",
                   .lastGroup = "Transformado el ultimo grupo de inmuebles.",
                   .unitReport = {"  - Posicion Expediente .... no. ", "  - Id Expediente .......... '"}},

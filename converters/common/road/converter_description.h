@@ -75,8 +75,6 @@ struct ConverterDescription {
     WorkFileNames files;
     DocumentNames document;
     StylesheetPlacement stylesheetPlacement = StylesheetPlacement::AfterFirstLineWhenDeclaration;
-    // A source of one line without a break is mapped as its header alone, with an empty trailer line.
-    bool mapsLoneHeaderLine = false;
     RunTexts texts;
     UnitRule unit;
     // A new, empty document of the converter's input syntax, for each work file the run parses.

@@ -113,22 +113,20 @@ CheckedScan ScanAndCheck(const ConverterDescription& converter, const SourceFile
     return checked;
 }
 
-// The header work file, and the header and trailer lines that frame every group. A header ended by a
-// break is mapped also when nothing follows it (with an empty trailer line); a source of one line
-// without a break leaves the header work file empty, unless the converter maps such a line as its header
-// alone (it is never a trailer). The source gets its missing final line break here.
+// The header work file, and the header and trailer lines that frame every group. A header is mapped
+// also when nothing follows it (with an empty trailer line), whether a break ends it or the end of the
+// file does (a lone first line is never a trailer). The source gets its missing final line break here.
 HeaderAndTrailer WriteHeaderInput(const ConverterDescription& converter, const SourceScan& scan,
                                   SourceFile& file) {
     const std::string& path = converter.files.headerInput;
     HeaderAndTrailer lines;
     LineWriter header;
     if (!header.Open(path, LineWriter::Mode::Replace)) ThrowWorkFileWriteError(path);
-    if (scan.lines > 1 || scan.endsWithBreak || converter.mapsLoneHeaderLine) {
-        lines = {scan.headerLine, scan.trailerLine};
-        header.WriteLine(lines.header);
-        header.WriteLine(lines.trailer);
-        if (scan.lines > 1 && !scan.endsWithBreak) file.AppendLineBreak();
-    }
+    lines = {scan.headerLine, scan.trailerLine};
+    header.WriteLine(lines.header);
+    header.WriteLine(lines.trailer);
+    // A source of one line, which the multi-line fix-up handles, is never changed.
+    if (scan.lines > 1 && !scan.endsWithBreak) file.AppendLineBreak();
     if (!header.Close()) ThrowWorkFileWriteError(path);
     return lines;
 }

@@ -20,7 +20,7 @@
 #include "converters/common/road/group_extraction.h"
 
 struct PreparedSource {
-    HeaderAndTrailer lines;  // both empty for a source of one line without a line break
+    HeaderAndTrailer lines;
     int64_t bodyLines = 0;   // the lines of the body the tagging gives
     // The source and the multi-line fix-up's copy, the file tagged, as the scan saw them (after the line
     // break the run appended), and the lines the scan counted in the file tagged.

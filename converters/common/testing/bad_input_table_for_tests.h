@@ -541,6 +541,12 @@ inline std::vector<Case> Cases(const Program& program) {
                      .source = with(good, ""),
                      .exit = Exit::Success,
                      .sameAsReference = true});
+    // The end of the file ends the last line: a header alone converts as with its line break.
+    cases.push_back({.name = "HeaderAloneWithoutLineBreak",
+                     .source = good[0],
+                     .exit = Exit::Success,
+                     .sourceAfter = SourceAfter::Unchanged,
+                     .sameAsSource = good[0] + "\r\n"});
     cases.push_back({.name = "LfLineEnds",
                      .source = with(good, "\n"),
                      .exit = Exit::Success,

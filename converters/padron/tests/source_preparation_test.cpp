@@ -139,10 +139,10 @@ TEST(SourcePreparationTest, SourcesWithoutPropertiesGiveTheWellFormedFrame) {
         bool headerMapped;
     } cases[] = {
         {"header and trailer", Lines({Header(), Trailer()}), SuccessOutput({0}), true},
-        // A line ended by a break is read as a line; only a lone unbroken line is left unread.
+        // A line ends at a break or at the end of the file: a lone unbroken header is mapped all the same.
         {"header only", Lines({Header()}), SuccessOutput({}), true},
         {"header only, empty lines after it", Lines({Header(), "", ""}), SuccessOutput({}), true},
-        {"header only, no break", Header(), SuccessOutput({}), false},
+        {"header only, no break", Header(), SuccessOutput({}), true},
     };
     for (const auto& c : cases) {
         Sandbox box;
