@@ -1,7 +1,5 @@
 #include "converters/common/road/body_release.h"
 
-#include "converters/common/road/scheduler_handover.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,8 +16,6 @@ BodyRelease::BodyRelease(const std::string& bodyFile, TagBody tagBody, int64_t s
 }
 
 BodyRelease::~BodyRelease() {
-    releasing_.wait();  // raises nothing: a release reports no failure
-    TakeOver(&releasing_);
     if (std::uncaught_exceptions() > failuresBefore_)
         WriteBodyUpTo(Written() ? holesUpTo_ : std::numeric_limits<int64_t>::max());
     if (descriptor_ >= 0) ::close(descriptor_);
@@ -34,44 +30,20 @@ bool BodyRelease::Write() {
 }
 
 void BodyRelease::ReleaseBefore(int64_t offset) {
-    if (!Written() || descriptor_ < 0 || offset - askedUpTo_ < step_) return;
-    askedUpTo_ = offset;
-    latestAsk_.store(offset, std::memory_order_release);
-    if (!running_.exchange(true, std::memory_order_acq_rel)) {
-        HandOver(&releasing_);
-        releasing_.run(Scheduled([this] {
-            const HandOverGuard release(&releasing_);
-            ReleaseAsked();
-        }));
+    if (!Written() || descriptor_ < 0 || offset - releasedUpTo_ < step_) return;
+    const int64_t from = std::exchange(releasedUpTo_, offset);
+    const auto length = static_cast<off_t>(offset - from);
+    if (punches_) {
+        // Also a failed call may have made part of its hole: it is written again on a failure.
+        holesUpTo_ = offset;
+        if (::fallocate(descriptor_, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, static_cast<off_t>(from),
+                        length) != 0)
+            punches_ = false;
     }
-}
-
-// One release at a time: an ask that comes while one runs is taken by it before it ends.
-void BodyRelease::ReleaseAsked() {
-    for (;;) {
-        const int64_t offset = latestAsk_.load(std::memory_order_acquire);
-        const int64_t from = std::exchange(releasedUpTo_, offset);
-        const off_t length = static_cast<off_t>(offset - from);
-        if (length > 0 && punches_) {
-            // Also a failed call may have made part of its hole: it is written again on a failure.
-            holesUpTo_ = offset;
-            if (::fallocate(descriptor_, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, static_cast<off_t>(from),
-                            length) != 0)
-                punches_ = false;
-        }
-        if (length > 0 && !punches_)
-            posix_fadvise(descriptor_, static_cast<off_t>(from), length, POSIX_FADV_DONTNEED);
-        running_.store(false, std::memory_order_release);
-        // An ask that came meanwhile and found it running is taken here, unless a new release has it.
-        if (latestAsk_.load(std::memory_order_acquire) == offset ||
-            running_.exchange(true, std::memory_order_acq_rel))
-            return;
-    }
+    if (!punches_) posix_fadvise(descriptor_, static_cast<off_t>(from), length, POSIX_FADV_DONTNEED);
 }
 
 void BodyRelease::EndOfRun() {
-    releasing_.wait();
-    TakeOver(&releasing_);
     // The body is about to be removed: nothing is written again.
     written_.store(true, std::memory_order_release);
     holesUpTo_ = 0;

@@ -4,16 +4,15 @@
 // whole where something needs it: a failure, which leaves it behind, or a group converted alone after a
 // failure, which reads it. From then on the run reads the file once, group after group; what lies
 // before the groups not yet joined is never read again, and its disk blocks are released (holes punched,
-// or at least its pages dropped) on one of the scheduler's threads beside the run, so that they are not
-// written out. A run that then fails gets its body back whole: what was released is written again.
+// or at least its pages dropped) as the groups are joined, a step of many megabytes at a time, so that
+// they are not written out. A run that then fails gets its body back whole: what was released is written
+// again.
 
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <string>
 #include <string_view>
-
-#include <oneapi/tbb/task_group.h>
 
 #include <atomic>
 
@@ -36,32 +35,25 @@ class BodyRelease {
     bool Write();
     bool Written() const { return written_.load(std::memory_order_acquire); }
 
-    // Nothing before `offset` is read again: it may be released. A no-op before Write(). While a release
-    // still runs, the next one takes this ask with its own.
+    // Nothing before `offset` is read again: it may be released, once it lies a step past the last
+    // release. A no-op before Write(). Called by one thread at a time (the join stage, or the run's
+    // thread between pipelines).
     void ReleaseBefore(int64_t offset);
-    // The body is about to be removed: the releases end, and a failure from here on leaves the body as
-    // its removal leaves it.
+    // The body is about to be removed: a failure from here on leaves the body as its removal leaves it.
     void EndOfRun();
 
   private:
     // Writes the body's first `end` bytes into the file, tagged again; false when it could not.
     bool WriteBodyUpTo(int64_t end);
-    // Releases from where the last release ended up to the latest ask; on the scheduler's thread.
-    void ReleaseAsked();
 
     std::string path_;
     TagBody tagBody_;
     int64_t step_;
     int descriptor_ = -1;
     const int failuresBefore_ = std::uncaught_exceptions();
-    std::exception_ptr tagFailure_;      // what stopped the last tagging
-    std::atomic<bool> written_{false};   // also looked at by the read stage
-    int64_t askedUpTo_ = 0;              // the offset asked last, on the run's thread
-    std::atomic<int64_t> latestAsk_{0};  // the same, for the release to take
-    // The release's own, read once it has been waited for:
+    std::exception_ptr tagFailure_;     // what stopped the last tagging
+    std::atomic<bool> written_{false};  // also looked at by the read stage
     int64_t releasedUpTo_ = 0;          // what was released so far
     int64_t holesUpTo_ = 0;             // where holes may have been punched: to be written again on a failure
     bool punches_ = true;               // the file system makes holes; else pages are only dropped
-    std::atomic<bool> running_{false};  // a release runs
-    oneapi::tbb::task_group releasing_;
 };

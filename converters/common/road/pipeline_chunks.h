@@ -1,0 +1,60 @@
+#pragma once
+// What passes through the road's pipeline: chunks of whole units, each a piece of one group, and the
+// ticket that a group's chunks share.
+
+#include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <string>
+
+#include "converters/common/road/group_extraction.h"
+
+// A group on its way through the pipeline, shared by its chunks. The read stage fills it in as it reads
+// them; it is whole once the group's last chunk is read.
+struct GroupTicket {
+    GroupExtraction::Place before;  // where the extraction stood before the group
+    int64_t units = 0;              // the group's units read so far
+    bool followed = false;          // a group follows it
+};
+
+// A chunk of whole units of one group.
+struct Chunk {
+    std::shared_ptr<GroupTicket> group;
+    bool first = false;   // the group's first chunk
+    bool last = false;    // and its last
+    std::string text;     // header line, units, trailer line: what the chunk parses
+    std::string saved;    // its saved document
+    bool failed = false;  // its reading or mapping failed: the group is converted alone, and meets it there
+};
+using ChunkRef = std::shared_ptr<Chunk>;
+
+// The room a chunk's text and its saved document get first, so that they seldom grow into it: a power
+// of two, as the scalable allocator keeps the large blocks given back to it by size, and blocks of a few
+// sizes are then taken again by the chunks after, where blocks of every size would pile up in it run
+// after run.
+struct ChunkRoom {
+    static size_t RoomFor(size_t bytes) { return bytes == 0 ? 0 : std::bit_ceil(bytes); }
+
+    // A chunk's text: room for a chunk's bytes (a megabyte at most) or for the text before it, whichever
+    // is more, and at most for twice a chunk's bytes: a group's last chunk is smaller than the others,
+    // and the next group's first would grow out of its size again; after a unit larger than a chunk, the
+    // next is most likely a chunk's size again.
+    static size_t ForText(int64_t chunkBytes, size_t textBefore) {
+        const auto chunk = static_cast<uint64_t>(std::max<int64_t>(chunkBytes, 1));
+        const size_t least = std::min<uint64_t>(chunk, uint64_t{1} << 20);
+        const size_t most = 2 * std::min<uint64_t>(chunk, std::numeric_limits<size_t>::max() / 2);
+        const size_t expected = std::max(textBefore, least);
+        return std::min(RoomFor(expected + expected / 16), most);
+    }
+
+    // Its saved document: as many bytes per text byte as the chunk before it on the same thread saved.
+    static size_t ForSaved(size_t text, size_t textBefore, size_t savedBefore) {
+        const double perTextByte =
+            textBefore == 0 ? 0 : static_cast<double>(savedBefore) / static_cast<double>(textBefore);
+        const auto expected = static_cast<size_t>(perTextByte * static_cast<double>(text));
+        return RoomFor(expected + expected / 16);
+    }
+};

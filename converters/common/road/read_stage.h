@@ -1,0 +1,36 @@
+#pragma once
+// The pipeline's read stage, serial and in order: the next chunk of whole units from where the
+// extraction stands, a group's first or the next piece of the group being read.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "converters/common/road/group_extraction.h"
+#include "converters/common/road/pipeline_chunks.h"
+
+class ReadStage {
+  public:
+    // Groups of up to `groupSize` units, read in chunks that end after the unit that brings them to
+    // `chunkBytes`; `more`: a group follows where the extraction stands.
+    ReadStage(GroupExtraction& extraction, const HeaderAndTrailer& lines, int32_t groupSize,
+              int64_t chunkBytes, bool more)
+        : extraction_(extraction),
+          lines_(lines),
+          groupSize_(groupSize),
+          chunkBytes_(chunkBytes),
+          more_(more) {}
+
+    // Null once the body is done. A chunk that cannot be read is its group's last, marked failed, and the
+    // reading ends with it: the group is converted alone, which meets the failure as one thread does.
+    ChunkRef Next();
+
+  private:
+    GroupExtraction& extraction_;
+    const HeaderAndTrailer& lines_;
+    const int32_t groupSize_;
+    const int64_t chunkBytes_;
+    bool more_;                           // a group follows the last one read
+    std::shared_ptr<GroupTicket> group_;  // the group whose chunks are being read; null between groups
+    size_t textBefore_ = 0;               // the text of the chunk read before
+};
