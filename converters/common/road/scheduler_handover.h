@@ -2,9 +2,9 @@
 // Where work passes from one thread to another through the scheduler (oneTBB): a ThreadSanitizer build
 // is told so, as the scheduler's own library is not built for it and its hand-overs are unseen there.
 // Each hand-over is told on the address of what passes (a chunk and the token that carries it, a stage's
-// state, the scheduler's copy of a function it calls, the task group that releases the body), so that
-// only what is handed over is seen, and a race between work that merely ran at different times is still
-// reported. Every other build compiles these to nothing.
+// state, the scheduler's copy of a function it calls, the arena), so that only what is handed over is
+// seen, and a race between work that merely ran at different times is still reported. Every other build
+// compiles these to nothing.
 
 #if defined(__SANITIZE_THREAD__)
 #define QX_THREAD_SANITIZER 1
