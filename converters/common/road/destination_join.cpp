@@ -19,30 +19,32 @@ void DestinationJoin::CopyHeader(std::string_view savedHeader, LineWriter& out) 
 }
 
 bool DestinationJoin::AppendSavedGroup(const std::string& path, LineWriter& out) {
-    return AppendSavedGroups(path, {}, out);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool good = AppendSavedGroups(fd, {}, out);
+    return ::close(fd) == 0 && good;
 }
 
 void DestinationJoin::AppendSaved(std::string_view saved, LineWriter& out) {
     SpliceBodyList(saved, out, names_.bodyList, firstGroup_);
 }
 
-bool DestinationJoin::AppendSavedGroups(const std::string& path, const std::vector<size_t>& lengths,
-                                        LineWriter& out) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
+bool DestinationJoin::AppendSavedGroups(int fd, const std::vector<size_t>& lengths, LineWriter& out) {
     piece_.resize(kPieceSize);
+    int64_t at = 0;
     // No lengths: the file is one document.
     size_t document = 0;
     size_t left = lengths.empty() ? SIZE_MAX : lengths[0];
     std::optional<BodyListSplice> splice(std::in_place, out, names_.bodyList, firstGroup_);
     bool good = true;
     for (;;) {
-        const ssize_t n = ::read(fd, piece_.data(), piece_.size());
+        const ssize_t n = ::pread(fd, piece_.data(), piece_.size(), static_cast<off_t>(at));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             good = n == 0;
             break;
         }
+        at += n;
         std::string_view bytes(piece_.data(), static_cast<std::size_t>(n));
         while (good && !bytes.empty()) {
             if (left == 0) {
@@ -61,7 +63,6 @@ bool DestinationJoin::AppendSavedGroups(const std::string& path, const std::vect
         }
         if (!good) break;
     }
-    if (::close(fd) != 0) good = false;
     // A file shorter than its documents was not written whole.
     if (!lengths.empty() && (left != 0 || document + 1 != lengths.size())) good = false;
     if (good) splice->Finish();

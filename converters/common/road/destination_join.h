@@ -23,9 +23,9 @@ class DestinationJoin {
     bool AppendSavedGroup(const std::string& path, LineWriter& out);
     // The same for a group document given as its saved bytes.
     void AppendSaved(std::string_view saved, LineWriter& out);
-    // The same for a file that holds several saved documents one after the other, of these lengths:
-    // the chunks of one group, each saved on its own.
-    bool AppendSavedGroups(const std::string& path, const std::vector<size_t>& lengths, LineWriter& out);
+    // The same for a file, read from its start through `descriptor`, that holds several saved documents
+    // one after the other, of these lengths: the chunks of one group, each saved on its own.
+    bool AppendSavedGroups(int descriptor, const std::vector<size_t>& lengths, LineWriter& out);
     // The body list's end tag and the root end tag; the list's start tag first when no group wrote it.
     void WriteEnd(LineWriter& out) const;
 

@@ -1,5 +1,8 @@
 #include "converters/common/road/join_stage.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "converters/common/files/work_files.h"
 #include "converters/common/road/road_writes.h"
 
@@ -20,13 +23,18 @@ bool JoinStage::Take(Chunk& chunk) {
     return true;
 }
 
+JoinStage::~JoinStage() {
+    CloseSpill();
+}
+
 void JoinStage::Abandon() {
-    saved_.Close();
+    CloseSpill();
     held_.clear();
     EmptyOrFail(groupXml_);
 }
 
 void JoinStage::StartGroup() {
+    CloseSpill();
     held_.clear();
     heldBytes_ = 0;
     spilled_ = false;
@@ -58,10 +66,13 @@ bool JoinStage::Keep(Chunk& chunk) {
     }
 }
 
-// The chunks held so far go to the group's work file, and the rest follow them there.
+// The chunks held so far go to the group's work file, and the rest follow them there. The join reads
+// them back through the descriptor that wrote them, not by the file's name.
 bool JoinStage::Spill() {
     ReplaceWorkFile(groupXml_);
-    if (!saved_.Open(groupXml_, LineWriter::Mode::Append)) return false;
+    spillDescriptor_ = ::open(groupXml_.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (spillDescriptor_ < 0) return false;
+    saved_.Borrow(spillDescriptor_);
     for (const std::string& saved : held_) saved_.Write(saved);
     held_.clear();
     spilled_ = true;
@@ -78,13 +89,20 @@ void JoinStage::Join(const Chunk& last) {
             join_.AppendSaved(last.saved, out);
         } else if (!spilled_) {
             for (const std::string& saved : held_) join_.AppendSaved(saved, out);
-        } else if (!join_.AppendSavedGroups(groupXml_, savedLengths_, out)) {
+        } else if (!join_.AppendSavedGroups(spillDescriptor_, savedLengths_, out)) {
             ThrowWorkFileReadError(groupXml_);
         }
     });
     if (!whole) {
+        CloseSpill();
         held_.clear();
         EmptyOrFail(groupXml_);
     }
     joined_(group);
+}
+
+void JoinStage::CloseSpill() {
+    saved_.Close();
+    if (spillDescriptor_ >= 0) ::close(spillDescriptor_);
+    spillDescriptor_ = -1;
 }

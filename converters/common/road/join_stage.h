@@ -29,6 +29,9 @@ class JoinStage {
           groupXml_(groupXml),
           mostHeld_(static_cast<size_t>(std::max<int64_t>(heldGroupBytes, 0))),
           joined_(std::move(joined)) {}
+    ~JoinStage();
+    JoinStage(const JoinStage&) = delete;
+    JoinStage& operator=(const JoinStage&) = delete;
 
     // False once the pipeline is to stop: at a group that failed before it touched the destination, or
     // whose join failed.
@@ -47,6 +50,7 @@ class JoinStage {
     void StartGroup();
     bool Keep(Chunk& chunk);
     bool Spill();
+    void CloseSpill();
     void Join(const Chunk& last);
 
     DestinationJoin& join_;
@@ -56,7 +60,8 @@ class JoinStage {
     const size_t mostHeld_;
     const Joined joined_;
     Stop stop_;
-    LineWriter saved_;                  // the group's work file, once the group is spilled
+    int spillDescriptor_ = -1;          // the group's work file, once the group is spilled: written
+    LineWriter saved_;                  // through `saved_` and read back through the same descriptor
     std::vector<size_t> savedLengths_;  // the chunks' saved documents in the group work file, in order
     std::vector<std::string> held_;     // or in memory, while the group is small enough
     size_t heldBytes_ = 0;
