@@ -19,7 +19,8 @@ std::string ExpedienteIdentifier(std::string_view line) {
     return TextAfterMarker(line, kExpedienteMarker, 6, kExpedienteIdLength);
 }
 
-constexpr MappingEntryPoints<MappingObject> kEntryPoints{&MapHeader, &MapBodyGroup, nullptr};
+constexpr MappingEntryPoints<duvaru::MappingObject> kEntryPoints{&duvaru::MapHeader, &duvaru::MapBodyGroup,
+                                                                 nullptr};
 
 ConverterDescription Describe() {
     return {
@@ -51,7 +52,7 @@ ConverterDescription Describe() {
                  .identifier = &ExpedienteIdentifier},
         .newDocument = &NewDocument<DUVARU4::DUVARU4Document>,
         .newTagging = &duvaru::NewTagging,
-        .newMapping = &NewMapping<MappingObject, kEntryPoints>,
+        .newMapping = &NewMapping<duvaru::MappingObject, kEntryPoints>,
     };
 }
 

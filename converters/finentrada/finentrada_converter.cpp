@@ -20,7 +20,8 @@ std::string ExpedienteIdentifier(std::string_view line) {
     return TextAfterMarker(line, kExpedienteMarker, 6, kExpedienteIdLength);
 }
 
-constexpr MappingEntryPoints<MappingObject> kEntryPoints{&MapHeader, &MapBodyGroup, nullptr};
+constexpr MappingEntryPoints<finentrada::MappingObject> kEntryPoints{&finentrada::MapHeader,
+                                                                     &finentrada::MapBodyGroup, nullptr};
 
 ConverterDescription Describe() {
     return {
@@ -55,7 +56,7 @@ ConverterDescription Describe() {
         .newDocument = &NewDocument<FINENTRADA4::FINENTRADA4Document>,
         .newTagging = &finentrada::NewTagging,
         .newUnitLines = &finentrada::NewUnitLines,
-        .newMapping = &NewMapping<MappingObject, kEntryPoints>,
+        .newMapping = &NewMapping<finentrada::MappingObject, kEntryPoints>,
     };
 }
 

@@ -20,20 +20,13 @@ std::string ExpedienteIdentifier(std::string_view line) {
     return TextAfterMarker(line, kExpedienteMarker, 6, kExpedienteIdLength);
 }
 
-// The mapping's entry points take their arguments in their own order.
-void Header(quorix::text::CTextNode* input, MappingObject& mo, platform::dom::Node* root) {
-    MapHeader(input, root, mo);
-}
-void BodyGroup(quorix::text::CTextNode* input, MappingObject& mo, platform::dom::Node* root) {
-    MapBodyGroup(mo, input, root);
-}
-
 // Every FIN return document carries the stylesheet line.
-std::string Stylesheet(const MappingObject&) {
+std::string Stylesheet(const finretorno::MappingObject&) {
     return PublishedStylesheetLine(finretorno_settings::kStylesheetHost, "finretorno.xsl");
 }
 
-constexpr MappingEntryPoints<MappingObject> kEntryPoints{&Header, &BodyGroup, &Stylesheet};
+constexpr MappingEntryPoints<finretorno::MappingObject> kEntryPoints{&finretorno::MapHeader,
+                                                                     &finretorno::MapBodyGroup, &Stylesheet};
 
 ConverterDescription Describe() {
     return {
@@ -66,7 +59,7 @@ ConverterDescription Describe() {
         .newDocument = &NewDocument<FINRETORNO4::FINRETORNO4Document>,
         .newTagging = &finretorno::NewTagging,
         .newUnitLines = &NewRepartoUnitLines<finretorno::kUnitRule>,
-        .newMapping = &NewMapping<MappingObject, kEntryPoints>,
+        .newMapping = &NewMapping<finretorno::MappingObject, kEntryPoints>,
     };
 }
 

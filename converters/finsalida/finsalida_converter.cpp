@@ -28,11 +28,12 @@ std::string FincaIdentifier(std::string_view line) {
 }
 
 // Every FIN output document carries the stylesheet line.
-std::string Stylesheet(const MappingObject&) {
+std::string Stylesheet(const finsalida::MappingObject&) {
     return PublishedStylesheetLine(finsalida_settings::kStylesheetHost, "finsalida.xsl");
 }
 
-constexpr MappingEntryPoints<MappingObject> kEntryPoints{&MapHeader, &MapBodyGroup, &Stylesheet};
+constexpr MappingEntryPoints<finsalida::MappingObject> kEntryPoints{&finsalida::MapHeader,
+                                                                    &finsalida::MapBodyGroup, &Stylesheet};
 
 ConverterDescription Describe() {
     return {
@@ -67,7 +68,7 @@ ConverterDescription Describe() {
         .newDocument = &NewDocument<FINSALIDA4::FINSALIDA4Document>,
         .newTagging = &finsalida::NewTagging,
         .newUnitLines = &NewRepartoUnitLines<kUnitRule>,
-        .newMapping = &NewMapping<MappingObject, kEntryPoints>,
+        .newMapping = &NewMapping<finsalida::MappingObject, kEntryPoints>,
     };
 }
 

@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace padron {
+
 class MappingObject {
   public:
     MappingObject() = default;
@@ -15,3 +17,5 @@ class MappingObject {
     std::string recordLabel;   // e.g. "53 - BIEN INMUEBLE"; narrow, code page 1252
     std::string fileTypeCode;  // the header's tfi value; "CDOC" adds the stylesheet
 };
+
+}  // namespace padron

@@ -31,12 +31,13 @@ std::string PropertyIdentifier(std::string_view line) {
 }
 
 // The stylesheet line only for the file type "CDOC".
-std::string StylesheetFor(const MappingObject& mo) {
+std::string StylesheetFor(const padron::MappingObject& mo) {
     if (mo.fileTypeCode != "CDOC") return {};
     return PublishedStylesheetLine(padron_settings::kStylesheetHost, "doc.xsl");
 }
 
-constexpr MappingEntryPoints<MappingObject> kEntryPoints{&MapHeader, &MapBodyGroup, &StylesheetFor};
+constexpr MappingEntryPoints<padron::MappingObject> kEntryPoints{&padron::MapHeader, &padron::MapBodyGroup,
+                                                                 &StylesheetFor};
 
 ConverterDescription Describe() {
     return {
@@ -66,7 +67,7 @@ ConverterDescription Describe() {
                  .identifier = &PropertyIdentifier},
         .newDocument = &NewDocument<PADRON4::PADRON4Document>,
         .newTagging = []() -> std::unique_ptr<TaggingRule> { return std::make_unique<PropertyTagging>(); },
-        .newMapping = &NewMapping<MappingObject, kEntryPoints>,
+        .newMapping = &NewMapping<padron::MappingObject, kEntryPoints>,
     };
 }
 

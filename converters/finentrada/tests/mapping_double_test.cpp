@@ -65,11 +65,11 @@ std::string GroupFile(CTextNode* input) {
     return bytes;
 }
 
-void MapHeader(CTextNode*, MappingObject&, platform::dom::Node*) {
+void MapHeader(CTextNode*, LabelOnlyMappingObject&, platform::dom::Node*) {
     if (state.failHeader) throw quorix::InvalidArgumentException(u"bad header");
 }
 
-void MapBodyGroup(CTextNode* input, MappingObject&, platform::dom::Node* root) {
+void MapBodyGroup(CTextNode* input, LabelOnlyMappingObject&, platform::dom::Node* root) {
     const std::u16string ns(finentrada_settings::kNamespaceUri);
     platform::dom::Document* document = root->OwnerDocument();
     platform::dom::Node* list =
@@ -109,14 +109,14 @@ void SortCallsBySource() {
     state = std::move(sorted);
 }
 
-constexpr MappingEntryPoints<MappingObject> kDoubleEntryPoints{&MapHeader, &MapBodyGroup, nullptr};
+constexpr MappingEntryPoints<LabelOnlyMappingObject> kDoubleEntryPoints{&MapHeader, &MapBodyGroup, nullptr};
 
 // FIN input's own description with the double for its mapping.
 const ConverterDescription& WithDouble() {
     static const ConverterDescription converter = [] {
         ConverterDescription description = FinEntradaConverter();
         description.newMapping = []() -> std::unique_ptr<MappingRun> {
-            return std::make_unique<MappingOf<MappingObject>>(kDoubleEntryPoints);
+            return std::make_unique<MappingOf<LabelOnlyMappingObject>>(kDoubleEntryPoints);
         };
         return description;
     }();

@@ -4,13 +4,17 @@
 #include "converters/common/road/mapping_object.h"
 #include "converters/finretorno/mapping/finretorno_tables.h"
 
+namespace finretorno {
+
 // Each call maps with a state of its own: nothing it keeps outlives the document it read.
-void MapHeader(quorix::text::CTextNode* input, platform::dom::Node* root, MappingObject& mo) {
-    quorix::mapping::SlotStore state(finretorno::kSlotCounts, mo.recordLabel);
-    quorix::mapping::RunStep(finretorno::kHeader, input, state, root);
+void MapHeader(quorix::text::CTextNode* input, MappingObject& mo, platform::dom::Node* root) {
+    quorix::mapping::SlotStore state(kSlotCounts, mo.recordLabel);
+    quorix::mapping::RunStep(kHeader, input, state, root);
 }
 
-void MapBodyGroup(MappingObject& mo, quorix::text::CTextNode* input, platform::dom::Node* root) {
-    quorix::mapping::SlotStore state(finretorno::kSlotCounts, mo.recordLabel);
-    quorix::mapping::RunStep(finretorno::kLudsa, input, state, root);
+void MapBodyGroup(quorix::text::CTextNode* input, MappingObject& mo, platform::dom::Node* root) {
+    quorix::mapping::SlotStore state(kSlotCounts, mo.recordLabel);
+    quorix::mapping::RunStep(kLudsa, input, state, root);
 }
+
+}  // namespace finretorno

@@ -9,7 +9,14 @@ class CTextNode;
 namespace platform::dom {
 class Node;
 }
-class MappingObject;
+class LabelOnlyMappingObject;
 
-void MapHeader(quorix::text::CTextNode* input, platform::dom::Node* root, MappingObject& mo);
-void MapBodyGroup(MappingObject& mo, quorix::text::CTextNode* input, platform::dom::Node* root);
+namespace finretorno {
+
+// The mapping keeps nothing across calls but the record label.
+using MappingObject = LabelOnlyMappingObject;
+
+void MapHeader(quorix::text::CTextNode* input, MappingObject& mo, platform::dom::Node* root);
+void MapBodyGroup(quorix::text::CTextNode* input, MappingObject& mo, platform::dom::Node* root);
+
+}  // namespace finretorno

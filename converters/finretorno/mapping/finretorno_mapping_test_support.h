@@ -80,14 +80,14 @@ inline std::u16string MapHeaderText(const std::u16string& text, MappingObject& m
     FINRETORNO4::FINRETORNO4Document document;
     document.Parse(text);
     Frame frame;
-    MapHeader(&document.generator, frame.root, mo);
+    MapHeader(&document.generator, mo, frame.root);
     return Render(frame);
 }
 inline std::u16string MapGroupText(const std::u16string& text, MappingObject& mo) {
     FINRETORNO4::FINRETORNO4Document document;
     document.Parse(text);
     Frame frame;
-    MapBodyGroup(mo, &document.generator, frame.root);
+    MapBodyGroup(&document.generator, mo, frame.root);
     return Render(frame);
 }
 

@@ -113,7 +113,7 @@ TEST(FinretornoHeaderMapping, MissingRecordsGiveNoElements) {
     mo.recordLabel = "before";
     testing::Frame frame;
     FINRETORNO4::FINRETORNO4Document empty;
-    MapHeader(&empty.generator, frame.root, mo);
+    MapHeader(&empty.generator, mo, frame.root);
     EXPECT_EQ(testing::Render(frame), u"");
     EXPECT_EQ(mo.recordLabel, "before");
 

@@ -97,7 +97,7 @@ TEST(FinretornoSampleDocument, TheSampleMapsToOneWellFormedDocument) {
     WriteWorkFile("temp_cabecera_finretornop", header, {}, trailer);
     const std::string savedHeader = MapWorkFile(
         "temp_cabecera_finretornop", u"temp_cabecera_finretorno.xml",
-        [&](quorix::text::CTextNode* input, platform::dom::Node* root) { MapHeader(input, root, mo); });
+        [&](quorix::text::CTextNode* input, platform::dom::Node* root) { MapHeader(input, mo, root); });
     CopyHeaderDocument(
         savedHeader, out, "finretorno",
         StylesheetLine(std::string(finretorno_settings::kStylesheetHost) + "/ws/esquemas/finretorno.xsl"),
@@ -107,7 +107,7 @@ TEST(FinretornoSampleDocument, TheSampleMapsToOneWellFormedDocument) {
         WriteWorkFile("temp_inmuebles_finretornop", header, group, trailer);
         const std::string saved = MapWorkFile("temp_inmuebles_finretornop", u"temp_inmuebles_finretorno.xml",
                                               [&](quorix::text::CTextNode* input, platform::dom::Node* root) {
-                                                  MapBodyGroup(mo, input, root);
+                                                  MapBodyGroup(input, mo, root);
                                               });
         SpliceBodyList(saved, out, "ludsa", firstGroup);
     }

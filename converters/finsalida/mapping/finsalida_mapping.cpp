@@ -4,13 +4,17 @@
 #include "converters/common/road/mapping_object.h"
 #include "converters/finsalida/mapping/finsalida_tables.h"
 
+namespace finsalida {
+
 // Each call maps with a state of its own: nothing it keeps outlives the document it read.
 void MapHeader(quorix::text::CTextNode* input, MappingObject& mo, platform::dom::Node* root) {
-    quorix::mapping::SlotStore state(finsalida::kSlotCounts, mo.recordLabel);
-    quorix::mapping::RunStep(finsalida::kCabecera, input, state, root);
+    quorix::mapping::SlotStore state(kSlotCounts, mo.recordLabel);
+    quorix::mapping::RunStep(kCabecera, input, state, root);
 }
 
 void MapBodyGroup(quorix::text::CTextNode* input, MappingObject& mo, platform::dom::Node* root) {
-    quorix::mapping::SlotStore state(finsalida::kSlotCounts, mo.recordLabel);
-    quorix::mapping::RunStep(finsalida::kLudsa, input, state, root);
+    quorix::mapping::SlotStore state(kSlotCounts, mo.recordLabel);
+    quorix::mapping::RunStep(kLudsa, input, state, root);
 }
+
+}  // namespace finsalida

@@ -57,7 +57,7 @@ std::u16string CountText(const CTextNode* record, std::u16string_view field) {
         quorix::Int64ToText(quorix::ParseLong(record->GetChildren().FirstNamed(field)->GetValue())).value);
 }
 
-void StandInHeader(CTextNode* input, MappingObject& mo, platform::dom::Node* root) {
+void StandInHeader(CTextNode* input, LabelOnlyMappingObject& mo, platform::dom::Node* root) {
     for (CTextNode* first : Walk(input, {u"Root", u"Split once"})) {
         mo.recordLabel = "01 - CABECERA";
         platform::dom::Node* cabecera = Append(root, u"cabecera");
@@ -68,7 +68,7 @@ void StandInHeader(CTextNode* input, MappingObject& mo, platform::dom::Node* roo
     }
 }
 
-void StandInBodyGroup(CTextNode* input, MappingObject& mo, platform::dom::Node* root) {
+void StandInBodyGroup(CTextNode* input, LabelOnlyMappingObject& mo, platform::dom::Node* root) {
     platform::dom::Node* list = Append(root, u"ludsa");
     for (const CTextNode* finca :
          Walk(input, {u"Root", u"Split once", u"Split once", u"Repeated split", u"Split once", u"FINCA"})) {
@@ -77,17 +77,18 @@ void StandInBodyGroup(CTextNode* input, MappingObject& mo, platform::dom::Node* 
     }
 }
 
-std::string NoStylesheet(const MappingObject&) {
+std::string NoStylesheet(const LabelOnlyMappingObject&) {
     return {};
 }
 
-constexpr MappingEntryPoints<MappingObject> kStandIn{&StandInHeader, &StandInBodyGroup, &NoStylesheet};
+constexpr MappingEntryPoints<LabelOnlyMappingObject> kStandIn{&StandInHeader, &StandInBodyGroup,
+                                                              &NoStylesheet};
 
 const ConverterDescription& WithStandInMapping() {
     static const ConverterDescription converter = [] {
         ConverterDescription description = FinSalidaConverter();
         description.newMapping = []() -> std::unique_ptr<MappingRun> {
-            return std::make_unique<MappingOf<MappingObject>>(kStandIn);
+            return std::make_unique<MappingOf<LabelOnlyMappingObject>>(kStandIn);
         };
         return description;
     }();

@@ -121,7 +121,7 @@ class BijBlocks {
         return node;
     }
 
-    MappingObject mo_;
+    padron::MappingObject mo_;
 
   private:
     PADRON4::PADRON4Document document_;

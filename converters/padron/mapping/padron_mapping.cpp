@@ -4,6 +4,7 @@
 #include "converters/padron/mapping/padron_tables.h"
 #include "converters/padron/mapping_object.h"
 
+namespace padron {
 namespace {
 
 // The header's file type, as the driver keeps it: at most 7 narrow characters (the field is 4 wide).
@@ -18,12 +19,14 @@ std::string FileTypeCode(std::u16string_view text) {
 
 // Each call maps with a state of its own: nothing it keeps outlives the document it read.
 void MapHeader(quorix::text::CTextNode* input, MappingObject& mo, platform::dom::Node* root) {
-    quorix::mapping::SlotStore state(padron::kSlotCounts, mo.recordLabel);
-    quorix::mapping::RunStep(padron::kCabecera, input, state, root);
-    mo.fileTypeCode = FileTypeCode(state.Text(padron::kFileTypeCode));
+    quorix::mapping::SlotStore state(kSlotCounts, mo.recordLabel);
+    quorix::mapping::RunStep(kCabecera, input, state, root);
+    mo.fileTypeCode = FileTypeCode(state.Text(kFileTypeCode));
 }
 
 void MapBodyGroup(quorix::text::CTextNode* input, MappingObject& mo, platform::dom::Node* root) {
-    quorix::mapping::SlotStore state(padron::kSlotCounts, mo.recordLabel);
-    quorix::mapping::RunStep(padron::kLudsa, input, state, root);
+    quorix::mapping::SlotStore state(kSlotCounts, mo.recordLabel);
+    quorix::mapping::RunStep(kLudsa, input, state, root);
 }
+
+}  // namespace padron
