@@ -61,7 +61,7 @@ TEST(GroupExtractionTest, GroupsResumeAtTheNextProperty) {
     EXPECT_FALSE(first.reachedEnd);
     EXPECT_EQ(extraction.GroupStart(), 0);
 
-    const int64_t secondStart = extraction.NextGroup();
+    const int64_t secondStart = extraction.Where().nextGroup;
     Extraction second = Extract(extraction, 2);
     EXPECT_EQ(second.group, Lines({Prop(3), Holder(3), Prop(4)}));
     EXPECT_TRUE(second.reachedEnd);

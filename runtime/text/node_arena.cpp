@@ -31,7 +31,6 @@ void* NodeArena::AllocateInNewBlock(size_t size, size_t alignment) {
     block->previous = last_;
     block->size = blockSize;
     last_ = block;
-    reserved_ += blockSize;
     next_ = reinterpret_cast<char*>(block) + sizeof(Block);
     limit_ = reinterpret_cast<char*>(block) + blockSize;
     return Allocate(size, alignment);  // the block is sized for it with its alignment

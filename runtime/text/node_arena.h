@@ -40,9 +40,6 @@ class NodeArena {
     // A copy of the text that lives as long as the arena; the empty text needs no storage.
     std::u16string_view CopyText(std::u16string_view text);
 
-    // Bytes taken from the system so far (all blocks).
-    size_t BytesReserved() const { return reserved_; }
-
   private:
     void* AllocateInNewBlock(size_t size, size_t alignment);
 
@@ -54,7 +51,6 @@ class NodeArena {
     Block* last_ = nullptr;
     char* next_ = nullptr;
     char* limit_ = nullptr;
-    size_t reserved_ = 0;
 };
 
 }  // namespace quorix::text

@@ -114,25 +114,6 @@ std::vector<CTextNode*> TextNodeRegistry::Snapshot() const {
     return nodes;
 }
 
-void TextNodeRegistry::Absorb(TextNodeRegistry& other) {
-    for (const Page& page : other.pages_) {
-        if (page.number == 0 || page.count == 0) continue;
-        // Two arenas' blocks may meet within a page: the page can hold nodes of both.
-        Page& mine = FindOrAdd(page.number);
-        for (size_t w = 0; w < kWordsPerPage; ++w) {
-            const uint64_t added = page.bits[w] & ~mine.bits[w];
-            const auto count = static_cast<size_t>(__builtin_popcountll(added));
-            mine.bits[w] |= added;
-            mine.count += count;
-            count_ += count;
-        }
-    }
-    other.pages_.clear();
-    other.lastPage_ = nullptr;
-    other.used_ = 0;
-    other.count_ = 0;
-}
-
 TextNodeRegistry& NodeRegistry() {
     if (threadRegistry != nullptr) return *threadRegistry;
     return Holder().registry;

@@ -59,9 +59,6 @@ class TextNodeRegistry {
     bool Contains(const CTextNode* node) const;
     size_t Count() const { return count_; }
     std::vector<CTextNode*> Snapshot() const;
-    // Takes over every node `other` holds, leaving it empty: the nodes that a thread made into a
-    // registry of its own join this one once the thread is done.
-    void Absorb(TextNodeRegistry& other);
 
   private:
     static constexpr unsigned kPageBits = 12;
@@ -92,8 +89,8 @@ class TextNodeRegistry {
 // clean-up runs at process exit), unless a RegistryScope gives the thread one of its own.
 TextNodeRegistry& NodeRegistry();
 
-// For its lifetime, the calling thread's nodes go to `registry`: a thread that parses one part of a
-// text registers its nodes apart, and the registry they belong to absorbs them afterwards.
+// For its lifetime, the calling thread's nodes go to `registry`: a thread that parses and maps texts of
+// its own registers their nodes apart, and they leave it again as each text's tree is released.
 class RegistryScope {
   public:
     explicit RegistryScope(TextNodeRegistry& registry);

@@ -428,7 +428,6 @@ bool CTextNode::IsNull() const {
 void CTextNode::SetName(std::u16string_view newName) {
     CheckNameLength(newName.size());  // before the old name is let go
     KeepName(StoredText(nameText, newName));
-    sharedName = false;
 }
 
 void CTextNode::ShareName(std::u16string_view lastingName) {
@@ -436,7 +435,6 @@ void CTextNode::ShareName(std::u16string_view lastingName) {
         SetName(lastingName);
     } else {
         KeepName(lastingName);
-        sharedName = true;
     }
 }
 

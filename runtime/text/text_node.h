@@ -163,7 +163,6 @@ class alignas(64) CTextNode {
     // fields one after the other asks the parent for its children once, not once a field.
     void BecomeFieldOf(CTextNode* parent, CTextNodeContainer& siblings, std::u16string_view lastingName,
                        std::u16string_view lastingValue, int32_t fieldKind);
-    bool HasSharedName() const { return sharedName; }
     // The name as GetName gives it, read without a call: every node keeps its name here (the null
     // node's is empty), and lookups compare it with every child's.
     std::u16string_view StoredName() const { return {nameText, nameLength}; }
@@ -198,7 +197,6 @@ class alignas(64) CTextNode {
     const char16_t* valueText = nullptr;
     uint32_t nameLength : 30 = 0;
     uint32_t flag : 1 = 0;
-    uint32_t sharedName : 1 = 0;  // the name is a text that outlives the node (ShareName)
     uint32_t valueLength = 0;
     int32_t kind = 0;
     int32_t tag = 0;

@@ -70,7 +70,6 @@ class GroupExtraction {
     }
 
     int64_t GroupStart() const { return groupStart_; }  // where the last extraction started
-    int64_t NextGroup() const { return nextGroup_; }    // where the next one starts
 
     // Where the extraction stands, and a return there: what was extracted since is undone.
     struct Place {

@@ -38,7 +38,7 @@ Outcome Extract(GroupExtraction& extraction, int32_t groupSize, int64_t bytes) {
         part.continuing = true;
     }
     o.groupStart = extraction.GroupStart();
-    o.nextGroup = extraction.NextGroup();
+    o.nextGroup = extraction.Where().nextGroup;
     return o;
 }
 
