@@ -1,9 +1,9 @@
 #pragma once
-// What generated mapping code uses to read a parsed tree: walks over the children that bear one name,
+// What the table-driven mapping steps use to read a parsed tree: walks over the children that bear one name,
 // the first child of a name, and a node's text as string, number, integer or date. Names come from
 // input schema rows (their local name); they compare exactly, code unit by code unit.
 //
-// A generated loop:
+// A walk over the children of one name:
 //   ChildIteration it;
 //   FirstChildNamed(node, row, it);
 //   while (it.index < node->GetChildren().Count()) {

@@ -19,7 +19,7 @@ MemberInfo Row(const char16_t* localName) {
     return MemberInfo{nullptr, u"", localName, 0, 0};
 }
 
-// The indexes a generated loop visits.
+// The indexes the walk over the children of one name visits.
 std::vector<int32_t> Walk(CTextNode* node, const MemberInfo& row) {
     std::vector<int32_t> visited;
     ChildIteration it;
@@ -110,8 +110,8 @@ class ParsedSampleTest : public ::testing::Test {
     sample::SampleDocument document_;
 };
 
-// The walk a generated step makes from the document's top node down to the records.
-TEST_F(ParsedSampleTest, GeneratedWalkReachesEveryRecordAndField) {
+// The walk a mapping step makes from the document's top node down to the records.
+TEST_F(ParsedSampleTest, MappingWalkReachesEveryRecordAndField) {
     const MemberInfo root = Row(u"Root"), once = Row(u"Split once"), repeated = Row(u"Repeated split"),
                      item = Row(u"ITEM"), sub = Row(u"SUB"), id = Row(u"id"), val = Row(u"val");
     CTextNode* rootNode = FindChild(Top(), root);

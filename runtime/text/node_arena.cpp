@@ -23,7 +23,8 @@ NodeArena::~NodeArena() {
 }
 
 void* NodeArena::AllocateInNewBlock(size_t size, size_t alignment) {
-    // Blocks grow with the document, so their number stays logarithmic in its size.
+    // Blocks double up to the largest size and keep it from then on: past a few small ones, a document
+    // takes one block per kLargestBlock bytes of its nodes and texts.
     size_t blockSize = last_ == nullptr ? kFirstBlock : std::min(last_->size * 2, kLargestBlock);
     blockSize = std::max(blockSize, size + alignment + sizeof(Block));
     auto* block = static_cast<Block*>(std::malloc(blockSize));

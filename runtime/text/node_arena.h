@@ -1,7 +1,7 @@
 #pragma once
-// Bump storage for the nodes, child lists and texts of one parsed document. Memory comes in growing
-// blocks and is given back all at once when the arena ends, so a parsed node costs no allocation of
-// its own. Objects placed here are destroyed by their owner; the arena only frees memory.
+// Bump storage for the nodes, child lists and texts of one parsed document. Memory comes in blocks
+// that grow up to a bound and is given back all at once when the arena ends, so a parsed node costs no
+// allocation of its own. Objects placed here are destroyed by their owner; the arena only frees memory.
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,8 @@
 #pragma once
-// The process-wide set of live nodes. Every node of a parsed tree is created through it and released
-// through it, so that each node is deleted exactly once: releasing a node deletes its subtree and
-// unregisters every node in it. Nodes still registered at process exit are deleted then.
+// The sets of live nodes: a process-wide one, and one of its own for each thread that a RegistryScope
+// gives one. Every node of a parsed tree is created through its thread's registry and released through
+// it, so that each node is deleted exactly once: releasing a node deletes its subtree and unregisters
+// every node in it. Nodes still in the process-wide registry at process exit are deleted then.
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
-// A small layout for the engine's tests, built the way a converter builds its syntax: static command
-// objects, linked by the document's constructor.
+// A small layout for the engine's tests: static command objects, linked once, by the first document's
+// constructor in a function-local static, and shared by every document, as a converter's tree is.
 //
 //   line 1             HEAD record (tr 2, name 5)
 //   lines 2 .. n-1     items, each opened by "@#": an ITEM line (tr 2, id 3, one skipped column,

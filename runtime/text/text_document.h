@@ -1,7 +1,8 @@
 #pragma once
 // A text document: loads a file, decodes it, parses it with the document's syntax into a tree held by
 // its generator, and keeps the tree until it is destroyed. Each input layout derives one class whose
-// constructor sets rootCommand and writes the links of its static command objects.
+// constructor sets rootCommand to the root of the layout's command tree, which is built once, in a
+// function-local static, and shared by every document.
 
 #include <cstdint>
 #include <string>

@@ -1,8 +1,9 @@
 #pragma once
-// The syntax commands. A layout's syntax is a tree of command objects with static storage: each is
-// completed (class, name, splitter, settings) by its static initialiser, and a document's constructor
-// writes the links `sub` and `second` that make the tree. A Read keeps no state in the command; it
-// creates nodes under the builder's current node and leaves the current node where it found it.
+// The syntax commands. A layout's syntax is a tree of command objects built once, on first use, in a
+// function-local static: each command is completed (class, name, splitter, settings) by its
+// constructor, and the tree's constructor writes the links `sub` and `second`; a document only points
+// at the tree's root. A Read keeps no state in the command; it creates nodes under the builder's
+// current node and leaves the current node where it found it.
 //
 //   const CSplitLines kOneLine(1, true);
 //   CTrelCommandStore tr(u"tr");

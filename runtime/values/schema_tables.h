@@ -2,7 +2,7 @@
 // Schema tables: constant descriptions of the output XML schema and of the input text structure.
 // Each set is four row tables headed by a SchemaBinder; rows point back at their binder and refer to
 // one another by index into their own tables (-1 for none, first/end pairs are half-open ranges).
-// Generated code hands MemberInfo rows (by reference) to the runtime, which reads from them the
+// The mapping's steps hand MemberInfo rows (by reference) to the runtime, which reads from them the
 // namespace URI and local name to create or find, and the data type whose formatter writes a value.
 //
 // Every row type is a literal type (an aggregate, or MemberInfo, whose constructor also hashes its
