@@ -25,6 +25,10 @@ bool DestinationFile::Open() {
         Close();
         throw DestinationFileError(path_ + ": the destination is being written by another conversion");
     }
+    // An empty file is left as it is: a file system may take a file emptied by a truncation for one
+    // being rewritten in place, and hand all its pages to the disk when it is closed (ext4's and XFS's
+    // allocation on close), which the run would wait for before its closing line.
+    if (::fstat(descriptor_, &st) == 0 && st.st_size == 0) return true;
     return ::ftruncate(descriptor_, 0) == 0;
 }
 
