@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
 
 DestinationFile::~DestinationFile() {
     Close();
@@ -29,7 +30,14 @@ bool DestinationFile::Open() {
     // being rewritten in place, and hand all its pages to the disk when it is closed (ext4's and XFS's
     // allocation on close), which the run would wait for before its closing line.
     if (::fstat(descriptor_, &st) == 0 && st.st_size == 0) return true;
-    return ::ftruncate(descriptor_, 0) == 0;
+    if (::ftruncate(descriptor_, 0) != 0) return false;
+    // The file system forgets the truncation when a file of it is closed: one opened through the
+    // run's own descriptor (the very file, whatever its name leads to now), neither read nor written.
+    // Without /proc the close at the end flushes, and nothing else changes.
+    const std::string self = "/proc/self/fd/" + std::to_string(descriptor_);
+    const int settling = ::open(self.c_str(), O_RDONLY | O_CLOEXEC);
+    if (settling >= 0) ::close(settling);
+    return true;
 }
 
 void DestinationFile::CheckUnchanged() const {
