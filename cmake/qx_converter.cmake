@@ -26,7 +26,7 @@ function(add_converter name)
   if(QX_BUILD_TESTS AND tests)
     add_executable(${name}_tests ${tests})
     # TBB: the random-source tests set the road's parallelism.
-    target_link_libraries(${name}_tests PRIVATE ${name}_core converters_testing GTest::gtest GTest::gtest_main
+    target_link_libraries(${name}_tests PRIVATE ${name}_core converters_testing_checks GTest::gtest GTest::gtest_main
       TBB::tbb)
     target_compile_options(${name}_tests PRIVATE ${QX_TEST_COMPILE})
     target_link_options(${name}_tests PRIVATE ${QX_PLAIN_LINK})

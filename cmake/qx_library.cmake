@@ -1,8 +1,9 @@
-# qx_library(<target> <folder> [RECURSE] [deps...])
+# qx_library(<target> <folder> [RECURSE] [FOR_TESTS] [deps...])
 # One folder, one static library: every *.cpp of the folder except *_test.cpp (with RECURSE, of its
-# subfolders too). The *_test.cpp files form the test program <target>_tests.
+# subfolders too). The *_test.cpp files form the test program <target>_tests. FOR_TESTS: a library that
+# only test programs link, compiled as their own sources are (no program links it across libraries).
 function(qx_library target folder)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "RECURSE" "" "")
+  cmake_parse_arguments(PARSE_ARGV 2 arg "RECURSE;FOR_TESTS" "" "")
   set(glob GLOB)
   if(arg_RECURSE)
     set(glob GLOB_RECURSE)
@@ -15,7 +16,11 @@ function(qx_library target folder)
     add_library(${target} STATIC ${srcs})
     target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${target} PUBLIC ${deps})
-    target_compile_options(${target} PRIVATE ${QX_LTO_COMPILE})
+    if(arg_FOR_TESTS)
+      target_compile_options(${target} PRIVATE ${QX_TEST_COMPILE})
+    else()
+      target_compile_options(${target} PRIVATE ${QX_LTO_COMPILE})
+    endif()
   else()
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE ${CMAKE_SOURCE_DIR})

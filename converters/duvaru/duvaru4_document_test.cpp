@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "converters/common/testing/scratch_directory_for_tests.h"
+#include "converters/common/testing/files/test_files.h"
 #include "converters/duvaru/duvaru4_layouts.h"
 #include "runtime/text/text_node.h"
 

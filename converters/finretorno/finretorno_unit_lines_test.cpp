@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "converters/common/road/group_extraction.h"
-#include "converters/common/testing/scratch_directory_for_tests.h"
+#include "converters/common/testing/files/test_files.h"
 #include "converters/finretorno/finretorno_converter.h"
 
 namespace finretorno {

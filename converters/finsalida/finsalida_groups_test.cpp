@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "converters/common/road/group_extraction.h"
-#include "converters/common/testing/scratch_directory_for_tests.h"
+#include "converters/common/testing/files/test_files.h"
 #include "converters/finsalida/finsalida_converter.h"
 
 namespace {

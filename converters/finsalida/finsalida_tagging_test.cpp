@@ -13,7 +13,7 @@
 
 #include "converters/common/files/line_writer.h"
 #include "converters/common/road/group_extraction.h"
-#include "converters/common/testing/scratch_directory_for_tests.h"
+#include "converters/common/testing/files/test_files.h"
 #include "converters/finsalida/finsalida4_document.h"
 #include "converters/finsalida/finsalida_converter.h"
 #include "runtime/text/text_node.h"

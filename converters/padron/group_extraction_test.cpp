@@ -5,7 +5,7 @@
 
 #include "converters/common/road/failure_reports.h"
 #include "converters/common/road/group_extraction.h"
-#include "converters/common/testing/scratch_directory_for_tests.h"
+#include "converters/common/testing/files/test_files.h"
 #include "converters/padron/padron_converter.h"
 
 namespace {

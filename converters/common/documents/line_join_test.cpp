@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "converters/common/files/line_reader.h"
-#include "converters/common/testing/scratch_directory_for_tests.h"
+#include "converters/common/testing/files/test_files.h"
 
 namespace {
 
@@ -188,7 +188,8 @@ TEST(LineJoinTest, SplicingTheSavedBytesGivesTheLineByLineResult) {
                     }
                     splice.Finish();
                 });
-                ASSERT_EQ(pieces, expected) << "first cut at " << ends.front() << ": " << saved.substr(0, 200);
+                ASSERT_EQ(pieces, expected)
+                    << "first cut at " << ends.front() << ": " << saved.substr(0, 200);
                 EXPECT_EQ(pieceFirst, modelFirst);
             }
         }

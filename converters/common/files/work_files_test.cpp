@@ -6,7 +6,7 @@
 #include <string>
 
 #include "converters/common/files/line_writer.h"
-#include "converters/common/testing/scratch_directory_for_tests.h"
+#include "converters/common/testing/files/test_files.h"
 
 namespace {
 

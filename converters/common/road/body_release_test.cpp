@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "converters/common/testing/scratch_directory_for_tests.h"
+#include "converters/common/testing/files/test_files.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 
 #include "converters/common/errors/exception_report.h"
 #include "converters/common/errors/vevediz.h"
-#include "converters/common/testing/scratch_directory_for_tests.h"
+#include "converters/common/testing/files/test_files.h"
 #include "platform/dom/document.h"
 #include "runtime/text/sample_syntax_for_tests.h"
 #include "runtime/text/text_exception.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "converters/common/testing/scratch_directory_for_tests.h"
+#include "converters/common/testing/files/test_files.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "converters/common/syntax/record_layout.h"
-#include "converters/common/testing/program_run_for_tests.h"
+#include "converters/common/testing/checks/program_run_for_tests.h"
 #include "converters/duvaru/duvaru4_layouts.h"
 #include "converters/duvaru/settings.h"
 
@@ -106,12 +106,5 @@ inline std::string FailureOutput() {
 inline const std::vector<std::string> kWorkFiles = {
     "temp_cabecera_duvarup",     "temp_cabecera_duvaru.xml", "temp_duvaru",    "temp_inmuebles_duvarup",
     "temp_inmuebles_duvaru.xml", "temp_expdte_err",          "temp_multilinea"};
-
-// The number of times `needle` occurs in `text`.
-inline int Count(const std::string& text, const std::string& needle) {
-    int n = 0;
-    for (std::size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) ++n;
-    return n;
-}
 
 }  // namespace duvaru_e2e

@@ -3,13 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include "converters/common/testing/join_failure_for_tests.h"
+#include "converters/common/testing/checks/join_failure_for_tests.h"
+#include "converters/common/testing/files/test_files.h"
 #include "converters/duvaru/duvaru_converter.h"
 
 namespace {
 
 TEST(DuvaruJoinFailure, ReportsTheDestinationAndLeavesWhatOneThreadLeaves) {
-    join_failure::Check(DuvaruConverter(), source_change::ReadSample(QX_SOURCE_DIR "/samples/duvaru.txt"));
+    join_failure::Check(DuvaruConverter(), qx_testing::ReadBytes(QX_SOURCE_DIR "/samples/duvaru.txt"));
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 
 #include "bench/gen_duvaru_records.h"
 #include "bench/gen_random_sources.h"
-#include "converters/common/testing/random_sources_for_tests.h"
+#include "converters/common/testing/checks/random_sources_for_tests.h"
 #include "converters/duvaru/duvaru_converter.h"
 
 namespace {

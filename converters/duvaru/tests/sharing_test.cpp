@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "converters/common/testing/sharing_for_tests.h"
+#include "converters/common/testing/checks/sharing_for_tests.h"
+#include "converters/common/testing/checks/source_change_for_tests.h"
+#include "converters/common/testing/files/test_files.h"
 #include "converters/duvaru/duvaru_converter.h"
 
 namespace {
 
-const std::string kSample = source_change::ReadSample(QX_SOURCE_DIR "/samples/duvaru.txt");
+const std::string kSample = qx_testing::ReadBytes(QX_SOURCE_DIR "/samples/duvaru.txt");
 // Another source of the same format, with twice the units.
 const sharing::Program kSameProgram{QX_DUVARU_BIN, source_change::RepeatedBody(kSample, 2)};
 
@@ -16,9 +18,8 @@ TEST(DuvaruSharing, ASecondRunInTheFolderWaitsAndEachConvertsItsOwn) {
 }
 
 TEST(DuvaruSharing, AnotherConverterInTheFolderWaitsAndEachConvertsItsOwn) {
-    sharing::CheckFolder(
-        DuvaruConverter(), kSample,
-        {QX_FINRETORNO_BIN, source_change::ReadSample(QX_SOURCE_DIR "/samples/finretorno.txt")});
+    sharing::CheckFolder(DuvaruConverter(), kSample,
+                         {QX_FINRETORNO_BIN, qx_testing::ReadBytes(QX_SOURCE_DIR "/samples/finretorno.txt")});
 }
 
 TEST(DuvaruSharing, ADestinationChangedDuringTheRunStopsIt) {

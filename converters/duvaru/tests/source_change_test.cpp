@@ -2,13 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "converters/common/testing/source_change_for_tests.h"
+#include "converters/common/testing/checks/source_change_for_tests.h"
+#include "converters/common/testing/files/test_files.h"
 #include "converters/duvaru/duvaru_converter.h"
 
 namespace {
 
 TEST(DuvaruSourceChange, StopsTheRunOnBothRoads) {
-    source_change::Check(DuvaruConverter(), source_change::ReadSample(QX_SOURCE_DIR "/samples/duvaru.txt"));
+    source_change::Check(DuvaruConverter(), qx_testing::ReadBytes(QX_SOURCE_DIR "/samples/duvaru.txt"));
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <iterator>
 #include <string>
 
-#include "converters/common/testing/scratch_directory_for_tests.h"
+#include "converters/common/testing/files/test_files.h"
 #include "converters/finentrada/finentrada4_document.h"
 #include "converters/finentrada/mapping/finentrada_mapping.h"
 #include "converters/finentrada/mapping/finentrada_mapping_test_support.h"
@@ -21,11 +21,6 @@
 namespace finentrada {
 namespace {
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 size_t Count(const std::u16string& xml, std::u16string_view part) {
     size_t n = 0;
     for (size_t at = xml.find(part); at != std::u16string::npos; at = xml.find(part, at + 1)) ++n;
@@ -33,7 +28,8 @@ size_t Count(const std::u16string& xml, std::u16string_view part) {
 }
 
 TEST(FinentradaSample, MapsIntoAWellFormedDocument) {
-    const std::string source = ReadFile(std::filesystem::path(QX_SOURCE_DIR) / "samples" / "finentrada.txt");
+    const std::string source =
+        qx_testing::ReadBytes(std::filesystem::path(QX_SOURCE_DIR) / "samples" / "finentrada.txt");
     ASSERT_FALSE(source.empty());
     const testing::WorkFiles files = testing::MakeWorkFiles(source);
 

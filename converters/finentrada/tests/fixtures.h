@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "converters/common/syntax/record_layout.h"
-#include "converters/common/testing/program_run_for_tests.h"
+#include "converters/common/testing/checks/program_run_for_tests.h"
 #include "converters/finentrada/finentrada4_layouts.h"
 #include "converters/finentrada/settings.h"
 
@@ -84,12 +84,6 @@ inline const std::string kLastGroup = "Transformado el ultimo grupo de expdtes.\
 // What a complete run prints, the prompts excluded.
 inline std::string SuccessOutput(const std::vector<int>& groups) {
     return StartOutput(Banner()) + ProgressLines(groups, " expedientes") + kLastGroup + "Finalizado OK\n";
-}
-
-inline int Count(const std::string& text, const std::string& needle) {
-    int n = 0;
-    for (std::size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) ++n;
-    return n;
 }
 
 }  // namespace finentrada_e2e

@@ -3,14 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include "converters/common/testing/join_failure_for_tests.h"
+#include "converters/common/testing/checks/join_failure_for_tests.h"
+#include "converters/common/testing/files/test_files.h"
 #include "converters/finentrada/finentrada_converter.h"
 
 namespace {
 
 TEST(FinentradaJoinFailure, ReportsTheDestinationAndLeavesWhatOneThreadLeaves) {
     join_failure::Check(FinEntradaConverter(),
-                        source_change::ReadSample(QX_SOURCE_DIR "/samples/finentrada.txt"));
+                        qx_testing::ReadBytes(QX_SOURCE_DIR "/samples/finentrada.txt"));
 }
 
 }  // namespace

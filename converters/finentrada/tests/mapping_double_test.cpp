@@ -14,7 +14,7 @@
 #include "converters/common/errors/vevediz.h"
 #include "converters/common/road/conversion_road.h"
 #include "converters/common/road/mapping_object.h"
-#include "converters/common/testing/scratch_directory_for_tests.h"
+#include "converters/common/testing/files/test_files.h"
 #include "converters/finentrada/finentrada4_layouts.h"
 #include "converters/finentrada/finentrada_converter.h"
 #include "converters/finentrada/settings.h"

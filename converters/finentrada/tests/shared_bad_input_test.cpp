@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "converters/common/testing/bad_input_table_for_tests.h"
-#include "converters/common/testing/format_bad_input_rows_for_tests.h"
+#include "converters/common/testing/checks/bad_input_table_for_tests.h"
+#include "converters/common/testing/checks/format_bad_input_rows_for_tests.h"
 #include "converters/finentrada/finentrada_converter.h"
 
 namespace {

@@ -2,14 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "converters/common/testing/source_change_for_tests.h"
+#include "converters/common/testing/checks/source_change_for_tests.h"
+#include "converters/common/testing/files/test_files.h"
 #include "converters/finentrada/finentrada_converter.h"
 
 namespace {
 
 TEST(FinEntradaSourceChange, StopsTheRunOnBothRoads) {
     source_change::Check(FinEntradaConverter(),
-                         source_change::ReadSample(QX_SOURCE_DIR "/samples/finentrada.txt"));
+                         qx_testing::ReadBytes(QX_SOURCE_DIR "/samples/finentrada.txt"));
 }
 
 }  // namespace

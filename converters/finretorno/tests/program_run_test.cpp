@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "converters/common/testing/program_run_for_tests.h"
+#include "converters/common/testing/checks/program_run_for_tests.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "converters/common/documents/line_join.h"
 #include "converters/common/files/line_writer.h"
-#include "converters/common/testing/scratch_directory_for_tests.h"
+#include "converters/common/testing/files/test_files.h"
 #include "converters/finretorno/finretorno_tagging.h"
 #include "converters/finretorno/mapping/finretorno_mapping_test_support.h"
 

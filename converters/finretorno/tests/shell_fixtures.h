@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "converters/common/testing/program_run_for_tests.h"
+#include "converters/common/testing/checks/program_run_for_tests.h"
 #include "converters/finretorno/settings.h"
 
 namespace finretorno_e2e {
@@ -65,12 +65,6 @@ inline std::string Usage() {
 inline std::string SuccessOutput(const std::vector<int>& groups) {
     return StartOutput(Banner()) + ProgressLines(groups, " expedientes") +
            "Transformado el ultimo grupo de expedientes\nOK\n";
-}
-
-inline int Count(const std::string& text, const std::string& needle) {
-    int n = 0;
-    for (std::size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) ++n;
-    return n;
 }
 
 }  // namespace finretorno_e2e

@@ -2,14 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "converters/common/testing/source_change_for_tests.h"
+#include "converters/common/testing/checks/source_change_for_tests.h"
+#include "converters/common/testing/files/test_files.h"
 #include "converters/finretorno/finretorno_converter.h"
 
 namespace {
 
 TEST(FinRetornoSourceChange, StopsTheRunOnBothRoads) {
     source_change::Check(FinRetornoConverter(),
-                         source_change::ReadSample(QX_SOURCE_DIR "/samples/finretorno.txt"));
+                         qx_testing::ReadBytes(QX_SOURCE_DIR "/samples/finretorno.txt"));
 }
 
 }  // namespace

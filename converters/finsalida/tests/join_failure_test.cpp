@@ -3,14 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include "converters/common/testing/join_failure_for_tests.h"
+#include "converters/common/testing/checks/join_failure_for_tests.h"
+#include "converters/common/testing/files/test_files.h"
 #include "converters/finsalida/finsalida_converter.h"
 
 namespace {
 
 TEST(FinsalidaJoinFailure, ReportsTheDestinationAndLeavesWhatOneThreadLeaves) {
-    join_failure::Check(FinSalidaConverter(),
-                        source_change::ReadSample(QX_SOURCE_DIR "/samples/finsalida.txt"));
+    join_failure::Check(FinSalidaConverter(), qx_testing::ReadBytes(QX_SOURCE_DIR "/samples/finsalida.txt"));
 }
 
 }  // namespace

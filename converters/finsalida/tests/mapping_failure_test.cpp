@@ -13,7 +13,7 @@
 #include "converters/common/errors/vevediz.h"
 #include "converters/common/road/conversion_road.h"
 #include "converters/common/road/mapping_object.h"
-#include "converters/common/testing/scratch_directory_for_tests.h"
+#include "converters/common/testing/files/test_files.h"
 #include "converters/finsalida/finsalida_converter.h"
 #include "converters/finsalida/settings.h"
 #include "converters/finsalida/tests/shell_fixtures.h"

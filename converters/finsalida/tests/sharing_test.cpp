@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "converters/common/testing/sharing_for_tests.h"
+#include "converters/common/testing/checks/sharing_for_tests.h"
+#include "converters/common/testing/checks/source_change_for_tests.h"
+#include "converters/common/testing/files/test_files.h"
 #include "converters/finsalida/finsalida_converter.h"
 
 namespace {
 
-const std::string kSample = source_change::ReadSample(QX_SOURCE_DIR "/samples/finsalida.txt");
+const std::string kSample = qx_testing::ReadBytes(QX_SOURCE_DIR "/samples/finsalida.txt");
 // Another source of the same format, with twice the units.
 const sharing::Program kSameProgram{QX_FINSALIDA_BIN, source_change::RepeatedBody(kSample, 2)};
 
@@ -17,7 +19,7 @@ TEST(FinsalidaSharing, ASecondRunInTheFolderWaitsAndEachConvertsItsOwn) {
 
 TEST(FinsalidaSharing, AnotherConverterInTheFolderWaitsAndEachConvertsItsOwn) {
     sharing::CheckFolder(FinSalidaConverter(), kSample,
-                         {QX_PADRON_BIN, source_change::ReadSample(QX_SOURCE_DIR "/samples/padron.txt")});
+                         {QX_PADRON_BIN, qx_testing::ReadBytes(QX_SOURCE_DIR "/samples/padron.txt")});
 }
 
 TEST(FinsalidaSharing, ADestinationChangedDuringTheRunStopsIt) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "converters/common/testing/program_run_for_tests.h"
+#include "converters/common/testing/checks/program_run_for_tests.h"
 #include "converters/finsalida/settings.h"
 
 namespace finsalida_e2e {
@@ -75,12 +75,6 @@ inline std::string RunOutput(const std::vector<int>& groups) {
 
 inline std::string SuccessOutput(const std::vector<int>& groups) {
     return Banner() + RunOutput(groups) + "Finalizado OK\n";
-}
-
-inline int Count(const std::string& text, const std::string& needle) {
-    int n = 0;
-    for (std::size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) ++n;
-    return n;
 }
 
 }  // namespace finsalida_e2e

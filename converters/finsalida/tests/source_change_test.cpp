@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "converters/common/testing/source_change_for_tests.h"
+#include "converters/common/testing/checks/source_change_for_tests.h"
+#include "converters/common/testing/files/test_files.h"
 #include "converters/finsalida/finsalida_converter.h"
 
 namespace {
 
 TEST(FinSalidaSourceChange, StopsTheRunOnBothRoads) {
-    source_change::Check(FinSalidaConverter(),
-                         source_change::ReadSample(QX_SOURCE_DIR "/samples/finsalida.txt"));
+    source_change::Check(FinSalidaConverter(), qx_testing::ReadBytes(QX_SOURCE_DIR "/samples/finsalida.txt"));
 }
 
 }  // namespace

@@ -1,49 +1,31 @@
-// Bad input, end to end: the built converter runs on each damaged source or unusable destination in a
-// fresh directory, under a time limit. Whatever the input, the run ends in time, without a signal, with
-// exit status 0, 1 or 255 and a message that names the failure; it exits 0 only with a complete,
-// well-formed destination that holds every property and holder of the source; and it leaves the source
-// as it was but for the one line break appended to a source that lacks a final one. Where the
-// converter's own rules fix the outcome of a case, the case asserts that outcome as well.
+// Bad input, end to end, PADRON's own rows: each damages a source built from PADRON's four layouts, and
+// runs through the shared table's check (bad_input_table_for_tests.h).
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <initializer_list>
-#include <iterator>
-#include <ostream>
-#include <random>
 #include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "converters/common/testing/bad_input_table_for_tests.h"
+#include "converters/common/testing/checks/bad_input_table_for_tests.h"
 #include "converters/padron/padron4_layouts.h"
+#include "converters/padron/padron_converter.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+const bad_input::Program kProgram{QX_PADRON_BIN, QX_SOURCE_DIR "/samples/padron.txt", "Finalizado OK", "53",
+                                  bad_input::WorkFilesOf(PadronConverter().files)};
 
-// The running of a program in a fresh directory under a time limit, as the shared table runs it.
 using bad_input::Join;
-using bad_input::kCode1;
-using bad_input::kCode2;
-using bad_input::kCode3;
-using bad_input::kCode4;
-using bad_input::kOldDestination;
-using bad_input::kTimeLimit;
-using bad_input::Outcome;
-using bad_input::RandomBytes;
-using bad_input::ReadBytes;
-using bad_input::Sandbox;
-using bad_input::WellFormed;
-using bad_input::WriteBytes;
+
+// ---------------------------------------------------------------------------------------------------
+// PADRON's own rows, over a source built from its four layouts: what the shared rows do not reach (the
+// fields the layouts end at, the fillers, the names, the report of a failing record). A successful run's
+// destination holds every property and holder of the source, and ends as a complete one.
 
 // ---------------------------------------------------------------------------------------------------
 // Record lines, built from the four fixed-width layouts.
@@ -243,54 +225,6 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
     return out;
 }
 
-// ---------------------------------------------------------------------------------------------------
-// Running the converter.
-
-size_t Count(std::string_view text, std::string_view what) {
-    size_t n = 0;
-    for (size_t at = text.find(what); at != std::string_view::npos; at = text.find(what, at + what.size()))
-        ++n;
-    return n;
-}
-
-// The destination of the undamaged source, converted once.
-const std::string& ReferenceDestination() {
-    static const std::string reference = [] {
-        Sandbox box;
-        WriteBytes(box.Work() / "src.txt", Join(GoodSource().lines));
-        const Outcome run = box.Run(QX_PADRON_BIN, {"src.txt", "out.xml"}, false);
-        EXPECT_EQ(run.status, 0) << "the undamaged source does not convert:\n" << run.out << run.err;
-        return ReadBytes(box.Work() / "out.xml");
-    }();
-    return reference;
-}
-
-// ---------------------------------------------------------------------------------------------------
-// The cases.
-
-enum class Exit { Any, Success, Failure };
-
-using bad_input::SourceAfter;
-
-struct Case {
-    const char* name;
-    std::string source;  // written as "src.txt" unless sourceIsDirectory or noSource
-    std::vector<std::string> args = {"src.txt", "out.xml"};
-    Exit exit = Exit::Any;
-    std::vector<std::string> messages = {};  // each must appear on stdout or stderr
-    SourceAfter sourceAfter = SourceAfter::Kept;
-    // What a successful run's destination holds: the properties and holders of the source.
-    int32_t properties = 3;
-    int32_t holders = 3;
-    bool sameAsReference = false;  // a successful run gives the undamaged source's destination
-    std::vector<std::string> destinationHolds = {};  // texts a successful run's destination contains
-    bool noSource = false;
-    bool sourceIsDirectory = false;
-    bool readOnlySource = false;
-    // A refusal before the destination is touched: a destination that stands beforehand stays as it is.
-    bool destinationKept = false;
-};
-
 const std::string kCode5 =
     "Exceptionstd: Conversion cancelada. Corrige los errores antes de intentarlo de nuevo";
 const std::string kRecordReport = "Error detectado en ..... Registro:";
@@ -308,45 +242,12 @@ std::string EveryHighByte(unsigned first, unsigned last) {
     return bytes;
 }
 
-std::vector<Case> Cases() {
+std::vector<bad_input::Case> OwnRows() {
+    using bad_input::Exit;
+    using bad_input::SourceAfter;
     const Source good = GoodSource();
     const std::string goodText = Join(good.lines);
-    std::vector<Case> cases;
-
-    cases.push_back({.name = "EmptyFile",
-                     .source = "",
-                     .exit = Exit::Failure,
-                     .messages = {kCode3},
-                     .sourceAfter = SourceAfter::Unchanged});
-    cases.push_back({.name = "MissingFile",
-                     .source = "",
-                     .args = {"missing.txt", "out.xml"},
-                     .exit = Exit::Failure,
-                     .messages = {kCode4},
-                     .noSource = true});
-    cases.push_back({.name = "DirectoryAsSource",
-                     .source = "",
-                     .exit = Exit::Failure,
-                     .messages = {kCode4},
-                     .sourceIsDirectory = true});
-    cases.push_back(
-        {.name = "RandomBinaryBytes", .source = RandomBytes(6000), .properties = -1, .holders = -1});
-
-    {
-        std::vector<std::string> lines(good.lines.begin() + 1, good.lines.end());
-        // Its first property would stand in for the header record: refused before anything is written.
-        cases.push_back(
-            {.name = "NoHeader",
-             .source = Join(lines),
-             .exit = Exit::Failure,
-             .messages = {"Exceptionstd: src.txt: the first line is not a header record (type 01)"},
-             .sourceAfter = SourceAfter::Unchanged,
-             .destinationKept = true});
-    }
-    {
-        std::vector<std::string> lines(good.lines.begin(), good.lines.end() - 1);
-        cases.push_back({.name = "NoTrailer", .source = Join(lines)});
-    }
+    std::vector<bad_input::Case> cases;
     {
         std::vector<std::string> lines = good.lines;
         lines.push_back(PropertyRecord(4));
@@ -374,12 +275,6 @@ std::vector<Case> Cases() {
              .sourceAfter = SourceAfter::Unchanged,
              .destinationKept = true});
     }
-    cases.push_back({.name = "EmptyLinesAfterTheTrailer",
-                     .source = goodText + "\r\n\r\n",
-                     .exit = Exit::Success,
-                     .sourceAfter = SourceAfter::Unchanged,
-                     .sameAsReference = true});
-
     {
         // Every line ends right after the last field of its layout: nothing that is read is missing.
         const std::vector<size_t> ends = {224, 852, 458, 458, 852, 852, 458, 212};
@@ -389,26 +284,7 @@ std::vector<Case> Cases() {
                          .source = Join(lines),
                          .exit = Exit::Success,
                          .sourceAfter = SourceAfter::Unchanged,
-                         .sameAsReference = true});
-    }
-    {
-        // Missing columns count as blanks, never as an error.
-        std::vector<std::string> lines = good.lines;
-        for (std::string& line : lines) line.resize(100);
-        cases.push_back({.name = "LinesOf100Characters",
-                         .source = Join(lines),
-                         .exit = Exit::Success,
-                         .sourceAfter = SourceAfter::Unchanged});
-    }
-    {
-        // Columns past the layouts are never read.
-        std::vector<std::string> lines = good.lines;
-        for (size_t i = 1; i < lines.size(); ++i) lines[i] += std::string(300, 'X');
-        cases.push_back({.name = "LinesLongerThan1000AfterTheFirst",
-                         .source = Join(lines),
-                         .exit = Exit::Success,
-                         .sourceAfter = SourceAfter::Unchanged,
-                         .sameAsReference = true});
+                         .sameAsSource = goodText});
     }
     {
         std::vector<std::string> lines = good.lines;
@@ -421,23 +297,6 @@ std::vector<Case> Cases() {
                          .messages = {"follows the trailer record (type 90)"},
                          .sourceAfter = SourceAfter::Unchanged});
     }
-    cases.push_back({.name = "RecordsWithoutLineBreaks",
-                     .source = Join(good.lines, ""),
-                     .exit = Exit::Success,
-                     .sourceAfter = SourceAfter::Kept,
-                     .sameAsReference = true});
-
-    cases.push_back({.name = "LfLineEnds",
-                     .source = Join(good.lines, "\n"),
-                     .exit = Exit::Success,
-                     .sourceAfter = SourceAfter::Unchanged,
-                     .sameAsReference = true});
-    // The parser would end records at a lone CR that the line reading keeps: refused.
-    cases.push_back({.name = "CrLineEnds",
-                     .source = Join(good.lines, "\r"),
-                     .exit = Exit::Failure,
-                     .messages = {"holds a carriage return inside the record"}});
-
     {
         // Fillers: past the last field of the header, the property and the trailer layouts.
         std::vector<std::string> lines = good.lines;
@@ -448,7 +307,7 @@ std::vector<Case> Cases() {
                          .source = Join(lines),
                          .exit = Exit::Success,
                          .sourceAfter = SourceAfter::Unchanged,
-                         .sameAsReference = true});
+                         .sameAsSource = goodText});
     }
     // A character that XML cannot carry fails its record, which the report names.
     cases.push_back(
@@ -478,8 +337,9 @@ std::vector<Case> Cases() {
                                                     "DEL")),
                      .exit = Exit::Success,
                      .sourceAfter = SourceAfter::Unchanged,
-                     .destinationHolds = {"TITULAR\tCON\x7F"
-                                          "DEL"}});
+                     .destinationHolds = {{"TITULAR\tCON\x7F"
+                                           "DEL",
+                                           -1}}});
     {
         std::vector<std::string> lines = good.lines;
         lines[1][900] = '\r';
@@ -504,13 +364,14 @@ std::vector<Case> Cases() {
         lines[1] = WithField(lines[1], kPropertyLayout, "nom", EveryHighByte(0x80, 0xBB));
         lines[2] = WithField(lines[2], kHolderLayout, "nom", EveryHighByte(0xBC, 0xF7));
         lines[3] = WithField(lines[3], kHolderLayout, "nom", EveryHighByte(0xF8, 0xFF));
-        cases.push_back({.name = "HighBytesInNames",
-                         .source = Join(lines),
-                         .exit = Exit::Success,
-                         .sourceAfter = SourceAfter::Unchanged,
-                         .destinationHolds = {Cp1252ToUtf8("<nom>" + EveryHighByte(0x80, 0xBB) + "</nom>"),
-                                              Cp1252ToUtf8("<nom>" + EveryHighByte(0xBC, 0xF7) + "</nom>"),
-                                              Cp1252ToUtf8("<nom>" + EveryHighByte(0xF8, 0xFF) + "</nom>")}});
+        cases.push_back(
+            {.name = "HighBytesInNames",
+             .source = Join(lines),
+             .exit = Exit::Success,
+             .sourceAfter = SourceAfter::Unchanged,
+             .destinationHolds = {{Cp1252ToUtf8("<nom>" + EveryHighByte(0x80, 0xBB) + "</nom>"), -1},
+                                  {Cp1252ToUtf8("<nom>" + EveryHighByte(0xBC, 0xF7) + "</nom>"), -1},
+                                  {Cp1252ToUtf8("<nom>" + EveryHighByte(0xF8, 0xFF) + "</nom>"), -1}}});
     }
     {
         // A source saved as UTF-8 with its mark: the names keep their letters.
@@ -519,122 +380,23 @@ std::vector<Case> Cases() {
         cases.push_back({.name = "Utf8ByteOrderMark",
                          .source = "\xEF\xBB\xBF" + Cp1252ToUtf8(Join(lines)),
                          .sourceAfter = SourceAfter::Unchanged,
-                         .destinationHolds = {"<nom>MU\u00D1OZ CASTA\u00D1O</nom>"}});
+                         .destinationHolds = {{"<nom>MU\u00D1OZ CASTA\u00D1O</nom>", -1}}});
     }
-
-    cases.push_back({.name = "DestinationInMissingDirectory",
-                     .source = goodText,
-                     .args = {"src.txt", "no_such_dir/out.xml"},
-                     .exit = Exit::Failure,
-                     .messages = {kCode2},
-                     .sourceAfter = SourceAfter::Unchanged});
-    cases.push_back({.name = "DestinationDeviceFull",
-                     .source = goodText,
-                     .args = {"src.txt", "/dev/full"},
-                     .exit = Exit::Failure,
-                     .messages = {kCode2},
-                     .sourceAfter = SourceAfter::Unchanged});
-    cases.push_back({.name = "DestinationIsTheSource",
-                     .source = goodText,
-                     .args = {"src.txt", "src.txt"},
-                     .exit = Exit::Failure,
-                     .messages = {kCode2},
-                     .sourceAfter = SourceAfter::Unchanged});
-    cases.push_back({.name = "DestinationIsTheSourceByAnotherPath",
-                     .source = goodText,
-                     .args = {"src.txt", "../work/./src.txt"},
-                     .exit = Exit::Failure,
-                     .messages = {kCode2},
-                     .sourceAfter = SourceAfter::Unchanged});
-    {
-        const std::string unbroken = goodText.substr(0, goodText.size() - 2);
-        cases.push_back({.name = "SourceWithoutFinalLineBreak",
-                         .source = unbroken,
-                         .exit = Exit::Success,
-                         .sourceAfter = SourceAfter::OneBreakAdded,
-                         .sameAsReference = true});
-        cases.push_back({.name = "ReadOnlySourceWithoutFinalLineBreak",
-                         .source = unbroken,
-                         .exit = Exit::Success,
-                         .sourceAfter = SourceAfter::Unchanged,
-                         .sameAsReference = true,
-                         .readOnlySource = true});
+    for (bad_input::Case& c : cases) {
+        c.program = &kProgram;
+        c.destinationHolds.insert(c.destinationHolds.begin(),
+                                  {{"<bij>", good.properties}, {"<sft>", good.holders}});
+        c.destinationEnd = "  </ludsa>\r\n</padron>\r\n";
     }
     return cases;
 }
 
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class BadInputTest : public testing::TestWithParam<Case> {};
+class BadInputTest : public testing::TestWithParam<bad_input::Case> {};
 
 TEST_P(BadInputTest, EndsInTimeWithAClearOutcome) {
-    const Case& c = GetParam();
-    Sandbox box;
-    const fs::path source = box.Work() / "src.txt";
-    if (c.sourceIsDirectory) {
-        fs::create_directory(source);
-    } else if (!c.noSource) {
-        WriteBytes(source, c.source);
-        if (c.readOnlySource)
-            fs::permissions(source, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    }
-    if (c.destinationKept) WriteBytes(box.Work() / c.args[1], kOldDestination);
-
-    const Outcome run = box.Run(QX_PADRON_BIN, c.args, c.readOnlySource);
-    const std::string console = run.out + run.err;
-    SCOPED_TRACE("stdout:\n" + run.out + "stderr:\n" + run.err);
-
-    ASSERT_TRUE(run.finished) << "still running after " << kTimeLimit.count() << " s";
-    ASSERT_FALSE(run.signaled) << "ended by signal " << run.signal;
-    EXPECT_TRUE(run.status == 0 || run.status == 1 || run.status == 255) << "exit status " << run.status;
-    if (c.exit == Exit::Success) {
-        EXPECT_EQ(run.status, 0);
-    }
-    if (c.exit == Exit::Failure) {
-        EXPECT_EQ(run.status, 1);
-    }
-    for (const std::string& message : c.messages)
-        EXPECT_NE(console.find(message), std::string::npos) << message;
-
-    const bool toFile = c.args[1] != "/dev/full";
-    const fs::path destination = box.Work() / c.args[1];
-    if (run.status == 0) {
-        EXPECT_NE(run.out.find("Finalizado OK"), std::string::npos);
-        ASSERT_TRUE(toFile && fs::is_regular_file(destination)) << "success without a destination";
-        const std::string xml = ReadBytes(destination);
-        EXPECT_TRUE(WellFormed(destination)) << xml;
-        EXPECT_TRUE(xml.ends_with("  </ludsa>\r\n</padron>\r\n")) << "incomplete destination";
-        if (c.properties >= 0) {
-            EXPECT_EQ(Count(xml, "<bij>"), static_cast<size_t>(c.properties)) << "properties";
-        }
-        if (c.holders >= 0) {
-            EXPECT_EQ(Count(xml, "<sft>"), static_cast<size_t>(c.holders)) << "holders";
-        }
-        if (c.sameAsReference) {
-            EXPECT_EQ(xml, ReferenceDestination());
-        }
-        for (const std::string& text : c.destinationHolds)
-            EXPECT_NE(xml.find(text), std::string::npos) << text;
-    } else {
-        EXPECT_EQ(run.out.find("Finalizado OK"), std::string::npos) << "a failed run reports success";
-        // PADRON's own argument-count message besides the report lines every converter writes.
-        const bool reported = bad_input::NamesAFailure(console) ||
-                              console.find("numero de argumentos erroneo") != std::string::npos;
-        EXPECT_TRUE(reported) << "a failure without a message";
-    }
-
-    if (c.destinationKept) {
-        EXPECT_EQ(ReadBytes(destination), kOldDestination) << "the destination was touched";
-    }
-
-    if (!c.noSource && !c.sourceIsDirectory) bad_input::ExpectSourceAfter(source, c.source, c.sourceAfter);
+    bad_input::Check(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BadInputTest, testing::ValuesIn(Cases()),
-                         [](const testing::TestParamInfo<Case>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, BadInputTest, testing::ValuesIn(OwnRows()), bad_input::CaseName);
 
 }  // namespace

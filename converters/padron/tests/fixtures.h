@@ -4,10 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "converters/common/testing/checks/program_run_for_tests.h"
 #include "converters/padron/settings.h"
-#include "converters/padron/tests/program_run.h"
 
 namespace padron_e2e {
+
+using namespace qx_e2e;
+
+class Sandbox : public qx_e2e::Sandbox {
+  public:
+    Sandbox() : qx_e2e::Sandbox(QX_PADRON_BIN) {}
+};
 
 inline std::string Header() {
     return Record("01", "G123456789AYUNTAMIENTO DE PRUEBA         2009031812000");
@@ -56,7 +63,8 @@ inline std::string Progress(const std::vector<int>& groups) {
 
 // What a complete run prints, the prompts excluded.
 inline std::string SuccessOutput(const std::vector<int>& groups) {
-    return StartOutput(Banner()) + Progress(groups) + "Transformado el ultimo grupo de inmuebles\nFinalizado OK\n";
+    return StartOutput(Banner()) + Progress(groups) +
+           "Transformado el ultimo grupo de inmuebles\nFinalizado OK\n";
 }
 
 inline std::string FailureOutput() {

@@ -3,13 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include "converters/common/testing/join_failure_for_tests.h"
+#include "converters/common/testing/checks/join_failure_for_tests.h"
+#include "converters/common/testing/files/test_files.h"
 #include "converters/padron/padron_converter.h"
 
 namespace {
 
 TEST(PadronJoinFailure, ReportsTheDestinationAndLeavesWhatOneThreadLeaves) {
-    join_failure::Check(PadronConverter(), source_change::ReadSample(QX_SOURCE_DIR "/samples/padron.txt"));
+    join_failure::Check(PadronConverter(), qx_testing::ReadBytes(QX_SOURCE_DIR "/samples/padron.txt"));
 }
 
 }  // namespace

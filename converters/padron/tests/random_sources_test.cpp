@@ -8,7 +8,7 @@
 
 #include "bench/gen_padron_records.h"
 #include "bench/gen_random_sources.h"
-#include "converters/common/testing/random_sources_for_tests.h"
+#include "converters/common/testing/checks/random_sources_for_tests.h"
 #include "converters/padron/padron_converter.h"
 
 namespace {

@@ -5,12 +5,17 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "converters/common/files/line_scan.h"
-#include "converters/common/testing/bad_input_table_for_tests.h"
-#include "converters/common/testing/format_bad_input_rows_for_tests.h"
+#include "converters/common/testing/checks/bad_input_table_for_tests.h"
+#include "converters/common/testing/checks/format_bad_input_rows_for_tests.h"
+#include "converters/padron/padron4_layouts.h"
 #include "converters/padron/padron_converter.h"
 
 namespace {

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "converters/common/testing/sharing_for_tests.h"
+#include "converters/common/testing/checks/sharing_for_tests.h"
+#include "converters/common/testing/checks/source_change_for_tests.h"
+#include "converters/common/testing/files/test_files.h"
 #include "converters/padron/padron_converter.h"
 
 namespace {
 
-const std::string kSample = source_change::ReadSample(QX_SOURCE_DIR "/samples/padron.txt");
+const std::string kSample = qx_testing::ReadBytes(QX_SOURCE_DIR "/samples/padron.txt");
 // Another source of the same format, with twice the units.
 const sharing::Program kSameProgram{QX_PADRON_BIN, source_change::RepeatedBody(kSample, 2)};
 
@@ -17,7 +19,7 @@ TEST(PadronSharing, ASecondRunInTheFolderWaitsAndEachConvertsItsOwn) {
 
 TEST(PadronSharing, AnotherConverterInTheFolderWaitsAndEachConvertsItsOwn) {
     sharing::CheckFolder(PadronConverter(), kSample,
-                         {QX_DUVARU_BIN, source_change::ReadSample(QX_SOURCE_DIR "/samples/duvaru.txt")});
+                         {QX_DUVARU_BIN, qx_testing::ReadBytes(QX_SOURCE_DIR "/samples/duvaru.txt")});
 }
 
 TEST(PadronSharing, ADestinationChangedDuringTheRunStopsIt) {

@@ -1,47 +1,26 @@
-#pragma once
-// Tests only: seeded random sources of a converter, each converted by the one-thread reference run and
-// by a run of oneTBB's default parallelism whose chunk size is drawn small (one byte in a quarter of the
-// sources, so that every unit is a chunk of its own; otherwise up to a few units' bytes), both forked
-// (road_agreement_for_tests.h), and compared. A source fails the test with its seed when its runs
-// disagree, when its reference does not end as its generator meant, or when a source meant to convert
-// does not give one element under the body list for each of its units; it is kept with both runs'
-// folders. The first few failing sources are told in full, the seeds of all of them at the end.
-//
-//   QX_RANDOM_SOURCES=10000   the sources to run (a test gives the short run's number)
-//   QX_RANDOM_SEED=n          the seed of the first source (then n+1, ...); "time": one from the clock
-//   QX_RANDOM_SOURCES_KEEP=d  where failing sources are kept (default: the current directory)
-//   QX_RANDOM_SOURCES_LIST=1  a line for each source: its seed, size, draw, chunk size, exit status, times
+#include "converters/common/testing/checks/random_sources_for_tests.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
-#include <string>
-#include <string_view>
 
+#include "converters/common/testing/files/test_files.h"
 #include "converters/common/testing/road_agreement_for_tests.h"
 
 namespace random_sources {
 
 namespace fs = std::filesystem;
 
-// A generated source and what its generator knows of it.
-struct Source {
-    std::string bytes;
-    int64_t units = 0;
-    int64_t unitBytes = 0;    // its largest unit's bytes, line breaks counted
-    int expectedStatus = -1;  // the reference's exit status its generator means; -1: either
-    std::string summary;      // what was drawn, for the failure's message
-};
+namespace {
 
 // The elements named `name` in an XML text.
-inline int64_t ElementsNamed(std::string_view xml, std::string_view name) {
+int64_t ElementsNamed(std::string_view xml, std::string_view name) {
     int64_t count = 0;
     const std::string open = "<" + std::string(name);
     for (size_t at = xml.find(open); at != std::string_view::npos; at = xml.find(open, at + 1)) {
@@ -51,9 +30,7 @@ inline int64_t ElementsNamed(std::string_view xml, std::string_view name) {
     return count;
 }
 
-using Generator = Source (*)(uint64_t seed);
-
-inline uint64_t Mix(uint64_t x) {
+uint64_t Mix(uint64_t x) {
     x += 0x9E3779B97F4A7C15ull;
     x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
     x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
@@ -61,13 +38,13 @@ inline uint64_t Mix(uint64_t x) {
 }
 
 // Three of the largest unit's bytes (a thousand at least): the most a drawn size reaches.
-inline uint64_t ThreeUnitsBytes(const Source& source) {
+uint64_t ThreeUnitsBytes(const Source& source) {
     return static_cast<uint64_t>(std::max<int64_t>(source.unitBytes, 1000)) * 3;
 }
 
 // The other run's chunk size, from the seed alone: 1 byte in a quarter of the sources, otherwise from 1
 // byte to three of the largest unit's bytes.
-inline int64_t DrawChunkBytes(uint64_t seed, const Source& source) {
+int64_t DrawChunkBytes(uint64_t seed, const Source& source) {
     const uint64_t r = Mix(seed ^ 0xC4A3F00Dull);
     if (r % 4 == 0) return 1;
     return static_cast<int64_t>(1 + (r >> 8) % ThreeUnitsBytes(source));
@@ -76,7 +53,7 @@ inline int64_t DrawChunkBytes(uint64_t seed, const Source& source) {
 // How much of a group the other run holds in memory, from the seed alone: nothing in a third of the
 // sources (every chunk waits in the group's work file), up to three of the largest unit's bytes in
 // another third (the group goes there partway), otherwise the road's own bound.
-inline int64_t DrawHeldGroupBytes(uint64_t seed, const Source& source) {
+int64_t DrawHeldGroupBytes(uint64_t seed, const Source& source) {
     const uint64_t r = Mix(seed ^ 0x5EEDB0A7ull);
     if (r % 3 == 0) return 0;
     if (r % 3 == 1) return static_cast<int64_t>(1 + (r >> 8) % ThreeUnitsBytes(source));
@@ -90,7 +67,7 @@ struct Settings {
     bool list = false;
 };
 
-inline Settings SettingsFromEnvironment(uint64_t defaultCount) {
+Settings SettingsFromEnvironment(uint64_t defaultCount) {
     Settings s;
     s.count = defaultCount;
     if (const char* n = std::getenv("QX_RANDOM_SOURCES"); n != nullptr && *n != '\0')
@@ -107,16 +84,18 @@ inline Settings SettingsFromEnvironment(uint64_t defaultCount) {
     return s;
 }
 
-inline std::string ThisProgram() {
+std::string ThisProgram() {
     std::error_code ignored;
     const fs::path self = fs::read_symlink("/proc/self/exe", ignored);
     return ignored ? std::string("<test program>") : self.string();
 }
 
+}  // namespace
+
 // Runs the settings' sources of `generate` through `converter`; `name` names the kept folders. Besides
 // the agreement: a source meant to convert gives one `unitElement` under the body list for each unit.
-inline void CheckRandomSources(const ConverterDescription& converter, std::string_view name,
-                               Generator generate, std::string_view unitElement, uint64_t defaultCount) {
+void CheckRandomSources(const ConverterDescription& converter, std::string_view name, Generator generate,
+                        std::string_view unitElement, uint64_t defaultCount) {
     const Settings settings = SettingsFromEnvironment(defaultCount);
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
     const std::string filter = std::string(test->test_suite_name()) + "." + test->name();
@@ -132,7 +111,7 @@ inline void CheckRandomSources(const ConverterDescription& converter, std::strin
         const auto converting = std::chrono::steady_clock::now();
         const road_agreement::RoadRun other{0, RoadShape{.chunkBytes = DrawChunkBytes(seed, source),
                                                          .heldGroupBytes = DrawHeldGroupBytes(seed, source)}};
-        road_agreement::ScratchFolder scratch;
+        qx_testing::ScratchFolder scratch;
         const road_agreement::Comparison c =
             road_agreement::CompareForked(converter, source.bytes, other, scratch.path());
         ++statuses[c.reference.status];
@@ -161,7 +140,7 @@ inline void CheckRandomSources(const ConverterDescription& converter, std::strin
         ++failing;
         if (seeds.size() < 400) seeds += " " + std::to_string(seed);
         if (failing > kDetailed) continue;
-        road_agreement::WriteBytes(scratch.path() / "source.txt", source.bytes);
+        qx_testing::WriteBytes(scratch.path() / "source.txt", source.bytes);
         const fs::path kept =
             settings.keep / ("random_source_" + std::string(name) + "_" + std::to_string(seed));
         scratch.KeepAs(kept);

@@ -1,68 +1,22 @@
-#pragma once
-// Tests only: the bad-input table that every converter's built program runs, end to end. Each row damages
-// the converter's bundled sample (a valid source of its format) or its destination and runs the program
-// in a fresh directory under a time limit. Whatever the input, the run ends in time, without a signal,
-// with exit status 0, 1 or 255 and a message that names the failure; it exits 0 only with a complete,
-// well-formed destination (closed as the undamaged sample's is); and it leaves the source as it was but
-// for the one line break appended to a source that lacks a final one. Where the rules of the shared
-// road fix a row's outcome, the row asserts that outcome as well; where a row knows the units of its
-// source, a successful run must hold each of them once. The rows of each format's own records are in
-// format_bad_input_rows_for_tests.h.
-//
-// A converter's tests instantiate it in a few lines:
-//
-//   class SharedBadInputTest : public testing::TestWithParam<bad_input::Case> {};
-//   TEST_P(SharedBadInputTest, EndsInTimeWithAClearOutcome) { bad_input::Check(GetParam()); }
-//   INSTANTIATE_TEST_SUITE_P(Rows, SharedBadInputTest, testing::ValuesIn(bad_input::Cases(kProgram)),
-//                            bad_input::CaseName);
+#include "converters/common/testing/checks/bad_input_table_for_tests.h"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
-#include <chrono>
-#include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
-#include <ostream>
 #include <random>
-#include <string>
-#include <string_view>
-#include <thread>
-#include <utility>
-#include <vector>
 
 #include "converters/common/files/split_multiline.h"
-#include "converters/common/files/work_file_names.h"
-#include "converters/common/testing/program_run_for_tests.h"
+#include "converters/common/testing/files/test_files.h"
 
 namespace bad_input {
 
-namespace fs = std::filesystem;
+using qx_testing::FilesIn;
 
-// A converter's built program, a valid source of its format, and the line that ends a complete run.
-struct Program {
-    const char* binary;
-    const char* sample;
-    const char* closing;  // e.g. "Finalizado OK"
-    // The record type that opens a unit (e.g. "41"); given, a successful run of a row that keeps every
-    // unit must convert each of them.
-    const char* unitType = nullptr;
-    // The converter's work-file names, "temp_multilinea" included: a path that leads to one is refused.
-    std::vector<std::string> workFiles = {};
-};
-
-inline std::vector<std::string> WorkFilesOf(const WorkFileNames& files) {
+std::vector<std::string> WorkFilesOf(const WorkFileNames& files) {
     return {files.headerInput,
             files.headerXml,
             files.body,
@@ -72,101 +26,16 @@ inline std::vector<std::string> WorkFilesOf(const WorkFileNames& files) {
             std::string(kMultilineWorkFile)};
 }
 
-enum class Exit { Any, Success, Failure };
-
-// How the source reaches the program.
-enum class Feed {
-    File,   // "src.txt" in the working directory
-    Fifo,   // a FIFO with a writer that never closes: a program that opens it waits for ever
-    Pipe,   // the read end of a pipe, as "/dev/fd/3" (a shell's "<(...)")
-    Stdin,  // "/dev/stdin", redirected from "src.txt"
-};
-
-// Where the program's standard streams go.
-enum class Console {
-    Captured,    // into files, read by the row's checks
-    Closed,      // descriptors 0, 1 and 2 closed
-    ClosedPipe,  // standard output and error into a pipe whose reader is gone
-};
-
-enum class SourceAfter {
-    Kept,          // unchanged, or one line break appended when it lacked a final one
-    Unchanged,     // byte for byte
-    OneBreakAdded  // exactly "\r\n" appended
-};
-
-inline constexpr std::chrono::seconds kTimeLimit{60};
-
-struct Case {
-    const Program* program = nullptr;
-    std::string name;
-    std::string source;  // written as "src.txt" unless sourceIsDirectory or noSource
-    std::vector<std::string> args = {"src.txt", "out.xml"};
-    Exit exit = Exit::Any;
-    std::vector<std::string> messages = {};  // each must appear on stdout or stderr
-    SourceAfter sourceAfter = SourceAfter::Kept;
-    bool sameAsReference = false;  // a successful run gives the undamaged sample's destination
-    bool noSource = false;
-    bool sourceIsDirectory = false;
-    bool readOnlySource = false;
-    // A refusal before the destination is touched: a destination that stands beforehand stays as it is.
-    bool destinationKept = false;
-    // The units of the source, each of which a successful run converts once; -1: not counted.
-    int64_t units = -1;
-    // A source that must convert to the same destination (e.g. the line cut short, with the columns it
-    // lacks written as blanks); empty: none.
-    std::string sameAsSource = {};
-    Feed feed = Feed::File;
-    // Symbolic links made in the working directory before the run: name, target.
-    std::vector<std::pair<std::string, std::string>> links = {};
-    // The program's address space, in bytes (0: as it is); not under a sanitizer.
-    uint64_t addressSpace = 0;
-    // The program runs as "nobody", allowed one thread beside its own.
-    bool oneMoreThread = false;
-    // Not captured: the run must end and leave every file as the run with a captured console does.
-    Console console = Console::Captured;
-    // The source goes on with this many NUL bytes, a hole in the file (ftruncate): a large source that
-    // costs the test neither memory nor disk.
-    uint64_t nulBytesAfter = 0;
-    // Files the run leaves, each with the most bytes it may hold.
-    std::vector<std::pair<std::string, uint64_t>> mostBytesLeft = {};
-    // Each run (held to one CPU, and free) must end within this.
-    std::chrono::seconds timeLimit = kTimeLimit;
-};
-
-// True in a build under AddressSanitizer or ThreadSanitizer.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-inline constexpr bool kSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-inline constexpr bool kSanitizer = true;
-#else
-inline constexpr bool kSanitizer = false;
-#endif
-#else
-inline constexpr bool kSanitizer = false;
-#endif
-
-inline std::string CaseName(const testing::TestParamInfo<Case>& info) {
+std::string CaseName(const testing::TestParamInfo<Case>& info) {
     return info.param.name;
 }
 
-// A row prints as its name, not as the bytes of its source.
-inline void PrintTo(const Case& c, std::ostream* out) {
+void PrintTo(const Case& c, std::ostream* out) {
     *out << c.name;
 }
 
-inline std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-inline void WriteBytes(const fs::path& path, std::string_view bytes) {
-    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
 // The sample's lines without their line ends.
-inline std::vector<std::string> SampleLines(const Program& program) {
+std::vector<std::string> SampleLines(const Program& program) {
     const std::string text = ReadBytes(program.sample);
     std::vector<std::string> lines;
     size_t start = 0;
@@ -179,7 +48,7 @@ inline std::vector<std::string> SampleLines(const Program& program) {
     return lines;
 }
 
-inline std::string Join(const std::vector<std::string>& lines, std::string_view lineEnd = "\r\n") {
+std::string Join(const std::vector<std::string>& lines, std::string_view lineEnd) {
     std::string text;
     for (const std::string& line : lines) {
         text += line;
@@ -188,196 +57,9 @@ inline std::string Join(const std::vector<std::string>& lines, std::string_view 
     return text;
 }
 
-struct Outcome {
-    bool finished = false;  // false: killed at the time limit
-    bool signaled = false;
-    int signal = 0;
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-inline std::string Ending(const Outcome& o) {
-    if (!o.finished) return "killed at the time limit";
-    return o.signaled ? "signal " + std::to_string(o.signal) : "exit status " + std::to_string(o.status);
-}
-
-inline constexpr uid_t kNobody = 65534;
-
-// The tasks (processes and threads) that run as `uid` now: a process limit counts them all.
-inline int64_t TasksOf(uid_t uid) {
-    int64_t tasks = 0;
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator("/proc", ec)) {
-        std::ifstream status(entry.path() / "status");
-        std::string line;
-        bool ofUid = false;
-        while (std::getline(status, line)) {
-            if (line.starts_with("Uid:")) ofUid = std::stoul(line.substr(4)) == uid;
-            if (ofUid && line.starts_with("Threads:")) tasks += std::stoll(line.substr(8));
-        }
-    }
-    return tasks;
-}
-
-// What a run is given besides its arguments.
-struct Feeding {
-    Feed feed = Feed::File;
-    std::string source;  // the bytes a FIFO or a pipe carries
-    uint64_t addressSpace = 0;
-    bool oneMoreThread = false;
-    Console console = Console::Captured;
-    std::chrono::seconds timeLimit = kTimeLimit;
-};
-
-class Sandbox {
-  public:
-    Sandbox() {
-        std::string pattern = (fs::temp_directory_path() / "qx_bad_input_XXXXXX").string();
-        root_ = mkdtemp(pattern.data());
-        fs::create_directory(Work());
-        fs::create_directory(root_ / "io");
-    }
-    ~Sandbox() {
-        std::error_code ec;
-        for (const auto& entry : fs::recursive_directory_iterator(root_, ec))
-            fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(root_, ec);
-    }
-    Sandbox(const Sandbox&) = delete;
-    Sandbox& operator=(const Sandbox&) = delete;
-
-    fs::path Work() const { return root_ / "work"; }
-
-    // asNobody: when run by the superuser, the program runs as "nobody", for whom permissions hold.
-    // Run held to one CPU and then free, from the same files; the two must agree (the rows' paths lie
-    // under the sandbox, or are /dev/full).
-    Outcome Run(const std::string& binary, const std::vector<std::string>& args, bool asNobody,
-                const Feeding& feeding = {}) const {
-        const bool dropPrivileges = (asNobody || feeding.oneMoreThread) && geteuid() == 0;
-        std::string program = binary;
-        if (dropPrivileges) {
-            fs::permissions(root_, fs::perms::owner_all | fs::perms::others_exec | fs::perms::group_exec);
-            fs::permissions(Work(), fs::perms::all);
-            // "nobody" may not reach the build tree (a checkout under a private folder): it runs a copy.
-            program = (root_ / "io" / "program").string();
-            fs::copy_file(binary, program, fs::copy_options::overwrite_existing);
-            fs::permissions(program, fs::perms::all & ~fs::perms::others_write & ~fs::perms::group_write);
-        }
-        return qx_e2e::InBothModes(
-            qx_e2e::CommandLine(binary, args), root_, "io",
-            [&](const cpu_set_t* cpus) { return Launch(program, args, dropPrivileges, cpus, feeding); });
-    }
-
-    fs::path Fifo() const { return root_ / "io" / "src.fifo"; }
-
-  private:
-    Outcome Launch(const std::string& binary, const std::vector<std::string>& args, bool dropPrivileges,
-                   const cpu_set_t* cpus, const Feeding& feeding) const {
-        const fs::path out = root_ / "io" / "stdout";
-        const fs::path err = root_ / "io" / "stderr";
-        // The writer never blocks: what the FIFO or the pipe takes at once is all it is given.
-        int writer = -1;
-        int pipeEnds[2] = {-1, -1};
-        if (feeding.feed == Feed::Fifo) {
-            writer = open(Fifo().c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
-        } else if (feeding.feed == Feed::Pipe && pipe2(pipeEnds, O_CLOEXEC) == 0) {
-            writer = pipeEnds[1];
-            fcntl(writer, F_SETFL, O_NONBLOCK);
-        }
-        if (writer >= 0 && !feeding.source.empty()) {
-            [[maybe_unused]] const ssize_t written =
-                write(writer, feeding.source.data(), feeding.source.size());
-        }
-        if (feeding.feed == Feed::Pipe && writer >= 0) {
-            close(writer);
-            writer = -1;
-        }
-        const rlim_t tasks = static_cast<rlim_t>(TasksOf(kNobody) + 2);
-        // A reader gone before the program starts: its first console write meets a closed pipe.
-        int consolePipe[2] = {-1, -1};
-        if (feeding.console == Console::ClosedPipe && pipe2(consolePipe, O_CLOEXEC) == 0)
-            close(consolePipe[0]);
-        const pid_t pid = fork();
-        if (pid == 0) {
-            if (feeding.feed == Feed::Pipe &&
-                (pipeEnds[0] == 3 ? fcntl(3, F_SETFD, 0) : dup2(pipeEnds[0], 3)) < 0)
-                _exit(126);
-            const int in = feeding.feed == Feed::Stdin ? open((Work() / "src.txt").c_str(), O_RDONLY)
-                                                       : open("/dev/null", O_RDONLY);
-            const int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            if (in < 0 || o < 0 || e < 0) _exit(126);
-            dup2(in, 0);
-            dup2(o, 1);
-            dup2(e, 2);
-            qx_e2e::HoldTo(cpus);
-            if (feeding.addressSpace > 0) {
-                const rlimit limit{feeding.addressSpace, feeding.addressSpace};
-                if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(126);
-            }
-            if (feeding.oneMoreThread) {
-                const rlimit limit{tasks, tasks};
-                if (setrlimit(RLIMIT_NPROC, &limit) != 0) _exit(126);
-            }
-            if (dropPrivileges && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(126);
-            if (chdir(Work().c_str()) != 0) _exit(126);
-            if (feeding.console == Console::Closed) {
-                close(0);
-                close(1);
-                close(2);
-            } else if (feeding.console == Console::ClosedPipe) {
-                // The test's own disposition is not the program's to inherit.
-                signal(SIGPIPE, SIG_DFL);
-                if (consolePipe[1] < 0 || dup2(consolePipe[1], 1) < 0 || dup2(consolePipe[1], 2) < 0)
-                    _exit(126);
-            }
-            std::string program = binary;
-            std::vector<std::string> copies(args);
-            std::vector<char*> argv{program.data()};
-            for (std::string& a : copies) argv.push_back(a.data());
-            argv.push_back(nullptr);
-            execv(program.c_str(), argv.data());
-            _exit(127);
-        }
-        Outcome outcome;
-        int raw = 0;
-        const auto deadline = std::chrono::steady_clock::now() + feeding.timeLimit;
-        for (;;) {
-            const pid_t done = waitpid(pid, &raw, WNOHANG);
-            if (done == pid) {
-                outcome.finished = true;
-                break;
-            }
-            if (done < 0 || std::chrono::steady_clock::now() > deadline) {
-                kill(pid, SIGKILL);
-                waitpid(pid, &raw, 0);
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        if (writer >= 0) close(writer);
-        if (pipeEnds[0] >= 0) close(pipeEnds[0]);
-        if (consolePipe[1] >= 0) close(consolePipe[1]);
-        outcome.signaled = WIFSIGNALED(raw);
-        outcome.signal = outcome.signaled ? WTERMSIG(raw) : 0;
-        outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        outcome.out = ReadBytes(out);
-        outcome.err = ReadBytes(err);
-        return outcome;
-    }
-
-    fs::path root_;
-};
-
-inline bool WellFormed(const fs::path& path) {
-    const std::string command = "xmllint --noout '" + path.string() + "' >/dev/null 2>&1";
-    return std::system(command.c_str()) == 0;
-}
-
 // The entries of a destination's body list: the lines one level below the last element that the root
 // opens (its body list), up to that element's end.
-inline int64_t UnitsIn(const std::string& xml) {
+int64_t UnitsIn(const std::string& xml) {
     std::vector<std::string_view> lines;
     for (size_t start = 0; start < xml.size();) {
         size_t end = xml.find('\n', start);
@@ -395,40 +77,30 @@ inline int64_t UnitsIn(const std::string& xml) {
 }
 
 // The destination of a source that converts.
-inline std::string ConvertedDestination(const Program& program, const std::string& source) {
-    Sandbox box;
-    WriteBytes(box.Work() / "src.txt", source);
-    const Outcome run = box.Run(program.binary, {"src.txt", "out.xml"}, false);
+std::string ConvertedDestination(const Program& program, const std::string& source) {
+    const qx_e2e::Sandbox box(program.binary);
+    WriteBytes(box.work() / "src.txt", source);
+    const Outcome run =
+        box.RunAsDescribed(child_run::Run{.args = {"src.txt", "out.xml"}, .timeLimit = kTimeLimit});
     EXPECT_EQ(run.status, 0) << "the source does not convert:\n" << run.out << run.err;
-    return ReadBytes(box.Work() / "out.xml");
+    return ReadBytes(box.work() / "out.xml");
 }
 
 // The destination of the undamaged sample, converted once per program.
-inline std::string ReferenceDestination(const Program& program) {
+std::string ReferenceDestination(const Program& program) {
     static std::map<std::string, std::string> converted;
     if (const auto known = converted.find(program.binary); known != converted.end()) return known->second;
     return converted[program.binary] = ConvertedDestination(program, Join(SampleLines(program)));
 }
 
 // The last line of a text that ends in CR LF: a complete destination's closing root element.
-inline std::string LastLine(const std::string& text) {
+std::string LastLine(const std::string& text) {
     if (text.size() < 2) return text;
     const size_t start = text.rfind('\n', text.size() - 3);
     return text.substr(start == std::string::npos ? 0 : start + 1);
 }
 
-inline const std::string kOldDestination = "an earlier destination\r\n";
-inline const std::string kCode1 = "Exceptionstd: Fichero de origen no existe";
-inline const std::string kCode2 = "Exceptionstd: No es posible abrir el fichero de salida";
-inline const std::string kCode3 = "Exceptionstd: Fichero de origen esta vacio";
-inline const std::string kCode4 =
-    "Exceptionstd: Fichero de origen no es un fichero de texto, o esta corrupto";
-
-// An address space in which a program converts a sample on its own thread, but has no room for the
-// stacks of the workers it would start on this machine.
-inline constexpr uint64_t kFewThreadsAddressSpace = uint64_t{24000} << 10;
-
-inline std::string RandomBytes(size_t count) {
+std::string RandomBytes(size_t count) {
     std::mt19937 generator(20090318);
     std::string bytes;
     for (size_t i = 0; i < count; ++i) bytes.push_back(static_cast<char>(generator() & 0xFF));
@@ -436,14 +108,14 @@ inline std::string RandomBytes(size_t count) {
 }
 
 // The report names what went wrong: one of the converters' report lines, not silence.
-inline bool NamesAFailure(const std::string& console) {
+bool NamesAFailure(const std::string& console) {
     return console.find("Exceptionstd: ") != std::string::npos ||
            console.find("Exception: ") != std::string::npos || console.find("Error: ") != std::string::npos ||
            console.find("COM-Error from ") != std::string::npos;
 }
 
 // The source after a run, against what it held before.
-inline void ExpectSourceAfter(const fs::path& source, const std::string& before, SourceAfter expected) {
+void ExpectSourceAfter(const fs::path& source, const std::string& before, SourceAfter expected) {
     const std::string after = ReadBytes(source);
     switch (expected) {
         case SourceAfter::Unchanged:
@@ -462,7 +134,7 @@ inline void ExpectSourceAfter(const fs::path& source, const std::string& before,
 }
 
 // The rows, over the program's sample: a header line, body lines and a trailer line of 1000 characters.
-inline std::vector<Case> Cases(const Program& program) {
+std::vector<Case> Cases(const Program& program) {
     const std::vector<std::string> good = SampleLines(program);
     const std::string goodText = Join(good);
     const size_t last = good.size() - 1;
@@ -743,8 +415,8 @@ inline std::vector<Case> Cases(const Program& program) {
 }
 
 // The row's files in the sandbox's working directory, and its run.
-inline Outcome LayAndRun(const Case& c, const Sandbox& box) {
-    const fs::path source = box.Work() / "src.txt";
+static Outcome LayAndRun(const Case& c, const qx_e2e::Sandbox& box) {
+    const fs::path source = box.work() / "src.txt";
     if (c.sourceIsDirectory) {
         fs::create_directory(source);
     } else if (!c.noSource) {
@@ -753,28 +425,36 @@ inline Outcome LayAndRun(const Case& c, const Sandbox& box) {
         if (c.readOnlySource)
             fs::permissions(source, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     }
-    if (c.destinationKept) WriteBytes(box.Work() / c.args[1], kOldDestination);
-    if (c.feed == Feed::Fifo && mkfifo(box.Fifo().c_str(), 0600) != 0) ADD_FAILURE() << "mkfifo";
-    for (const auto& [name, target] : c.links) fs::create_symlink(target, box.Work() / name);
-    return box.Run(c.program->binary, c.args, c.readOnlySource,
-                   {c.feed, c.source, c.addressSpace, c.oneMoreThread, c.console, c.timeLimit});
-}
-
-inline std::map<std::string, std::string> FilesIn(const fs::path& folder) {
-    std::map<std::string, std::string> files;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-        files[entry.path().filename().string()] = entry.is_regular_file() ? ReadBytes(entry.path()) : "";
-    return files;
+    if (c.destinationKept) WriteBytes(box.work() / c.args[1], kOldDestination);
+    child_run::Run run{.args = c.args,
+                       .console = c.console,
+                       .addressSpace = c.addressSpace,
+                       // One thread beside the run's own.
+                       .moreProcesses = c.oneMoreThread ? 2 : -1,
+                       .asNobody = c.readOnlySource || c.oneMoreThread,
+                       .timeLimit = c.timeLimit};
+    if (c.feed == Feed::Stdin) run.input = source;
+    if (c.feed == Feed::Fifo) {
+        run.fifo = box.io() / "src.fifo";
+        run.fed = c.source;
+        if (mkfifo(run.fifo.c_str(), 0600) != 0) ADD_FAILURE() << "mkfifo";
+    }
+    if (c.feed == Feed::Pipe) {
+        run.pipeAsDescriptor3 = true;
+        run.fed = c.source;
+    }
+    for (const auto& [name, target] : c.links) fs::create_symlink(target, box.work() / name);
+    return box.RunAsDescribed(std::move(run));
 }
 
 // The console never decides the conversion: without one the run ends as it ends with a captured console,
 // and leaves the same files with the same bytes.
-inline void CheckWithoutConsole(const Case& c) {
+static void CheckWithoutConsole(const Case& c) {
     Case captured = c;
     captured.console = Console::Captured;
-    Sandbox referenceBox;
+    const qx_e2e::Sandbox referenceBox(c.program->binary);
     const Outcome reference = LayAndRun(captured, referenceBox);
-    Sandbox box;
+    const qx_e2e::Sandbox box(c.program->binary);
     const Outcome run = LayAndRun(c, box);
     ASSERT_TRUE(run.finished) << "still running after " << c.timeLimit.count() << " s";
     ASSERT_FALSE(run.signaled) << "ended by signal " << run.signal;
@@ -785,8 +465,8 @@ inline void CheckWithoutConsole(const Case& c) {
     if (c.exit == Exit::Failure) {
         EXPECT_EQ(run.status, 1);
     }
-    const std::map<std::string, std::string> expected = FilesIn(referenceBox.Work());
-    const std::map<std::string, std::string> left = FilesIn(box.Work());
+    const std::map<std::string, std::string> expected = FilesIn(referenceBox.work());
+    const std::map<std::string, std::string> left = FilesIn(box.work());
     for (const auto& [name, bytes] : expected) {
         const auto found = left.find(name);
         EXPECT_TRUE(found != left.end() && found->second == bytes)
@@ -796,11 +476,11 @@ inline void CheckWithoutConsole(const Case& c) {
         EXPECT_TRUE(expected.contains(entry.first)) << entry.first << ": left besides";
 }
 
-inline void Check(const Case& c) {
+void Check(const Case& c) {
     const Program& program = *c.program;
     if (c.console != Console::Captured) return CheckWithoutConsole(c);
-    Sandbox box;
-    const fs::path source = box.Work() / "src.txt";
+    const qx_e2e::Sandbox box(c.program->binary);
+    const fs::path source = box.work() / "src.txt";
     const Outcome run = LayAndRun(c, box);
     const std::string console = run.out + run.err;
     SCOPED_TRACE("stdout:\n" + run.out + "stderr:\n" + run.err);
@@ -818,12 +498,12 @@ inline void Check(const Case& c) {
         EXPECT_NE(console.find(message), std::string::npos) << message;
 
     const bool toFile = c.args[1] != "/dev/full";
-    const fs::path destination = box.Work() / c.args[1];
+    const fs::path destination = box.work() / c.args[1];
     if (run.status == 0) {
         EXPECT_NE(run.out.find(program.closing), std::string::npos);
         ASSERT_TRUE(toFile && fs::is_regular_file(destination)) << "success without a destination";
         const std::string xml = ReadBytes(destination);
-        EXPECT_TRUE(WellFormed(destination)) << xml;
+        EXPECT_TRUE(qx_e2e::WellFormedXml(destination)) << xml;
         const std::string reference = ReferenceDestination(program);
         EXPECT_EQ(LastLine(xml), LastLine(reference)) << "incomplete destination";
         if (c.sameAsReference) {
@@ -834,6 +514,16 @@ inline void Check(const Case& c) {
         }
         if (!c.sameAsSource.empty()) {
             EXPECT_EQ(xml, ConvertedDestination(program, c.sameAsSource));
+        }
+        if (!c.destinationEnd.empty()) {
+            EXPECT_TRUE(xml.ends_with(c.destinationEnd)) << "incomplete destination";
+        }
+        for (const auto& [text, times] : c.destinationHolds) {
+            if (times < 0) {
+                EXPECT_NE(xml.find(text), std::string::npos) << text;
+            } else {
+                EXPECT_EQ(qx_e2e::Count(xml, text), times) << text;
+            }
         }
     } else {
         EXPECT_EQ(run.out.find(std::string("\n") + program.closing + "\n"), std::string::npos)
@@ -847,7 +537,7 @@ inline void Check(const Case& c) {
 
     for (const auto& [name, most] : c.mostBytesLeft) {
         std::error_code ec;
-        const uintmax_t size = fs::file_size(box.Work() / name, ec);
+        const uintmax_t size = fs::file_size(box.work() / name, ec);
         EXPECT_FALSE(ec) << name << " not left";
         if (!ec) {
             EXPECT_LE(size, most) << name;

@@ -1,11 +1,4 @@
-#pragma once
-// Tests only: a source that changes while the road reads it. The change is made from inside the run, by
-// the mapping at a fixed step, so that its moment does not depend on timing: as the header is mapped
-// (the body not read yet) or as the first chunk of the body is mapped (the body's reading begun). In the
-// one-thread run and in a run of default parallelism with small chunks alike, the run then stops with
-// "<source>: the source changed during the conversion" and exit 1, and never prints its closing line.
-//
-//   TEST(PadronSourceChange, StopsTheRun) { source_change::Check(PadronConverter(), kSample); }
+#include "converters/common/testing/checks/source_change_for_tests.h"
 
 #include <sys/stat.h>
 
@@ -13,42 +6,36 @@
 
 #include <atomic>
 #include <filesystem>
-#include <functional>
 #include <memory>
-#include <string>
-#include <vector>
 
-#include "converters/common/road/converter_description.h"
 #include "converters/common/road/mapping_run.h"
-#include "converters/common/testing/road_agreement_for_tests.h"
+#include "converters/common/testing/files/test_files.h"
 
 namespace source_change {
 
 namespace fs = std::filesystem;
 
-enum class When { Header, FirstChunk };
-
-namespace detail {
+namespace {
 
 // The run is a child process of its own: what it inherits of these is set before it starts.
-inline std::unique_ptr<MappingRun> (*innerMapping)() = nullptr;
-inline When when = When::Header;
-inline std::function<void()> change;
-inline std::atomic<bool> changed{false};
+std::unique_ptr<MappingRun> (*innerMapping)() = nullptr;
+When changeAt = When::Header;
+std::function<void()> theChange;
+std::atomic<bool> changed{false};
 
-inline void ChangeOnce() {
-    if (!changed.exchange(true)) change();
+void ChangeOnce() {
+    if (!changed.exchange(true)) theChange();
 }
 
 class ChangingMapping final : public MappingRun {
   public:
     ChangingMapping() : inner_(innerMapping()) {}
     void MapHeader(quorix::text::CTextNode* input, platform::dom::Node* root) override {
-        if (when == When::Header) ChangeOnce();
+        if (changeAt == When::Header) ChangeOnce();
         inner_->MapHeader(input, root);
     }
     void MapBodyGroup(quorix::text::CTextNode* input, platform::dom::Node* root) override {
-        if (when == When::FirstChunk) ChangeOnce();
+        if (changeAt == When::FirstChunk) ChangeOnce();
         inner_->MapBodyGroup(input, root);
     }
     std::string_view RecordLabel() const override { return inner_->RecordLabel(); }
@@ -58,65 +45,60 @@ class ChangingMapping final : public MappingRun {
     std::unique_ptr<MappingRun> inner_;
 };
 
-inline std::unique_ptr<MappingRun> NewChangingMapping() {
+std::unique_ptr<MappingRun> NewChangingMapping() {
     return std::make_unique<ChangingMapping>();
 }
 
-}  // namespace detail
+}  // namespace
 
 // The one-thread run and a free run of small chunks.
-inline std::vector<road_agreement::RoadRun> BothRoads() {
+std::vector<road_agreement::RoadRun> BothRoads() {
     return {road_agreement::OneThreadRun(), {0, RoadShape{.chunkBytes = 4096, .heldGroupBytes = 8192}}};
 }
 
 // Runs `source` with `change` made in the run's folder at `when`, on both roads.
-inline std::vector<road_agreement::Outcome> RunWithChange(const ConverterDescription& converter,
-                                                          const std::string& source, When when,
-                                                          const std::function<void()>& change) {
+std::vector<road_agreement::Outcome> RunWithChange(const ConverterDescription& converter,
+                                                   const std::string& source, When when,
+                                                   const std::function<void()>& change) {
     ConverterDescription changing = converter;
-    detail::innerMapping = converter.newMapping;
-    changing.newMapping = detail::NewChangingMapping;
-    detail::when = when;
-    detail::change = change;
+    innerMapping = converter.newMapping;
+    changing.newMapping = NewChangingMapping;
+    changeAt = when;
+    theChange = change;
     std::vector<road_agreement::Outcome> outcomes;
     for (const road_agreement::RoadRun& road : BothRoads()) {
-        road_agreement::ScratchFolder scratch;
+        qx_testing::ScratchFolder scratch;
         outcomes.push_back(road_agreement::RunForked(changing, source, road, scratch.path() / "run", 120));
     }
     return outcomes;
 }
 
 // Runs `source` with `edit` applied to the run's "src.txt" at `when`, on both roads.
-inline std::vector<road_agreement::Outcome> RunChanged(const ConverterDescription& converter,
-                                                       const std::string& source, When when,
-                                                       const std::function<void(std::string& bytes)>& edit) {
+std::vector<road_agreement::Outcome> RunChanged(const ConverterDescription& converter,
+                                                const std::string& source, When when,
+                                                const std::function<void(std::string& bytes)>& edit) {
     return RunWithChange(converter, source, when, [edit] {
-        const std::string before = road_agreement::ReadBytes(road_agreement::kSourceName);
+        const std::string before = qx_testing::ReadBytes(road_agreement::kSourceName);
         std::string bytes = before;
         edit(bytes);
-        if (bytes != before) road_agreement::WriteBytes(road_agreement::kSourceName, bytes);
+        if (bytes != before) qx_testing::WriteBytes(road_agreement::kSourceName, bytes);
     });
 }
 
 // A FIFO without a writer in the source's place: a run that opened the source again by its name would
 // wait for ever.
-inline void PutAFifoInTheSourcesPlace() {
+static void PutAFifoInTheSourcesPlace() {
     fs::remove(road_agreement::kSourceName);
     if (mkfifo(road_agreement::kSourceName, 0600) != 0) ADD_FAILURE() << "mkfifo";
 }
 
-inline std::string Narrow(const std::u16string& text) {
+std::string Narrow(const std::u16string& text) {
     return std::string(text.begin(), text.end());
-}
-
-// The file's bytes, e.g. a converter's sample.
-inline std::string ReadSample(const char* path) {
-    return road_agreement::ReadBytes(path);
 }
 
 // The source with its records one after another, without line breaks: the run reads the multi-line
 // fix-up's copy of it, and the source itself must stay as it was copied.
-inline std::string WithoutLineBreaks(const std::string& source) {
+std::string WithoutLineBreaks(const std::string& source) {
     std::string joined;
     for (const char c : source)
         if (c != '\r' && c != '\n') joined += c;
@@ -125,7 +107,7 @@ inline std::string WithoutLineBreaks(const std::string& source) {
 
 // The source with its body (the lines between its first and its last) repeated `times` times: a body
 // of many groups, whose reading has only begun as its first chunk is mapped.
-inline std::string RepeatedBody(const std::string& source, int times) {
+std::string RepeatedBody(const std::string& source, int times) {
     const size_t bodyStart = source.find('\n') + 1;
     const size_t trailerStart = source.rfind('\n', source.size() - 2) + 1;
     std::string repeated = source.substr(0, bodyStart);
@@ -133,11 +115,9 @@ inline std::string RepeatedBody(const std::string& source, int times) {
     return repeated + source.substr(trailerStart);
 }
 
-inline void CheckOne(const ConverterDescription& converter, const std::string& source);
-
 // Every change stops both roads with the message, on the source and on its records without line
 // breaks; either unchanged converts on both.
-inline void Check(const ConverterDescription& converter, const std::string& source) {
+void Check(const ConverterDescription& converter, const std::string& source) {
     {
         SCOPED_TRACE("one record a line");
         CheckOne(converter, source);
@@ -146,7 +126,7 @@ inline void Check(const ConverterDescription& converter, const std::string& sour
     CheckOne(converter, WithoutLineBreaks(source));
 }
 
-inline void CheckOne(const ConverterDescription& converter, const std::string& source) {
+void CheckOne(const ConverterDescription& converter, const std::string& source) {
     const std::string closing = "\n" + Narrow(converter.console.closing) + "\n";
     const std::string message = std::string("Exceptionstd: ") + road_agreement::kSourceName +
                                 ": the source changed during the conversion\n";

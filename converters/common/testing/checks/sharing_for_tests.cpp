@@ -1,0 +1,207 @@
+#include "converters/common/testing/checks/sharing_for_tests.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "converters/common/testing/checks/source_change_for_tests.h"
+#include "converters/common/testing/child_run.h"
+#include "converters/common/testing/files/test_files.h"
+#include "converters/common/testing/road_agreement_for_tests.h"
+
+namespace sharing {
+
+namespace fs = std::filesystem;
+using child_run::Child;
+using child_run::Outcome;
+using qx_testing::ReadBytes;
+using qx_testing::WriteBytes;
+
+namespace {
+
+const std::string kWaiting = "waiting for the conversion that is using this folder's work files\n";
+constexpr std::chrono::seconds kTimeLimit{120};
+
+// A conversion by the console entry, working in `folder`, its console captured in `io`; given a step,
+// it stops there the first time it reaches it, until released.
+child_run::Run Held(const ConverterDescription& converter, const road_agreement::RoadRun& road,
+                    const fs::path& folder, const fs::path& io, std::vector<std::string> args,
+                    std::optional<RoadStep> holdAt) {
+    return {.converter = &converter,
+            .parallelism = road.parallelism,
+            .shape = road.shape,
+            .args = std::move(args),
+            .folder = folder,
+            .io = io,
+            .timeLimit = kTimeLimit,
+            .holdAt = holdAt};
+}
+
+// The program started in `folder` on `source`, into `destination`; held to one CPU when `oneCpu`.
+child_run::Run ProgramRun(const char* binary, const fs::path& folder, const fs::path& io,
+                          const std::string& source, const std::string& destination, bool oneCpu) {
+    child_run::Run run{.program = binary,
+                       .args = {source, destination},
+                       .folder = folder,
+                       .io = io,
+                       .timeLimit = kTimeLimit};
+    if (oneCpu) run.cpus = child_run::OneCpu();
+    return run;
+}
+
+// The two roads the held run takes, and whether the other program is held to one CPU beside it.
+std::vector<road_agreement::RoadRun> BothRoads() {
+    return source_change::BothRoads();
+}
+
+// What a run gives alone in a folder of its own: its ending and its destination.
+struct Alone {
+    Outcome ended;
+    std::string destination;
+};
+
+Alone ConvertAlone(const ConverterDescription& converter, const road_agreement::RoadRun& road,
+                   const std::string& source) {
+    qx_testing::ScratchFolder scratch;
+    fs::create_directories(scratch.path() / "work");
+    WriteBytes(scratch.path() / "work" / "a.txt", source);
+    Child run(Held(converter, road, scratch.path() / "work", scratch.path() / "io", {"a.txt", "a.xml"},
+                   std::nullopt));
+    return {run.Finish(), ReadBytes(scratch.path() / "work" / "a.xml")};
+}
+
+Alone ProgramAlone(const Program& program, const std::string& source) {
+    qx_testing::ScratchFolder scratch;
+    fs::create_directories(scratch.path() / "work");
+    WriteBytes(scratch.path() / "work" / "b.txt", source);
+    Child run(
+        ProgramRun(program.binary, scratch.path() / "work", scratch.path() / "io", "b.txt", "b.xml", false));
+    return {run.Finish(), ReadBytes(scratch.path() / "work" / "b.xml")};
+}
+
+void ExpectAsAlone(const Outcome& ended, const std::string& destination, const Alone& alone,
+                   const std::string& who) {
+    SCOPED_TRACE(who + ": stdout:\n" + ended.out + "stderr:\n" + ended.err);
+    EXPECT_EQ(ended.status, alone.ended.status);
+    EXPECT_EQ(ended.out, alone.ended.out);
+    EXPECT_TRUE(destination == alone.destination) << "the destination differs from the one it gives alone";
+    EXPECT_EQ(alone.ended.status, 0) << "the source does not convert alone";
+}
+
+}  // namespace
+
+// The held run converts `source`; `other`, started in the same folder while the held run stands after
+// its source's preparation, must wait for it, say so once, and then convert its own source: each gives
+// what it gives alone. On the source as it is and on its records without line breaks (the multi-line
+// fix-up's work file, which every converter shares).
+void CheckFolder(const ConverterDescription& converter, const std::string& source, const Program& other) {
+    for (const bool oneLine : {false, true}) {
+        SCOPED_TRACE(oneLine ? "records without line breaks" : "one record a line");
+        const std::string mine = oneLine ? source_change::WithoutLineBreaks(source) : source;
+        const std::string theirs = oneLine ? source_change::WithoutLineBreaks(other.source) : other.source;
+        const Alone otherAlone = ProgramAlone(other, theirs);
+        for (const road_agreement::RoadRun& road : BothRoads()) {
+            SCOPED_TRACE(road_agreement::Describe(road));
+            const Alone alone = ConvertAlone(converter, road, mine);
+            qx_testing::ScratchFolder scratch;
+            const fs::path work = scratch.path() / "work";
+            fs::create_directories(work);
+            WriteBytes(work / "a.txt", mine);
+            WriteBytes(work / "b.txt", theirs);
+            Child held(Held(converter, road, work, scratch.path() / "a", {"a.txt", "a.xml"},
+                            RoadStep::SourcePrepared));
+            ASSERT_TRUE(held.WaitUntilHeld()) << held.Finish().err;
+            Child second(ProgramRun(other.binary, work, scratch.path() / "b", "b.txt", "b.xml",
+                                    road.parallelism == 1));
+            const bool waited = second.Printed(kWaiting);
+            held.Release();
+            const Outcome a = held.Finish();
+            const Outcome b = second.Finish();
+            EXPECT_TRUE(waited) << "the second run did not wait:\n" << b.out << b.err;
+            ExpectAsAlone(a, ReadBytes(work / "a.xml"), alone, "the first run");
+            EXPECT_EQ(b.err.find(kWaiting), b.err.rfind(kWaiting)) << "said more than once";
+            Outcome bWithoutWait = b;
+            if (const size_t at = b.err.find(kWaiting); at != std::string::npos)
+                bWithoutWait.err.erase(at, kWaiting.size());
+            ExpectAsAlone(bWithoutWait, ReadBytes(work / "b.xml"), otherAlone, "the second run");
+            EXPECT_EQ(bWithoutWait.err, otherAlone.ended.err);
+        }
+    }
+}
+
+// The destination changed while the run stands after its first group's join: the run stops with the
+// message and never prints its closing line.
+void CheckDestinationChanged(const ConverterDescription& converter, const std::string& source) {
+    const std::string closing = "\n" + source_change::Narrow(converter.console.closing) + "\n";
+    const std::string message = "Exceptionstd: a.xml: the destination changed during the conversion\n";
+    const struct {
+        const char* name;
+        std::function<void(const fs::path& destination)> change;
+    } changes[] = {
+        {"removed", [](const fs::path& d) { fs::remove(d); }},
+        {"moved", [](const fs::path& d) { fs::rename(d, d.parent_path() / "outbox.xml"); }},
+        {"truncated", [](const fs::path& d) { fs::resize_file(d, 0); }},
+        {"replaced",
+         [](const fs::path& d) {
+             const std::string bytes = ReadBytes(d);
+             WriteBytes(d.parent_path() / "new.xml", bytes);
+             fs::rename(d.parent_path() / "new.xml", d);
+         }},
+    };
+    for (const road_agreement::RoadRun& road : BothRoads()) {
+        SCOPED_TRACE(road_agreement::Describe(road));
+        for (const auto& c : changes) {
+            SCOPED_TRACE(c.name);
+            qx_testing::ScratchFolder scratch;
+            const fs::path work = scratch.path() / "work";
+            fs::create_directories(work);
+            WriteBytes(work / "a.txt", source);
+            Child held(Held(converter, road, work, scratch.path() / "io", {"a.txt", "a.xml"},
+                            RoadStep::GroupJoined));
+            ASSERT_TRUE(held.WaitUntilHeld()) << held.Finish().err;
+            c.change(work / "a.xml");
+            const Outcome ended = held.Finish();
+            EXPECT_EQ(ended.status, 1) << ended.out << ended.err;
+            EXPECT_NE(ended.err.find(message), std::string::npos) << ended.err;
+            EXPECT_EQ(ended.out.find(closing), std::string::npos)
+                << "a changed destination reported converted";
+        }
+    }
+}
+
+// A second run into the destination the held run writes, from a folder of its own: refused before it
+// writes, while the held run converts as it does alone.
+void CheckDestinationShared(const ConverterDescription& converter, const std::string& source,
+                            const Program& other) {
+    for (const road_agreement::RoadRun& road : BothRoads()) {
+        SCOPED_TRACE(road_agreement::Describe(road));
+        const Alone alone = ConvertAlone(converter, road, source);
+        qx_testing::ScratchFolder scratch;
+        const fs::path destination = scratch.path() / "shared.xml";
+        fs::create_directories(scratch.path() / "one");
+        fs::create_directories(scratch.path() / "two");
+        WriteBytes(scratch.path() / "one" / "a.txt", source);
+        WriteBytes(scratch.path() / "two" / "b.txt", other.source);
+        Child held(Held(converter, road, scratch.path() / "one", scratch.path() / "a",
+                        {"a.txt", destination.string()}, RoadStep::GroupJoined));
+        ASSERT_TRUE(held.WaitUntilHeld()) << held.Finish().err;
+        const std::string before = ReadBytes(destination);
+        Child second(ProgramRun(other.binary, scratch.path() / "two", scratch.path() / "b", "b.txt",
+                                destination.string(), road.parallelism == 1));
+        const Outcome b = second.Finish();
+        EXPECT_EQ(b.status, 1) << b.out << b.err;
+        EXPECT_NE(b.err.find("Exceptionstd: " + destination.string() +
+                             ": the destination is being written by another conversion\n"),
+                  std::string::npos)
+            << b.err;
+        EXPECT_TRUE(ReadBytes(destination) == before) << "the second run touched the destination";
+        const Outcome a = held.Finish();
+        ExpectAsAlone(a, ReadBytes(destination), alone, "the held run");
+    }
+}
+
+}  // namespace sharing

@@ -1,0 +1,58 @@
+#pragma once
+// Tests only: a file's bytes in and out, whole; the files a folder holds; fresh folders.
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace qx_testing {
+
+namespace fs = std::filesystem;
+
+std::string ReadBytes(const fs::path& path);
+void WriteBytes(const fs::path& path, std::string_view bytes);
+
+// The entries of a folder by name, a regular file with its bytes. A folder ends in "/", a file that is
+// neither a folder nor a regular file (a FIFO, whose open would wait) in "|", and neither has bytes.
+std::map<std::string, std::string> FilesIn(const fs::path& folder);
+
+// A fresh folder under the system's temporary folder, removed with the object unless kept.
+class ScratchFolder {
+  public:
+    explicit ScratchFolder(std::string_view prefix = "qx_test");
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const fs::path& path() const { return path_; }
+    // Moves the folder to `to` (replacing what is there) and keeps it.
+    void KeepAs(const fs::path& to);
+
+  private:
+    fs::path path_;
+};
+
+}  // namespace qx_testing
+
+// A fresh folder that is the current directory while the object lives, for code that works on fixed
+// file names in the current directory.
+class ScratchDirectory {
+  public:
+    ScratchDirectory();
+    ~ScratchDirectory();
+    ScratchDirectory(const ScratchDirectory&) = delete;
+    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+
+    const std::filesystem::path& path() const { return folder_.path(); }
+
+    static void Write(const std::string& name, const std::string& bytes) {
+        qx_testing::WriteBytes(name, bytes);
+    }
+    static std::string Read(const std::string& name) { return qx_testing::ReadBytes(name); }
+    static bool Exists(const std::string& name) { return std::filesystem::exists(name); }
+
+  private:
+    std::filesystem::path previous_;
+    qx_testing::ScratchFolder folder_;
+};
