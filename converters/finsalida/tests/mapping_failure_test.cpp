@@ -16,7 +16,7 @@
 #include "converters/common/testing/files/test_files.h"
 #include "converters/finsalida/finsalida_converter.h"
 #include "converters/finsalida/settings.h"
-#include "converters/finsalida/tests/shell_fixtures.h"
+#include "converters/finsalida/tests/fixtures.h"
 #include "platform/dom/document.h"
 #include "runtime/text/text_node.h"
 #include "runtime/values/numeric_conversions.h"

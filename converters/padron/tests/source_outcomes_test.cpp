@@ -1,22 +1,87 @@
-// How the source is prepared and grouped: final line breaks, empty lines after the trailer, the
-// multi-line fix-up, sources without properties, and groups of 100.
-
-#include <gtest/gtest.h>
+// What a run makes of each kind of source: the driver's own failures (texts, exit status and the work
+// files that stay behind), and how the source is prepared and grouped (final line breaks, empty lines
+// after the trailer, the multi-line fix-up, sources without properties, and groups of 100).
 
 #include <sys/stat.h>
+
+#include <gtest/gtest.h>
 
 #include "converters/padron/tests/fixtures.h"
 
 namespace padron_e2e {
 namespace {
 
-const std::string kRootEnd = "  </ludsa>\r\n</padron>\r\n";
-
-std::size_t Count(const std::string& text, const std::string& what) {
-    std::size_t n = 0;
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-    return n;
+TEST(FailurePathsTest, OpenChecksLeaveTheTwoEmptyWorkFiles) {
+    const std::string multi = Header() + Property(1) + Trailer();  // one line of three records
+    const struct {
+        const char* name;
+        std::string source;  // empty: no source file
+        bool createSource;
+        const char* err;
+        std::set<std::string> files;
+    } cases[] = {
+        {"missing source", "", false, kCode4, {"temp_padron", "temp_cab_padronp"}},
+        {"directory as source", "", false, kCode4, {"src", "temp_padron", "temp_cab_padronp"}},
+        {"empty first line", "\r\n" + Source(1), true, kCode3, {"src", "temp_padron", "temp_cab_padronp"}},
+        {"empty file", "", true, kCode3, {"src", "temp_padron", "temp_cab_padronp"}},
+        {"rewritten source with empty first line",
+         "\r\n" + multi,
+         true,
+         kCode3,
+         {"src", "temp_padron", "temp_cab_padronp"}},
+    };
+    for (const auto& c : cases) {
+        Sandbox box;
+        if (c.createSource) box.Write("src", c.source);
+        if (c.files.contains("src") && !c.createSource) fs::create_directory(box.work() / "src");
+        const RunResult r = box.Run({"src", "out.xml"});
+        EXPECT_EQ(r.status, 1) << c.name;
+        EXPECT_EQ(r.err, c.err) << c.name;
+        EXPECT_EQ(r.out, Banner()) << c.name;
+        EXPECT_EQ(box.Files(), c.files) << c.name;
+        EXPECT_EQ(fs::file_size(box.work() / "temp_padron"), 0u) << c.name;
+        EXPECT_EQ(fs::file_size(box.work() / "temp_cab_padronp"), 0u) << c.name;
+    }
 }
+
+TEST(FailurePathsTest, UnwritableDestinationFailsWithCode2AfterTheHeader) {
+    Sandbox box;
+    box.Write("src", Source(1));
+    const RunResult r = box.Run({"src", "no/such/dir/out.xml"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, FailureOutput());
+    EXPECT_EQ(r.err, kCode2);
+    EXPECT_EQ(box.Files(),
+              (std::set<std::string>{"src", "temp_padron", "temp_cab_padronp", "temp_cab_padron.xml"}));
+    // The tagged body and the header input stay filled for the user to look at.
+    EXPECT_EQ(box.Read("temp_padron"), Lines({Header(), "@53#" + Property(1), Holder(0), Trailer()}));
+    EXPECT_EQ(box.Read("temp_cab_padronp"), Lines({Header(), Trailer()}));
+    EXPECT_TRUE(box.WellFormed("temp_cab_padron.xml"));
+}
+
+TEST(FailurePathsTest, RewrittenSourceStaysBehindAfterCode2) {
+    Sandbox box;
+    box.Write("src", Header() + Property(1) + Trailer());
+    const RunResult r = box.Run({"src", "no/such/dir/out.xml"});
+    EXPECT_EQ(r.err, kCode2);
+    EXPECT_EQ(box.Read("temp_multilinea"), Lines({Header(), Property(1), Trailer()}));
+    EXPECT_EQ(box.Read("src"), Header() + Property(1) + Trailer());
+}
+
+TEST(FailurePathsTest, DestinationThatIsTheSourceOrAWorkFileIsRefusedBeforeAnyWrite) {
+    for (const std::string destination : {"src", "./src", "../work/src", "temp_padron", "temp_multilinea"}) {
+        Sandbox box;
+        box.Write("src", Source(1));
+        const RunResult r = box.Run({"src", destination});
+        EXPECT_EQ(r.status, 1) << destination;
+        EXPECT_EQ(r.err, kCode2) << destination;
+        EXPECT_EQ(r.out, Banner()) << destination;
+        EXPECT_EQ(box.Read("src"), Source(1)) << destination;
+        EXPECT_EQ(box.Files(), std::set<std::string>{"src"}) << destination;
+    }
+}
+
+const std::string kRootEnd = "  </ludsa>\r\n</padron>\r\n";
 
 // The frame every destination has, whatever the mapping writes inside it.
 void ExpectFrame(const Sandbox& box, const std::string& name) {
@@ -28,8 +93,8 @@ void ExpectFrame(const Sandbox& box, const std::string& name) {
                        "http://www.example.org/ws/esquemas/padron.xsd\""),
               std::string::npos);
     EXPECT_NE(xml.find(" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\""), std::string::npos);
-    EXPECT_EQ(Count(xml, "<ludsa>"), 1u);
-    EXPECT_EQ(Count(xml, "</ludsa>"), 1u);
+    EXPECT_EQ(Count(xml, "<ludsa>"), 1);
+    EXPECT_EQ(Count(xml, "</ludsa>"), 1);
     EXPECT_TRUE(xml.ends_with(kRootEnd));
     EXPECT_EQ(xml.find("xml-stylesheet"), std::string::npos);
     EXPECT_TRUE(box.WellFormed(name));
@@ -169,8 +234,8 @@ TEST(SourcePreparationTest, SourceWithoutTrailerConvertsEveryRecordOnce) {
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, SuccessOutput({2}));
     const std::string xml = broken.Read("out.xml");
-    EXPECT_EQ(Count(xml, "<bij>"), 2u);
-    EXPECT_EQ(Count(xml, "<sft>"), 3u);  // the last holder is not taken for a trailer a second time
+    EXPECT_EQ(Count(xml, "<bij>"), 2);
+    EXPECT_EQ(Count(xml, "<sft>"), 3);  // the last holder is not taken for a trailer a second time
     ExpectFrame(broken, "out.xml");
 
     Sandbox box;
@@ -193,10 +258,10 @@ TEST(SourcePreparationTest, PropertiesAreMappedInGroupsOf100) {
         EXPECT_EQ(r.out, SuccessOutput(c.groups)) << c.properties;
         ExpectFrame(box, "out.xml");
         // Every property and holder once: none lost or repeated at the group seams.
-        std::size_t holders = 0;
-        for (int i = 1; i <= c.properties; ++i) holders += static_cast<std::size_t>(i % 3);
+        int holders = 0;
+        for (int i = 1; i <= c.properties; ++i) holders += i % 3;
         const std::string xml = box.Read("out.xml");
-        EXPECT_EQ(Count(xml, "<bij>"), static_cast<std::size_t>(c.properties)) << c.properties;
+        EXPECT_EQ(Count(xml, "<bij>"), c.properties) << c.properties;
         EXPECT_EQ(Count(xml, "<sft>"), holders) << c.properties;
     }
 }
@@ -214,7 +279,7 @@ TEST(SourcePreparationTest, PropertyRightAfterAFullGroupAndBeforeTheTrailerIsCon
         const RunResult r = box.Run({"src", "out.xml"});
         EXPECT_EQ(r.status, 0) << finalBreak;
         EXPECT_EQ(r.out, SuccessOutput({100, 1})) << finalBreak;
-        EXPECT_EQ(Count(box.Read("out.xml"), "<bij>"), 101u) << finalBreak;
+        EXPECT_EQ(Count(box.Read("out.xml"), "<bij>"), 101) << finalBreak;
         ExpectFrame(box, "out.xml");
     }
 }

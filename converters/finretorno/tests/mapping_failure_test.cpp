@@ -8,25 +8,13 @@
 #include <set>
 #include <string>
 
-#include "converters/common/testing/checks/program_run_for_tests.h"
+#include "converters/finretorno/tests/fixtures.h"
 
+namespace finretorno_e2e {
 namespace {
 
-using qx_e2e::RunResult;
-
-class Sandbox : public qx_e2e::Sandbox {
-  public:
-    Sandbox() : qx_e2e::Sandbox(QX_FINRETORNO_BIN) {}
-};
-
 std::string Sample() {
-    return qx_e2e::ReadBytes(std::string(QX_SOURCE_DIR) + "/samples/finretorno.txt");
-}
-
-size_t Count(const std::string& text, const std::string& what) {
-    size_t n = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-    return n;
+    return ReadBytes(std::string(QX_SOURCE_DIR) + "/samples/finretorno.txt");
 }
 
 TEST(FinretornoProgramRun, TheSampleConvertsWithTheListsOfItsFincas) {
@@ -43,7 +31,7 @@ TEST(FinretornoProgramRun, TheSampleConvertsWithTheListsOfItsFincas) {
     const std::string out = box.Read("out.xml");
     const struct {
         const char* element;
-        size_t count;
+        int count;
     } expected[] = {
         // The "R" expediente's FINCA adds one entry to each list, and its property without expediente
         // data its `bicreg`.
@@ -85,3 +73,4 @@ TEST(FinretornoProgramRun, AFailingPropertyIsReportedUnderItsLabel) {
 }
 
 }  // namespace
+}  // namespace finretorno_e2e

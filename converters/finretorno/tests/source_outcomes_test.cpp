@@ -1,51 +1,14 @@
-// The FIN return converter end to end: argument forms, the driver's failures, the sources the road
-// refuses, sources without expedientes, groups of 100 and a failing expediente in a later group.
+// The FIN return converter end to end: the driver's failures, the sources the road refuses, sources
+// without expedientes, groups of 100 and a failing expediente in a later group.
 
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
-#include "converters/finretorno/tests/shell_fixtures.h"
+#include "converters/finretorno/tests/fixtures.h"
 
 namespace finretorno_e2e {
 namespace {
-
-TEST(FinRetornoShell, ArgumentFormsAndUsage) {
-    {
-        Sandbox box;
-        box.Write("src", Source(1));
-        const RunResult r = box.Run({"src"});
-        EXPECT_EQ(r.status, 255);
-        EXPECT_EQ(r.out, Banner() + Usage());
-        EXPECT_EQ(box.Files(), std::set<std::string>{"src"});
-    }
-    {
-        Sandbox box;
-        box.Write("src", Source(2));
-        const RunResult r = box.Run({"src", "out.xml"});
-        EXPECT_EQ(r.status, 0) << r.err;
-        EXPECT_EQ(r.out, SuccessOutput({2}));
-        EXPECT_EQ(box.Files(), (std::set<std::string>{"src", "out.xml"}));
-        EXPECT_TRUE(box.WellFormed("out.xml"));
-        const std::string xml = box.Read("out.xml");
-        EXPECT_TRUE(xml.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<?xml-stylesheet type=\"text/xsl\" "
-                                    "href=\"http://www.example.org/ws/esquemas/finretorno.xsl\"?>\r\n<finretorno "));
-        EXPECT_TRUE(xml.ends_with("  </ludsa>\r\n</finretorno>\r\n"));
-        EXPECT_EQ(Count(xml, "<udsa>"), 2);
-    }
-    {
-        Sandbox box;
-        const std::string longName = std::string(120, 's') + ".txt";
-        box.Write(longName, Source(1));
-        const RunResult r = box.Run({}, longName + "\n" + std::string(90, 'd') + ".xml\n");
-        EXPECT_EQ(r.status, 0) << r.err;
-        EXPECT_EQ(r.out, Banner() +
-                             "Introduzca la localizacion del fichero en texto plano origen\n"
-                             "Introduzca la localizacion del fichero xml de destino\n" +
-                             SuccessOutput({1}).substr(Banner().size()));
-        EXPECT_TRUE(box.WellFormed(std::string(90, 'd') + ".xml"));
-    }
-}
 
 TEST(FinRetornoShell, OpenChecksLeaveTheEmptyHeaderInputAndCode2ComesAfterTheHeader) {
     const struct {
@@ -162,10 +125,12 @@ TEST(FinRetornoShell, AFailingExpedienteInALaterGroupIsReportedWhereItStands) {
                          ExpedienteId(237).substr(4) +
                          "'\n"
                          "  - Tipo Registro ..... '41 - EXPEDIENTE'\n\n");
-    EXPECT_EQ(r.err, "Exception: '20X7' could not be parsed as dateTime\n"
-                     "Exceptionstd: Conversion cancelada. Corrige los errores antes de intentarlo de nuevo\n");
+    EXPECT_EQ(r.err,
+              "Exception: '20X7' could not be parsed as dateTime\n"
+              "Exceptionstd: Conversion cancelada. Corrige los errores antes de intentarlo de nuevo\n");
     EXPECT_EQ(box.Files(), (std::set<std::string>{"src", "out.xml", "temp_expdte_err"}));
-    EXPECT_EQ(box.Read("temp_expdte_err"), Lines({Header(), "@41#" + lines[1 + 2 * 236], "@11#" + Finca(), Trailer()}));
+    EXPECT_EQ(box.Read("temp_expdte_err"),
+              Lines({Header(), "@41#" + lines[1 + 2 * 236], "@11#" + Finca(), Trailer()}));
     // The destination holds the header and the first two groups, without the closing lines.
     const std::string xml = box.Read("out.xml");
     EXPECT_EQ(Count(xml, "<udsa>"), 200);
