@@ -20,8 +20,14 @@
 
 namespace {
 
-const bad_input::Program kProgram{QX_PADRON_BIN, QX_SOURCE_DIR "/samples/padron.txt", "Finalizado OK", "53",
-                                  bad_input::WorkFilesOf(PadronConverter().files)};
+// A holder record gives one "sft" element.
+const bad_input::Program kProgram{QX_PADRON_BIN,
+                                  QX_SOURCE_DIR "/samples/padron.txt",
+                                  "Finalizado OK",
+                                  "53",
+                                  bad_input::WorkFilesOf(PadronConverter().files),
+                                  "54",
+                                  "<sft>"};
 
 const bad_input::Format kFormat{
     .unitType = "53",

@@ -176,8 +176,10 @@ std::vector<Case> Cases(const Program& program) {
                      .messages = {"Exceptionstd: src.txt: the first line is not a header record (type 01)"},
                      .sourceAfter = SourceAfter::Unchanged,
                      .destinationKept = true});
-    cases.push_back(
-        {.name = "NoTrailer", .source = with({good.begin(), good.end() - 1}), .units = sampleUnits});
+    cases.push_back({.name = "NoTrailer",
+                     .source = with({good.begin(), good.end() - 1}),
+                     .units = sampleUnits,
+                     .countsMembers = true});
     {
         std::vector<std::string> lines = good;
         lines.push_back(good[1]);
@@ -199,14 +201,19 @@ std::vector<Case> Cases(const Program& program) {
         for (std::string& line : lines) line.resize(100);
         cases.push_back({.name = "LinesOf100Characters",
                          .source = with(lines),
+                         .exit = Exit::Success,
                          .sourceAfter = SourceAfter::Unchanged,
-                         .units = sampleUnits});
+                         .units = sampleUnits,
+                         .countsMembers = true});
     }
     {
         std::vector<std::string> lines = good;
         for (size_t i = 1; i < lines.size(); ++i) lines[i] += std::string(300, 'X');
-        cases.push_back(
-            {.name = "LinesLongerThan1000AfterTheFirst", .source = with(lines), .units = sampleUnits});
+        cases.push_back({.name = "LinesLongerThan1000AfterTheFirst",
+                         .source = with(lines),
+                         .exit = Exit::Success,
+                         .sameAsReference = true,
+                         .units = sampleUnits});
     }
     // The multi-line fix-up cuts the text into its 1000-character records again.
     cases.push_back({.name = "RecordsWithoutLineBreaks",
@@ -511,6 +518,16 @@ void Check(const Case& c) {
         }
         if (c.units >= 0) {
             EXPECT_EQ(UnitsIn(xml), c.units) << "units lost or repeated";
+        }
+        if (c.countsMembers && program.memberType != nullptr) {
+            int64_t members = 0;
+            for (size_t at = 0; at < c.source.size();) {
+                if (c.source.compare(at, 2, program.memberType) == 0) ++members;
+                const size_t end = c.source.find('\n', at);
+                at = end == std::string::npos ? c.source.size() : end + 1;
+            }
+            EXPECT_EQ(static_cast<int64_t>(qx_e2e::Count(xml, program.memberElement)), members)
+                << program.memberElement << " lost or repeated";
         }
         if (!c.sameAsSource.empty()) {
             EXPECT_EQ(xml, ConvertedDestination(program, c.sameAsSource));

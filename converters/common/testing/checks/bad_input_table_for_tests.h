@@ -49,6 +49,10 @@ struct Program {
     const char* unitType = nullptr;
     // The converter's work-file names, "temp_multilinea" included: a path that leads to one is refused.
     std::vector<std::string> workFiles = {};
+    // A record type within a unit and the element it gives (e.g. "54", "<sft>"), for the rows that count
+    // them (Case::countsMembers).
+    const char* memberType = nullptr;
+    const char* memberElement = nullptr;
 };
 
 std::vector<std::string> WorkFilesOf(const WorkFileNames& files);
@@ -90,6 +94,9 @@ struct Case {
     bool destinationKept = false;
     // The units of the source, each of which a successful run converts once; -1: not counted.
     int64_t units = -1;
+    // A successful run gives one of the program's member elements for each member record among the
+    // source's lines (Program::memberType).
+    bool countsMembers = false;
     // A source that must convert to the same destination (e.g. the line cut short, with the columns it
     // lacks written as blanks); empty: none.
     std::string sameAsSource = {};
