@@ -6,13 +6,8 @@
 
 #include <gtest/gtest.h>
 #include <oneapi/tbb/global_control.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
-#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <stdexcept>
@@ -22,6 +17,8 @@
 
 #include "converters/common/errors/exception_report.h"
 #include "converters/common/errors/vevediz.h"
+#include "converters/common/testing/child_run.h"
+#include "converters/common/testing/driver_texts.h"
 #include "converters/common/testing/files/test_files.h"
 #include "platform/dom/document.h"
 #include "runtime/text/sample_syntax_for_tests.h"
@@ -502,32 +499,22 @@ TEST(ConversionRoadTest, AJoinThatFailsLeavesTheGroupsWorkFiles) {
     }();
     const std::string source = Source(Numbered(9, {}));
     const auto run = [&](int threads, RoadShape shape) {
-        ScratchDirectory dir;
-        ScratchDirectory::Write("src", source);
-        const pid_t child = fork();
-        if (child == 0) {
-            std::signal(SIGXFSZ, SIG_IGN);
-            const rlimit limit{24 << 10, 24 << 10};
-            setrlimit(RLIMIT_FSIZE, &limit);
-            if (std::freopen("console", "w", stdout) == nullptr) _exit(99);
-            const oneapi::tbb::global_control parallelism(
-                oneapi::tbb::global_control::max_allowed_parallelism, static_cast<size_t>(threads));
-            try {
-                RunConversion(verbose, "src", "out.xml", shape);
-            } catch (const VevedIz& e) {
-                std::fflush(stdout);
-                _exit(e.code);
-            } catch (...) {
-                _exit(98);
-            }
-            _exit(0);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == VevedIz::kDestinationUnwritable) << status;
-        std::map<std::string, std::string> files;
-        for (const auto& entry : std::filesystem::directory_iterator("."))
-            files[entry.path().filename().string()] = ScratchDirectory::Read(entry.path().string());
+        const qx_testing::ScratchFolder work;
+        const qx_testing::ScratchFolder io;
+        qx_testing::WriteBytes(work.path() / "src", source);
+        const child_run::Outcome outcome = child_run::RunChild({.converter = &verbose,
+                                                                .parallelism = threads,
+                                                                .shape = shape,
+                                                                .args = {"src", "out.xml"},
+                                                                .folder = work.path(),
+                                                                .io = io.path(),
+                                                                .fileBytes = 24 << 10,
+                                                                .takeFiles = true});
+        // The console entry ends every reported failure with status 1; the code is in its message.
+        EXPECT_EQ(outcome.status, 1) << child_run::Ending(outcome);
+        std::map<std::string, std::string> files = outcome.files;
+        files["console"] = outcome.out;
+        files["errors"] = outcome.err;
         return files;
     };
     const std::map<std::string, std::string> reference = run(1, RoadShape{int64_t{1} << 40});
@@ -538,6 +525,7 @@ TEST(ConversionRoadTest, AJoinThatFailsLeavesTheGroupsWorkFiles) {
     EXPECT_EQ(Count(reference.at("t_group.xml"), "<?xml"), 1u);
     EXPECT_EQ(reference.at("console"),
               "\n\nIniciando transformacion\nTransformados a xml:  3 items\nTransformados a xml:  3 items\n");
+    EXPECT_EQ(reference.at("errors"), qx_testing::kCode2);
     for (const int threads : {1, 4}) {
         EXPECT_TRUE(run(threads, RoadShape{int64_t{1} << 40}) == reference) << threads;
         // In chunks of one item the group's document is left whole all the same, one document, whether
