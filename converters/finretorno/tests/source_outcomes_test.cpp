@@ -1,51 +1,43 @@
 // The FIN return converter end to end: the driver's failures, the sources the road refuses, sources
 // without expedientes, groups of 100 and a failing expediente in a later group.
 
-#include <sys/stat.h>
-
 #include <gtest/gtest.h>
 
+#include "converters/common/testing/checks/source_outcomes_for_tests.h"
 #include "converters/finretorno/tests/fixtures.h"
 
 namespace finretorno_e2e {
 namespace {
 
+using namespace source_outcomes;
+
 TEST(FinRetornoShell, OpenChecksLeaveTheEmptyHeaderInputAndCode2ComesAfterTheHeader) {
-    const struct {
-        const char* name;
-        const char* source;  // nullptr: none; "/": a directory
-        const char* destination;
-        const char* err;
-        std::set<std::string> files;
-    } cases[] = {
-        {"missing source", nullptr, "out.xml", kCode4, {"temp_cabecera_finretornop"}},
-        {"directory as source", "/", "out.xml", kCode4, {"src", "temp_cabecera_finretornop"}},
-        {"empty first line", "\r\n", "out.xml", kCode3, {"src", "temp_cabecera_finretornop"}},
-        {"destination in a missing directory",
-         "ok",
-         "no/dir/out.xml",
-         kCode2,
-         {"src", "temp_finretorno", "temp_cabecera_finretornop", "temp_cabecera_finretorno.xml"}},
-        {"destination is a work file", "ok", "temp_finretorno", kCode2, {"src"}},
+    const DriverFailure cases[] = {
+        {.name = "missing source", .err = kCode4, .files = {"temp_cabecera_finretornop"}},
+        {.name = "directory as source",
+         .sourceIsDirectory = true,
+         .err = kCode4,
+         .files = {"src", "temp_cabecera_finretornop"}},
+        {.name = "empty first line",
+         .source = "\r\n" + Source(1),
+         .err = kCode3,
+         .files = {"src", "temp_cabecera_finretornop"}},
+        {.name = "destination in a missing directory",
+         .source = Source(1),
+         .destination = "no/dir/out.xml",
+         .err = kCode2,
+         .files = {"src", "temp_finretorno", "temp_cabecera_finretornop", "temp_cabecera_finretorno.xml"}},
+        {.name = "destination is a work file",
+         .source = Source(1),
+         .destination = "temp_finretorno",
+         .err = kCode2,
+         .files = {"src"}},
     };
-    for (const auto& c : cases) {
-        Sandbox box;
-        if (c.source != nullptr && std::string(c.source) == "/") fs::create_directory(box.work() / "src");
-        if (c.source != nullptr && std::string(c.source) == "ok") box.Write("src", Source(1));
-        if (c.source != nullptr && std::string(c.source) == "\r\n") box.Write("src", "\r\n" + Source(1));
-        const RunResult r = box.Run({"src", c.destination});
-        EXPECT_EQ(r.status, 1) << c.name;
-        EXPECT_EQ(r.err, c.err) << c.name;
-        EXPECT_EQ(box.Files(), c.files) << c.name;
-    }
+    for (const auto& c : cases) ExpectDriverFailure(Sandbox(), c);
 }
 
 TEST(FinRetornoShell, SourcesTheRoadRefuses) {
-    const struct {
-        const char* name;
-        std::vector<std::string> lines;
-        std::string message;
-    } cases[] = {
+    const Refusal cases[] = {
         {"a land record right after its expediente",
          {Header(), Expediente(1), Record("12"), Trailer()},
          "line 3 (type 12) belongs to no FINCA record"},
@@ -59,54 +51,22 @@ TEST(FinRetornoShell, SourcesTheRoadRefuses) {
          {Header(), Expediente(1), Finca(), Trailer(), Finca()},
          "line 5 follows the trailer record (type 90) of line 4"},
     };
-    for (const auto& c : cases) {
-        Sandbox box;
-        const std::string source = Lines(c.lines);
-        box.Write("src", source);
-        const RunResult r = box.Run({"src", "out.xml"});
-        EXPECT_EQ(r.status, 1) << c.name;
-        EXPECT_EQ(r.err, "Exceptionstd: src: " + c.message + "\n") << c.name;
-        EXPECT_EQ(box.Read("src"), source) << c.name;
-        EXPECT_FALSE(box.Exists("out.xml")) << c.name;
-    }
+    for (const auto& c : cases) ExpectRefused(Sandbox(), c, Destination::None);
 }
 
 TEST(FinRetornoShell, SourcesWithoutExpedientesGiveTheWellFormedFrame) {
-    const struct {
-        const char* name;
-        std::string source;
-        std::vector<int> groups;
-    } cases[] = {
-        {"header and trailer", Lines({Header(), Trailer()}), {0}},
-        {"empty lines after the trailer", Lines({Header(), Trailer(), "", ""}), {0}},
-        {"one line", Header(), {}},
+    const Conversion cases[] = {
+        {"header and trailer", Lines({Header(), Trailer()}), SuccessOutput({0})},
+        {"empty lines after the trailer", Lines({Header(), Trailer(), "", ""}), SuccessOutput({0})},
+        {"one line", Header(), SuccessOutput({})},
     };
-    for (const auto& c : cases) {
-        Sandbox box;
-        box.Write("src", c.source);
-        const RunResult r = box.Run({"src", "out.xml"});
-        EXPECT_EQ(r.status, 0) << c.name << r.err;
-        EXPECT_EQ(r.out, SuccessOutput(c.groups)) << c.name;
-        EXPECT_TRUE(box.WellFormed("out.xml")) << c.name;
-        EXPECT_EQ(Count(box.Read("out.xml"), "</finretorno>"), 1) << c.name;
-        EXPECT_EQ(box.Read("src"), c.source) << c.name;
-    }
+    for (const auto& c : cases)
+        ExpectConverts(Sandbox(), c, {.heldOnce = {"</finretorno>"}, .sourceKept = true});
 }
 
 TEST(FinRetornoShell, MissingFinalLineBreakIsAppendedOnceAndAReadOnlySourceConvertsTheSame) {
-    const std::string withBreak = Source(3);
-    const std::string without = withBreak.substr(0, withBreak.size() - 2);
-    for (const bool readOnly : {false, true}) {
-        Sandbox box;
-        box.Write("src", without);
-        if (readOnly) chmod((box.work() / "src").c_str(), 0444);
-        for (int run = 0; run < 2; ++run) {
-            const RunResult r = box.Run({"src", "out.xml"}, "", readOnly);
-            EXPECT_EQ(r.status, 0) << r.err;
-            EXPECT_EQ(r.out, SuccessOutput({3}));
-            EXPECT_EQ(box.Read("src"), readOnly ? without : withBreak) << readOnly << " run " << run;
-        }
-    }
+    for (const bool readOnly : {false, true})
+        ExpectFinalBreakAppendedOnce(Sandbox(), Source(3), SuccessOutput({3}), readOnly);
 }
 
 // 250 expedientes, the one at 237 with a year that is no date: groups of 100 and 100, then the report
