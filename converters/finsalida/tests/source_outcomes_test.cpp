@@ -1,72 +1,67 @@
 // The FIN output converter end to end: the driver's failures, the sources the road refuses, sources
 // without fincas, line breaks and the groups of 100 fincas.
 
-#include <sys/stat.h>
-
 #include <gtest/gtest.h>
 
+#include "converters/common/testing/checks/source_outcomes_for_tests.h"
 #include "converters/finsalida/tests/fixtures.h"
 
 namespace finsalida_e2e {
 namespace {
 
+using namespace source_outcomes;
+
 // The open checks leave the header input, emptied first; code 2 comes after the header, and a
 // destination or source that is a work file is refused before anything is written.
 TEST(FinSalidaShell, DriverFailuresAndTheWorkFilesThatStay) {
-    const struct {
-        const char* name;
-        const char* source;  // nullptr: none; "/": a directory; "ok": a good source
-        const char* sourcePath;
-        const char* destination;
-        std::string err;
-        std::string out;
-        std::set<std::string> files;
-    } cases[] = {
-        {"missing source", nullptr, "src", "out.xml", kCode4, Banner(), {"temp_cab_finsalidap"}},
-        {"directory as source", "/", "src", "out.xml", kCode4, Banner(), {"src", "temp_cab_finsalidap"}},
-        {"empty file", "", "src", "out.xml", kCode3, Banner(), {"src", "temp_cab_finsalidap"}},
-        {"empty first line", "\r\n", "src", "out.xml", kCode3, Banner(), {"src", "temp_cab_finsalidap"}},
-        {"destination in a missing directory",
-         "ok",
-         "src",
-         "no/dir/out.xml",
-         kCode2,
-         Banner() + "\n\nIniciando transformacion\n",
-         {"src", "temp_finsalida", "temp_cab_finsalidap", "temp_cab_finsalida.xml"}},
-        {"destination is the source", "ok", "src", "./src", kCode2, Banner(), {"src"}},
-        {"destination is a work file", "ok", "src", "temp_finca_err", kCode2, Banner(), {"src"}},
-        {"source is a work file",
-         "ok",
-         "temp_finsalida",
-         "out.xml",
-         "Exceptionstd: temp_finsalida: the source is one of the converter's work files\n",
-         Banner(),
-         {"temp_finsalida"}},
+    const DriverFailure cases[] = {
+        {.name = "missing source", .err = kCode4, .out = Banner(), .files = {"temp_cab_finsalidap"}},
+        {.name = "directory as source",
+         .sourceIsDirectory = true,
+         .err = kCode4,
+         .out = Banner(),
+         .files = {"src", "temp_cab_finsalidap"}},
+        {.name = "empty file",
+         .source = "",
+         .err = kCode3,
+         .out = Banner(),
+         .files = {"src", "temp_cab_finsalidap"}},
+        {.name = "empty first line",
+         .source = "\r\n" + Source(1),
+         .err = kCode3,
+         .out = Banner(),
+         .files = {"src", "temp_cab_finsalidap"}},
+        {.name = "destination in a missing directory",
+         .source = Source(1),
+         .destination = "no/dir/out.xml",
+         .err = kCode2,
+         .out = Banner() + "\n\nIniciando transformacion\n",
+         .files = {"src", "temp_finsalida", "temp_cab_finsalidap", "temp_cab_finsalida.xml"}},
+        {.name = "destination is the source",
+         .source = Source(1),
+         .destination = "./src",
+         .err = kCode2,
+         .out = Banner(),
+         .files = {"src"}},
+        {.name = "destination is a work file",
+         .source = Source(1),
+         .destination = "temp_finca_err",
+         .err = kCode2,
+         .out = Banner(),
+         .files = {"src"}},
+        {.name = "source is a work file",
+         .source = Source(1),
+         .sourcePath = "temp_finsalida",
+         .err = "Exceptionstd: temp_finsalida: the source is one of the converter's work files\n",
+         .out = Banner(),
+         .files = {"temp_finsalida"}},
     };
-    for (const auto& c : cases) {
-        Sandbox box;
-        if (c.source != nullptr) {
-            const std::string kind = c.source;
-            if (kind == "/") fs::create_directory(box.work() / c.sourcePath);
-            if (kind == "ok") box.Write(c.sourcePath, Source(1));
-            if (kind == "") box.Write(c.sourcePath, "");
-            if (kind == "\r\n") box.Write(c.sourcePath, "\r\n" + Source(1));
-        }
-        const RunResult r = box.Run({c.sourcePath, c.destination});
-        EXPECT_EQ(r.status, 1) << c.name;
-        EXPECT_EQ(r.err, c.err) << c.name;
-        EXPECT_EQ(r.out, c.out) << c.name;
-        EXPECT_EQ(box.Files(), c.files) << c.name;
-    }
+    for (const auto& c : cases) ExpectDriverFailure(Sandbox(), c);
 }
 
 // Refused after "Iniciando transformacion", before the destination is touched; the source stays.
 TEST(FinSalidaShell, SourcesTheRoadRefuses) {
-    const struct {
-        const char* name;
-        std::vector<std::string> lines;
-        std::string message;
-    } cases[] = {
+    const Refusal cases[] = {
         {"a first line that is no header",
          {Finca(1), Trailer()},
          "the first line is not a header record (type 01)"},
@@ -86,87 +81,40 @@ TEST(FinSalidaShell, SourcesTheRoadRefuses) {
          {Header(), Finca(1), Record("15"), Finca(2), Record("13"), Record("48"), Trailer()},
          "line 6 (type 48) belongs to no BIEN INMUEBLE record"},
     };
-    for (const auto& c : cases) {
-        Sandbox box;
-        const std::string source = Lines(c.lines);
-        box.Write("src", source);
-        box.Write("out.xml", "kept");
-        const RunResult r = box.Run({"src", "out.xml"});
-        EXPECT_EQ(r.status, 1) << c.name;
-        EXPECT_EQ(r.err, "Exceptionstd: src: " + c.message + "\n") << c.name;
-        EXPECT_EQ(box.Read("src"), source) << c.name;
-        EXPECT_EQ(box.Read("out.xml"), "kept") << c.name;
-    }
+    for (const auto& c : cases) ExpectRefused(Sandbox(), c);
 }
 
 // A source without fincas gives the well-formed frame with one empty body list; a group that copied none
 // says "0 fincas", and a source with no line after its header runs no group.
 TEST(FinSalidaShell, SourcesWithoutFincasGiveTheWellFormedFrame) {
-    const struct {
-        const char* name;
-        std::string source;
-        std::vector<int> groups;
-    } cases[] = {
-        {"header and trailer", Lines({Header(), Trailer()}), {0}},
-        {"header and trailer without a final line break", Header() + "\r\n" + Trailer(), {0}},
-        {"empty lines after the trailer", Lines({Header(), Trailer(), "", ""}), {0}},
-        {"header alone", Lines({Header()}), {}},
-        {"one line of exactly 1000 characters", Header(), {}},
-        {"one line shorter than 1000 characters", Header().substr(0, 300), {}},
+    const Conversion cases[] = {
+        {"header and trailer", Lines({Header(), Trailer()}), SuccessOutput({0})},
+        {"header and trailer without a final line break", Header() + "\r\n" + Trailer(), SuccessOutput({0})},
+        {"empty lines after the trailer", Lines({Header(), Trailer(), "", ""}), SuccessOutput({0})},
+        {"header alone", Lines({Header()}), SuccessOutput({})},
+        {"one line of exactly 1000 characters", Header(), SuccessOutput({})},
+        {"one line shorter than 1000 characters", Header().substr(0, 300), SuccessOutput({})},
     };
-    for (const auto& c : cases) {
-        Sandbox box;
-        box.Write("src", c.source);
-        const RunResult r = box.Run({"src", "out.xml"});
-        EXPECT_EQ(r.status, 0) << c.name << r.err;
-        EXPECT_EQ(r.out, SuccessOutput(c.groups)) << c.name;
-        EXPECT_TRUE(box.WellFormed("out.xml")) << c.name;
-        const std::string xml = box.Read("out.xml");
-        EXPECT_EQ(Count(xml, "</ludsa>"), 1) << c.name;
-        EXPECT_EQ(Count(xml, "</finsalida>"), 1) << c.name;
-        EXPECT_EQ(box.Files(), (std::set<std::string>{"src", "out.xml"})) << c.name;
-    }
+    for (const auto& c : cases)
+        ExpectConverts(Sandbox(), c, {.heldOnce = {"</ludsa>", "</finsalida>"}, .destinationAlone = true});
 }
 
 // The break is appended once, only when missing and the source holds more than one line; a read-only
 // source converts the same. The 101st finca without a break is its group's one.
 TEST(FinSalidaShell, MissingFinalLineBreakIsAppendedOnceAndNotReliedOn) {
-    const std::string withBreak = Source(101);
-    const std::string without = withBreak.substr(0, withBreak.size() - 2);
-    for (const bool readOnly : {false, true}) {
-        Sandbox box;
-        box.Write("src", without);
-        if (readOnly) chmod((box.work() / "src").c_str(), 0444);
-        for (int run = 0; run < 2; ++run) {
-            const RunResult r = box.Run({"src", "out.xml"}, "", readOnly);
-            EXPECT_EQ(r.status, 0) << readOnly << r.err;
-            EXPECT_EQ(r.out, SuccessOutput({100, 1})) << readOnly;
-            EXPECT_EQ(box.Read("src"), readOnly ? without : withBreak) << readOnly << " run " << run;
-        }
-    }
+    for (const bool readOnly : {false, true})
+        ExpectFinalBreakAppendedOnce(Sandbox(), Source(101), SuccessOutput({100, 1}), readOnly);
 }
 
 TEST(FinSalidaShell, FincasAreGroupedByHundredAndTheLoopEndsAtTheTrailer) {
-    const struct {
-        const char* name;
-        std::string source;
-        std::vector<int> groups;
-    } cases[] = {
-        {"250 fincas", Source(250), {100, 100, 50}},
-        {"200 fincas", Source(200), {100, 100}},
-        {"empty lines after the trailer", Source(3) + "\r\n\r\n", {3}},
-        {"one line of records", Header() + Finca(1) + Record("15") + Finca(2) + Trailer(), {2}},
+    const Conversion cases[] = {
+        {"250 fincas", Source(250), SuccessOutput({100, 100, 50})},
+        {"200 fincas", Source(200), SuccessOutput({100, 100})},
+        {"empty lines after the trailer", Source(3) + "\r\n\r\n", SuccessOutput({3})},
+        {"one line of records", Header() + Finca(1) + Record("15") + Finca(2) + Trailer(),
+         SuccessOutput({2})},
     };
-    for (const auto& c : cases) {
-        Sandbox box;
-        box.Write("src", c.source);
-        const RunResult r = box.Run({"src", "out.xml"});
-        EXPECT_EQ(r.status, 0) << c.name << r.err;
-        EXPECT_EQ(r.out, SuccessOutput(c.groups)) << c.name;
-        EXPECT_TRUE(box.WellFormed("out.xml")) << c.name;
-        EXPECT_EQ(box.Read("src"), c.source) << c.name;
-        EXPECT_EQ(box.Files(), (std::set<std::string>{"src", "out.xml"})) << c.name;
-    }
+    for (const auto& c : cases) ExpectConverts(Sandbox(), c, {.sourceKept = true, .destinationAlone = true});
 }
 
 }  // namespace
@@ -183,17 +131,11 @@ TEST(FinSalidaShell, AFailingFincaInALaterGroupIsReportedWhereItStands) {
     for (int seen = 0; seen < 237; ++at) seen += lines[at].starts_with("11") ? 1 : 0;
     std::string& finca = lines[at - 1];
     finca.replace(153, 5, "1X2Y3");  // `cvp`, columns 154-158
-    Sandbox box;
-    box.Write("src", Lines(lines));
-    const RunResult r = box.Run({"src", "out.xml"});
-    EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.out.find("  - Posicion Finca .... no. 237\n"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("  - Id Finca .......... '" + finca.substr(23, 21)), std::string::npos) << r.out;
-    EXPECT_TRUE(r.err.ends_with(
-        "Exceptionstd: Conversion cancelada. Corrige los errores antes de intentarlo de nuevo\n"))
-        << r.err;
-    EXPECT_TRUE(box.Exists("temp_finca_err"));
-    EXPECT_EQ(box.Read("out.xml").find("</finsalida>"), std::string::npos);
+    ExpectCancelled(Sandbox(), {.source = Lines(lines),
+                                .reportHolds = {"  - Posicion Finca .... no. 237\n",
+                                                "  - Id Finca .......... '" + finca.substr(23, 21)},
+                                .errorFile = "temp_finca_err",
+                                .rootEnd = "</finsalida>"});
 }
 
 }  // namespace
