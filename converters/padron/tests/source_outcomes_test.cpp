@@ -6,39 +6,43 @@
 
 #include <gtest/gtest.h>
 
+#include "converters/common/testing/checks/source_outcomes_for_tests.h"
 #include "converters/padron/tests/fixtures.h"
 
 namespace padron_e2e {
 namespace {
 
+using source_outcomes::DriverFailure;
+using source_outcomes::ExpectDriverFailure;
+
 TEST(FailurePathsTest, OpenChecksLeaveTheTwoEmptyWorkFiles) {
     const std::string multi = Header() + Property(1) + Trailer();  // one line of three records
-    const struct {
-        const char* name;
-        std::string source;  // empty: no source file
-        bool createSource;
-        const char* err;
-        std::set<std::string> files;
-    } cases[] = {
-        {"missing source", "", false, kCode4, {"temp_padron", "temp_cab_padronp"}},
-        {"directory as source", "", false, kCode4, {"src", "temp_padron", "temp_cab_padronp"}},
-        {"empty first line", "\r\n" + Source(1), true, kCode3, {"src", "temp_padron", "temp_cab_padronp"}},
-        {"empty file", "", true, kCode3, {"src", "temp_padron", "temp_cab_padronp"}},
-        {"rewritten source with empty first line",
-         "\r\n" + multi,
-         true,
-         kCode3,
-         {"src", "temp_padron", "temp_cab_padronp"}},
+    const std::set<std::string> left{"src", "temp_padron", "temp_cab_padronp"};
+    const DriverFailure cases[] = {
+        {.name = "missing source",
+         .err = kCode4,
+         .out = Banner(),
+         .files = {"temp_padron", "temp_cab_padronp"}},
+        {.name = "directory as source",
+         .sourceIsDirectory = true,
+         .err = kCode4,
+         .out = Banner(),
+         .files = left},
+        {.name = "empty first line",
+         .source = "\r\n" + Source(1),
+         .err = kCode3,
+         .out = Banner(),
+         .files = left},
+        {.name = "empty file", .source = "", .err = kCode3, .out = Banner(), .files = left},
+        {.name = "rewritten source with empty first line",
+         .source = "\r\n" + multi,
+         .err = kCode3,
+         .out = Banner(),
+         .files = left},
     };
     for (const auto& c : cases) {
         Sandbox box;
-        if (c.createSource) box.Write("src", c.source);
-        if (c.files.contains("src") && !c.createSource) fs::create_directory(box.work() / "src");
-        const RunResult r = box.Run({"src", "out.xml"});
-        EXPECT_EQ(r.status, 1) << c.name;
-        EXPECT_EQ(r.err, c.err) << c.name;
-        EXPECT_EQ(r.out, Banner()) << c.name;
-        EXPECT_EQ(box.Files(), c.files) << c.name;
+        ExpectDriverFailure(box, c);
         EXPECT_EQ(fs::file_size(box.work() / "temp_padron"), 0u) << c.name;
         EXPECT_EQ(fs::file_size(box.work() / "temp_cab_padronp"), 0u) << c.name;
     }
@@ -70,14 +74,13 @@ TEST(FailurePathsTest, RewrittenSourceStaysBehindAfterCode2) {
 
 TEST(FailurePathsTest, DestinationThatIsTheSourceOrAWorkFileIsRefusedBeforeAnyWrite) {
     for (const std::string destination : {"src", "./src", "../work/src", "temp_padron", "temp_multilinea"}) {
-        Sandbox box;
-        box.Write("src", Source(1));
-        const RunResult r = box.Run({"src", destination});
-        EXPECT_EQ(r.status, 1) << destination;
-        EXPECT_EQ(r.err, kCode2) << destination;
-        EXPECT_EQ(r.out, Banner()) << destination;
-        EXPECT_EQ(box.Read("src"), Source(1)) << destination;
-        EXPECT_EQ(box.Files(), std::set<std::string>{"src"}) << destination;
+        ExpectDriverFailure(Sandbox(), {.name = destination,
+                                        .source = Source(1),
+                                        .destination = destination,
+                                        .err = kCode2,
+                                        .out = Banner(),
+                                        .files = {"src"},
+                                        .sourceKept = true});
     }
 }
 
