@@ -29,15 +29,6 @@ const bad_input::Format kFormat{
     .idWidth = 20,
 };
 
-class SharedBadInputTest : public testing::TestWithParam<bad_input::Case> {};
-
-TEST_P(SharedBadInputTest, EndsInTimeWithAClearOutcome) {
-    bad_input::Check(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, SharedBadInputTest, testing::ValuesIn(bad_input::Cases(kProgram)),
-                         bad_input::CaseName);
-INSTANTIATE_TEST_SUITE_P(FormatRows, SharedBadInputTest,
-                         testing::ValuesIn(bad_input::FormatCases(kProgram, kFormat)), bad_input::CaseName);
+QX_SHARED_BAD_INPUT_TESTS(kProgram, kFormat);
 
 }  // namespace

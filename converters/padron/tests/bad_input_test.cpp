@@ -42,16 +42,7 @@ const bad_input::Format kFormat{
     .idWidth = 27,
 };
 
-class SharedBadInputTest : public testing::TestWithParam<bad_input::Case> {};
-
-TEST_P(SharedBadInputTest, EndsInTimeWithAClearOutcome) {
-    bad_input::Check(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, SharedBadInputTest, testing::ValuesIn(bad_input::Cases(kProgram)),
-                         bad_input::CaseName);
-INSTANTIATE_TEST_SUITE_P(FormatRows, SharedBadInputTest,
-                         testing::ValuesIn(bad_input::FormatCases(kProgram, kFormat)), bad_input::CaseName);
+QX_SHARED_BAD_INPUT_TESTS(kProgram, kFormat);
 
 // A unit is held whole while it is mapped, about ten bytes for each of its bytes: one property of 10,000
 // holders (10 MB) does not fit in 100 MB of address space, and the run says so, on one core and free.

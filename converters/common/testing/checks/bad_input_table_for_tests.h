@@ -9,12 +9,9 @@
 // source, a successful run must hold each of them once. The rows of each format's own records are in
 // format_bad_input_rows_for_tests.h.
 //
-// A converter's tests instantiate it in a few lines:
+// A converter's tests instantiate it, with the rows of its format, in one line:
 //
-//   class SharedBadInputTest : public testing::TestWithParam<bad_input::Case> {};
-//   TEST_P(SharedBadInputTest, EndsInTimeWithAClearOutcome) { bad_input::Check(GetParam()); }
-//   INSTANTIATE_TEST_SUITE_P(Rows, SharedBadInputTest, testing::ValuesIn(bad_input::Cases(kProgram)),
-//                            bad_input::CaseName);
+//   QX_SHARED_BAD_INPUT_TESTS(kProgram, kFormat);
 
 #include <gtest/gtest.h>
 
@@ -186,3 +183,17 @@ std::vector<Case> Cases(const Program& program);
 void Check(const Case& c);
 
 }  // namespace bad_input
+
+// The test SharedBadInputTest.EndsInTimeWithAClearOutcome over the shared rows (Rows/) and the rows of
+// the converter's format (FormatRows/, bad_input::FormatCases of format_bad_input_rows_for_tests.h).
+// A converter's own rows may be instantiated on SharedBadInputTest beside it.
+#define QX_SHARED_BAD_INPUT_TESTS(program, format)                                                   \
+    class SharedBadInputTest : public testing::TestWithParam<bad_input::Case> {};                    \
+    TEST_P(SharedBadInputTest, EndsInTimeWithAClearOutcome) {                                        \
+        bad_input::Check(GetParam());                                                                \
+    }                                                                                                \
+    INSTANTIATE_TEST_SUITE_P(Rows, SharedBadInputTest, testing::ValuesIn(bad_input::Cases(program)), \
+                             bad_input::CaseName);                                                   \
+    INSTANTIATE_TEST_SUITE_P(FormatRows, SharedBadInputTest,                                         \
+                             testing::ValuesIn(bad_input::FormatCases(program, format)),             \
+                             bad_input::CaseName)

@@ -3,11 +3,8 @@
 // small description of its format (which record opens a unit, which records need an owner before them,
 // the REPARTO record and its pieces, the markers its tagging writes). They run through the same check
 // as the shared rows (bad_input_table_for_tests.h); a row that knows how many units its source holds
-// also asserts that a successful run converted each of them once.
-//
-//   INSTANTIATE_TEST_SUITE_P(FormatRows, SharedBadInputTest,
-//                            testing::ValuesIn(bad_input::FormatCases(kProgram, kFormat)),
-//                            bad_input::CaseName);
+// also asserts that a successful run converted each of them once. QX_SHARED_BAD_INPUT_TESTS(kProgram,
+// kFormat) instantiates them beside the shared rows.
 
 #include <string>
 #include <string_view>
