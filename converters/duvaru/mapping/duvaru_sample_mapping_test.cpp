@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "converters/common/documents/line_join.h"
 #include "converters/common/files/line_writer.h"
 #include "converters/common/testing/files/test_files.h"
+#include "converters/common/testing/well_formed_xml.h"
 #include "converters/duvaru/mapping/duvaru_mapping_test_support.h"
 
 namespace duvaru {
@@ -121,8 +121,8 @@ TEST(DuvaruSampleMapping, SampleConvertsIntoAWellFormedDocument) {
     EXPECT_NE(xml.find("<cuexp>3</cuexp>"), std::string::npos);
     EXPECT_NE(xml.find("<nom>MU\xC3\x91OZ DIAZ PEDRO</nom>"),
               std::string::npos);  // code page 1252 in, UTF-8 out
-    if (std::system("command -v xmllint >/dev/null 2>&1") != 0) GTEST_SKIP() << "xmllint not installed";
-    EXPECT_EQ(std::system("xmllint --noout sample.xml"), 0);
+    if (!qx_testing::XmllintFound()) GTEST_SKIP() << "xmllint not installed";
+    EXPECT_TRUE(qx_testing::WellFormedXml("sample.xml"));
 }
 
 }  // namespace

@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
 #include "converters/common/testing/files/test_files.h"
+#include "converters/common/testing/well_formed_xml.h"
 #include "converters/finentrada/finentrada4_document.h"
 #include "converters/finentrada/mapping/finentrada_mapping.h"
 #include "converters/finentrada/mapping/finentrada_mapping_test_support.h"
@@ -55,7 +55,7 @@ TEST(FinentradaSample, MapsIntoAWellFormedDocument) {
     MapBodyGroup(&group.generator, mo, root);
     EXPECT_EQ(mo.recordLabel, "");
     quorix::SaveXmlDocument(document, u"finentrada.xml", u"UTF-8");
-    EXPECT_EQ(std::system("xmllint --noout finentrada.xml"), 0);
+    EXPECT_TRUE(qx_testing::WellFormedXml("finentrada.xml"));
 
     std::u16string out;
     quorix::mapping::testing::Render(root, out);

@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "converters/common/documents/line_join.h"
 #include "converters/common/files/line_writer.h"
 #include "converters/common/testing/files/test_files.h"
+#include "converters/common/testing/well_formed_xml.h"
 #include "converters/finretorno/finretorno_tagging.h"
 #include "converters/finretorno/mapping/finretorno_mapping_test_support.h"
 
@@ -114,7 +114,7 @@ TEST(FinretornoSampleDocument, TheSampleMapsToOneWellFormedDocument) {
     WriteDocumentEnd(out, "ludsa", "finretorno", firstGroup);
     ASSERT_TRUE(out.Close());
 
-    EXPECT_EQ(std::system("xmllint --noout finretorno.xml"), 0);
+    EXPECT_TRUE(qx_testing::WellFormedXml("finretorno.xml"));
     const std::string document = ScratchDirectory::Read("finretorno.xml");
     EXPECT_TRUE(document.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<?xml-stylesheet"));
     EXPECT_EQ(Count(document, "<cabecera>"), 1u);

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "converters/common/testing/well_formed_xml.h"
 #include "converters/finsalida/mapping/finsalida_mapping_test_support.h"
 #include "runtime/text/text_file_path.h"
 
@@ -146,8 +146,8 @@ TEST(SampleDocument, ConvertsIntoOneWellFormedDocument) {
               std::string::npos);
     EXPECT_NE(destination.find("<nom>MU\xC3\x91OZ GARCIA, ANA</nom>"), std::string::npos);
 
-    if (std::system("xmllint --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "xmllint is not installed";
-    EXPECT_EQ(std::system(("xmllint --noout '" + document.string() + "'").c_str()), 0) << destination;
+    if (!qx_testing::XmllintFound()) GTEST_SKIP() << "xmllint is not installed";
+    EXPECT_TRUE(qx_testing::WellFormedXml(document)) << destination;
     fs::remove_all(dir);
 }
 

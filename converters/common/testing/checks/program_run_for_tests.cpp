@@ -193,11 +193,6 @@ child_run::Outcome Sandbox::RunAsDescribed(child_run::Run run) const {
     });
 }
 
-bool WellFormedXml(const fs::path& path) {
-    const std::string command = "xmllint --noout '" + path.string() + "' >/dev/null 2>&1";
-    return std::system(command.c_str()) == 0;
-}
-
 bool Sandbox::WellFormed(const std::string& name) const {
     return WellFormedXml(work() / name);
 }

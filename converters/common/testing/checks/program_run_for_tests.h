@@ -19,6 +19,7 @@
 #include "converters/common/testing/child_run.h"
 #include "converters/common/testing/driver_texts.h"
 #include "converters/common/testing/files/test_files.h"
+#include "converters/common/testing/well_formed_xml.h"
 
 namespace qx_e2e {
 
@@ -104,8 +105,7 @@ class Sandbox {
     qx_testing::ScratchFolder root_;
 };
 
-// True when xmllint finds the file well-formed.
-bool WellFormedXml(const fs::path& path);
+using qx_testing::WellFormedXml;
 
 // A record line of the fixed width 1000: the record type, then the text, padded with blanks.
 std::string Record(const std::string& type, const std::string& text = "");
