@@ -6,15 +6,12 @@
 
 namespace duvaru {
 
-// Each call maps with a state of its own: nothing it keeps outlives the document it read.
 void MapHeader(quorix::text::CTextNode* input, MappingObject& mo, platform::dom::Node* root) {
-    quorix::mapping::SlotStore state(kSlotCounts, mo.recordLabel);
-    quorix::mapping::RunStep(kCab, input, state, root);
+    quorix::mapping::MapWithOwnState(kCab, kSlotCounts, input, mo.recordLabel, root);
 }
 
 void MapBodyGroup(quorix::text::CTextNode* input, MappingObject& mo, platform::dom::Node* root) {
-    quorix::mapping::SlotStore state(kSlotCounts, mo.recordLabel);
-    quorix::mapping::RunStep(kLuden, input, state, root);
+    quorix::mapping::MapWithOwnState(kLuden, kSlotCounts, input, mo.recordLabel, root);
 }
 
 }  // namespace duvaru

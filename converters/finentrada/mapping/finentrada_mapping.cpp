@@ -6,16 +6,13 @@
 
 namespace finentrada {
 
-// Each call maps with a state of its own: nothing it keeps outlives the document it read. No table of
-// this converter sets a record label or a value the driver reads back.
+// No table of this converter sets a record label or a value the driver reads back.
 void MapHeader(quorix::text::CTextNode* input, MappingObject& mo, platform::dom::Node* root) {
-    quorix::mapping::SlotStore state(kSlotCounts, mo.recordLabel);
-    quorix::mapping::RunStep(kCab, input, state, root);
+    quorix::mapping::MapWithOwnState(kCab, kSlotCounts, input, mo.recordLabel, root);
 }
 
 void MapBodyGroup(quorix::text::CTextNode* input, MappingObject& mo, platform::dom::Node* root) {
-    quorix::mapping::SlotStore state(kSlotCounts, mo.recordLabel);
-    quorix::mapping::RunStep(kLuden, input, state, root);
+    quorix::mapping::MapWithOwnState(kLuden, kSlotCounts, input, mo.recordLabel, root);
 }
 
 }  // namespace finentrada

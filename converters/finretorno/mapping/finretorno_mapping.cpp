@@ -6,15 +6,12 @@
 
 namespace finretorno {
 
-// Each call maps with a state of its own: nothing it keeps outlives the document it read.
 void MapHeader(quorix::text::CTextNode* input, MappingObject& mo, platform::dom::Node* root) {
-    quorix::mapping::SlotStore state(kSlotCounts, mo.recordLabel);
-    quorix::mapping::RunStep(kHeader, input, state, root);
+    quorix::mapping::MapWithOwnState(kHeader, kSlotCounts, input, mo.recordLabel, root);
 }
 
 void MapBodyGroup(quorix::text::CTextNode* input, MappingObject& mo, platform::dom::Node* root) {
-    quorix::mapping::SlotStore state(kSlotCounts, mo.recordLabel);
-    quorix::mapping::RunStep(kLudsa, input, state, root);
+    quorix::mapping::MapWithOwnState(kLudsa, kSlotCounts, input, mo.recordLabel, root);
 }
 
 }  // namespace finretorno

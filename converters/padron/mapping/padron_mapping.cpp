@@ -17,7 +17,7 @@ std::string FileTypeCode(std::u16string_view text) {
 
 }  // namespace
 
-// Each call maps with a state of its own: nothing it keeps outlives the document it read.
+// The header's call keeps its state to read the file type back afterwards.
 void MapHeader(quorix::text::CTextNode* input, MappingObject& mo, platform::dom::Node* root) {
     quorix::mapping::SlotStore state(kSlotCounts, mo.recordLabel);
     quorix::mapping::RunStep(kCabecera, input, state, root);
@@ -25,8 +25,7 @@ void MapHeader(quorix::text::CTextNode* input, MappingObject& mo, platform::dom:
 }
 
 void MapBodyGroup(quorix::text::CTextNode* input, MappingObject& mo, platform::dom::Node* root) {
-    quorix::mapping::SlotStore state(kSlotCounts, mo.recordLabel);
-    quorix::mapping::RunStep(kLudsa, input, state, root);
+    quorix::mapping::MapWithOwnState(kLudsa, kSlotCounts, input, mo.recordLabel, root);
 }
 
 }  // namespace padron

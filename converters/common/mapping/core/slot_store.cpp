@@ -1,5 +1,7 @@
 #include "converters/common/mapping/core/slot_store.h"
 
+#include "converters/common/mapping/core/mapping_steps.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -48,6 +50,12 @@ void SlotStore::StoreText(TextTarget target, std::u16string_view text) {
 
 const std::u16string& SlotStore::Text(TextTarget target) const {
     return At(texts_, target, "text");
+}
+
+void MapWithOwnState(const Step& step, const SlotCounts& counts, text::CTextNode* input,
+                     std::string& recordLabel, platform::dom::Node* parent) {
+    SlotStore state(counts, recordLabel);
+    RunStep(step, input, state, parent);
 }
 
 }  // namespace quorix::mapping

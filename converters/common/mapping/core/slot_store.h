@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "converters/common/mapping/core/mapping_state.h"
+#include "converters/common/mapping/core/step.h"
 
 namespace quorix::mapping {
 
@@ -32,5 +33,11 @@ class SlotStore final : public MappingState {
     std::vector<std::u16string> texts_;
     std::string& recordLabel_;
 };
+
+// A converter's mapping call: `step` run on `input` under `parent` with a state of its own, sized by
+// `counts`, so that nothing it keeps outlives the document it read; the record label goes to
+// `recordLabel`. Throws what RunStep throws.
+void MapWithOwnState(const Step& step, const SlotCounts& counts, text::CTextNode* input,
+                     std::string& recordLabel, platform::dom::Node* parent);
 
 }  // namespace quorix::mapping
