@@ -55,7 +55,7 @@ ConverterDescription Describe() {
                  .identifier = &ExpedienteIdentifier},
         .newDocument = &NewDocument<FINENTRADA4::FINENTRADA4Document>,
         .newTagging = &finentrada::NewTagging,
-        .newUnitLines = &finentrada::NewUnitLines,
+        .newUnitLines = &NewRepartoUnitLines<finentrada::kUnitRule>,
         .newMapping = &NewMapping<finentrada::MappingObject, kEntryPoints>,
     };
 }

@@ -6,11 +6,10 @@
 // which join that record's. Every other line whole.
 
 #include <cstdint>
-#include <memory>
 #include <string_view>
 
 #include "converters/common/tagging/reparto_cut.h"
-#include "converters/common/tagging/unit_lines.h"
+#include "converters/common/tagging/reparto_unit_lines.h"
 #include "converters/finentrada/finentrada4_layouts.h"
 
 namespace finentrada {
@@ -48,6 +47,8 @@ inline constexpr RepartoCut kRepartoCut{
 };
 static_assert(kRepartoCut.keyAt == 48 && kRepartoCut.secondKeyAt == 26 && kRepartoCut.headLength == 58);
 
-std::unique_ptr<UnitLines> NewUnitLines();
+// The line after the expediente line goes with it; each FINCA group is a segment of its own.
+inline constexpr RepartoUnitRule kUnitRule{
+    .cut = &kRepartoCut, .closingMarker = "@17#", .segmentMarker = "@11#", .partnerLine = true};
 
 }  // namespace finentrada

@@ -49,7 +49,7 @@ std::string Extracted(const Lines& body) {
     lines.insert(lines.end(), body.begin(), body.end());
     lines.push_back("90T");
     ScratchDirectory::Write("body", Join(lines));
-    const std::unique_ptr<UnitLines> unitLines = NewUnitLines();
+    const std::unique_ptr<UnitLines> unitLines = FinEntradaConverter().newUnitLines();
     const UnitRule& unit = FinEntradaConverter().unit;
     GroupExtraction extraction("body", unit.marker, unit.copyGroupStartFromMarker, unitLines.get());
     extraction.ExtractUnits("group", 100);
