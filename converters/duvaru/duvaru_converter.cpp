@@ -11,13 +11,10 @@
 namespace {
 
 constexpr char kExpedienteMarker[] = "@41#";
-constexpr std::size_t kExpedienteIdLength = 20;
-
 // After the marker and the record type "41": the expediente record's columns 3 to 22, `aeo`, `reao` and
-// `ceo`; what of them the line holds. A line without the marker has no identifier.
-std::string ExpedienteIdentifier(std::string_view line) {
-    return TextAfterMarker(line, kExpedienteMarker, 6, kExpedienteIdLength);
-}
+// `ceo`.
+constexpr std::size_t kExpedienteIdAt = 6;
+constexpr std::size_t kExpedienteIdLength = 20;
 
 constexpr MappingEntryPoints<duvaru::MappingObject> kEntryPoints{&duvaru::MapHeader, &duvaru::MapBodyGroup,
                                                                  nullptr};
@@ -49,7 +46,8 @@ ConverterDescription Describe() {
                  .recordName = "EXPEDIENTE",
                  .groupSize = 100,
                  .copyGroupStartFromMarker = true,
-                 .identifier = &ExpedienteIdentifier},
+                 .identifier =
+                     &IdentifierAfterMarker<kExpedienteMarker, kExpedienteIdAt, kExpedienteIdLength>},
         .newDocument = &NewDocument<DUVARU4::DUVARU4Document>,
         .newTagging = &duvaru::NewTagging,
         .newMapping = &NewMapping<duvaru::MappingObject, kEntryPoints>,

@@ -12,13 +12,10 @@
 namespace {
 
 constexpr char kExpedienteMarker[] = "@41#";
-constexpr std::size_t kExpedienteIdLength = 20;
-
 // After the marker and the record type "41": the expediente record's columns 3 to 22, `aexpov`,
-// `rexpov` and `cecoexp`; what of them the line holds. A line without the marker has no identifier.
-std::string ExpedienteIdentifier(std::string_view line) {
-    return TextAfterMarker(line, kExpedienteMarker, 6, kExpedienteIdLength);
-}
+// `rexpov` and `cecoexp`.
+constexpr std::size_t kExpedienteIdAt = 6;
+constexpr std::size_t kExpedienteIdLength = 20;
 
 constexpr MappingEntryPoints<finentrada::MappingObject> kEntryPoints{&finentrada::MapHeader,
                                                                      &finentrada::MapBodyGroup, nullptr};
@@ -52,7 +49,8 @@ ConverterDescription Describe() {
                  .recordName = "EXPEDIENTE",
                  .groupSize = 100,
                  .copyGroupStartFromMarker = true,
-                 .identifier = &ExpedienteIdentifier},
+                 .identifier =
+                     &IdentifierAfterMarker<kExpedienteMarker, kExpedienteIdAt, kExpedienteIdLength>},
         .newDocument = &NewDocument<FINENTRADA4::FINENTRADA4Document>,
         .newTagging = &finentrada::NewTagging,
         .newUnitLines = &NewRepartoUnitLines<finentrada::kUnitRule>,

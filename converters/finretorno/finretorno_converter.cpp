@@ -12,13 +12,9 @@
 namespace {
 
 constexpr char kExpedienteMarker[] = "@41#";
+// After the marker and the record type "41": 20 characters.
+constexpr std::size_t kExpedienteIdAt = 6;
 constexpr std::size_t kExpedienteIdLength = 20;
-
-// After the marker and the record type "41": at most 20 characters, what the line holds of them. A line
-// without the marker has no identifier.
-std::string ExpedienteIdentifier(std::string_view line) {
-    return TextAfterMarker(line, kExpedienteMarker, 6, kExpedienteIdLength);
-}
 
 // Every FIN return document carries the stylesheet line.
 std::string Stylesheet(const finretorno::MappingObject&) {
@@ -55,7 +51,8 @@ ConverterDescription Describe() {
                  .recordName = "EXPEDIENTE",
                  .groupSize = 100,
                  .copyGroupStartFromMarker = true,
-                 .identifier = &ExpedienteIdentifier},
+                 .identifier =
+                     &IdentifierAfterMarker<kExpedienteMarker, kExpedienteIdAt, kExpedienteIdLength>},
         .newDocument = &NewDocument<FINRETORNO4::FINRETORNO4Document>,
         .newTagging = &finretorno::NewTagging,
         .newUnitLines = &NewRepartoUnitLines<finretorno::kUnitRule>,

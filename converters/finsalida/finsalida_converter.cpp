@@ -22,11 +22,6 @@ constexpr RepartoUnitRule kUnitRule{.cut = &finsalida::kRepartoCut,
 constexpr std::size_t kFincaIdAt = 27;
 constexpr std::size_t kFincaIdLength = 21;
 
-// What the line holds of the identifier; a line without the marker has none.
-std::string FincaIdentifier(std::string_view line) {
-    return TextAfterMarker(line, kFincaMarker, kFincaIdAt, kFincaIdLength);
-}
-
 // Every FIN output document carries the stylesheet line.
 std::string Stylesheet(const finsalida::MappingObject&) {
     return PublishedStylesheetLine(finsalida_settings::kStylesheetHost, "finsalida.xsl");
@@ -64,7 +59,7 @@ ConverterDescription Describe() {
                  .recordName = "FINCA",
                  .groupSize = 100,
                  .copyGroupStartFromMarker = true,
-                 .identifier = &FincaIdentifier},
+                 .identifier = &IdentifierAfterMarker<kFincaMarker, kFincaIdAt, kFincaIdLength>},
         .newDocument = &NewDocument<FINSALIDA4::FINSALIDA4Document>,
         .newTagging = &finsalida::NewTagging,
         .newUnitLines = &NewRepartoUnitLines<kUnitRule>,

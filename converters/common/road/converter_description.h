@@ -49,6 +49,13 @@ struct UnitRule {
 std::string TextAfterMarker(std::string_view line, std::string_view marker, std::size_t at,
                             std::size_t length);
 
+// The `identifier` of a unit whose marker is `marker` and whose identifier is `length` characters from
+// `at` after it, as TextAfterMarker cuts it.
+template <const char* marker, std::size_t at, std::size_t length>
+std::string IdentifierAfterMarker(std::string_view line) {
+    return TextAfterMarker(line, marker, at, length);
+}
+
 // What every converter's description builds alike.
 
 // The banner printed once COM is started: an empty line where `blankFirst`, then the title, the
