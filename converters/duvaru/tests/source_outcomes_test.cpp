@@ -13,26 +13,13 @@ using namespace source_outcomes;
 
 // The driver's own failures: nothing is created by the open checks; code 2 comes after the header.
 TEST(DuvaruSourceOutcomes, OpenChecksAndAnUnwritableDestination) {
-    const DriverFailure cases[] = {
-        {.name = "missing source", .err = kCode4, .out = Banner(), .files = {}},
-        {.name = "directory as source",
-         .sourceIsDirectory = true,
-         .err = kCode4,
-         .out = Banner(),
-         .files = {"src"}},
-        {.name = "empty file", .source = "", .err = kCode3, .out = Banner(), .files = {"src"}},
-        {.name = "empty first line",
-         .source = "\r\n" + Source(1),
-         .err = kCode3,
-         .out = Banner(),
-         .files = {"src"}},
-        {.name = "destination in a missing directory",
-         .source = Source(1),
-         .destination = "no/such/dir/out.xml",
-         .err = kCode2,
-         .out = FailureOutput(),
-         .files = {"src", "temp_duvaru", "temp_cabecera_duvarup", "temp_cabecera_duvaru.xml"}},
-    };
+    std::vector<DriverFailure> cases = OpenCheckFailures(Source(1), Banner(), {});
+    cases.push_back({.name = "destination in a missing directory",
+                     .source = Source(1),
+                     .destination = "no/such/dir/out.xml",
+                     .err = kCode2,
+                     .out = FailureOutput(),
+                     .files = {"src", "temp_duvaru", "temp_cabecera_duvarup", "temp_cabecera_duvaru.xml"}});
     for (const auto& c : cases) ExpectDriverFailure(Sandbox(), c);
 }
 

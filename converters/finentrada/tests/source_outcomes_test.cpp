@@ -14,26 +14,13 @@ using namespace source_outcomes;
 // No work file exists before the open checks; code 2 comes after the header, with the header's two work
 // files and the tagged body behind.
 TEST(FinEntradaSourceOutcomes, OpenChecksAndAnUnwritableDestination) {
-    const DriverFailure cases[] = {
-        {.name = "missing source", .err = kCode4, .out = Banner(), .files = {}},
-        {.name = "directory as source",
-         .sourceIsDirectory = true,
-         .err = kCode4,
-         .out = Banner(),
-         .files = {"src"}},
-        {.name = "empty file", .source = "", .err = kCode3, .out = Banner(), .files = {"src"}},
-        {.name = "empty first line",
-         .source = "\r\n" + Source(1),
-         .err = kCode3,
-         .out = Banner(),
-         .files = {"src"}},
-        {.name = "destination in a missing directory",
-         .source = Source(1),
-         .destination = "no/such/dir/out.xml",
-         .err = kCode2,
-         .out = StartOutput(Banner()),
-         .files = {"src", "temp_fine", "temp_cabecera_finep", "temp_cabecera_fine.xml"}},
-    };
+    std::vector<DriverFailure> cases = OpenCheckFailures(Source(1), Banner(), {});
+    cases.push_back({.name = "destination in a missing directory",
+                     .source = Source(1),
+                     .destination = "no/such/dir/out.xml",
+                     .err = kCode2,
+                     .out = StartOutput(Banner()),
+                     .files = {"src", "temp_fine", "temp_cabecera_finep", "temp_cabecera_fine.xml"}});
     for (const auto& c : cases) ExpectDriverFailure(Sandbox(), c);
 }
 

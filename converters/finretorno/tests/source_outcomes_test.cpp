@@ -12,16 +12,8 @@ namespace {
 using namespace source_outcomes;
 
 TEST(FinRetornoShell, OpenChecksLeaveTheEmptyHeaderInputAndCode2ComesAfterTheHeader) {
-    const DriverFailure cases[] = {
-        {.name = "missing source", .err = kCode4, .files = {"temp_cabecera_finretornop"}},
-        {.name = "directory as source",
-         .sourceIsDirectory = true,
-         .err = kCode4,
-         .files = {"src", "temp_cabecera_finretornop"}},
-        {.name = "empty first line",
-         .source = "\r\n" + Source(1),
-         .err = kCode3,
-         .files = {"src", "temp_cabecera_finretornop"}},
+    std::vector<DriverFailure> cases = OpenCheckFailures(Source(1), Banner(), {"temp_cabecera_finretornop"});
+    const DriverFailure others[] = {
         {.name = "destination in a missing directory",
          .source = Source(1),
          .destination = "no/dir/out.xml",
@@ -33,6 +25,7 @@ TEST(FinRetornoShell, OpenChecksLeaveTheEmptyHeaderInputAndCode2ComesAfterTheHea
          .err = kCode2,
          .files = {"src"}},
     };
+    cases.insert(cases.end(), std::begin(others), std::end(others));
     for (const auto& c : cases) ExpectDriverFailure(Sandbox(), c);
 }
 

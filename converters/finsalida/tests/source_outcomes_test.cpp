@@ -14,23 +14,8 @@ using namespace source_outcomes;
 // The open checks leave the header input, emptied first; code 2 comes after the header, and a
 // destination or source that is a work file is refused before anything is written.
 TEST(FinSalidaShell, DriverFailuresAndTheWorkFilesThatStay) {
-    const DriverFailure cases[] = {
-        {.name = "missing source", .err = kCode4, .out = Banner(), .files = {"temp_cab_finsalidap"}},
-        {.name = "directory as source",
-         .sourceIsDirectory = true,
-         .err = kCode4,
-         .out = Banner(),
-         .files = {"src", "temp_cab_finsalidap"}},
-        {.name = "empty file",
-         .source = "",
-         .err = kCode3,
-         .out = Banner(),
-         .files = {"src", "temp_cab_finsalidap"}},
-        {.name = "empty first line",
-         .source = "\r\n" + Source(1),
-         .err = kCode3,
-         .out = Banner(),
-         .files = {"src", "temp_cab_finsalidap"}},
+    std::vector<DriverFailure> cases = OpenCheckFailures(Source(1), Banner(), {"temp_cab_finsalidap"});
+    const DriverFailure others[] = {
         {.name = "destination in a missing directory",
          .source = Source(1),
          .destination = "no/dir/out.xml",
@@ -56,6 +41,7 @@ TEST(FinSalidaShell, DriverFailuresAndTheWorkFilesThatStay) {
          .out = Banner(),
          .files = {"temp_finsalida"}},
     };
+    cases.insert(cases.end(), std::begin(others), std::end(others));
     for (const auto& c : cases) ExpectDriverFailure(Sandbox(), c);
 }
 

@@ -14,32 +14,17 @@ namespace {
 
 using source_outcomes::DriverFailure;
 using source_outcomes::ExpectDriverFailure;
+using source_outcomes::OpenCheckFailures;
 
 TEST(FailurePathsTest, OpenChecksLeaveTheTwoEmptyWorkFiles) {
     const std::string multi = Header() + Property(1) + Trailer();  // one line of three records
-    const std::set<std::string> left{"src", "temp_padron", "temp_cab_padronp"};
-    const DriverFailure cases[] = {
-        {.name = "missing source",
-         .err = kCode4,
-         .out = Banner(),
-         .files = {"temp_padron", "temp_cab_padronp"}},
-        {.name = "directory as source",
-         .sourceIsDirectory = true,
-         .err = kCode4,
-         .out = Banner(),
-         .files = left},
-        {.name = "empty first line",
-         .source = "\r\n" + Source(1),
-         .err = kCode3,
-         .out = Banner(),
-         .files = left},
-        {.name = "empty file", .source = "", .err = kCode3, .out = Banner(), .files = left},
-        {.name = "rewritten source with empty first line",
-         .source = "\r\n" + multi,
-         .err = kCode3,
-         .out = Banner(),
-         .files = left},
-    };
+    std::vector<DriverFailure> cases =
+        OpenCheckFailures(Source(1), Banner(), {"temp_padron", "temp_cab_padronp"});
+    cases.push_back({.name = "rewritten source with empty first line",
+                     .source = "\r\n" + multi,
+                     .err = kCode3,
+                     .out = Banner(),
+                     .files = {"src", "temp_padron", "temp_cab_padronp"}});
     for (const auto& c : cases) {
         Sandbox box;
         ExpectDriverFailure(box, c);

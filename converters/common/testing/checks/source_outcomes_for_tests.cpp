@@ -25,6 +25,26 @@ void ExpectDriverFailure(const qx_e2e::Sandbox& box, const DriverFailure& c) {
     }
 }
 
+std::vector<DriverFailure> OpenCheckFailures(const std::string& source, const std::optional<std::string>& out,
+                                             const std::set<std::string>& leftBehind) {
+    std::set<std::string> withSource = leftBehind;
+    withSource.insert("src");
+    return {
+        {.name = "missing source", .err = qx_testing::kCode4, .out = out, .files = leftBehind},
+        {.name = "directory as source",
+         .sourceIsDirectory = true,
+         .err = qx_testing::kCode4,
+         .out = out,
+         .files = withSource},
+        {.name = "empty file", .source = "", .err = qx_testing::kCode3, .out = out, .files = withSource},
+        {.name = "empty first line",
+         .source = "\r\n" + source,
+         .err = qx_testing::kCode3,
+         .out = out,
+         .files = withSource},
+    };
+}
+
 void ExpectRefused(const qx_e2e::Sandbox& box, const Refusal& c, Destination destination) {
     const std::string source = qx_e2e::Lines(c.lines);
     box.Write(c.sourcePath, source);

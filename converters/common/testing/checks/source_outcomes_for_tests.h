@@ -31,6 +31,12 @@ struct DriverFailure {
 
 void ExpectDriverFailure(const qx_e2e::Sandbox& box, const DriverFailure& c);
 
+// The open checks' refusals, alike in every converter: no source and a folder as the source (code 4), an
+// empty file and an empty first line before `source` (code 3); each prints `out` and leaves the work
+// files `leftBehind` beside the source.
+std::vector<DriverFailure> OpenCheckFailures(const std::string& source, const std::optional<std::string>& out,
+                                             const std::set<std::string>& leftBehind);
+
 // A source that the road refuses after "Iniciando transformacion", before the destination is touched:
 // the source stays as it was.
 struct Refusal {
