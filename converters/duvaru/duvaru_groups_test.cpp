@@ -13,11 +13,7 @@
 
 namespace {
 
-std::string Lines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const auto& line : lines) text += line + "\r\n";
-    return text;
-}
+using qx_testing::Lines;
 
 std::string Extract(GroupExtraction& extraction, int32_t size) {
     std::remove("group");

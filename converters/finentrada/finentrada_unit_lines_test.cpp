@@ -19,12 +19,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-std::string Join(const Lines& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\r\n";
-    return text;
-}
-
 // A slice of the share list: its `car` and `pct`, then 49 characters of filler.
 std::string Slice(char c) {
     return std::string(10, c) + std::string(49, '.');
@@ -48,7 +42,7 @@ std::string Extracted(const Lines& body) {
     Lines lines{"01H"};
     lines.insert(lines.end(), body.begin(), body.end());
     lines.push_back("90T");
-    ScratchDirectory::Write("body", Join(lines));
+    ScratchDirectory::Write("body", qx_testing::Lines(lines));
     const std::unique_ptr<UnitLines> unitLines = FinEntradaConverter().newUnitLines();
     const UnitRule& unit = FinEntradaConverter().unit;
     GroupExtraction extraction("body", unit.marker, unit.copyGroupStartFromMarker, unitLines.get());
@@ -59,9 +53,9 @@ std::string Extracted(const Lines& body) {
 TEST(FinEntradaUnitLines, ARepartoLineGivesItsHeadAndTenCharactersOfEachSlice) {
     const std::string record = Reparto('A', "0001", Slice('a') + Slice('b') + Slice('c'));
     const std::string head = "@1515#@16#" + record.substr(0, 54);
-    EXPECT_EQ(
-        Extracted({"@41#41E", "@11#11F", "@1515#@16#" + record}),
-        Join({"@41#41E", "@11#11F", head, std::string(10, 'a'), std::string(10, 'b'), std::string(10, 'c')}));
+    EXPECT_EQ(Extracted({"@41#41E", "@11#11F", "@1515#@16#" + record}),
+              qx_testing::Lines({"@41#41E", "@11#11F", head, std::string(10, 'a'), std::string(10, 'b'),
+                                 std::string(10, 'c')}));
 }
 
 // The share list holds 14 slices and 56 characters of a 15th; the 15th reaches 3 columns into `irult`,
@@ -76,11 +70,11 @@ TEST(FinEntradaUnitLines, TheFifteenthSliceReachesIntoIrult) {
     for (int k = 0; k < 15; ++k) slices.push_back(std::string(10, static_cast<char>('a' + k)));
     Lines expected{"@41#41E", "@11#11F", "@16#" + full.substr(0, 54)};
     expected.insert(expected.end(), slices.begin(), slices.end());
-    EXPECT_EQ(Extracted({"@41#41E", "@11#11F", "@16#" + full}), Join(expected));
+    EXPECT_EQ(Extracted({"@41#41E", "@11#11F", "@16#" + full}), qx_testing::Lines(expected));
     slices.back() = std::string(10, ' ');
     expected = {"@41#41E", "@11#11F", "@16#" + intoIrult.substr(0, 54)};
     expected.insert(expected.end(), slices.begin(), slices.end());
-    EXPECT_EQ(Extracted({"@41#41E", "@11#11F", "@16#" + intoIrult}), Join(expected));
+    EXPECT_EQ(Extracted({"@41#41E", "@11#11F", "@16#" + intoIrult}), qx_testing::Lines(expected));
 }
 
 // A REPARTO line whose `noec` and `tmov` both repeat those of the last REPARTO line of its segment gives
@@ -93,10 +87,10 @@ TEST(FinEntradaUnitLines, TheHeadIsWrittenWhenNoecOrTmovChanges) {
     const std::string cultivo = "@17#" + std::string(1000, 'k');
     EXPECT_EQ(
         Extracted({"@41#41E", "@11#11F", first, same, otherTmov, otherNoec, cultivo, same, "@11#11G", same}),
-        Join({"@41#41E", "@11#11F", first.substr(0, 58), std::string(10, 'a'), std::string(10, 'b'),
-              otherTmov.substr(0, 58), std::string(10, 'c'), otherNoec.substr(0, 58), std::string(10, 'd'),
-              cultivo, same.substr(0, 58), std::string(10, 'b'), "@11#11G", same.substr(0, 58),
-              std::string(10, 'b')}));
+        qx_testing::Lines({"@41#41E", "@11#11F", first.substr(0, 58), std::string(10, 'a'),
+                           std::string(10, 'b'), otherTmov.substr(0, 58), std::string(10, 'c'),
+                           otherNoec.substr(0, 58), std::string(10, 'd'), cultivo, same.substr(0, 58),
+                           std::string(10, 'b'), "@11#11G", same.substr(0, 58), std::string(10, 'b')}));
 }
 
 TEST(FinEntradaUnitLines, TheCutEndsAtABlankSliceTheLineEndOrPosition1000) {
@@ -133,7 +127,7 @@ TEST(FinEntradaUnitLines, TheCutEndsAtABlankSliceTheLineEndOrPosition1000) {
     for (const auto& c : cases) {
         Lines expected{"@41#41E", "@11#11F"};
         expected.insert(expected.end(), c.written.begin(), c.written.end());
-        EXPECT_EQ(Extracted({"@41#41E", "@11#11F", c.line}), Join(expected)) << c.name;
+        EXPECT_EQ(Extracted({"@41#41E", "@11#11F", c.line}), qx_testing::Lines(expected)) << c.name;
     }
 }
 

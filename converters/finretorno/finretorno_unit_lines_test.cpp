@@ -15,11 +15,7 @@
 namespace finretorno {
 namespace {
 
-std::string Lines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const auto& line : lines) text += line + "\r\n";
-    return text;
-}
+using qx_testing::Lines;
 
 // A REPARTO record after `markers`: `noec` at columns 45-48, `nrep` at 51-54, then the shares.
 std::string Reparto(const std::string& markers, const std::string& key,

@@ -10,11 +10,7 @@
 
 namespace {
 
-std::string Lines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const auto& line : lines) text += line + "\r\n";
-    return text;
-}
+using qx_testing::Lines;
 
 const std::string kHeader = "01HEADER";
 const std::string kTrailer = "90TRAILER";

@@ -41,11 +41,7 @@ std::string Copied(const RepartoCut& cut, const std::vector<std::string>& lines)
     return ScratchDirectory::Read("group");
 }
 
-std::string Lines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\r\n";
-    return text;
-}
+using qx_testing::Lines;
 
 TEST(RepartoUnitLines, TheKeyHasTwoPartsAndPiecesAreWrittenInPart) {
     const struct {

@@ -56,7 +56,7 @@ std::vector<bad_input::Case> LargeUnitRows() {
     lines.push_back(sample.back());
     return {{.program = &kProgram,
              .name = "UnitLargerThanTheAddressSpace",
-             .source = bad_input::Join(lines),
+             .source = bad_input::Lines(lines),
              .exit = bad_input::Exit::Failure,
              .sourceAfter = bad_input::SourceAfter::Unchanged,
              .addressSpace = uint64_t{100} << 20}};
@@ -102,7 +102,7 @@ std::vector<bad_input::Case> LargeLineRows() {
 INSTANTIATE_TEST_SUITE_P(LargeLineRows, SharedBadInputTest, testing::ValuesIn(LargeLineRows()),
                          bad_input::CaseName);
 
-using bad_input::Join;
+using bad_input::Lines;
 
 // ---------------------------------------------------------------------------------------------------
 // PADRON's own rows, over a source built from its four layouts: what the shared rows do not reach (the
@@ -315,7 +315,7 @@ const std::string kRecordReport = "Error detectado en ..... Registro:";
 std::string Damaged(size_t index, std::string line) {
     std::vector<std::string> lines = GoodSource().lines;
     lines[index] = std::move(line);
-    return Join(lines);
+    return Lines(lines);
 }
 
 std::string EveryHighByte(unsigned first, unsigned last) {
@@ -328,7 +328,7 @@ std::vector<bad_input::Case> OwnRows() {
     using bad_input::Exit;
     using bad_input::SourceAfter;
     const Source good = GoodSource();
-    const std::string goodText = Join(good.lines);
+    const std::string goodText = Lines(good.lines);
     std::vector<bad_input::Case> cases;
     {
         std::vector<std::string> lines = good.lines;
@@ -337,7 +337,7 @@ std::vector<bad_input::Case> OwnRows() {
         // The records after the trailer would be dropped: refused.
         cases.push_back(
             {.name = "PropertyAfterTheTrailer",
-             .source = Join(lines),
+             .source = Lines(lines),
              .exit = Exit::Failure,
              .messages = {"Exceptionstd: src.txt: line 9 follows the trailer record (type 90) of line 8"},
              .sourceAfter = SourceAfter::Unchanged,
@@ -350,7 +350,7 @@ std::vector<bad_input::Case> OwnRows() {
         // that it needs.
         cases.push_back(
             {.name = "HolderBeforeTheFirstProperty",
-             .source = Join(lines),
+             .source = Lines(lines),
              .exit = Exit::Failure,
              .messages = {"Iniciando transformacion\n",
                           "Exceptionstd: src.txt: line 2 (type 54) belongs to no BIEN INMUEBLE record"},
@@ -363,7 +363,7 @@ std::vector<bad_input::Case> OwnRows() {
         std::vector<std::string> lines = good.lines;
         for (size_t i = 0; i < lines.size(); ++i) lines[i].resize(ends[i]);
         cases.push_back({.name = "LinesEndingAfterTheirLastField",
-                         .source = Join(lines),
+                         .source = Lines(lines),
                          .exit = Exit::Success,
                          .sourceAfter = SourceAfter::Unchanged,
                          .sameAsSource = goodText});
@@ -374,7 +374,7 @@ std::vector<bad_input::Case> OwnRows() {
         // The multi-line fix-up keeps every overhang as a line of its own; the one after the trailer
         // shows that the source is not made of 1000-character records.
         cases.push_back({.name = "AllLinesOf1010Characters",
-                         .source = Join(lines),
+                         .source = Lines(lines),
                          .exit = Exit::Failure,
                          .messages = {"follows the trailer record (type 90)"},
                          .sourceAfter = SourceAfter::Unchanged});
@@ -386,7 +386,7 @@ std::vector<bad_input::Case> OwnRows() {
         lines[1][900] = '\0';
         lines[7][999] = '\0';
         cases.push_back({.name = "NulInFillers",
-                         .source = Join(lines),
+                         .source = Lines(lines),
                          .exit = Exit::Success,
                          .sourceAfter = SourceAfter::Unchanged,
                          .sameAsSource = goodText});
@@ -427,7 +427,7 @@ std::vector<bad_input::Case> OwnRows() {
         lines[1][900] = '\r';
         cases.push_back(
             {.name = "CarriageReturnInFiller",
-             .source = Join(lines),
+             .source = Lines(lines),
              .exit = Exit::Failure,
              .messages = {"Exceptionstd: src.txt: line 2 holds a carriage return inside the record"},
              .sourceAfter = SourceAfter::Unchanged,
@@ -448,7 +448,7 @@ std::vector<bad_input::Case> OwnRows() {
         lines[3] = WithField(lines[3], kHolderLayout, "nom", EveryHighByte(0xF8, 0xFF));
         cases.push_back(
             {.name = "HighBytesInNames",
-             .source = Join(lines),
+             .source = Lines(lines),
              .exit = Exit::Success,
              .sourceAfter = SourceAfter::Unchanged,
              .destinationHolds = {{Cp1252ToUtf8("<nom>" + EveryHighByte(0x80, 0xBB) + "</nom>"), -1},
@@ -460,7 +460,7 @@ std::vector<bad_input::Case> OwnRows() {
         std::vector<std::string> lines = good.lines;
         lines[2] = WithField(lines[2], kHolderLayout, "nom", "MU\xD1OZ CASTA\xD1O");
         cases.push_back({.name = "Utf8ByteOrderMark",
-                         .source = "\xEF\xBB\xBF" + Cp1252ToUtf8(Join(lines)),
+                         .source = "\xEF\xBB\xBF" + Cp1252ToUtf8(Lines(lines)),
                          .sourceAfter = SourceAfter::Unchanged,
                          .destinationHolds = {{"<nom>MU\u00D1OZ CASTA\u00D1O</nom>", -1}}});
     }

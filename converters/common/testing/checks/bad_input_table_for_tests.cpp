@@ -48,15 +48,6 @@ std::vector<std::string> SampleLines(const Program& program) {
     return lines;
 }
 
-std::string Join(const std::vector<std::string>& lines, std::string_view lineEnd) {
-    std::string text;
-    for (const std::string& line : lines) {
-        text += line;
-        text += lineEnd;
-    }
-    return text;
-}
-
 // The entries of a destination's body list: the lines one level below the last element that the root
 // opens (its body list), up to that element's end.
 int64_t UnitsIn(const std::string& xml) {
@@ -90,7 +81,7 @@ std::string ConvertedDestination(const Program& program, const std::string& sour
 std::string ReferenceDestination(const Program& program) {
     static std::map<std::string, std::string> converted;
     if (const auto known = converted.find(program.binary); known != converted.end()) return known->second;
-    return converted[program.binary] = ConvertedDestination(program, Join(SampleLines(program)));
+    return converted[program.binary] = ConvertedDestination(program, Lines(SampleLines(program)));
 }
 
 // The last line of a text that ends in CR LF: a complete destination's closing root element.
@@ -136,7 +127,7 @@ void ExpectSourceAfter(const fs::path& source, const std::string& before, Source
 // The rows, over the program's sample: a header line, body lines and a trailer line of 1000 characters.
 std::vector<Case> Cases(const Program& program) {
     const std::vector<std::string> good = SampleLines(program);
-    const std::string goodText = Join(good);
+    const std::string goodText = Lines(good);
     const size_t last = good.size() - 1;
     const std::string trailerLine = std::to_string(good.size());
     std::vector<Case> cases;
@@ -145,12 +136,12 @@ std::vector<Case> Cases(const Program& program) {
         sampleUnits = std::ranges::count_if(
             good, [&](const std::string& line) { return line.starts_with(program.unitType); });
     auto with = [&](std::vector<std::string> lines, std::string_view lineEnd = "\r\n") {
-        return Join(lines, lineEnd);
+        return Lines(lines, lineEnd);
     };
     auto damaged = [&](size_t index, size_t column, std::string_view bytes) {
         std::vector<std::string> lines = good;
         lines[index].replace(column, bytes.size(), bytes);
-        return Join(lines);
+        return Lines(lines);
     };
 
     cases.push_back({.name = "EmptyFile",

@@ -140,7 +140,7 @@ void PrintTo(const Case& c, std::ostream* out);
 // The sample's lines without their line ends.
 std::vector<std::string> SampleLines(const Program& program);
 
-std::string Join(const std::vector<std::string>& lines, std::string_view lineEnd = "\r\n");
+using qx_testing::Lines;
 
 using Outcome = child_run::Outcome;
 

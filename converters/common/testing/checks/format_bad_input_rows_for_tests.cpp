@@ -67,7 +67,7 @@ std::vector<Case> FormatCases(const Program& program, const Format& format) {
     std::vector<Case> cases;
     auto converts = [&](std::string name, const std::vector<std::string>& lines, Exit exit = Exit::Any) {
         cases.push_back({.name = std::move(name),
-                         .source = Join(lines),
+                         .source = Lines(lines),
                          .exit = exit,
                          .sourceAfter = SourceAfter::Unchanged,
                          .units = units(lines)});
@@ -76,11 +76,11 @@ std::vector<Case> FormatCases(const Program& program, const Format& format) {
     // The same records without line breaks: the multi-line fix-up cuts them into the same records.
     auto unbroken = [&](std::string name, const std::vector<std::string>& lines) {
         cases.push_back({.name = std::move(name) + "WithoutLineBreaks",
-                         .source = Join(lines, ""),
+                         .source = Lines(lines, ""),
                          .exit = Exit::Success,
                          .sourceAfter = SourceAfter::Unchanged,
                          .units = units(lines),
-                         .sameAsSource = Join(lines)});
+                         .sameAsSource = Lines(lines)});
     };
 
     // Units without their records.
@@ -114,7 +114,7 @@ std::vector<Case> FormatCases(const Program& program, const Format& format) {
             const std::vector<std::string> lines = withUnits(records(types));
             cases.push_back(
                 {.name = "Record" + std::string(orphan) + "Without" + TestName(owner.name),
-                 .source = Join(lines),
+                 .source = Lines(lines),
                  .exit = Exit::Failure,
                  .messages = {"Exceptionstd: src.txt: line " + std::to_string(lines.size() - 1) + " (type " +
                               std::string(orphan) + ") belongs to no " + std::string(owner.name) + " record"},
@@ -195,7 +195,7 @@ std::vector<Case> FormatCases(const Program& program, const Format& format) {
             std::vector<std::string> lines = good;
             lines.insert(lines.begin() + 1, record(type));
             cases.push_back({.name = "Record" + std::string(type) + "BeforeTheFirstUnit",
-                             .source = Join(lines),
+                             .source = Lines(lines),
                              .exit = Exit::Failure,
                              .messages = {"Exceptionstd: src.txt: line 2 (type " + std::string(type) +
                                           ") belongs to no " + std::string(format.unitName) + " record"},
@@ -233,13 +233,13 @@ std::vector<Case> FormatCases(const Program& program, const Format& format) {
             alone[index] = full.substr(0, cut);
             converts("RepartoCutAt" + std::to_string(cut), alone, Exit::Success);
             alone[index] = blankedFrom(cut);
-            cases.back().sameAsSource = Join(alone);
+            cases.back().sameAsSource = Lines(alone);
             std::vector<std::string> continued = good;
             continued[index] = full;
             continued.insert(continued.begin() + static_cast<long>(index) + 1, full.substr(0, cut));
             converts("RepartoContinuationCutAt" + std::to_string(cut), continued, Exit::Success);
             continued[index + 1] = blankedFrom(cut);
-            cases.back().sameAsSource = Join(continued);
+            cases.back().sameAsSource = Lines(continued);
         }
         // A marker inside a share piece.
         for (std::string_view marker : format.markers) {
@@ -247,7 +247,7 @@ std::vector<Case> FormatCases(const Program& program, const Format& format) {
             lines[index] = full;
             lines[index].replace(format.shareStart + format.pieceWidth + 20, marker.size(), marker);
             cases.push_back({.name = "Marker" + TestName(marker) + "InARepartoPiece",
-                             .source = Join(lines),
+                             .source = Lines(lines),
                              .sourceAfter = SourceAfter::Unchanged});
         }
         // A short record of each type whose text ends in the REPARTO marker: the extraction cuts it as a
@@ -258,7 +258,7 @@ std::vector<Case> FormatCases(const Program& program, const Format& format) {
                 std::ranges::find_if(lines, [&](const std::string& l) { return l.starts_with(type); });
             *line = line->substr(0, 20) + "@" + std::string(format.repartoType) + "#";
             cases.push_back({.name = "RepartoMarkerEndsAShortRecord" + std::string(type),
-                             .source = Join(lines),
+                             .source = Lines(lines),
                              .sourceAfter = SourceAfter::Unchanged});
         }
     }
@@ -285,7 +285,7 @@ std::vector<Case> FormatCases(const Program& program, const Format& format) {
             lines[line].replace(60, marker.size(), marker);
             cases.push_back(
                 {.name = "Marker" + TestName(marker) + (line == 0 ? "InTheHeader" : "InTheTrailer"),
-                 .source = Join(lines),
+                 .source = Lines(lines),
                  .sourceAfter = SourceAfter::Unchanged});
         }
         for (std::string_view type : format.types) {
@@ -296,7 +296,7 @@ std::vector<Case> FormatCases(const Program& program, const Format& format) {
             if (line == lines.end()) continue;
             line->replace(textTail(*line), marker.size(), marker);
             cases.push_back({.name = "Marker" + TestName(marker) + "InARecord" + std::string(type),
-                             .source = Join(lines),
+                             .source = Lines(lines),
                              .sourceAfter = SourceAfter::Unchanged});
         }
     }
@@ -344,7 +344,7 @@ std::vector<Case> FormatCases(const Program& program, const Format& format) {
                 lines.push_back(good[trailer]);
                 cases.push_back(
                     {.name = "FailingUnitAt" + std::to_string(position) + before.name,
-                     .source = Join(lines),
+                     .source = Lines(lines),
                      .exit = Exit::Failure,
                      .messages = {std::string(format.positionLine) + std::to_string(position) + "\n" +
                                       std::string(format.idLine) + id + "'\n",

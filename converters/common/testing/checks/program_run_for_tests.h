@@ -116,8 +116,7 @@ std::string ProgressLines(const std::vector<int>& groups, const std::string& uni
 // What a run prints up to its first group: the banner, two empty lines, the start line.
 std::string StartOutput(const std::string& banner);
 
-// Lines joined with CR LF, each followed by one.
-std::string Lines(const std::vector<std::string>& lines);
+using qx_testing::Lines;
 
 // The number of times `needle` occurs in `text`, overlapping ones included.
 int Count(const std::string& text, const std::string& needle);

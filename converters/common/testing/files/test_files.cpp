@@ -60,6 +60,15 @@ void ScratchFolder::KeepAs(const fs::path& to) {
     path_.clear();
 }
 
+std::string Lines(const std::vector<std::string>& lines, std::string_view lineEnd) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line;
+        text += lineEnd;
+    }
+    return text;
+}
+
 }  // namespace qx_testing
 
 ScratchDirectory::ScratchDirectory() : previous_(std::filesystem::current_path()), folder_("qx_shell") {

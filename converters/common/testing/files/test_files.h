@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qx_testing {
 
@@ -16,6 +17,9 @@ void WriteBytes(const fs::path& path, std::string_view bytes);
 // The entries of a folder by name, a regular file with its bytes. A folder ends in "/", a file that is
 // neither a folder nor a regular file (a FIFO, whose open would wait) in "|", and neither has bytes.
 std::map<std::string, std::string> FilesIn(const fs::path& folder);
+
+// The lines of a source or work file, each ended by `lineEnd` (the exchange files' CR LF unless told).
+std::string Lines(const std::vector<std::string>& lines, std::string_view lineEnd = "\r\n");
 
 // A fresh folder under the system's temporary folder, removed with the object unless kept.
 class ScratchFolder {
