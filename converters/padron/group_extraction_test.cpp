@@ -39,7 +39,7 @@ Extraction Extract(GroupExtraction& extraction, int32_t size) {
 }
 
 std::string UnitId(int64_t offset) {
-    return PadronConverter().unit.identifier(ReadUnitLine("body", offset));
+    return PadronConverter().unit.identifier(PropertyExtraction().ReadUnitLine(offset));
 }
 
 }  // namespace
@@ -117,7 +117,9 @@ TEST(ErrorReportTest, ReportsKeepTheirLayoutsAndLeaveOnlyTheUnitFile) {
     // The 37th property of the third group.
     ScratchDirectory::Write("temp_padron", Lines({kHeader, Prop(1), kTrailer}));
     testing::internal::CaptureStdout();
-    ReportUnit(PadronConverter(), static_cast<int64_t>(kHeader.size() + 2), 200 + 37, "54 - TITULAR");
+    const GroupExtraction extraction("temp_padron", PadronConverter().unit.marker);
+    ReportUnit(PadronConverter(), extraction, static_cast<int64_t>(kHeader.size() + 2), 200 + 37,
+               "54 - TITULAR");
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
               "\nError detectado en ..... Registro:\n  - Posicion Inmueble .... no. 237\n"
               "  - Id Inmueble .......... '1001ID" +

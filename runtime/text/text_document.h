@@ -30,9 +30,9 @@ class CTextDocument {
     virtual bool Save(std::u16string& target);
     virtual ~CTextDocument() = default;
 
-    // Reads and decodes the file with codePage and byteOrder, then parses it. An empty or unreadable
-    // file gives the null node without parsing; a file that cannot be opened, an unavailable code page
-    // and a failed conversion throw CTextException.
+    // Reads and decodes the file with codePage and byteOrder, then parses it. An empty file gives the
+    // null node without parsing; a file that cannot be opened or read, an unavailable code page and a
+    // failed conversion throw CTextException.
     CTextNode* Load(const std::u16string& path);
 
     CTrelCommand* rootCommand = nullptr;

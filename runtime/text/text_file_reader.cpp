@@ -62,7 +62,7 @@ bool ReadTextFile(const std::u16string& path, std::u16string& text, int32_t code
     // Not zero-filled: the read overwrites what it keeps.
     const std::unique_ptr<char[]> bytes(new char[static_cast<size_t>(size)]);
     const int64_t read = ReadWhole(file.Get(), bytes.get(), size);
-    if (read < 0) return false;
+    if (read < 0) throw CTextException(u"Unable to read file '" + path + u"'.");
 
     DecodeInput(read, bytes.get(), text, codePage, byteOrder);
     return true;

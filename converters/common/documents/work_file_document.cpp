@@ -1,6 +1,10 @@
 #include "converters/common/documents/work_file_document.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 
 #include "converters/common/files/line_writer.h"
 #include "converters/common/files/work_files.h"
@@ -29,6 +33,43 @@ std::u16string_view KeepWorkBytes(quorix::text::trel::CTextDocument& document, s
 void LoadWorkFile(quorix::text::trel::CTextDocument& document, const std::string& path) {
     ReadsWorkFiles(document);
     document.Load(quorix::text::trel::WidenPath(path));
+}
+
+void ParseWorkText(quorix::text::trel::CTextDocument& document, std::string_view bytes) {
+    const std::u16string_view text = KeepWorkBytes(document, bytes);
+    if (!text.empty()) document.Parse(text);
+}
+
+void SaveWorkText(const std::string& path, std::string_view bytes) {
+    LineWriter out;
+    if (!out.Open(path, LineWriter::Mode::Replace)) ThrowWorkFileWriteError(path);
+    out.Write(bytes);
+    if (!out.Close()) ThrowWorkFileWriteError(path);
+}
+
+ParsedWorkFile::ParsedWorkFile(std::string path) : path_(std::move(path)) {
+    ReplaceWorkFile(path_);
+    descriptor_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (descriptor_ < 0) ThrowWorkFileWriteError(path_);
+    out_.Borrow(descriptor_);
+}
+
+ParsedWorkFile::~ParsedWorkFile() {
+    out_.Close();
+    ::close(descriptor_);
+}
+
+void ParsedWorkFile::Parse(quorix::text::trel::CTextDocument& document) {
+    if (!out_.Close()) ThrowWorkFileWriteError(path_);
+    std::string bytes(static_cast<std::size_t>(out_.BytesWritten()), '\0');
+    for (std::size_t at = 0; at < bytes.size();) {
+        const ssize_t got =
+            ::pread(descriptor_, bytes.data() + at, bytes.size() - at, static_cast<off_t>(at));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) ThrowWorkFileReadError(path_);
+        at += static_cast<std::size_t>(got);
+    }
+    ParseWorkText(document, bytes);
 }
 
 void WorkTextDecoder::Take(std::string_view piece) {

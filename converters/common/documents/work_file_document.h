@@ -6,11 +6,37 @@
 #include <string_view>
 
 #include "converters/common/documents/document_frame.h"
+#include "converters/common/files/line_writer.h"
 #include "runtime/text/text_document.h"
 
 // Loads one of the run's work files (a path of bytes) in code page 1252. A file that cannot be opened
-// throws; an empty file gives an empty tree.
+// or read throws; an empty file gives an empty tree.
 void LoadWorkFile(quorix::text::trel::CTextDocument& document, const std::string& path);
+// Parses the bytes of a work file as LoadWorkFile parses the file.
+void ParseWorkText(quorix::text::trel::CTextDocument& document, std::string_view bytes);
+// Writes `bytes` as a new work file under its name; throws WorkFileError when it cannot.
+void SaveWorkText(const std::string& path, std::string_view bytes);
+
+// A work file that the road writes and then parses: a new file under its name, written and read back
+// through one descriptor, so that what is parsed is never a file put under the name meanwhile.
+class ParsedWorkFile {
+  public:
+    // Throws WorkFileError when the file cannot be made.
+    explicit ParsedWorkFile(std::string path);
+    ~ParsedWorkFile();
+    ParsedWorkFile(const ParsedWorkFile&) = delete;
+    ParsedWorkFile& operator=(const ParsedWorkFile&) = delete;
+
+    LineWriter& Out() { return out_; }
+    // Ends the writing and parses what was written into `document`; throws WorkFileError when a write
+    // or the read back failed.
+    void Parse(quorix::text::trel::CTextDocument& document);
+
+  private:
+    std::string path_;
+    int descriptor_ = -1;
+    LineWriter out_;
+};
 // A work file's bytes decoded as LoadWorkFile decodes them, piece by piece as they are made, so that
 // they need no room of their own beside the text (code page 1252 gives a unit per byte). Bytes that
 // begin with a byte-order mark are kept whole and decoded at the end, as the mark says.

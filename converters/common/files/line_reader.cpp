@@ -8,6 +8,8 @@
 #include <cstring>
 #include <limits>
 
+#include "converters/common/files/work_files.h"
+
 namespace {
 constexpr std::size_t kBufferSize = 1 << 16;
 }
@@ -21,12 +23,14 @@ bool LineReader::Open(const std::string& path) {
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0) return false;
     Start(descriptor, true, 0);
+    failure_ = [path] { ThrowWorkFileReadError(path); };
     return true;
 }
 
-void LineReader::OpenBorrowed(int descriptor, int64_t offset) {
+void LineReader::OpenBorrowed(int descriptor, int64_t offset, ReadFailure failure) {
     Close();
     Start(descriptor, false, offset);
+    failure_ = std::move(failure);
 }
 
 void LineReader::Start(int descriptor, bool owned, int64_t offset) {
@@ -52,7 +56,13 @@ void LineReader::Close() {
     descriptor_ = -1;
     owned_ = false;
     produce_ = nullptr;
+    failure_ = nullptr;
     pos_ = end_ = 0;
+}
+
+void LineReader::Fail() {
+    failed_ = eof_ = true;
+    if (failure_) failure_();
 }
 
 bool LineReader::Produced(std::size_t count) {
@@ -65,7 +75,10 @@ bool LineReader::Produced(std::size_t count) {
     }
     while (buffer_.size() - pos_ < count && !eof_) {
         const std::size_t before = buffer_.size();
-        if (!produce_(buffer_)) failed_ = true;
+        if (!produce_(buffer_)) {
+            Fail();
+            break;
+        }
         if (buffer_.size() == before) eof_ = true;
     }
     end_ = buffer_.size();
@@ -87,8 +100,9 @@ bool LineReader::Ensure(std::size_t count) {
         const ssize_t got = ::pread(descriptor_, buffer_.data() + end_, buffer_.size() - end_,
                                     static_cast<off_t>(bufferStart_ + static_cast<int64_t>(end_)));
         if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) {
-            if (got < 0) failed_ = true;
+        if (got < 0) {
+            Fail();
+        } else if (got == 0) {
             eof_ = true;
         } else {
             end_ += static_cast<std::size_t>(got);

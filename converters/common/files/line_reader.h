@@ -2,7 +2,8 @@
 // Buffered reading of a narrow text file by lines or by pieces of a line. A line ends at LF; one CR
 // directly before the LF is dropped with it. Bytes are passed through untouched. Positions are 64-bit
 // byte offsets from the start of the file. A file is read by positional reads from the reader's own
-// position, so that several readers of one descriptor never move each other.
+// position, so that several readers of one descriptor never move each other. A read that fails is
+// never taken for the file's end: the reader's failure, which names the file, is thrown.
 
 #include <cstddef>
 #include <cstdint>
@@ -24,12 +25,17 @@ class LineReader {
     LineReader(const LineReader&) = delete;
     LineReader& operator=(const LineReader&) = delete;
 
+    // What a failed read throws, naming the file read; without one, the reader only ends, Failed().
+    using ReadFailure = std::function<void()>;
+
+    // A failed read of the file throws WorkFileError "<path>: the work file could not be read".
     bool Open(const std::string& path);
     // Reads an open descriptor that stays the caller's, from `offset`; Close leaves it open.
-    void OpenBorrowed(int descriptor, int64_t offset = 0);
+    void OpenBorrowed(int descriptor, int64_t offset, ReadFailure failure);
     // Reads the bytes that `produce` appends to the string it is given, a line or more at a call, instead
-    // of a file's; false from it after a failed read of what it produces from. A seek goes forward only,
-    // or back to the start of the line read last, which the buffer then keeps.
+    // of a file's; false from it after a failed read of what it produces from (a producer that names its
+    // file throws instead). A seek goes forward only, or back to the start of the line read last, which
+    // the buffer then keeps.
     using Produce = std::function<bool(std::string& into)>;
     void OpenProduced(Produce produce);
     bool IsOpen() const { return descriptor_ >= 0 || produce_ != nullptr; }
@@ -56,7 +62,7 @@ class LineReader {
 
     // True when no byte is left to read.
     bool AtEnd();
-    // True after a read error of the underlying file.
+    // True after a read error of the underlying file (thrown as its failure, where it has one).
     bool Failed() const { return failed_; }
 
     int64_t Position() const { return bufferStart_ + static_cast<int64_t>(pos_); }
@@ -72,10 +78,13 @@ class LineReader {
 
     // Makes a fresh start at the first byte of a file.
     void Start(int descriptor, bool owned, int64_t offset);
+    // The read failed: the reader ends, and its failure is thrown.
+    void Fail();
 
     int descriptor_ = -1;
     bool owned_ = false;  // the descriptor is closed with the reader
     Produce produce_;
+    ReadFailure failure_;
     std::string buffer_;
     std::size_t pos_ = 0;
     std::size_t lineStart_ = 0;  // in a produced stream: where the line read last began in the buffer

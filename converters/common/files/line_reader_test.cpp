@@ -257,8 +257,8 @@ TEST(LineReaderTest, ReadersOfOneDescriptorKeepTheirOwnPlaces) {
     {
         LineReader ahead;
         LineReader behind;
-        ahead.OpenBorrowed(descriptor);
-        behind.OpenBorrowed(descriptor);
+        ahead.OpenBorrowed(descriptor, 0, nullptr);
+        behind.OpenBorrowed(descriptor, 0, nullptr);
         std::string line;
         for (size_t i = 0; i < lines.size(); ++i) {
             ASSERT_TRUE(ahead.ReadLine(line));
@@ -271,7 +271,7 @@ TEST(LineReaderTest, ReadersOfOneDescriptorKeepTheirOwnPlaces) {
             ASSERT_EQ(line, lines[i / 2]);
         }
         LineReader late;
-        late.OpenBorrowed(descriptor, static_cast<int64_t>(lines[0].size() + 2));
+        late.OpenBorrowed(descriptor, static_cast<int64_t>(lines[0].size() + 2), nullptr);
         ASSERT_TRUE(late.ReadLine(line));
         EXPECT_EQ(line, lines[1]);
     }

@@ -12,8 +12,13 @@
 namespace {
 
 FileStamp StampOf(const struct stat& st) {
-    return {st.st_dev, st.st_ino, static_cast<int64_t>(st.st_size), static_cast<int64_t>(st.st_mtim.tv_sec),
-            static_cast<int64_t>(st.st_mtim.tv_nsec)};
+    return {st.st_dev,
+            st.st_ino,
+            static_cast<int64_t>(st.st_size),
+            static_cast<int64_t>(st.st_mtim.tv_sec),
+            static_cast<int64_t>(st.st_mtim.tv_nsec),
+            static_cast<int64_t>(st.st_ctim.tv_sec),
+            static_cast<int64_t>(st.st_ctim.tv_nsec)};
 }
 
 bool SameFile(const struct stat& st, const FileStamp& stamp) {
@@ -62,16 +67,23 @@ SourceFile::~SourceFile() {
 
 bool SourceFile::ReadSource(LineReader& reader, Look look) const {
     if (!IsOpen()) return false;
-    if (look == Look::Checked) Unchanged(source_);
-    reader.OpenBorrowed(source_.descriptor);
+    Read(source_, reader, look);
     return true;
 }
 
 bool SourceFile::ReadTagged(LineReader& reader, Look look) const {
     if (!IsOpen()) return false;
-    if (look == Look::Checked) Unchanged(Tagged());
-    reader.OpenBorrowed(Tagged().descriptor);
+    Read(Tagged(), reader, look);
     return true;
+}
+
+void SourceFile::Read(const Watched& file, LineReader& reader, Look look) const {
+    if (look == Look::Checked) Unchanged(file);
+    const bool copy = &file == &copy_;
+    reader.OpenBorrowed(file.descriptor, 0, [this, copy] {
+        if (copy) ThrowWorkFileReadError(copy_.path);
+        throw SourceFileError(source_.path + ": the source could not be read");
+    });
 }
 
 bool SourceFile::StartCopy(const std::string& path) {
@@ -97,10 +109,8 @@ bool SourceFile::WriteToCopy(std::string_view bytes) {
 }
 
 bool SourceFile::CopyMade(int64_t sourceBytes) {
-    if (sourceBytes >= 0) {
-        if (sourceBytes != source_.stamp.size) Changed();
-        Unchanged(source_);
-    }
+    if (sourceBytes != source_.stamp.size) Changed();
+    Unchanged(source_);
     struct stat st {};
     if (copyFailed_ || ::fstat(writing_, &st) != 0) return false;
     copy_.descriptor = writing_;

@@ -25,13 +25,17 @@ class SourceFileError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// What identifies one state of a file: which file it is, its size and its last change.
+// What identifies one state of a file: which file it is, its size and its last change. The change time
+// counts too: a file rewritten in place can be given its modification time back (touch -r, cp -p), its
+// change time not.
 struct FileStamp {
     dev_t device = 0;
     ino_t inode = 0;
     int64_t size = 0;
     int64_t modifiedSeconds = 0;
     int64_t modifiedNanoseconds = 0;
+    int64_t changedSeconds = 0;
+    int64_t changedNanoseconds = 0;
     bool operator==(const FileStamp&) const = default;
 };
 
@@ -56,7 +60,8 @@ class SourceFile {
 
     // Readers from the start of the source, or of the file the run tags; each finds the file as it was,
     // unless it reads for what a failure leaves or says (the failure reported stays the one met first).
-    // False for a source without descriptor.
+    // False for a source without descriptor. A read that fails throws SourceFileError "<source>: the
+    // source could not be read", or for the copy WorkFileError naming it.
     enum class Look { Checked, Unchecked };
     bool ReadSource(LineReader& reader, Look look = Look::Checked) const;
     bool ReadTagged(LineReader& reader, Look look = Look::Checked) const;
@@ -65,9 +70,9 @@ class SourceFile {
     // WriteToCopy, then read through the same descriptor. False when it cannot be made or written.
     bool StartCopy(const std::string& path);
     bool WriteToCopy(std::string_view bytes);
-    // The copy is written, after a read of the source that ended at its end after `sourceBytes` (-1: the
-    // read failed, and is not checked): from now on the copy is the file the run tags. False, and the
-    // source stays the file tagged, when a write of the copy failed.
+    // The copy is written, after a read of the source that ended at its end after `sourceBytes`: from now
+    // on the copy is the file the run tags. False, and the source stays the file tagged, when a write of
+    // the copy failed.
     bool CopyMade(int64_t sourceBytes);
 
     // A read of the file the run tags ended at its end after `bytes`: it took the whole file.
@@ -93,6 +98,7 @@ class SourceFile {
 
     const Watched& Tagged() const { return Copied() ? copy_ : source_; }
     Watched& Tagged() { return Copied() ? copy_ : source_; }
+    void Read(const Watched& file, LineReader& reader, Look look) const;
     void Unchanged(const Watched& file) const;
     void UnchangedByName(const Watched& file) const;
 

@@ -77,7 +77,7 @@ TEST(SourceFileTest, TheLineBreakIsAppendedOnlyToTheFileRead) {
     EXPECT_EQ(ScratchDirectory::Read("src"), "01h\r\n90x");
     // The file read is still the one opened, whatever the name leads to now.
     LineReader reader;
-    ASSERT_TRUE(source.ReadTagged(reader));
+    ASSERT_TRUE(source.ReadTagged(reader, SourceFile::Look::Unchecked));
     std::string line;
     reader.ReadLine(line);
     reader.ReadLine(line);

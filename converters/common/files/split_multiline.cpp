@@ -51,7 +51,7 @@ void SplitMultiline(SourceFile& source) {
         }
         if (end == LineReader::PieceEnd::EndOfFile) break;
     }
-    if (!source.CopyMade(in.Failed() ? -1 : in.Position())) ThrowWorkFileWriteError(target);
+    if (!source.CopyMade(in.Position())) ThrowWorkFileWriteError(target);
 }
 
 SourcePiece FindSourcePiece(LineReader& source, int64_t lineNumber) {

@@ -12,7 +12,7 @@
 BodyRelease::BodyRelease(const std::string& bodyFile, TagBody tagBody, int64_t step)
     : path_(bodyFile), tagBody_(std::move(tagBody)), step_(step) {
     // Without it the run goes on as before: the body is removed whole at the end.
-    descriptor_ = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC);
+    descriptor_ = ::open(path_.c_str(), O_RDWR | O_CLOEXEC);
 }
 
 BodyRelease::~BodyRelease() {

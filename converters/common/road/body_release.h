@@ -34,6 +34,8 @@ class BodyRelease {
     // thread at a time; Written() may be asked meanwhile.
     bool Write();
     bool Written() const { return written_.load(std::memory_order_acquire); }
+    // The body file's descriptor, which reads it once it is written; -1 where it could not be opened.
+    int Descriptor() const { return descriptor_; }
 
     // Nothing before `offset` is read again: it may be released, once it lies a step past the last
     // release. A no-op before Write(). Called by one thread at a time (the join stage, or the run's

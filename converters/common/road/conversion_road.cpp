@@ -75,7 +75,10 @@ bool OpenBodyTaggedAgain(LineReader& in, const ConverterDescription& converter,
                          const PreparedSource& source) {
     auto body = std::make_shared<BodyTagging>(converter, source);
     if (!body->Opened()) return false;
-    in.OpenProduced([body](std::string& into) { return body->Append(into, BodyTagging::kPieceBytes); });
+    in.OpenProduced([body](std::string& into) {
+        body->Append(into, BodyTagging::kPieceBytes);
+        return true;
+    });
     return true;
 }
 
@@ -84,7 +87,12 @@ bool OpenBodyTaggedAgain(LineReader& in, const ConverterDescription& converter,
 void ReadBody(GroupExtraction& extraction, const ConverterDescription& converter,
               const PreparedSource& source, const BodyRelease& release) {
     extraction.ReadBodyWith([&](LineReader& in) {
-        return release.Written() ? in.Open(converter.files.body) : OpenBodyTaggedAgain(in, converter, source);
+        if (!release.Written()) return OpenBodyTaggedAgain(in, converter, source);
+        // Through the descriptor that wrote it: the name could lead to another file by now.
+        if (release.Descriptor() < 0) return false;
+        in.OpenBorrowed(release.Descriptor(), 0,
+                        [&converter] { ThrowWorkFileReadError(converter.files.body); });
+        return true;
     });
 }
 
@@ -109,19 +117,25 @@ void GroupJoined(Road& road, RoadPosition& at, const GroupExtraction::Place& bef
 }
 
 // The next group into the group input: the header line, its units, the trailer line.
-ExtractedGroup WriteGroupInput(Road& road) {
-    return road.extraction.WriteGroupFile(road.converter.files.groupInput, road.source.lines,
-                                          road.converter.unit.groupSize, LineWriter::Mode::Append);
+ExtractedGroup WriteGroupInput(Road& road, ParsedWorkFile& input) {
+    return road.extraction.WriteGroup(input.Out(), road.source.lines, road.converter.unit.groupSize);
 }
 
-// The group input parsed, mapped and saved as the group's document, the mapping called through `guard`.
+// The group input parsed, mapped and saved as the group's document, the mapping called through `guard`;
+// the saved bytes are returned, for the join.
 template <class Guard>
-void SaveGroupDocument(const ConverterDescription& converter, MappingRun& mapping, Guard&& guard) {
-    const std::unique_ptr<quorix::text::trel::CTextDocument> document = converter.newDocument();
-    LoadWorkFile(*document, converter.files.groupInput);
-    const DocumentFrame frame = CreateDocumentFrame(converter.document);
-    guard([&] { mapping.MapBodyGroup(&document->generator, frame.root); });
-    SaveWorkDocument(frame, converter.files.groupXml);
+std::string SaveGroupDocument(const ConverterDescription& converter, MappingRun& mapping,
+                              ParsedWorkFile& input, Guard&& guard) {
+    std::string saved;
+    {
+        const std::unique_ptr<quorix::text::trel::CTextDocument> document = converter.newDocument();
+        input.Parse(*document);
+        const DocumentFrame frame = CreateDocumentFrame(converter.document);
+        guard([&] { mapping.MapBodyGroup(&document->generator, frame.root); });
+        saved = SaveWorkDocumentToBytes(frame);
+    }
+    SaveWorkText(converter.files.groupXml, saved);
+    return saved;
 }
 
 // The next group, one step after the other: extracted into its work file, its progress line, its parse,
@@ -130,15 +144,16 @@ void ConvertGroupAlone(Road& road, RoadPosition& at) {
     const ConverterDescription& converter = road.converter;
     const WorkFileNames& files = converter.files;
     const GroupExtraction::Place before = road.extraction.Where();
-    const ExtractedGroup group = WriteGroupInput(road);
+    ParsedWorkFile input(files.groupInput);
+    const ExtractedGroup group = WriteGroupInput(road, input);
     PrintProgress(converter.texts, group.units);
-    SaveGroupDocument(converter, road.mapping, [&](const std::function<void()>& map) {
-        GuardMappingCall(
-            map, [&] { ReportGroupFailure(converter, road.extraction, road.source.lines, at.unitsBefore); });
-    });
-    AppendToDestination(road.destination, [&](LineWriter& out) {
-        if (!road.join.AppendSavedGroup(files.groupXml, out)) ThrowWorkFileReadError(files.groupXml);
-    });
+    const std::string saved =
+        SaveGroupDocument(converter, road.mapping, input, [&](const std::function<void()>& map) {
+            GuardMappingCall(map, [&] {
+                ReportGroupFailure(converter, road.extraction, road.source.lines, at.unitsBefore);
+            });
+        });
+    AppendToDestination(road.destination, [&](LineWriter& out) { road.join.AppendSaved(saved, out); });
     EmptyOrFail(files.groupInput);
     EmptyOrFail(files.groupXml);
     GroupJoined(road, at, before, group.units);
@@ -151,9 +166,10 @@ void ConvertGroupAlone(Road& road, RoadPosition& at) {
 // disk that is full for the destination is most likely full for them too) stays as far as it got.
 void LeaveGroupWorkFiles(Road& road) noexcept {
     try {
-        WriteGroupInput(road);
+        ParsedWorkFile input(road.converter.files.groupInput);
+        WriteGroupInput(road, input);
         const std::unique_ptr<MappingRun> mapping = road.converter.newMapping();
-        SaveGroupDocument(road.converter, *mapping, [](const std::function<void()>& map) { map(); });
+        SaveGroupDocument(road.converter, *mapping, input, [](const std::function<void()>& map) { map(); });
     } catch (...) {
         // Not reported: the join's failure, met first, is.
     }
@@ -222,11 +238,12 @@ void RefuseDestinationAndSource(const WorkFileNames& files, const std::string& s
         throw WorkFileError(sourcePath + ": the source is one of the converter's work files");
 }
 
-// The header mapped on the run's own mapping object and saved; the saved bytes are returned, for the
-// join. A failing record is reported with the header's record report.
-std::string MapHeader(const ConverterDescription& converter, MappingRun& mapping,
-                      quorix::text::trel::CTextDocument& headerDocument) {
-    LoadWorkFile(headerDocument, converter.files.headerInput);
+// The header mapped on the run's own mapping object, from the lines the header input was written with,
+// and saved; the saved bytes are returned, for the join. A failing record is reported with the header's
+// record report.
+std::string MapHeader(const ConverterDescription& converter, const PreparedSource& source,
+                      MappingRun& mapping, quorix::text::trel::CTextDocument& headerDocument) {
+    ParseWorkText(headerDocument, source.lines.header + "\r\n" + source.lines.trailer + "\r\n");
     std::string savedXml;
     const DocumentFrame frame = CreateDocumentFrame(converter.document);
     GuardMappingCall([&] { mapping.MapHeader(&headerDocument.generator, frame.root); },
@@ -261,7 +278,7 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
     // The header's document lives for the whole run, as the mapping object that mapped it.
     const std::unique_ptr<MappingRun> mapping = converter.newMapping();
     const std::unique_ptr<quorix::text::trel::CTextDocument> headerDocument = converter.newDocument();
-    const std::string savedHeader = MapHeader(converter, *mapping, *headerDocument);
+    const std::string savedHeader = MapHeader(converter, source, *mapping, *headerDocument);
     DestinationJoin join(converter.document, mapping->StylesheetLine(), converter.stylesheetPlacement);
     if (!destinationEmptied) throw VevedIz(VevedIz::kDestinationUnwritable);
     AppendToDestination(destinationFile, [&](LineWriter& out) {

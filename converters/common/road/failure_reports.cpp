@@ -11,9 +11,10 @@ std::optional<FailingUnit> LocateFailingUnit(const ConverterDescription& convert
     for (int64_t position = 1; position <= converter.unit.groupSize; ++position) {
         const std::unique_ptr<MappingRun> mapping = converter.newMapping();
         const bool failed = FailsWithRuntimeException([&] {
-            extraction.WriteGroupFile(unitInput, lines, 1, LineWriter::Mode::Replace);
+            ParsedWorkFile input(unitInput);
+            extraction.WriteGroup(input.Out(), lines, 1);
             const std::unique_ptr<quorix::text::trel::CTextDocument> document = converter.newDocument();
-            LoadWorkFile(*document, unitInput);
+            input.Parse(*document);
             const DocumentFrame frame = CreateDocumentFrame(converter.document);
             mapping->MapBodyGroup(&document->generator, frame.root);
         });
@@ -30,13 +31,14 @@ void ReportHeaderFailure(const ConverterDescription& converter, std::string_view
 void ReportGroupFailure(const ConverterDescription& converter, GroupExtraction& extraction,
                         const HeaderAndTrailer& lines, int64_t unitsBefore) {
     if (const std::optional<FailingUnit> unit = LocateFailingUnit(converter, extraction, lines)) {
-        ReportUnit(converter, extraction.GroupStart(), unitsBefore + unit->position, unit->recordLabel);
+        ReportUnit(converter, extraction, extraction.GroupStart(), unitsBefore + unit->position,
+                   unit->recordLabel);
     }
     RemoveWorkFiles(converter.files, true);
 }
 
-void ReportUnit(const ConverterDescription& converter, int64_t unitStart, int64_t position,
-                std::string_view recordLabel) {
-    const std::string id = converter.unit.identifier(ReadUnitLine(converter.files.body, unitStart));
+void ReportUnit(const ConverterDescription& converter, const GroupExtraction& extraction, int64_t unitStart,
+                int64_t position, std::string_view recordLabel) {
+    const std::string id = converter.unit.identifier(extraction.ReadUnitLine(unitStart));
     PrintUnitRecordReport(converter.texts.unitReport, position, id, recordLabel);
 }

@@ -19,8 +19,8 @@ struct FailingUnit {
 };
 
 // Maps the failed group again one unit at a time, each unit through the unit work file and on a fresh
-// mapping object; the first unit that fails a record is the result, none when all groupSize passes
-// succeed. Every other exception passes.
+// mapping object; the first unit that fails a record is the result, none when all
+// groupSize passes succeed. Every other exception passes.
 std::optional<FailingUnit> LocateFailingUnit(const ConverterDescription& converter,
                                              GroupExtraction& extraction, const HeaderAndTrailer& lines);
 
@@ -33,7 +33,7 @@ void ReportHeaderFailure(const ConverterDescription& converter, std::string_view
 void ReportGroupFailure(const ConverterDescription& converter, GroupExtraction& extraction,
                         const HeaderAndTrailer& lines, int64_t unitsBefore);
 
-// The unit report of the unit whose first line starts at unitStart in the body work file; position
-// counts the units from the start of the source.
-void ReportUnit(const ConverterDescription& converter, int64_t unitStart, int64_t position,
-                std::string_view recordLabel);
+// The unit report of the unit whose first line starts at unitStart in the body the extraction reads;
+// position counts the units from the start of the source.
+void ReportUnit(const ConverterDescription& converter, const GroupExtraction& extraction, int64_t unitStart,
+                int64_t position, std::string_view recordLabel);

@@ -30,10 +30,16 @@ ExtractedGroup GroupExtraction::ExtractGroup(std::string& text, const HeaderAndT
                                              int32_t groupSize, GroupPart part) {
     LineWriter out;
     out.OpenText(text);
+    const ExtractedGroup group = WriteGroup(out, lines, groupSize, part);
+    out.Close();
+    return group;
+}
+
+ExtractedGroup GroupExtraction::WriteGroup(LineWriter& out, const HeaderAndTrailer& lines, int32_t groupSize,
+                                           GroupPart part) {
     out.WriteLine(lines.header);
     const ExtractedGroup group = CopyUnits(out, groupSize, part);
     out.WriteLine(lines.trailer);
-    out.Close();
     return group;
 }
 
@@ -44,8 +50,7 @@ ExtractedGroup GroupExtraction::ExtractGroup(std::string& text, const HeaderAndT
 ExtractedGroup GroupExtraction::CopyUnits(LineWriter& out, int32_t groupSize, GroupPart part) {
     LineReader& in = in_;
     if (in.Failed()) in.Close();  // opened again: a failed read is tried afresh
-    const auto open = [&] { return openBody_ ? openBody_(in) : in.Open(bodyFile_); };
-    if ((!in.IsOpen() && !open()) || !in.Seek(nextGroup_)) ThrowWorkFileReadError(bodyFile_);
+    if ((!in.IsOpen() && !OpenBodyReader(in)) || !in.Seek(nextGroup_)) ThrowWorkFileReadError(bodyFile_);
     const bool starts = !part.continuing;
     if (starts) groupStart_ = nextGroup_;
 
@@ -122,12 +127,12 @@ bool GroupFollows(bool reachedEnd, int64_t units) {
     return !reachedEnd && units > 0;
 }
 
-std::string ReadUnitLine(const std::string& bodyFile, int64_t offset) {
+std::string GroupExtraction::ReadUnitLine(int64_t offset) const {
     LineReader in;
-    if (!in.Open(bodyFile) || !in.Seek(offset)) ThrowWorkFileReadError(bodyFile);
+    if (!OpenBodyReader(in) || !in.Seek(offset)) ThrowWorkFileReadError(bodyFile_);
     std::string line;
     if (offset == 0) in.ReadLine(line);
     in.ReadLine(line);
-    if (in.Failed()) ThrowWorkFileReadError(bodyFile);
+    if (in.Failed()) ThrowWorkFileReadError(bodyFile_);
     return line;
 }

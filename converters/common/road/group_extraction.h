@@ -58,6 +58,9 @@ class GroupExtraction {
     // ExtractUnits copies, the trailer line.
     ExtractedGroup WriteGroupFile(const std::string& groupFile, const HeaderAndTrailer& lines,
                                   int32_t groupSize, LineWriter::Mode headerMode);
+    // The same group written to `out`.
+    ExtractedGroup WriteGroup(LineWriter& out, const HeaderAndTrailer& lines, int32_t groupSize,
+                              GroupPart part = {});
     // The same group as the bytes WriteGroupFile gives an empty file, appended to `text`. With a part,
     // only the units up to its end, groupSize counting those the part still may take.
     ExtractedGroup ExtractGroup(std::string& text, const HeaderAndTrailer& lines, int32_t groupSize,
@@ -70,6 +73,10 @@ class GroupExtraction {
     }
 
     int64_t GroupStart() const { return groupStart_; }  // where the last extraction started
+
+    // The first line of the unit that starts at `offset` of the body, read as the extraction reads the
+    // body; at offset 0, the start of the body, the header line is passed over.
+    std::string ReadUnitLine(int64_t offset) const;
 
     // Where the extraction stands, and a return there: what was extracted since is undone.
     struct Place {
@@ -85,6 +92,7 @@ class GroupExtraction {
 
   private:
     ExtractedGroup CopyUnits(LineWriter& out, int32_t groupSize, GroupPart part = {});
+    bool OpenBodyReader(LineReader& in) const { return openBody_ ? openBody_(in) : in.Open(bodyFile_); }
 
     std::string bodyFile_;
     std::string unitMarker_;
@@ -103,7 +111,3 @@ class GroupExtraction {
 // end and copied some units, so that it stopped on the line of the next unit. The count of lines read
 // does not decide: a last unit of one line after a full group, with no trailer, is a group of its own.
 bool GroupFollows(bool reachedEnd, int64_t units);
-
-// The first line of the unit that starts at offset in the body work file; at offset 0, the start of
-// the file, the header line is passed over.
-std::string ReadUnitLine(const std::string& bodyFile, int64_t offset);

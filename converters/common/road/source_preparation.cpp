@@ -33,7 +33,6 @@ void CheckFirstLine(const SourceFile& file) {
     if (!file.ReadTagged(first)) throw VevedIz(VevedIz::kSourceUnreadable);
     std::string start;
     first.ReadPiece(start, 2);
-    if (first.Failed()) throw VevedIz(VevedIz::kSourceUnreadable);
     if (start.empty()) throw VevedIz(VevedIz::kSourceEmpty);
     SourceCheck(file.Name()).CheckHeader(start);
 }
@@ -104,7 +103,6 @@ CheckedScan ScanAndCheck(const ConverterDescription& converter, const SourceFile
         if (check.RecordWithoutOwnerLine() == 0) stop.lines = check.LineNumber();
         if (check.RecordWithoutOwnerLine() == check.LineNumber()) stop = {check.LineNumber(), true};
     }
-    if (reader.Failed()) throw VevedIz(VevedIz::kSourceUnreadable);
     file.TaggedReadToEnd(reader.Position());
     check.CheckEnd();
     CheckedScan checked;
@@ -190,8 +188,8 @@ BodyTagging::BodyTagging(const ConverterDescription& converter, const SourceFile
     opened_ = file.ReadTagged(source_, SourceFile::Look::Unchecked);
 }
 
-bool BodyTagging::Append(std::string& into, std::size_t bytes) {
-    if (!opened_) return false;
+void BodyTagging::Append(std::string& into, std::size_t bytes) {
+    if (!opened_) return;
     out_.OpenText(into);
     const std::size_t until = into.size() + bytes;
     std::string_view line;
@@ -205,9 +203,7 @@ bool BodyTagging::Append(std::string& into, std::size_t bytes) {
         if (linesLeft_ > 0) --linesLeft_;
     }
     out_.Close();
-    if (source_.Failed()) return false;
     if (watch_ != nullptr) CheckRead(ended);
-    return true;
 }
 
 // A look at the file costs a system call: one every few megabytes, and one at the end.

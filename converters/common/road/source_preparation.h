@@ -59,8 +59,8 @@ class BodyTagging {
 
     bool Opened() const { return opened_; }
     // Appends the body's next lines to `into`, at least `bytes` of them while the body lasts, nothing
-    // after its end; false once the source failed to read.
-    bool Append(std::string& into, std::size_t bytes);
+    // after its end. A failed read of the file tagged throws, naming it.
+    void Append(std::string& into, std::size_t bytes);
 
   private:
     void CheckRead(bool ended);
