@@ -12,13 +12,24 @@ DestinationFile::~DestinationFile() {
     Close();
 }
 
-bool DestinationFile::Open() {
+bool DestinationFile::Open(const IsRunFile& isRunFile) {
     // Not truncated at the open: the file may still be another run's until the lock says otherwise.
-    descriptor_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    // Without waiting: a FIFO that nobody reads would hold the run, and the folder, for ever.
+    descriptor_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_CLOEXEC, 0666);
     if (descriptor_ < 0) return false;
+    const int flags = ::fcntl(descriptor_, F_GETFL);
     struct stat st {};
-    if (::fstat(descriptor_, &st) != 0) return false;
+    if (flags < 0 || ::fcntl(descriptor_, F_SETFL, flags & ~O_NONBLOCK) != 0 ||
+        ::fstat(descriptor_, &st) != 0) {
+        Close();
+        return false;
+    }
     regular_ = S_ISREG(st.st_mode);
+    // Checked by what was opened, not by the name, which a link put there since could lead elsewhere.
+    if (regular_ && isRunFile && isRunFile(st.st_dev, st.st_ino)) {
+        Close();
+        return false;
+    }
     // A terminal or /dev/null is shared by nature, and no file of a run.
     if (!regular_) return true;
     // Any answer but "held": a file system without locks, written without one.

@@ -5,7 +5,10 @@
 // folders) never interleave, and before its closing line it checks that the path still names what it
 // wrote.
 
+#include <sys/types.h>
+
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -27,9 +30,12 @@ class DestinationFile {
     // Opens the destination (made when missing), locks it and empties it. The lock comes before the
     // emptying, so that a second run leaves the first run's file as it is: it throws DestinationFileError
     // "<destination>: the destination is being written by another conversion". False when the file
-    // cannot be opened or emptied. A file that is not a regular one (a terminal, /dev/null) is written as
-    // it is, neither locked nor emptied.
-    bool Open();
+    // cannot be opened or emptied, when it is a file of the run (`isRunFile`, asked of the file opened,
+    // whatever its name led to: nothing of it is emptied), or a FIFO that no process reads (the open never
+    // waits for one). A file that is not a regular one (a terminal, /dev/null, a FIFO being read) is
+    // written as it is, neither locked nor emptied.
+    using IsRunFile = std::function<bool(dev_t device, ino_t inode)>;
+    bool Open(const IsRunFile& isRunFile);
     int Descriptor() const { return descriptor_; }
     // Counts what was written through the descriptor.
     void Wrote(int64_t bytes) { written_ += bytes; }

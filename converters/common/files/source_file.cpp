@@ -86,6 +86,13 @@ void SourceFile::Read(const Watched& file, LineReader& reader, Look look) const 
     });
 }
 
+bool SourceFile::Reads(dev_t device, ino_t inode) const {
+    for (const Watched* file : {&source_, &copy_}) {
+        if (file->descriptor >= 0 && file->stamp.device == device && file->stamp.inode == inode) return true;
+    }
+    return false;
+}
+
 bool SourceFile::StartCopy(const std::string& path) {
     CloseIfOpen(writing_);
     ReplaceWorkFile(path);

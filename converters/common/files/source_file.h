@@ -56,6 +56,8 @@ class SourceFile {
     // The source's path as the run was given it: the messages name the source by it.
     const std::string& Name() const { return source_.path; }
     bool IsOpen() const { return source_.descriptor >= 0; }
+    // True when the file of that device and inode is the source or its copy.
+    bool Reads(dev_t device, ino_t inode) const;
     bool Copied() const { return copy_.descriptor >= 0; }
 
     // Readers from the start of the source, or of the file the run tags; each finds the file as it was,

@@ -1,5 +1,7 @@
 #include "converters/common/files/work_file_names.h"
 
+#include <sys/stat.h>
+
 #include <stdexcept>
 
 #include "converters/common/files/split_multiline.h"
@@ -28,6 +30,16 @@ bool NamesAWorkFile(const WorkFileNames& files, const std::string& path) {
     for (const std::string* name : {&files.headerInput, &files.headerXml, &files.body, &files.groupInput,
                                     &files.groupXml, &multiline, &files.unitInput}) {
         if (IsSameFile(path, *name) || LeadsTo(path, *name)) return true;
+    }
+    return false;
+}
+
+bool IsAWorkFile(const WorkFileNames& files, dev_t device, ino_t inode) {
+    const std::string multiline(kMultilineWorkFile);
+    for (const std::string* name : {&files.headerInput, &files.headerXml, &files.body, &files.groupInput,
+                                    &files.groupXml, &multiline, &files.unitInput}) {
+        struct stat st {};
+        if (::stat(name->c_str(), &st) == 0 && st.st_dev == device && st.st_ino == inode) return true;
     }
     return false;
 }

@@ -2,6 +2,8 @@
 // The names of one converter's work files, all in the current directory, besides the multi-line
 // fix-up's "temp_multilinea", which every converter shares.
 
+#include <sys/types.h>
+
 #include <string>
 #include <vector>
 
@@ -30,6 +32,9 @@ struct WorkFileNames {
 // True when path names one of the work files (by file identity, not spelling), or leads to one's name
 // through links, existing or not.
 bool NamesAWorkFile(const WorkFileNames& files, const std::string& path);
+
+// True when the file of that device and inode stands under one of the work files' names.
+bool IsAWorkFile(const WorkFileNames& files, dev_t device, ino_t inode);
 
 // Removes the work files, "temp_multilinea" included, and the unit input unless keepUnitInput; a file
 // that is missing or cannot be removed is passed over.

@@ -273,7 +273,9 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
     });
     Reached(shape, RoadStep::SourcePrepared);
     DestinationFile destinationFile(destination);
-    const bool destinationEmptied = destinationFile.Open();
+    const bool destinationEmptied = destinationFile.Open([&](dev_t device, ino_t inode) {
+        return source.file->Reads(device, inode) || IsAWorkFile(files, device, inode);
+    });
 
     // The header's document lives for the whole run, as the mapping object that mapped it.
     const std::unique_ptr<MappingRun> mapping = converter.newMapping();

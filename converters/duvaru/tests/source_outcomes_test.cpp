@@ -128,4 +128,10 @@ TEST(DuvaruSourceOutcomes, OneLineOfRecordsIsCutLosslessly) {
 }
 
 }  // namespace
+TEST(DuvaruSourceOutcomes, AFifoDestinationThatNobodyReadsIsRefusedAtOnce) {
+    Sandbox box;
+    source_outcomes::ExpectUnreadFifoDestinationRefused(
+        box, qx_testing::ReadBytes(QX_SOURCE_DIR "/samples/duvaru.txt"));
+}
+
 }  // namespace duvaru_e2e

@@ -159,4 +159,10 @@ TEST(FinEntradaSourceOutcomes, AFailingExpedienteInALaterGroupIsReportedWhereItS
 }
 
 }  // namespace
+TEST(FinEntradaSourceOutcomes, AFifoDestinationThatNobodyReadsIsRefusedAtOnce) {
+    Sandbox box;
+    source_outcomes::ExpectUnreadFifoDestinationRefused(
+        box, qx_testing::ReadBytes(QX_SOURCE_DIR "/samples/finentrada.txt"));
+}
+
 }  // namespace finentrada_e2e

@@ -91,4 +91,10 @@ TEST(FinRetornoShell, AFailingExpedienteInALaterGroupIsReportedWhereItStands) {
 }
 
 }  // namespace
+TEST(FinRetornoShell, AFifoDestinationThatNobodyReadsIsRefusedAtOnce) {
+    Sandbox box;
+    source_outcomes::ExpectUnreadFifoDestinationRefused(
+        box, qx_testing::ReadBytes(QX_SOURCE_DIR "/samples/finretorno.txt"));
+}
+
 }  // namespace finretorno_e2e

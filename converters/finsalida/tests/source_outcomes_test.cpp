@@ -164,4 +164,10 @@ TEST(FinSalidaShell, FincasEndingWithARepartoAreEachOneUnitWhereverAGroupIsCut) 
 }
 
 }  // namespace
+TEST(FinSalidaShell, AFifoDestinationThatNobodyReadsIsRefusedAtOnce) {
+    Sandbox box;
+    source_outcomes::ExpectUnreadFifoDestinationRefused(
+        box, qx_testing::ReadBytes(QX_SOURCE_DIR "/samples/finsalida.txt"));
+}
+
 }  // namespace finsalida_e2e

@@ -273,4 +273,10 @@ TEST(SourcePreparationTest, PropertyRightAfterAFullGroupAndBeforeTheTrailerIsCon
 }
 
 }  // namespace
+TEST(FailurePathsTest, AFifoDestinationThatNobodyReadsIsRefusedAtOnce) {
+    Sandbox box;
+    source_outcomes::ExpectUnreadFifoDestinationRefused(
+        box, qx_testing::ReadBytes(QX_SOURCE_DIR "/samples/padron.txt"));
+}
+
 }  // namespace padron_e2e

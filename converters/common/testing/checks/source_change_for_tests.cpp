@@ -1,5 +1,6 @@
 #include "converters/common/testing/checks/source_change_for_tests.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
@@ -66,7 +67,10 @@ std::vector<road_agreement::Outcome> RunWithChange(const ConverterDescription& c
     changeAt = when;
     theChange = change;
     std::vector<road_agreement::Outcome> outcomes;
-    for (const road_agreement::RoadRun& road : BothRoads()) {
+    for (road_agreement::RoadRun road : BothRoads()) {
+        road.shape.reached = [](RoadStep step) {
+            if (step == RoadStep::SourcePrepared && changeAt == When::SourcePrepared) ChangeOnce();
+        };
         qx_testing::ScratchFolder scratch;
         outcomes.push_back(road_agreement::RunForked(changing, source, road, scratch.path() / "run", 120));
     }
@@ -83,6 +87,22 @@ std::vector<road_agreement::Outcome> RunChanged(const ConverterDescription& conv
         edit(bytes);
         if (bytes != before) qx_testing::WriteBytes(road_agreement::kSourceName, bytes);
     });
+}
+
+// The source rewritten in place with other bytes of its size, and its access and modification times
+// put back as `touch -r` or `cp -p` put them: only its change time tells.
+static void RewriteInPlaceWithItsTimes() {
+    struct stat before {};
+    if (::stat(road_agreement::kSourceName, &before) != 0) ADD_FAILURE() << "stat";
+    std::string bytes = qx_testing::ReadBytes(road_agreement::kSourceName);
+    for (size_t at = bytes.find('\n') + 11; at < bytes.size(); at += 97)
+        if (bytes[at] >= '0' && bytes[at] <= '8') ++bytes[at];
+    const int out = ::open(road_agreement::kSourceName, O_WRONLY);
+    if (out < 0 || ::pwrite(out, bytes.data(), bytes.size(), 0) != static_cast<ssize_t>(bytes.size()))
+        ADD_FAILURE() << "rewrite";
+    const struct timespec times[2] = {before.st_atim, before.st_mtim};
+    if (::futimens(out, times) != 0) ADD_FAILURE() << "futimens";
+    ::close(out);
 }
 
 // A FIFO without a writer in the source's place: a run that opened the source again by its name would
@@ -165,10 +185,29 @@ void CheckOne(const ConverterDescription& converter, const std::string& source) 
         SCOPED_TRACE(c.name);
         expectStopped(RunChanged(converter, source, c.when, c.edit));
     }
+    {
+        SCOPED_TRACE("rewritten in place with its times put back as the body is read");
+        expectStopped(RunWithChange(converter, source, When::FirstChunk, RewriteInPlaceWithItsTimes));
+    }
     for (const When when : {When::Header, When::FirstChunk}) {
         SCOPED_TRACE(when == When::Header ? "a FIFO in the source's place before the body is read"
                                           : "a FIFO in the source's place as the body is read");
         expectStopped(RunWithChange(converter, source, when, PutAFifoInTheSourcesPlace));
+    }
+    // The destination is checked by what its open found: a link to the source put at its name after the
+    // checks by name is refused with code 2, and the source is left whole.
+    SCOPED_TRACE("a link to the source at the destination's name before it is opened");
+    for (const road_agreement::Outcome& run : RunWithChange(converter, source, When::SourcePrepared, [] {
+             fs::create_symlink(road_agreement::kSourceName, road_agreement::kDestinationName);
+         })) {
+        EXPECT_EQ(run.status, 1) << run.out << run.err;
+        EXPECT_NE(run.err.find("Exceptionstd: No es posible abrir el fichero de salida\n"), std::string::npos)
+            << run.err;
+        EXPECT_EQ(run.out.find(closing), std::string::npos);
+        const auto kept = run.files.find(road_agreement::kSourceName);
+        ASSERT_NE(kept, run.files.end());
+        EXPECT_GE(kept->second.size(), source.size()) << "the source was emptied";
+        EXPECT_EQ(kept->second.substr(0, source.size()), source);
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// Tests only: a source that changes while the road reads it. The change is made from inside the run, by
-// the mapping at a fixed step, so that its moment does not depend on timing: as the header is mapped
-// (the body not read yet) or as the first chunk of the body is mapped (the body's reading begun). In the
+// Tests only: a source that changes while the road reads it. The change is made from inside the run, at a
+// fixed step, so that its moment does not depend on timing: once the source is prepared (the destination
+// not opened yet), as the header is mapped (the body not read yet) or as the first chunk of the body is
+// mapped (the body's reading begun). In the
 // one-thread run and in a run of default parallelism with small chunks alike, the run then stops with
 // "<source>: the source changed during the conversion" and exit 1, and never prints its closing line.
 //
@@ -16,7 +17,7 @@
 
 namespace source_change {
 
-enum class When { Header, FirstChunk };
+enum class When { SourcePrepared, Header, FirstChunk };
 
 // The one-thread run and a free run of small chunks.
 std::vector<road_agreement::RoadRun> BothRoads();

@@ -25,6 +25,18 @@ void ExpectDriverFailure(const qx_e2e::Sandbox& box, const DriverFailure& c) {
     }
 }
 
+void ExpectUnreadFifoDestinationRefused(const qx_e2e::Sandbox& box, const std::string& source) {
+    box.Write("src", source);
+    // Beside the working directory, where the comparison of the two runs' files does not look.
+    if (mkfifo((box.io() / "out.fifo").c_str(), 0600) != 0) ADD_FAILURE() << "mkfifo";
+    const RunResult r =
+        box.RunAsDescribed({.args = {"src", "../io/out.fifo"}, .timeLimit = std::chrono::seconds{30}});
+    EXPECT_TRUE(r.finished) << "the run waited for a reader";
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, qx_testing::kCode2);
+    EXPECT_EQ(box.Read("src"), source);
+}
+
 std::vector<DriverFailure> OpenCheckFailures(const std::string& source, const std::optional<std::string>& out,
                                              const std::set<std::string>& leftBehind) {
     std::set<std::string> withSource = leftBehind;

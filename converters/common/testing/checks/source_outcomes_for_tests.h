@@ -37,6 +37,10 @@ void ExpectDriverFailure(const qx_e2e::Sandbox& box, const DriverFailure& c);
 std::vector<DriverFailure> OpenCheckFailures(const std::string& source, const std::optional<std::string>& out,
                                              const std::set<std::string>& leftBehind);
 
+// A FIFO that no process reads as the destination: refused at once with code 2, as a destination that
+// cannot be opened, where an open that waited for a reader would hold the run, and its folder, for ever.
+void ExpectUnreadFifoDestinationRefused(const qx_e2e::Sandbox& box, const std::string& source);
+
 // A source that the road refuses after "Iniciando transformacion", before the destination is touched:
 // the source stays as it was.
 struct Refusal {
