@@ -245,6 +245,10 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
         platform::console::Err().WriteLine(
             "waiting for the conversion that is using this folder's work files");
     });
+    if (!folder.Held())
+        platform::console::Err().WriteLine(
+            "the folder's work files could not be locked: a conversion run in this folder at the same time "
+            "would interfere");
     RefuseDestinationAndSource(files, sourcePath, destination);
     // The pipeline's threads, within what the scheduler may use at all (on one core it starts no worker).
     const ThreadAllowance allowance(PipelineThreadsWanted());
