@@ -27,8 +27,8 @@ struct WorkFileNames {
     const std::string& operator[](WorkFile file) const;
 };
 
-// True when path names one of the work files (by file identity, not spelling), or leads to one's name
-// through links, existing or not.
+// True when path names one of the work files or the folder's lock file (by file identity, not
+// spelling), or leads to one's name through links, existing or not.
 bool NamesAWorkFile(const WorkFileNames& files, const std::string& path);
 
 // Removes the work files, "temp_multilinea" included, and the unit input unless keepUnitInput; a file

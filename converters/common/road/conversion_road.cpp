@@ -211,8 +211,9 @@ void ConvertFailedGroupAlone(Road& road, RoadPosition& at, const JoinStage::Stop
     ConvertGroupAlone(road, at);
 }
 
-// Writing the destination would destroy the source or a work file the run reads; and the run empties
-// its work files, so that a source named like one, or leading to one, would be lost before it is read.
+// Writing the destination would destroy the source or a work file the run reads, or the folder's lock
+// file; and the run empties its work files and removes the lock file, so that a source named like one,
+// or leading to one, would be lost before it is read.
 void RefuseDestinationAndSource(const WorkFileNames& files, const std::string& sourcePath,
                                 const std::string& destination) {
     if (IsSameFile(destination, sourcePath) || NamesAWorkFile(files, destination) ||
