@@ -1,23 +1,33 @@
 #pragma once
 // The work files have fixed names in the current folder, shared by every run there and by all five
 // converters: a run that empties or reads one while another run writes it converts the other's lines.
-// So one run at a time uses a folder: each run holds a lock on the folder itself (which adds no file to
-// it, and which no work file's name could carry, as work files are removed and made anew) while it
-// works, and a second run waits for it. The lock ends with the process, whatever ends it.
+// So one run at a time uses a folder: each run holds a lock on the folder's lock file while it works,
+// and a second run waits for it. A file, not the folder itself: a folder the run may write but not read
+// cannot be opened to be locked. The run that holds the file removes it before it lets the lock go, so
+// a run that was waiting on it finds the name gone and takes the file made anew; the lock ends with the
+// process, whatever ends it, and a killed run's file is taken by the next run.
 
 #include <functional>
+#include <string_view>
+
+// Of the family of the work files' names, and shared by all five converters as the work files of the
+// multi-line fix-up are; no work file, though: no run empties it or leaves it behind.
+inline constexpr std::string_view kFolderLockFile = "temp_bloqueo";
 
 class FolderLock {
   public:
     // Takes the lock of the current folder; where another run holds it, calls `waiting` once and waits
-    // until it is free. A folder whose file system offers no lock (a network file system may refuse it)
-    // is used without one.
+    // until it is free. Where no lock can be had, the folder is used without one: the lock file cannot
+    // be made (a folder the run may not write), its file system offers no lock (a network file system
+    // may refuse it), or a link or a file that is not a regular file stands at its name, which is never
+    // written through or removed.
     explicit FolderLock(const std::function<void()>& waiting);
+    // Removes the lock file, then lets the lock go.
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
-    // False where the file system gave no lock.
+    // False where no lock could be had.
     bool Held() const { return descriptor_ >= 0; }
 
   private:

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "converters/common/files/folder_lock.h"
 #include "converters/common/files/split_multiline.h"
 #include "converters/common/files/work_files.h"
 
@@ -27,8 +28,9 @@ const std::string& WorkFileNames::operator[](WorkFile file) const {
 
 bool NamesAWorkFile(const WorkFileNames& files, const std::string& path) {
     const std::string multiline(kMultilineWorkFile);
+    const std::string lock(kFolderLockFile);
     for (const std::string* name : {&files.headerInput, &files.headerXml, &files.body, &files.groupInput,
-                                    &files.groupXml, &multiline, &files.unitInput}) {
+                                    &files.groupXml, &multiline, &files.unitInput, &lock}) {
         if (IsSameFile(path, *name) || LeadsTo(path, *name)) return true;
     }
     return false;

@@ -29,8 +29,8 @@ struct WorkFileNames {
     const std::string& operator[](WorkFile file) const;
 };
 
-// True when path names one of the work files (by file identity, not spelling), or leads to one's name
-// through links, existing or not.
+// True when path names one of the work files or the folder's lock file (by file identity, not
+// spelling), or leads to one's name through links, existing or not.
 bool NamesAWorkFile(const WorkFileNames& files, const std::string& path);
 
 // True when the file of that device and inode stands under one of the work files' names.

@@ -227,8 +227,9 @@ void ConvertFailedGroupAlone(Road& road, RoadPosition& at, const JoinStage::Stop
     ConvertGroupAlone(road, at);
 }
 
-// Writing the destination would destroy the source or a work file the run reads; and the run empties
-// its work files, so that a source named like one, or leading to one, would be lost before it is read.
+// Writing the destination would destroy the source or a work file the run reads, or the folder's lock
+// file; and the run empties its work files and removes the lock file, so that a source named like one,
+// or leading to one, would be lost before it is read.
 void RefuseDestinationAndSource(const WorkFileNames& files, const std::string& sourcePath,
                                 const std::string& destination) {
     if (IsSameFile(destination, sourcePath) || NamesAWorkFile(files, destination) ||
@@ -262,6 +263,10 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
         platform::console::Err().WriteLine(
             "waiting for the conversion that is using this folder's work files");
     });
+    if (!folder.Held())
+        platform::console::Err().WriteLine(
+            "the folder's work files could not be locked: a conversion run in this folder at the same time "
+            "would interfere");
     RefuseDestinationAndSource(files, sourcePath, destination);
     // The pipeline's threads, within what the scheduler may use at all (on one core it starts no worker).
     const ThreadAllowance allowance(PipelineThreadsWanted());

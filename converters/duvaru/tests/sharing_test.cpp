@@ -22,6 +22,10 @@ TEST(DuvaruSharing, AnotherConverterInTheFolderWaitsAndEachConvertsItsOwn) {
                          {QX_FINRETORNO_BIN, qx_testing::ReadBytes(QX_SOURCE_DIR "/samples/finretorno.txt")});
 }
 
+TEST(DuvaruSharing, TheFolderLockFileGoesWithEveryRunAndIsNeverWrittenThrough) {
+    sharing::CheckLockFile(DuvaruConverter(), kSample);
+}
+
 TEST(DuvaruSharing, ADestinationChangedDuringTheRunStopsIt) {
     sharing::CheckDestinationChanged(DuvaruConverter(), kSample);
 }

@@ -22,6 +22,10 @@ TEST(FinentradaSharing, AnotherConverterInTheFolderWaitsAndEachConvertsItsOwn) {
                          {QX_FINRETORNO_BIN, qx_testing::ReadBytes(QX_SOURCE_DIR "/samples/finretorno.txt")});
 }
 
+TEST(FinentradaSharing, TheFolderLockFileGoesWithEveryRunAndIsNeverWrittenThrough) {
+    sharing::CheckLockFile(FinEntradaConverter(), kSample);
+}
+
 TEST(FinentradaSharing, ADestinationChangedDuringTheRunStopsIt) {
     sharing::CheckDestinationChanged(FinEntradaConverter(), kSample);
 }

@@ -22,6 +22,10 @@ TEST(FinretornoSharing, AnotherConverterInTheFolderWaitsAndEachConvertsItsOwn) {
                          {QX_FINENTRADA_BIN, qx_testing::ReadBytes(QX_SOURCE_DIR "/samples/finentrada.txt")});
 }
 
+TEST(FinretornoSharing, TheFolderLockFileGoesWithEveryRunAndIsNeverWrittenThrough) {
+    sharing::CheckLockFile(FinRetornoConverter(), kSample);
+}
+
 TEST(FinretornoSharing, ADestinationChangedDuringTheRunStopsIt) {
     sharing::CheckDestinationChanged(FinRetornoConverter(), kSample);
 }

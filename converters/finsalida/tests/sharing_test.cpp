@@ -22,6 +22,10 @@ TEST(FinsalidaSharing, AnotherConverterInTheFolderWaitsAndEachConvertsItsOwn) {
                          {QX_PADRON_BIN, qx_testing::ReadBytes(QX_SOURCE_DIR "/samples/padron.txt")});
 }
 
+TEST(FinsalidaSharing, TheFolderLockFileGoesWithEveryRunAndIsNeverWrittenThrough) {
+    sharing::CheckLockFile(FinSalidaConverter(), kSample);
+}
+
 TEST(FinsalidaSharing, ADestinationChangedDuringTheRunStopsIt) {
     sharing::CheckDestinationChanged(FinSalidaConverter(), kSample);
 }

@@ -22,6 +22,10 @@ TEST(PadronSharing, AnotherConverterInTheFolderWaitsAndEachConvertsItsOwn) {
                          {QX_DUVARU_BIN, qx_testing::ReadBytes(QX_SOURCE_DIR "/samples/duvaru.txt")});
 }
 
+TEST(PadronSharing, TheFolderLockFileGoesWithEveryRunAndIsNeverWrittenThrough) {
+    sharing::CheckLockFile(PadronConverter(), kSample);
+}
+
 TEST(PadronSharing, ADestinationChangedDuringTheRunStopsIt) {
     sharing::CheckDestinationChanged(PadronConverter(), kSample);
 }

@@ -9,6 +9,7 @@
 #include <map>
 #include <random>
 
+#include "converters/common/files/folder_lock.h"
 #include "converters/common/files/split_multiline.h"
 #include "converters/common/testing/files/test_files.h"
 
@@ -305,9 +306,11 @@ std::vector<Case> Cases(const Program& program) {
                          .readOnlySource = true});
     }
     // A path that leads to a work file through links, whether the file exists or not, would have the
-    // run write through it or empty it.
-    for (const std::string& workFile : program.workFiles) {
-        std::string tag = workFile;
+    // run write through it or empty it; one that leads to the folder's lock file, remove it.
+    std::vector<std::string> runFiles = program.workFiles;
+    runFiles.emplace_back(kFolderLockFile);
+    for (const std::string& runFile : runFiles) {
+        std::string tag = runFile;
         for (char& ch : tag)
             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
         cases.push_back({.name = "DestinationLinksTo_" + tag,
@@ -315,13 +318,13 @@ std::vector<Case> Cases(const Program& program) {
                          .exit = Exit::Failure,
                          .messages = {kCode2},
                          .sourceAfter = SourceAfter::Unchanged,
-                         .links = {{"out.xml", workFile}}});
+                         .links = {{"out.xml", runFile}}});
         cases.push_back({.name = "DestinationChainsTo_" + tag,
                          .source = goodText,
                          .exit = Exit::Failure,
                          .messages = {kCode2},
                          .sourceAfter = SourceAfter::Unchanged,
-                         .links = {{"here", "."}, {"hop", "here/" + workFile}, {"out.xml", "hop"}}});
+                         .links = {{"here", "."}, {"hop", "here/" + runFile}, {"out.xml", "hop"}}});
         cases.push_back(
             {.name = "SourceLinksTo_" + tag,
              .source = "",
@@ -329,7 +332,7 @@ std::vector<Case> Cases(const Program& program) {
              .exit = Exit::Failure,
              .messages = {"Exceptionstd: linked.txt: the source is one of the converter's work files"},
              .noSource = true,
-             .links = {{"linked.txt", workFile}}});
+             .links = {{"linked.txt", runFile}}});
     }
     // A source that is no regular file is refused before it is opened: nothing waits on it.
     const struct {

@@ -1,13 +1,20 @@
 #include "converters/common/testing/checks/sharing_for_tests.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
+#include <system_error>
 #include <vector>
 
+#include "converters/common/files/folder_lock.h"
+#include "converters/common/testing/checks/program_run_for_tests.h"
 #include "converters/common/testing/checks/source_change_for_tests.h"
 #include "converters/common/testing/child_run.h"
 #include "converters/common/testing/files/test_files.h"
@@ -18,12 +25,17 @@ namespace sharing {
 namespace fs = std::filesystem;
 using child_run::Child;
 using child_run::Outcome;
+using qx_e2e::Count;
 using qx_testing::ReadBytes;
 using qx_testing::WriteBytes;
 
 namespace {
 
 const std::string kWaiting = "waiting for the conversion that is using this folder's work files\n";
+const std::string kNotLocked =
+    "the folder's work files could not be locked: a conversion run in this folder at the same time would "
+    "interfere\n";
+const std::string kLockFile(kFolderLockFile);
 constexpr std::chrono::seconds kTimeLimit{120};
 
 // A conversion by the console entry, working in `folder`, its console captured in `io`; given a step,
@@ -42,7 +54,7 @@ child_run::Run Held(const ConverterDescription& converter, const road_agreement:
 }
 
 // The program started in `folder` on `source`, into `destination`; held to one CPU when `oneCpu`.
-child_run::Run ProgramRun(const char* binary, const fs::path& folder, const fs::path& io,
+child_run::Run ProgramRun(const std::string& binary, const fs::path& folder, const fs::path& io,
                           const std::string& source, const std::string& destination, bool oneCpu) {
     child_run::Run run{.program = binary,
                        .args = {source, destination},
@@ -83,6 +95,33 @@ Alone ProgramAlone(const Program& program, const std::string& source) {
     return {run.Finish(), ReadBytes(scratch.path() / "work" / "b.xml")};
 }
 
+// The folder both runs share: one they may read, or one they may write but not read, which cannot be
+// opened and so gives no lock on the folder itself.
+enum class Access { ReadWrite, WriteOnly };
+
+// Makes `work` a folder its runs may write but not read. The superuser reads any folder: the runs are
+// then "nobody"'s, in a folder of nobody's, under `scratch`, which nobody may pass through.
+void MakeWriteOnly(const fs::path& scratch, const fs::path& work) {
+    if (geteuid() == 0) {
+        fs::permissions(scratch, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+        if (::chown(work.c_str(), child_run::kNobody, child_run::kNobody) != 0)
+            throw std::system_error(errno, std::generic_category(), "chown " + work.string());
+    }
+    fs::permissions(work, fs::perms::owner_write | fs::perms::owner_exec);
+}
+
+// The program as "nobody" may run it: nobody may not reach the build tree (a checkout under a private
+// folder), and runs a copy in `scratch`.
+std::string ProgramForNobody(const char* binary, const fs::path& scratch) {
+    if (geteuid() != 0) return binary;
+    fs::permissions(scratch, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    const fs::path copy = scratch / fs::path(binary).filename();
+    fs::copy_file(binary, copy);
+    fs::permissions(copy, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec);
+    return copy.string();
+}
+
 void ExpectAsAlone(const Outcome& ended, const std::string& destination, const Alone& alone,
                    const std::string& who) {
     SCOPED_TRACE(who + ": stdout:\n" + ended.out + "stderr:\n" + ended.err);
@@ -96,9 +135,12 @@ void ExpectAsAlone(const Outcome& ended, const std::string& destination, const A
 
 // The held run converts `source`; `other`, started in the same folder while the held run stands after
 // its source's preparation, must wait for it, say so once, and then convert its own source: each gives
-// what it gives alone. On the source as it is and on its records without line breaks (the multi-line
-// fix-up's work file, which every converter shares).
+// what it gives alone, and the folder's lock file is gone. On the source as it is and on its records
+// without line breaks (the multi-line fix-up's work file, which every converter shares); in a folder
+// the runs may read, and in one they may write but not read.
 void CheckFolder(const ConverterDescription& converter, const std::string& source, const Program& other) {
+    qx_testing::ScratchFolder programs;
+    const std::string otherForNobody = ProgramForNobody(other.binary, programs.path());
     for (const bool oneLine : {false, true}) {
         SCOPED_TRACE(oneLine ? "records without line breaks" : "one record a line");
         const std::string mine = oneLine ? source_change::WithoutLineBreaks(source) : source;
@@ -107,28 +149,115 @@ void CheckFolder(const ConverterDescription& converter, const std::string& sourc
         for (const road_agreement::RoadRun& road : BothRoads()) {
             SCOPED_TRACE(road_agreement::Describe(road));
             const Alone alone = ConvertAlone(converter, road, mine);
-            qx_testing::ScratchFolder scratch;
-            const fs::path work = scratch.path() / "work";
-            fs::create_directories(work);
-            WriteBytes(work / "a.txt", mine);
-            WriteBytes(work / "b.txt", theirs);
-            Child held(Held(converter, road, work, scratch.path() / "a", {"a.txt", "a.xml"},
-                            RoadStep::SourcePrepared));
-            ASSERT_TRUE(held.WaitUntilHeld()) << held.Finish().err;
-            Child second(ProgramRun(other.binary, work, scratch.path() / "b", "b.txt", "b.xml",
-                                    road.parallelism == 1));
-            const bool waited = second.Printed(kWaiting);
-            held.Release();
-            const Outcome a = held.Finish();
-            const Outcome b = second.Finish();
-            EXPECT_TRUE(waited) << "the second run did not wait:\n" << b.out << b.err;
-            ExpectAsAlone(a, ReadBytes(work / "a.xml"), alone, "the first run");
-            EXPECT_EQ(b.err.find(kWaiting), b.err.rfind(kWaiting)) << "said more than once";
-            Outcome bWithoutWait = b;
-            if (const size_t at = b.err.find(kWaiting); at != std::string::npos)
-                bWithoutWait.err.erase(at, kWaiting.size());
-            ExpectAsAlone(bWithoutWait, ReadBytes(work / "b.xml"), otherAlone, "the second run");
-            EXPECT_EQ(bWithoutWait.err, otherAlone.ended.err);
+            for (const Access access : {Access::ReadWrite, Access::WriteOnly}) {
+                SCOPED_TRACE(access == Access::ReadWrite ? "a folder the runs may read"
+                                                         : "a folder the runs may write but not read");
+                const bool writeOnly = access == Access::WriteOnly;
+                qx_testing::ScratchFolder scratch;
+                const fs::path work = scratch.path() / "work";
+                fs::create_directories(work);
+                WriteBytes(work / "a.txt", mine);
+                WriteBytes(work / "b.txt", theirs);
+                if (writeOnly) MakeWriteOnly(scratch.path(), work);
+                child_run::Run first = Held(converter, road, work, scratch.path() / "a", {"a.txt", "a.xml"},
+                                            RoadStep::SourcePrepared);
+                first.asNobody = writeOnly;
+                Child held(first);
+                ASSERT_TRUE(held.WaitUntilHeld()) << held.Finish().err;
+                child_run::Run next =
+                    ProgramRun(writeOnly ? otherForNobody : other.binary, work, scratch.path() / "b", "b.txt",
+                               "b.xml", road.parallelism == 1);
+                next.asNobody = writeOnly;
+                Child second(next);
+                const bool waited = second.Printed(kWaiting);
+                held.Release();
+                const Outcome a = held.Finish();
+                const Outcome b = second.Finish();
+                EXPECT_TRUE(waited) << "the second run did not wait:\n" << b.out << b.err;
+                ExpectAsAlone(a, ReadBytes(work / "a.xml"), alone, "the first run");
+                EXPECT_EQ(a.err, alone.ended.err);
+                EXPECT_EQ(Count(b.err, kWaiting), 1) << "not said once";
+                Outcome bWithoutWait = b;
+                if (const size_t at = b.err.find(kWaiting); at != std::string::npos)
+                    bWithoutWait.err.erase(at, kWaiting.size());
+                ExpectAsAlone(bWithoutWait, ReadBytes(work / "b.xml"), otherAlone, "the second run");
+                EXPECT_EQ(bWithoutWait.err, otherAlone.ended.err);
+                std::error_code ec;
+                EXPECT_FALSE(fs::exists(fs::symlink_status(work / kLockFile, ec))) << "the lock file stays";
+            }
+        }
+    }
+}
+
+// The folder's lock file is gone after a run that converts, after one that fails, and after one that
+// took the file a killed run left. Where a link, a folder or a FIFO stands at its name, no lock can be
+// had: the run says so once and converts as it does alone, and what stands there stays as it was.
+void CheckLockFile(const ConverterDescription& converter, const std::string& source) {
+    const road_agreement::RoadRun road = BothRoads().front();
+    const Alone alone = ConvertAlone(converter, road, source);
+    enum class Ends { Converting, Failing };
+    using Lay = std::function<void(const fs::path& work)>;
+    const struct {
+        const char* name;
+        Lay lay;  // what stands in the folder besides the source
+        std::string source;
+        Ends ends;
+        bool locked;
+    } rows[] = {
+        {"a run that converts", {}, "a.txt", Ends::Converting, true},
+        {"a run whose source does not exist", {}, "missing.txt", Ends::Failing, true},
+        {"a run whose destination is a folder", [](const fs::path& w) { fs::create_directory(w / "a.xml"); },
+         "a.txt", Ends::Failing, true},
+        {"the lock file of a run that was killed", [](const fs::path& w) { WriteBytes(w / kLockFile, ""); },
+         "a.txt", Ends::Converting, true},
+        {"a link to a missing file at its name",
+         [](const fs::path& w) { fs::create_symlink("taken", w / kLockFile); }, "a.txt", Ends::Converting,
+         false},
+        {"a link to a file at its name",
+         [](const fs::path& w) {
+             WriteBytes(w / "kept", "operator data");
+             fs::create_symlink("kept", w / kLockFile);
+         },
+         "a.txt", Ends::Converting, false},
+        {"a folder at its name", [](const fs::path& w) { fs::create_directory(w / kLockFile); }, "a.txt",
+         Ends::Converting, false},
+        {"a FIFO at its name",
+         [](const fs::path& w) {
+             if (::mkfifo((w / kLockFile).c_str(), 0600) != 0)
+                 throw std::system_error(errno, std::generic_category(), "mkfifo");
+         },
+         "a.txt", Ends::Converting, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        qx_testing::ScratchFolder scratch;
+        const fs::path work = scratch.path() / "work";
+        fs::create_directories(work);
+        WriteBytes(work / "a.txt", source);
+        if (row.lay) row.lay(work);
+        const std::map<std::string, std::string> before = qx_testing::FilesIn(work);
+        const fs::file_type standing = fs::symlink_status(work / kLockFile).type();
+        Child run(Held(converter, road, work, scratch.path() / "io", {row.source, "a.xml"}, std::nullopt));
+        const Outcome ended = run.Finish();
+        SCOPED_TRACE("stdout:\n" + ended.out + "stderr:\n" + ended.err);
+        EXPECT_EQ(Count(ended.err, kNotLocked), row.locked ? 0 : 1);
+        if (row.ends == Ends::Failing) {
+            EXPECT_EQ(ended.status, 1);
+        } else {
+            Outcome unsaid = ended;
+            if (const size_t at = ended.err.find(kNotLocked); at != std::string::npos)
+                unsaid.err.erase(at, kNotLocked.size());
+            ExpectAsAlone(unsaid, ReadBytes(work / "a.xml"), alone, "the run");
+            EXPECT_EQ(unsaid.err, alone.ended.err);
+        }
+        if (row.locked) {
+            EXPECT_EQ(fs::symlink_status(work / kLockFile).type(), fs::file_type::not_found)
+                << "the lock file stays";
+        } else {
+            EXPECT_EQ(fs::symlink_status(work / kLockFile).type(), standing) << "what stood at its name went";
+            std::map<std::string, std::string> expected = before;
+            expected["a.xml"] = alone.destination;
+            EXPECT_EQ(qx_testing::FilesIn(work), expected) << "a file besides the destination changed";
         }
     }
 }

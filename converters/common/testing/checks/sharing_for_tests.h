@@ -5,7 +5,8 @@
 //
 //   - a second run in the same folder, of the same converter or of another one, started while the first
 //     holds its work files (after the source's preparation, the header not mapped yet): it waits for the
-//     first and says so, and then each converts exactly as it does alone;
+//     first and says so, and then each converts exactly as it does alone, in a folder the runs may read
+//     and in one they may only write;
 //   - the destination removed, moved, truncated or replaced while the run is held after a group's join:
 //     the run stops with "<destination>: the destination changed during the conversion", exit 1;
 //   - a second run, from another folder, into the destination the held run writes: it is refused before
@@ -29,9 +30,17 @@ struct Program {
 
 // The held run converts `source`; `other`, started in the same folder while the held run stands after
 // its source's preparation, must wait for it, say so once, and then convert its own source: each gives
-// what it gives alone. On the source as it is and on its records without line breaks (the multi-line
-// fix-up's work file, which every converter shares).
+// what it gives alone, and the folder's lock file is gone. On the source as it is and on its records
+// without line breaks (the multi-line fix-up's work file, which every converter shares); in a folder
+// the runs may read, and in one they may write but not read (mode 0300: "nobody"'s, the runs as nobody,
+// where the test runs as the superuser).
 void CheckFolder(const ConverterDescription& converter, const std::string& source, const Program& other);
+
+// The folder's lock file is gone after a run that converts, after one that fails, and after one that
+// took the file a killed run left. Where a link, a folder or a FIFO stands at its name, no lock can be
+// had: the run says so once on the standard error and converts as it does alone, and what stands there
+// stays as it was (a link is never written through).
+void CheckLockFile(const ConverterDescription& converter, const std::string& source);
 
 // The destination changed while the run stands after its first group's join: the run stops with the
 // message and never prints its closing line.
