@@ -28,7 +28,9 @@ FolderLock::FolderLock(const std::function<void()>& waiting) {
     bool told = false;
     for (;;) {
         // A link at the name fails the open, and is neither followed nor removed.
-        const int file = ::open(name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+        int file = ::open(name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+        // Another user's lock file, which its umask left unwritable to this one: a lock needs no write.
+        if (file < 0 && errno == EACCES) file = ::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
         if (file < 0) {
             if (errno == EINTR) continue;
             return;

@@ -38,8 +38,9 @@ bool NamesAWorkFile(const WorkFileNames& files, const std::string& path) {
 
 bool IsAWorkFile(const WorkFileNames& files, dev_t device, ino_t inode) {
     const std::string multiline(kMultilineWorkFile);
+    const std::string lock(kFolderLockFile);
     for (const std::string* name : {&files.headerInput, &files.headerXml, &files.body, &files.groupInput,
-                                    &files.groupXml, &multiline, &files.unitInput}) {
+                                    &files.groupXml, &multiline, &files.unitInput, &lock}) {
         struct stat st {};
         if (::stat(name->c_str(), &st) == 0 && st.st_dev == device && st.st_ino == inode) return true;
     }

@@ -33,7 +33,8 @@ struct WorkFileNames {
 // spelling), or leads to one's name through links, existing or not.
 bool NamesAWorkFile(const WorkFileNames& files, const std::string& path);
 
-// True when the file of that device and inode stands under one of the work files' names.
+// True when the file of that device and inode stands under one of the work files' names or the folder's
+// lock file's.
 bool IsAWorkFile(const WorkFileNames& files, dev_t device, ino_t inode);
 
 // Removes the work files, "temp_multilinea" included, and the unit input unless keepUnitInput; a file
