@@ -212,7 +212,7 @@ int FuzzMapping(const ConverterDescription& converter, const uint8_t* data, size
         if (!out.Open(destination, LineWriter::Mode::Truncate)) std::abort();
         DestinationJoin join(converter.document, mapping->StylesheetLine(), converter.stylesheetPlacement);
         join.CopyHeader(header, out);
-        if (!join.AppendSavedGroup(groupXml, out)) std::abort();  // as the road joins: read back in pieces
+        join.AppendSaved(group, out);  // as the road joins a group converted alone
         join.WriteEnd(out);
         if (!out.Close()) std::abort();
     }

@@ -18,13 +18,6 @@ void DestinationJoin::CopyHeader(std::string_view savedHeader, LineWriter& out) 
     CopyHeaderDocument(savedHeader, out, names_.root, stylesheetLine_, placement_);
 }
 
-bool DestinationJoin::AppendSavedGroup(const std::string& path, LineWriter& out) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool good = AppendSavedGroups(fd, {}, out);
-    return ::close(fd) == 0 && good;
-}
-
 void DestinationJoin::AppendSaved(std::string_view saved, LineWriter& out) {
     SpliceBodyList(saved, out, names_.bodyList, firstGroup_);
 }

@@ -18,13 +18,12 @@ class DestinationJoin {
 
     // The saved header document up to, not including, its root end tag.
     void CopyHeader(std::string_view savedHeader, LineWriter& out) const;
-    // The body list of the group document saved in the file, read piece by piece; only the first group
-    // writes the list's start tag. False when the file cannot be opened or read.
-    bool AppendSavedGroup(const std::string& path, LineWriter& out);
-    // The same for a group document given as its saved bytes.
+    // The body list of a group document given as its saved bytes; only the first group writes the list's
+    // start tag.
     void AppendSaved(std::string_view saved, LineWriter& out);
-    // The same for a file, read from its start through `descriptor`, that holds several saved documents
-    // one after the other, of these lengths: the chunks of one group, each saved on its own.
+    // The same for a file, read from its start through `descriptor`, piece by piece, that holds several
+    // saved documents one after the other, of these lengths: the chunks of one group, each saved on its
+    // own. False when it cannot be read whole.
     bool AppendSavedGroups(int descriptor, const std::vector<size_t>& lengths, LineWriter& out);
     // The body list's end tag and the root end tag; the list's start tag first when no group wrote it.
     void WriteEnd(LineWriter& out) const;
@@ -34,5 +33,5 @@ class DestinationJoin {
     std::string stylesheetLine_;
     StylesheetPlacement placement_;
     bool firstGroup_ = true;
-    std::string piece_;  // the read buffer of AppendSavedGroup
+    std::string piece_;  // the read buffer of AppendSavedGroups
 };
