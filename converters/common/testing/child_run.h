@@ -3,7 +3,8 @@
 // test that forks one. What runs is a built program (exec'd) or the console entry of a converter on the
 // road's settings, in the forked child itself; it works in a folder, its console captured, closed or a
 // closed pipe; it may be held to some CPUs, limited (address space, processes, file size), run as
-// "nobody", ended at a time limit, or held at a step of its road until the test releases it.
+// "nobody", ended at a time limit, or held at a step of its road until the test releases it; its
+// environment is the test's with `environment` set.
 
 #include <sched.h>
 #include <sys/types.h>
@@ -14,6 +15,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "converters/common/road/conversion_road.h"
@@ -58,6 +60,8 @@ struct Run {
     std::chrono::seconds timeLimit{300};
     std::optional<RoadStep> holdAt = {};  // the console entry only: stops there the first time, until Release
     bool takeFiles = false;               // the outcome holds the folder's files (FilesIn)
+    // Variables set in the run's environment (e.g. LD_PRELOAD), over the ones it inherits.
+    std::vector<std::pair<std::string, std::string>> environment = {};
 };
 
 struct Outcome {
@@ -104,6 +108,8 @@ class Child {
     bool Reap(bool wait);
 
     Run run_;
+    std::vector<std::string> environment_;  // "NAME=value", the exec'd program's whole environment
+    std::vector<char*> envp_;
     pid_t pid_ = -1;
     int pidFd_ = -1;
     int reached_ = -1;
