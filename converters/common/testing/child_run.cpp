@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <string_view>
@@ -100,8 +101,21 @@ void SetLimit(int resource, uint64_t value) {
     _exit(code & 0xff);
 }
 
+// A run starts with SIGPIPE and SIGXFSZ at their default disposition and no signal blocked, as a shell
+// starts a program: a test process that ignores them (a runner's ignored SIGPIPE) would hide from the
+// test that a closed pipe or a file-size limit ends a program that does not ignore them itself. The
+// other handlers stay for the console entry run in the child (a sanitizer's, which reports a fault).
+void DefaultSignals() {
+    for (const int number : {SIGPIPE, SIGXFSZ})
+        if (std::signal(number, SIG_DFL) == SIG_ERR) Fail(126);
+    sigset_t none;
+    sigemptyset(&none);
+    if (sigprocmask(SIG_SETMASK, &none, nullptr) != 0) Fail(126);
+}
+
 [[noreturn]] void InChild(const Run& run, char* const* envp, rlim_t processes, int pipeRead, int consoleWrite,
                           int reachedFd, int goFd) {
+    DefaultSignals();
     if (run.pipeAsDescriptor3 && (pipeRead == 3 ? fcntl(3, F_SETFD, 0) : dup2(pipeRead, 3)) < 0) Fail(126);
     const int in = open(run.input.empty() ? "/dev/null" : run.input.c_str(), O_RDONLY);
     const int o = open((run.io / "stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -113,10 +127,7 @@ void SetLimit(int resource, uint64_t value) {
     if (run.cpus && sched_setaffinity(0, sizeof *run.cpus, &*run.cpus) != 0) Fail(125);
     if (run.addressSpace > 0) SetLimit(RLIMIT_AS, run.addressSpace);
     if (run.moreProcesses >= 0) SetLimit(RLIMIT_NPROC, processes);
-    if (run.fileBytes > 0) {
-        if (signal(SIGXFSZ, SIG_IGN) == SIG_ERR) Fail(126);
-        SetLimit(RLIMIT_FSIZE, run.fileBytes);
-    }
+    if (run.fileBytes > 0) SetLimit(RLIMIT_FSIZE, run.fileBytes);
     if (run.asNobody && geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) Fail(126);
     if (chdir(run.folder.c_str()) != 0) Fail(126);
     if (run.console == Console::Closed) {
@@ -124,8 +135,6 @@ void SetLimit(int resource, uint64_t value) {
         close(1);
         close(2);
     } else if (run.console == Console::ClosedPipe) {
-        // The test's own disposition is not the program's to inherit.
-        signal(SIGPIPE, SIG_DFL);
         if (consoleWrite < 0 || dup2(consoleWrite, 1) < 0 || dup2(consoleWrite, 2) < 0) Fail(126);
     }
     if (run.program.empty()) Enter(run, reachedFd, goFd);
