@@ -37,3 +37,38 @@ function(qx_library target folder)
       PROPERTIES ENVIRONMENT "QX_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
   endif()
 endfunction()
+
+# qx_preload_library(<target> <folder> [deps...])
+# A library that a test preloads into a program it runs (LD_PRELOAD): a shared module of the folder's
+# *.cpp but *_test.cpp, of its own code alone, built without the sanitizers (their runtime would then
+# have to be loaded before it) and linking the dynamic loader's library for dlsym. The folder's probe/*.cpp
+# form the program <target>_probe that its tests run under it; the *_test.cpp files form <target>_tests,
+# which link the deps and find the module in QX_PRELOAD_LIBRARY and the probe in QX_PRELOAD_PROBE.
+function(qx_preload_library target folder)
+  set(dir ${CMAKE_SOURCE_DIR}/${folder})
+  file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+  list(FILTER srcs EXCLUDE REGEX "_test\\.cpp$")
+  add_library(${target} MODULE ${srcs})
+  foreach(property COMPILE_OPTIONS LINK_OPTIONS)
+    get_target_property(options ${target} ${property})
+    if(options)
+      list(FILTER options EXCLUDE REGEX "^-fsanitize")
+      set_property(TARGET ${target} PROPERTY ${property} ${options})
+    endif()
+  endforeach()
+  target_link_libraries(${target} PRIVATE ${CMAKE_DL_LIBS})
+  file(GLOB probe CONFIGURE_DEPENDS ${dir}/probe/*.cpp)
+  file(GLOB tests CONFIGURE_DEPENDS ${dir}/*_test.cpp)
+  if(QX_BUILD_TESTS AND tests AND probe)
+    add_executable(${target}_probe ${probe})
+    target_link_libraries(${target}_probe PRIVATE Threads::Threads)
+    add_executable(${target}_tests ${tests})
+    target_link_libraries(${target}_tests PRIVATE ${ARGN} GTest::gtest GTest::gtest_main)
+    target_compile_options(${target}_tests PRIVATE ${QX_TEST_COMPILE})
+    target_link_options(${target}_tests PRIVATE ${QX_PLAIN_LINK})
+    target_compile_definitions(${target}_tests PRIVATE QX_PRELOAD_LIBRARY="$<TARGET_FILE:${target}>"
+      QX_PRELOAD_PROBE="$<TARGET_FILE:${target}_probe>")
+    add_dependencies(${target}_tests ${target} ${target}_probe)
+    gtest_discover_tests(${target}_tests DISCOVERY_TIMEOUT 60)
+  endif()
+endfunction()

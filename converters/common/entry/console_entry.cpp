@@ -25,6 +25,8 @@ std::string Prompt(const char* question) {
 // The console never decides the conversion. A standard stream that the caller closed would be the
 // next file the run opens, and the console's lines would go into it: it is given /dev/null instead. A
 // console that went away (a closed pipe) is written no more, as a full one: no signal ends the run.
+// Nor does a file-size limit (ulimit -f): a write past it is that file's write error (EFBIG), reported
+// as a full disk is, not SIGXFSZ, which would end the run without a word (exit 153).
 void SettleConsole() {
     for (int stream = 0; stream <= 2; ++stream) {
         if (::fcntl(stream, F_GETFD) != -1 || errno != EBADF) continue;
@@ -36,6 +38,7 @@ void SettleConsole() {
         }
     }
     std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 }  // namespace

@@ -10,9 +10,12 @@
 
 #include <oneapi/tbb/global_control.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
+#include <string_view>
 #include <system_error>
 #include <thread>
 
@@ -67,6 +70,8 @@ void SetLimit(int resource, uint64_t value) {
 
 // In the child, after its descriptors and limits are set: the console entry, on the run's road.
 [[noreturn]] void Enter(const Run& run, int reachedFd, int goFd) {
+    for (const auto& [name, value] : run.environment)
+        if (setenv(name.c_str(), value.c_str(), 1) != 0) Fail(126);
     RoadShape shape = run.shape;
     if (run.holdAt) {
         shape.reached = [step = *run.holdAt, reachedFd, goFd](RoadStep at) {
@@ -96,8 +101,21 @@ void SetLimit(int resource, uint64_t value) {
     _exit(code & 0xff);
 }
 
-[[noreturn]] void InChild(const Run& run, rlim_t processes, int pipeRead, int consoleWrite, int reachedFd,
-                          int goFd) {
+// A run starts with SIGPIPE and SIGXFSZ at their default disposition and no signal blocked, as a shell
+// starts a program: a test process that ignores them (a runner's ignored SIGPIPE) would hide from the
+// test that a closed pipe or a file-size limit ends a program that does not ignore them itself. The
+// other handlers stay for the console entry run in the child (a sanitizer's, which reports a fault).
+void DefaultSignals() {
+    for (const int number : {SIGPIPE, SIGXFSZ})
+        if (std::signal(number, SIG_DFL) == SIG_ERR) Fail(126);
+    sigset_t none;
+    sigemptyset(&none);
+    if (sigprocmask(SIG_SETMASK, &none, nullptr) != 0) Fail(126);
+}
+
+[[noreturn]] void InChild(const Run& run, char* const* envp, rlim_t processes, int pipeRead, int consoleWrite,
+                          int reachedFd, int goFd) {
+    DefaultSignals();
     if (run.pipeAsDescriptor3 && (pipeRead == 3 ? fcntl(3, F_SETFD, 0) : dup2(pipeRead, 3)) < 0) Fail(126);
     const int in = open(run.input.empty() ? "/dev/null" : run.input.c_str(), O_RDONLY);
     const int o = open((run.io / "stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -109,10 +127,7 @@ void SetLimit(int resource, uint64_t value) {
     if (run.cpus && sched_setaffinity(0, sizeof *run.cpus, &*run.cpus) != 0) Fail(125);
     if (run.addressSpace > 0) SetLimit(RLIMIT_AS, run.addressSpace);
     if (run.moreProcesses >= 0) SetLimit(RLIMIT_NPROC, processes);
-    if (run.fileBytes > 0) {
-        if (signal(SIGXFSZ, SIG_IGN) == SIG_ERR) Fail(126);
-        SetLimit(RLIMIT_FSIZE, run.fileBytes);
-    }
+    if (run.fileBytes > 0) SetLimit(RLIMIT_FSIZE, run.fileBytes);
     if (run.asNobody && geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) Fail(126);
     if (chdir(run.folder.c_str()) != 0) Fail(126);
     if (run.console == Console::Closed) {
@@ -120,8 +135,6 @@ void SetLimit(int resource, uint64_t value) {
         close(1);
         close(2);
     } else if (run.console == Console::ClosedPipe) {
-        // The test's own disposition is not the program's to inherit.
-        signal(SIGPIPE, SIG_DFL);
         if (consoleWrite < 0 || dup2(consoleWrite, 1) < 0 || dup2(consoleWrite, 2) < 0) Fail(126);
     }
     if (run.program.empty()) Enter(run, reachedFd, goFd);
@@ -130,7 +143,7 @@ void SetLimit(int resource, uint64_t value) {
     std::vector<char*> argv{program.data()};
     for (std::string& a : copies) argv.push_back(a.data());
     argv.push_back(nullptr);
-    execv(program.c_str(), argv.data());
+    execve(program.c_str(), argv.data(), envp);
     Fail(127);
 }
 
@@ -138,6 +151,17 @@ void SetLimit(int resource, uint64_t value) {
 
 Child::Child(const Run& run) : run_(run) {
     fs::create_directories(run_.io);
+    // The exec'd program's environment, made before the fork: the test's, each variable of the run's set.
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string_view variable(*entry);
+        const std::string_view name = variable.substr(0, variable.find('='));
+        const bool replaced =
+            std::ranges::any_of(run_.environment, [&](const auto& set) { return set.first == name; });
+        if (!replaced) environment_.emplace_back(variable);
+    }
+    for (const auto& [name, value] : run_.environment) environment_.push_back(name + "=" + value);
+    for (std::string& variable : environment_) envp_.push_back(variable.data());
+    envp_.push_back(nullptr);
     // The writer never blocks: what the FIFO or the pipe takes at once is all it is given.
     if (!run_.fifo.empty()) {
         writer_ = open(run_.fifo.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
@@ -170,7 +194,7 @@ Child::Child(const Run& run) : run_(run) {
             close(reached[0]);
             close(go[1]);
         }
-        InChild(run_, processes, pipeRead_, consolePipe[1], reached[1], go[0]);
+        InChild(run_, envp_.data(), processes, pipeRead_, consolePipe[1], reached[1], go[0]);
     }
     started_ = std::chrono::steady_clock::now();
     pidFd_ = static_cast<int>(syscall(SYS_pidfd_open, pid_, 0));

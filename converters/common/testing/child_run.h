@@ -3,7 +3,9 @@
 // test that forks one. What runs is a built program (exec'd) or the console entry of a converter on the
 // road's settings, in the forked child itself; it works in a folder, its console captured, closed or a
 // closed pipe; it may be held to some CPUs, limited (address space, processes, file size), run as
-// "nobody", ended at a time limit, or held at a step of its road until the test releases it.
+// "nobody", ended at a time limit, or held at a step of its road until the test releases it. It starts as
+// a shell starts a program: SIGPIPE and SIGXFSZ at their default disposition (the test process's are not
+// the program's to inherit), no signal blocked, its environment the test's with `environment` set.
 
 #include <sched.h>
 #include <sys/types.h>
@@ -14,6 +16,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "converters/common/road/conversion_road.h"
@@ -52,12 +55,16 @@ struct Run {
     uint64_t addressSpace = 0;  // RLIMIT_AS in bytes; 0: as it is
     // RLIMIT_NPROC: the tasks that run as "nobody" as the run starts, and this many more; -1: as it is.
     int64_t moreProcesses = -1;
-    uint64_t fileBytes = 0;  // RLIMIT_FSIZE: a write past it fails, as on a full disk; 0: no limit
-    bool asNobody = false;   // when the test runs as the superuser, the run is "nobody"'s
+    // RLIMIT_FSIZE: a write past it fails with EFBIG, as on a full disk, for a program that ignores
+    // SIGXFSZ as the converters do (by default the signal ends it); 0: no limit
+    uint64_t fileBytes = 0;
+    bool asNobody = false;               // when the test runs as the superuser, the run is "nobody"'s
     std::optional<cpu_set_t> cpus = {};  // the CPUs it may use; none: the test process's
     std::chrono::seconds timeLimit{300};
     std::optional<RoadStep> holdAt = {};  // the console entry only: stops there the first time, until Release
     bool takeFiles = false;               // the outcome holds the folder's files (FilesIn)
+    // Variables set in the run's environment (e.g. LD_PRELOAD), over the ones it inherits.
+    std::vector<std::pair<std::string, std::string>> environment = {};
 };
 
 struct Outcome {
@@ -104,6 +111,8 @@ class Child {
     bool Reap(bool wait);
 
     Run run_;
+    std::vector<std::string> environment_;  // "NAME=value", the exec'd program's whole environment
+    std::vector<char*> envp_;
     pid_t pid_ = -1;
     int pidFd_ = -1;
     int reached_ = -1;

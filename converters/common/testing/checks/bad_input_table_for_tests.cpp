@@ -395,6 +395,21 @@ std::vector<Case> Cases(const Program& program) {
                          .sourceAfter = SourceAfter::Unchanged,
                          .destinationKept = true});
     }
+    // A file-size limit (ulimit -f 4) is a full disk for the first file that grows past it: that file's
+    // write error, named (the destination by the driver's code 2), never the signal SIGXFSZ. Written one
+    // record a line, the first to grow past it is the destination; on one line, the multi-line copy.
+    {
+        std::vector<std::string> namesAFile = {kCode2};
+        for (const std::string& workFile : program.workFiles) namesAFile.push_back(workFile + ": ");
+        for (const auto& [name, source] : {std::pair{"FileSizeLimitOf4Kilobytes", goodText},
+                                           std::pair{"FileSizeLimitOf4KilobytesOnOneLine", with(good, "")}})
+            cases.push_back({.name = name,
+                             .source = source,
+                             .exit = Exit::Failure,
+                             .sourceAfter = SourceAfter::Unchanged,
+                             .fileBytes = 4096,
+                             .oneOfMessages = namesAFile});
+    }
     // Threads the machine will not give: the run goes on with those it gives, down to its own.
     // (Not under a sanitizer, which starts threads of its own and reserves far more address space.)
     if (!kSanitizer) {
@@ -432,6 +447,7 @@ static Outcome LayAndRun(const Case& c, const qx_e2e::Sandbox& box) {
                        .addressSpace = c.addressSpace,
                        // One thread beside the run's own.
                        .moreProcesses = c.oneMoreThread ? 2 : -1,
+                       .fileBytes = c.fileBytes,
                        .asNobody = c.readOnlySource || c.oneMoreThread,
                        .timeLimit = c.timeLimit};
     if (c.feed == Feed::Stdin) run.input = source;
@@ -497,6 +513,11 @@ void Check(const Case& c) {
     }
     for (const std::string& message : c.messages)
         EXPECT_NE(console.find(message), std::string::npos) << message;
+    if (!c.oneOfMessages.empty()) {
+        EXPECT_TRUE(std::ranges::any_of(c.oneOfMessages, [&](const std::string& message) {
+            return console.find(message) != std::string::npos;
+        })) << "none of the messages expected";
+    }
 
     const bool toFile = c.args[1] != "/dev/full";
     const fs::path destination = box.work() / c.args[1];

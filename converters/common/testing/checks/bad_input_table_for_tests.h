@@ -117,6 +117,10 @@ struct Case {
     std::string destinationEnd = {};
     // Each run (held to one CPU, and free) must end within this.
     std::chrono::seconds timeLimit = kTimeLimit;
+    // The largest file the run may write (RLIMIT_FSIZE, as `ulimit -f`), in bytes; 0: no limit.
+    uint64_t fileBytes = 0;
+    // Texts of which at least one must appear on stdout or stderr.
+    std::vector<std::string> oneOfMessages = {};
 };
 
 // True in a build under AddressSanitizer or ThreadSanitizer.

@@ -1,0 +1,743 @@
+// Tests only: a library preloaded into a built program (LD_PRELOAD) that fails the n-th I/O call of the
+// run, so that a test can walk a failing disk over every call a conversion makes. It stands between the
+// program and the C library: each interposed function counts the call when it is of a chosen family and
+// on one of the run's files, fails it when it is the chosen one, and otherwise hands it to the next
+// definition (the C library's, or a sanitizer's), found with dlsym(RTLD_NEXT).
+//
+// A run's files are those it names or opens itself: descriptors 0-2 (the console) and the files under
+// /proc, /sys, /dev, /etc, /usr and /lib (what oneTBB and the C library read to learn the machine) are
+// not counted, nor are descriptors that lead to no path (pipes, sockets). What glibc calls inside itself
+// (fopen's own open, fclose's own close, the console's fwrite) does not go through these symbols: those
+// are counted once, as the call the program made.
+//
+// Settings, read from the environment once:
+//   QX_FAULT_CALL=n          the counted call that fails, from 1; unset or 0: none fails, calls are counted
+//   QX_FAULT_FAMILIES=a,b    the families counted (default: all): read pread write pwrite open fopen fstat
+//                            ftruncate close fclose flock unlink (remove too) rename fallocate
+//   QX_FAULT_KIND=k          EIO (default), ENOSPC, EFBIG, EINTR, an errno's number, or "short": a read or
+//                            write that does half its count, at least one byte (a call of one byte, or a
+//                            call of another family, is then left as it is)
+//   QX_FAULT_LASTING=1       from the n-th call on, every counted call on the same file fails too (a bad
+//                            sector, a disk gone): the error kinds only
+//   QX_FAULT_REPORT=path     written as the process ends: "calls N", a line "family <name> <count>" for
+//                            each family that counted a call, and "failed <n> <family> <how> <path>"
+//                            (how: the errno's name, "short" or "untouched") or "failed none"
+//   QX_FAULT_TRACE=path      a line "<n> <family> <path>" appended for each counted call, as it is made
+//
+// Nothing here allocates, formats through stdio or calls an interposed function: the counted path is
+// stack buffers, atomics and raw system calls, so that no call of the library recurses into it.
+
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sched.h>
+#include <stdarg.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+enum Family : int {
+    kRead,
+    kPread,
+    kWrite,
+    kPwrite,
+    kOpen,
+    kFopen,
+    kFstat,
+    kFtruncate,
+    kClose,
+    kFclose,
+    kFlock,
+    kUnlink,
+    kRename,
+    kFallocate,
+    kFamilies
+};
+
+constexpr const char* kFamilyNames[kFamilies] = {"read",  "pread",  "write",     "pwrite",   "open",
+                                                 "fopen", "fstat",  "ftruncate", "close",    "fclose",
+                                                 "flock", "unlink", "rename",    "fallocate"};
+
+constexpr size_t kPathBytes = 4096;
+
+// ---------------------------------------------------------------------------------------------------
+// Raw system calls: the library's own I/O, which nothing counts.
+
+long RawWrite(int fd, const char* p, size_t n) {
+    while (n > 0) {
+        const long done = syscall(SYS_write, fd, p, n);
+        if (done < 0 && errno == EINTR) continue;
+        if (done <= 0) return -1;
+        p += done;
+        n -= static_cast<size_t>(done);
+    }
+    return 0;
+}
+
+int RawOpen(const char* path, int flags) {
+    return static_cast<int>(syscall(SYS_openat, AT_FDCWD, path, flags | O_CLOEXEC, 0644));
+}
+
+// A small text built in a stack buffer.
+struct Line {
+    char text[kPathBytes + 128];
+    size_t size = 0;
+    void Add(const char* s) {
+        while (*s != '\0' && size + 1 < sizeof text) text[size++] = *s++;
+    }
+    void Add(uint64_t value) {
+        char digits[24];
+        size_t n = 0;
+        do {
+            digits[n++] = static_cast<char>('0' + value % 10);
+            value /= 10;
+        } while (value > 0);
+        while (n > 0 && size + 1 < sizeof text) text[size++] = digits[--n];
+    }
+};
+
+// ---------------------------------------------------------------------------------------------------
+// Settings.
+
+struct Settings {
+    uint64_t call = 0;  // 0: none fails
+    bool counted[kFamilies] = {};
+    bool shortCount = false;
+    int error = EIO;
+    bool lasting = false;
+    const char* report = nullptr;
+    const char* trace = nullptr;
+};
+
+Settings settings;
+std::atomic<int> settingsState{0};  // 0: not read, 1: being read, 2: read
+
+bool Equal(const char* a, size_t n, const char* b) {
+    return std::strlen(b) == n && std::strncmp(a, b, n) == 0;
+}
+
+int ErrorNamed(const char* text) {
+    struct Named {
+        const char* name;
+        int value;
+    };
+    static constexpr Named kNamed[] = {{"EIO", EIO},       {"ENOSPC", ENOSPC}, {"EFBIG", EFBIG},
+                                       {"EINTR", EINTR},   {"EDQUOT", EDQUOT}, {"EROFS", EROFS},
+                                       {"EACCES", EACCES}, {"ENOMEM", ENOMEM}, {"EMFILE", EMFILE}};
+    for (const Named& named : kNamed)
+        if (std::strcmp(text, named.name) == 0) return named.value;
+    int value = 0;
+    for (const char* p = text; *p >= '0' && *p <= '9'; ++p) value = value * 10 + (*p - '0');
+    return value > 0 ? value : EIO;
+}
+
+const char* ErrorName(int error) {
+    switch (error) {
+        case EIO:
+            return "EIO";
+        case ENOSPC:
+            return "ENOSPC";
+        case EFBIG:
+            return "EFBIG";
+        case EINTR:
+            return "EINTR";
+        case EDQUOT:
+            return "EDQUOT";
+        case EROFS:
+            return "EROFS";
+        case EACCES:
+            return "EACCES";
+        case ENOMEM:
+            return "ENOMEM";
+        case EMFILE:
+            return "EMFILE";
+        default:
+            return "errno";
+    }
+}
+
+void ReadSettings() {
+    Settings s;
+    if (const char* call = getenv("QX_FAULT_CALL"))
+        for (const char* p = call; *p >= '0' && *p <= '9'; ++p)
+            s.call = s.call * 10 + static_cast<uint64_t>(*p - '0');
+    const char* families = getenv("QX_FAULT_FAMILIES");
+    if (families == nullptr || *families == '\0') {
+        for (bool& counted : s.counted) counted = true;
+    } else {
+        for (const char* p = families; *p != '\0';) {
+            const char* end = p;
+            while (*end != '\0' && *end != ',') ++end;
+            for (int f = 0; f < kFamilies; ++f)
+                if (Equal(p, static_cast<size_t>(end - p), kFamilyNames[f])) s.counted[f] = true;
+            p = *end == ',' ? end + 1 : end;
+        }
+    }
+    if (const char* kind = getenv("QX_FAULT_KIND"); kind != nullptr && *kind != '\0') {
+        if (std::strcmp(kind, "short") == 0)
+            s.shortCount = true;
+        else
+            s.error = ErrorNamed(kind);
+    }
+    if (const char* lasting = getenv("QX_FAULT_LASTING")) s.lasting = *lasting == '1';
+    s.report = getenv("QX_FAULT_REPORT");
+    s.trace = getenv("QX_FAULT_TRACE");
+    settings = s;
+}
+
+const Settings& TheSettings() {
+    int state = settingsState.load(std::memory_order_acquire);
+    if (state == 2) return settings;
+    int expected = 0;
+    if (settingsState.compare_exchange_strong(expected, 1, std::memory_order_acq_rel)) {
+        ReadSettings();
+        settingsState.store(2, std::memory_order_release);
+    } else {
+        while (settingsState.load(std::memory_order_acquire) != 2) sched_yield();
+    }
+    return settings;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// What the run has counted.
+
+std::atomic<uint64_t> calls{0};
+std::atomic<uint64_t> familyCalls[kFamilies] = {};
+// The failed call, once there is one: written by the thread that failed it before `failedSet`.
+std::atomic<bool> failedSet{false};
+uint64_t failedNumber = 0;
+int failedFamily = 0;
+const char* failedHow = "";
+char failedPath[kPathBytes] = {};
+std::atomic<int> traceFd{-1};
+
+bool Under(const char* path, const char* folder) {
+    const size_t n = std::strlen(folder);
+    return std::strncmp(path, folder, n) == 0 && (path[n] == '/' || path[n] == '\0');
+}
+
+// An absolute path of what the machine is, not of the run.
+bool OfTheSystem(const char* path) {
+    for (const char* folder : {"/proc", "/sys", "/dev", "/etc", "/usr", "/lib", "/lib64", "/lib32"})
+        if (Under(path, folder)) return true;
+    return false;
+}
+
+// The absolute path of an open descriptor, " (deleted)" taken off; false for one that leads to no path.
+bool PathOfDescriptor(int fd, char* out) {
+    char link[40];
+    Line name;
+    name.Add("/proc/self/fd/");
+    name.Add(static_cast<uint64_t>(fd));
+    std::memcpy(link, name.text, name.size);
+    link[name.size] = '\0';
+    const long n = syscall(SYS_readlinkat, AT_FDCWD, link, out, kPathBytes - 1);
+    if (n <= 0) return false;
+    out[n] = '\0';
+    constexpr char kDeleted[] = " (deleted)";
+    constexpr size_t kDeletedSize = sizeof kDeleted - 1;
+    if (static_cast<size_t>(n) > kDeletedSize && std::strcmp(out + n - kDeletedSize, kDeleted) == 0)
+        out[n - kDeletedSize] = '\0';
+    return out[0] == '/';
+}
+
+// A path as the run names it, made absolute from the current folder (or `dirfd`'s) so that the report
+// and the lasting failure name one file whatever the spelling.
+bool AbsolutePath(int dirfd, const char* path, char* out) {
+    if (path == nullptr) return false;
+    if (path[0] == '/') {
+        const size_t n = std::strlen(path);
+        if (n >= kPathBytes) return false;
+        std::memcpy(out, path, n + 1);
+        return true;
+    }
+    size_t at = 0;
+    if (dirfd == AT_FDCWD) {
+        const long n = syscall(SYS_getcwd, out, kPathBytes);
+        if (n <= 0) return false;
+        at = std::strlen(out);
+    } else {
+        if (!PathOfDescriptor(dirfd, out)) return false;
+        at = std::strlen(out);
+    }
+    const size_t n = std::strlen(path);
+    if (at + 1 + n >= kPathBytes) return false;
+    out[at] = '/';
+    std::memcpy(out + at + 1, path, n + 1);
+    return true;
+}
+
+void Trace(uint64_t number, int family, const char* path) {
+    const Settings& s = TheSettings();
+    if (s.trace == nullptr) return;
+    int fd = traceFd.load(std::memory_order_acquire);
+    if (fd < 0) {
+        const int opened = RawOpen(s.trace, O_WRONLY | O_CREAT | O_APPEND);
+        if (opened < 0) return;
+        int expected = -1;
+        if (traceFd.compare_exchange_strong(expected, opened)) {
+            fd = opened;
+        } else {
+            syscall(SYS_close, opened);
+            fd = expected;
+        }
+    }
+    Line line;
+    line.Add(number);
+    line.Add(" ");
+    line.Add(kFamilyNames[family]);
+    line.Add(" ");
+    line.Add(path);
+    line.Add("\n");
+    RawWrite(fd, line.text, line.size);
+}
+
+// What becomes of one call.
+enum class Verdict { Pass, Fail, Shorten };
+
+// Counts a call of `family` on `path` (absolute, or nullptr when it is none of the run's) and says what
+// becomes of it. `shortable`: a read or a write of two bytes or more.
+Verdict Decide(int family, const char* path, bool shortable) {
+    const Settings& s = TheSettings();
+    if (path == nullptr || OfTheSystem(path) || !s.counted[family]) return Verdict::Pass;
+    const uint64_t number = calls.fetch_add(1, std::memory_order_relaxed) + 1;
+    familyCalls[family].fetch_add(1, std::memory_order_relaxed);
+    Trace(number, family, path);
+    if (s.call == 0) return Verdict::Pass;
+    if (number == s.call) {
+        Verdict verdict = Verdict::Fail;
+        failedHow = ErrorName(s.error);
+        if (s.shortCount) {
+            verdict = shortable ? Verdict::Shorten : Verdict::Pass;
+            failedHow = shortable ? "short" : "untouched";
+        }
+        failedNumber = number;
+        failedFamily = family;
+        std::strncpy(failedPath, path, kPathBytes - 1);
+        failedSet.store(true, std::memory_order_release);
+        return verdict;
+    }
+    if (s.lasting && !s.shortCount && number > s.call && failedSet.load(std::memory_order_acquire) &&
+        std::strcmp(failedPath, path) == 0)
+        return Verdict::Fail;
+    return Verdict::Pass;
+}
+
+// A call on a descriptor: the console's and those that lead to no path of the run's are not counted.
+Verdict DecideOnDescriptor(int family, int fd, bool shortable) {
+    if (fd <= 2) return Verdict::Pass;
+    const Settings& s = TheSettings();
+    if (!s.counted[family]) return Verdict::Pass;
+    char path[kPathBytes];
+    return Decide(family, PathOfDescriptor(fd, path) ? path : nullptr, shortable);
+}
+
+Verdict DecideOnPath(int family, int dirfd, const char* given) {
+    const Settings& s = TheSettings();
+    if (!s.counted[family]) return Verdict::Pass;
+    char path[kPathBytes];
+    return Decide(family, AbsolutePath(dirfd, given, path) ? path : nullptr, false);
+}
+
+int FailedError() {
+    return TheSettings().error;
+}
+
+size_t Half(size_t count) {
+    return count / 2 > 0 ? count / 2 : 1;
+}
+
+// The next definition of a symbol, found once.
+template <typename F>
+F Next(std::atomic<void*>& slot, const char* name) {
+    void* found = slot.load(std::memory_order_acquire);
+    if (found == nullptr) {
+        found = dlsym(RTLD_NEXT, name);
+        slot.store(found, std::memory_order_release);
+    }
+    return reinterpret_cast<F>(found);
+}
+
+#define QX_NEXT(type, name)                  \
+    static std::atomic<void*> next_##name{}; \
+    const auto real = Next<type>(next_##name, #name)
+
+void WriteReport() {
+    const Settings& s = TheSettings();
+    if (s.report == nullptr || *s.report == '\0') return;
+    const int fd = RawOpen(s.report, O_WRONLY | O_CREAT | O_TRUNC);
+    if (fd < 0) return;
+    Line line;
+    line.Add("calls ");
+    line.Add(calls.load());
+    line.Add("\n");
+    RawWrite(fd, line.text, line.size);
+    for (int f = 0; f < kFamilies; ++f) {
+        const uint64_t n = familyCalls[f].load();
+        if (n == 0) continue;
+        Line family;
+        family.Add("family ");
+        family.Add(kFamilyNames[f]);
+        family.Add(" ");
+        family.Add(n);
+        family.Add("\n");
+        RawWrite(fd, family.text, family.size);
+    }
+    Line failed;
+    failed.Add("failed ");
+    if (failedSet.load(std::memory_order_acquire)) {
+        failed.Add(failedNumber);
+        failed.Add(" ");
+        failed.Add(kFamilyNames[failedFamily]);
+        failed.Add(" ");
+        failed.Add(failedHow);
+        failed.Add(" ");
+        failed.Add(failedPath);
+    } else {
+        failed.Add("none");
+    }
+    failed.Add("\n");
+    RawWrite(fd, failed.text, failed.size);
+    syscall(SYS_close, fd);
+}
+
+__attribute__((constructor)) void Start() {
+    TheSettings();
+}
+
+// After main and the program's static destructors (registered with atexit before this runs).
+__attribute__((destructor)) void End() {
+    WriteReport();
+}
+
+int OpenMode(int flags, va_list args) {
+    return (flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE ? va_arg(args, int) : 0;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// The interposed functions. The programs import read, pread, write, pwrite, open, fopen, fstat,
+// ftruncate, close, fclose, flock, unlink, remove, fallocate (nm -D --undefined-only); the other names
+// of each family are here for what another build or a library might call. readv and writev are used by
+// none of them.
+
+extern "C" {
+
+ssize_t read(int fd, void* buffer, size_t count) {
+    QX_NEXT(ssize_t(*)(int, void*, size_t), read);
+    switch (DecideOnDescriptor(kRead, fd, count >= 2)) {
+        case Verdict::Fail:
+            errno = FailedError();
+            return -1;
+        case Verdict::Shorten:
+            return real(fd, buffer, Half(count));
+        case Verdict::Pass:
+            break;
+    }
+    return real(fd, buffer, count);
+}
+
+ssize_t pread(int fd, void* buffer, size_t count, off_t offset) {
+    QX_NEXT(ssize_t(*)(int, void*, size_t, off_t), pread);
+    switch (DecideOnDescriptor(kPread, fd, count >= 2)) {
+        case Verdict::Fail:
+            errno = FailedError();
+            return -1;
+        case Verdict::Shorten:
+            return real(fd, buffer, Half(count), offset);
+        case Verdict::Pass:
+            break;
+    }
+    return real(fd, buffer, count, offset);
+}
+
+ssize_t pread64(int fd, void* buffer, size_t count, off64_t offset) {
+    QX_NEXT(ssize_t(*)(int, void*, size_t, off64_t), pread64);
+    switch (DecideOnDescriptor(kPread, fd, count >= 2)) {
+        case Verdict::Fail:
+            errno = FailedError();
+            return -1;
+        case Verdict::Shorten:
+            return real(fd, buffer, Half(count), offset);
+        case Verdict::Pass:
+            break;
+    }
+    return real(fd, buffer, count, offset);
+}
+
+ssize_t write(int fd, const void* buffer, size_t count) {
+    QX_NEXT(ssize_t(*)(int, const void*, size_t), write);
+    switch (DecideOnDescriptor(kWrite, fd, count >= 2)) {
+        case Verdict::Fail:
+            errno = FailedError();
+            return -1;
+        case Verdict::Shorten:
+            return real(fd, buffer, Half(count));
+        case Verdict::Pass:
+            break;
+    }
+    return real(fd, buffer, count);
+}
+
+ssize_t pwrite(int fd, const void* buffer, size_t count, off_t offset) {
+    QX_NEXT(ssize_t(*)(int, const void*, size_t, off_t), pwrite);
+    switch (DecideOnDescriptor(kPwrite, fd, count >= 2)) {
+        case Verdict::Fail:
+            errno = FailedError();
+            return -1;
+        case Verdict::Shorten:
+            return real(fd, buffer, Half(count), offset);
+        case Verdict::Pass:
+            break;
+    }
+    return real(fd, buffer, count, offset);
+}
+
+ssize_t pwrite64(int fd, const void* buffer, size_t count, off64_t offset) {
+    QX_NEXT(ssize_t(*)(int, const void*, size_t, off64_t), pwrite64);
+    switch (DecideOnDescriptor(kPwrite, fd, count >= 2)) {
+        case Verdict::Fail:
+            errno = FailedError();
+            return -1;
+        case Verdict::Shorten:
+            return real(fd, buffer, Half(count), offset);
+        case Verdict::Pass:
+            break;
+    }
+    return real(fd, buffer, count, offset);
+}
+
+int open(const char* path, int flags, ...) {
+    QX_NEXT(int (*)(const char*, int, ...), open);
+    va_list args;
+    va_start(args, flags);
+    const int mode = OpenMode(flags, args);
+    va_end(args);
+    if (DecideOnPath(kOpen, AT_FDCWD, path) == Verdict::Fail) {
+        errno = FailedError();
+        return -1;
+    }
+    return real(path, flags, mode);
+}
+
+int open64(const char* path, int flags, ...) {
+    QX_NEXT(int (*)(const char*, int, ...), open64);
+    va_list args;
+    va_start(args, flags);
+    const int mode = OpenMode(flags, args);
+    va_end(args);
+    if (DecideOnPath(kOpen, AT_FDCWD, path) == Verdict::Fail) {
+        errno = FailedError();
+        return -1;
+    }
+    return real(path, flags, mode);
+}
+
+int openat(int dirfd, const char* path, int flags, ...) {
+    QX_NEXT(int (*)(int, const char*, int, ...), openat);
+    va_list args;
+    va_start(args, flags);
+    const int mode = OpenMode(flags, args);
+    va_end(args);
+    if (DecideOnPath(kOpen, dirfd, path) == Verdict::Fail) {
+        errno = FailedError();
+        return -1;
+    }
+    return real(dirfd, path, flags, mode);
+}
+
+int openat64(int dirfd, const char* path, int flags, ...) {
+    QX_NEXT(int (*)(int, const char*, int, ...), openat64);
+    va_list args;
+    va_start(args, flags);
+    const int mode = OpenMode(flags, args);
+    va_end(args);
+    if (DecideOnPath(kOpen, dirfd, path) == Verdict::Fail) {
+        errno = FailedError();
+        return -1;
+    }
+    return real(dirfd, path, flags, mode);
+}
+
+FILE* fopen(const char* path, const char* how) {
+    QX_NEXT(FILE * (*)(const char*, const char*), fopen);
+    if (DecideOnPath(kFopen, AT_FDCWD, path) == Verdict::Fail) {
+        errno = FailedError();
+        return nullptr;
+    }
+    return real(path, how);
+}
+
+FILE* fopen64(const char* path, const char* how) {
+    QX_NEXT(FILE * (*)(const char*, const char*), fopen64);
+    if (DecideOnPath(kFopen, AT_FDCWD, path) == Verdict::Fail) {
+        errno = FailedError();
+        return nullptr;
+    }
+    return real(path, how);
+}
+
+// glibc 2.33 and later export fstat itself (and fstat64, the same function on 64-bit systems); programs
+// built against older ones call __fxstat.
+int fstat(int fd, struct stat* status) {
+    QX_NEXT(int (*)(int, struct stat*), fstat);
+    if (DecideOnDescriptor(kFstat, fd, false) == Verdict::Fail) {
+        errno = FailedError();
+        return -1;
+    }
+    return real(fd, status);
+}
+
+int fstat64(int fd, struct stat64* status) {
+    QX_NEXT(int (*)(int, struct stat64*), fstat64);
+    if (DecideOnDescriptor(kFstat, fd, false) == Verdict::Fail) {
+        errno = FailedError();
+        return -1;
+    }
+    return real(fd, status);
+}
+
+int __fxstat(int version, int fd, struct stat* status) {
+    QX_NEXT(int (*)(int, int, struct stat*), __fxstat);
+    if (DecideOnDescriptor(kFstat, fd, false) == Verdict::Fail) {
+        errno = FailedError();
+        return -1;
+    }
+    return real(version, fd, status);
+}
+
+int __fxstat64(int version, int fd, struct stat64* status) {
+    QX_NEXT(int (*)(int, int, struct stat64*), __fxstat64);
+    if (DecideOnDescriptor(kFstat, fd, false) == Verdict::Fail) {
+        errno = FailedError();
+        return -1;
+    }
+    return real(version, fd, status);
+}
+
+int ftruncate(int fd, off_t length) {
+    QX_NEXT(int (*)(int, off_t), ftruncate);
+    if (DecideOnDescriptor(kFtruncate, fd, false) == Verdict::Fail) {
+        errno = FailedError();
+        return -1;
+    }
+    return real(fd, length);
+}
+
+int ftruncate64(int fd, off64_t length) {
+    QX_NEXT(int (*)(int, off64_t), ftruncate64);
+    if (DecideOnDescriptor(kFtruncate, fd, false) == Verdict::Fail) {
+        errno = FailedError();
+        return -1;
+    }
+    return real(fd, length);
+}
+
+// A close that fails has released its descriptor all the same, as Linux's does.
+int close(int fd) {
+    QX_NEXT(int (*)(int), close);
+    const Verdict verdict = DecideOnDescriptor(kClose, fd, false);
+    const int closed = real(fd);
+    if (verdict == Verdict::Fail) {
+        errno = FailedError();
+        return -1;
+    }
+    return closed;
+}
+
+int fclose(FILE* stream) {
+    QX_NEXT(int (*)(FILE*), fclose);
+    const Verdict verdict =
+        stream != nullptr ? DecideOnDescriptor(kFclose, fileno(stream), false) : Verdict::Pass;
+    const int closed = real(stream);
+    if (verdict == Verdict::Fail) {
+        errno = FailedError();
+        return EOF;
+    }
+    return closed;
+}
+
+int flock(int fd, int operation) {
+    QX_NEXT(int (*)(int, int), flock);
+    if (DecideOnDescriptor(kFlock, fd, false) == Verdict::Fail) {
+        errno = FailedError();
+        return -1;
+    }
+    return real(fd, operation);
+}
+
+int unlink(const char* path) {
+    QX_NEXT(int (*)(const char*), unlink);
+    if (DecideOnPath(kUnlink, AT_FDCWD, path) == Verdict::Fail) {
+        errno = FailedError();
+        return -1;
+    }
+    return real(path);
+}
+
+int unlinkat(int dirfd, const char* path, int flags) {
+    QX_NEXT(int (*)(int, const char*, int), unlinkat);
+    if (DecideOnPath(kUnlink, dirfd, path) == Verdict::Fail) {
+        errno = FailedError();
+        return -1;
+    }
+    return real(dirfd, path, flags);
+}
+
+// remove is unlink (or rmdir) by another name, and glibc's calls its own unlink.
+int remove(const char* path) {
+    QX_NEXT(int (*)(const char*), remove);
+    if (DecideOnPath(kUnlink, AT_FDCWD, path) == Verdict::Fail) {
+        errno = FailedError();
+        return -1;
+    }
+    return real(path);
+}
+
+int rename(const char* from, const char* to) {
+    QX_NEXT(int (*)(const char*, const char*), rename);
+    if (DecideOnPath(kRename, AT_FDCWD, from) == Verdict::Fail) {
+        errno = FailedError();
+        return -1;
+    }
+    return real(from, to);
+}
+
+int renameat(int fromDir, const char* from, int toDir, const char* to) {
+    QX_NEXT(int (*)(int, const char*, int, const char*), renameat);
+    if (DecideOnPath(kRename, fromDir, from) == Verdict::Fail) {
+        errno = FailedError();
+        return -1;
+    }
+    return real(fromDir, from, toDir, to);
+}
+
+int fallocate(int fd, int mode, off_t offset, off_t length) {
+    QX_NEXT(int (*)(int, int, off_t, off_t), fallocate);
+    if (DecideOnDescriptor(kFallocate, fd, false) == Verdict::Fail) {
+        errno = FailedError();
+        return -1;
+    }
+    return real(fd, mode, offset, length);
+}
+
+int fallocate64(int fd, int mode, off64_t offset, off64_t length) {
+    QX_NEXT(int (*)(int, int, off64_t, off64_t), fallocate64);
+    if (DecideOnDescriptor(kFallocate, fd, false) == Verdict::Fail) {
+        errno = FailedError();
+        return -1;
+    }
+    return real(fd, mode, offset, length);
+}
+
+}  // extern "C"

@@ -1,0 +1,76 @@
+#include "converters/common/testing/fault_injection_run.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace fault_injection {
+
+std::vector<std::pair<std::string, std::string>> Environment(const std::string& library,
+                                                             const Settings& settings) {
+    std::string families;
+    for (const std::string& family : settings.families) families += (families.empty() ? "" : ",") + family;
+    std::vector<std::pair<std::string, std::string>> variables = {
+        {"LD_PRELOAD", library},
+        {"QX_FAULT_CALL", std::to_string(settings.call)},
+        {"QX_FAULT_FAMILIES", families},
+        {"QX_FAULT_KIND", settings.kind},
+        {"QX_FAULT_LASTING", settings.lasting ? "1" : "0"},
+        {"QX_FAULT_REPORT", settings.report.string()},
+        {"QX_FAULT_TRACE", settings.trace.string()},
+    };
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer's runtime wants to be the first library of the program; the preloaded one comes
+    // before it, and hands every call on to the sanitizer's own interposed function.
+    const char* options = std::getenv("ASAN_OPTIONS");
+    variables.emplace_back("ASAN_OPTIONS",
+                           std::string(options != nullptr ? options : "") + ":verify_asan_link_order=0");
+#endif
+    return variables;
+}
+
+Report ReadReport(const fs::path& path) {
+    Report report;
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string key;
+        words >> key;
+        if (key == "calls") {
+            words >> report.calls;
+            report.written = true;
+        } else if (key == "family") {
+            std::string name;
+            uint64_t count = 0;
+            words >> name >> count;
+            report.families[name] = count;
+        } else if (key == "failed" && line != "failed none") {
+            FailedCall failed;
+            words >> failed.number >> failed.family >> failed.how;
+            std::string rest;
+            std::getline(words >> std::ws, rest);
+            failed.path = rest;
+            report.failed = failed;
+        }
+    }
+    return report;
+}
+
+std::vector<TracedCall> ReadTrace(const fs::path& path) {
+    std::vector<TracedCall> calls;
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        TracedCall call;
+        words >> call.number >> call.family;
+        std::string rest;
+        std::getline(words >> std::ws, rest);
+        call.path = rest;
+        calls.push_back(call);
+    }
+    return calls;
+}
+
+}  // namespace fault_injection

@@ -1,0 +1,13 @@
+// The shared fault sweep (fault_sweep_for_tests.h) on the built finsalida program: a failing disk at any
+// call of a run is a reported failure, or changes nothing.
+
+#include "converters/common/testing/checks/fault_sweep_for_tests.h"
+
+namespace {
+
+const fault_sweep::Program kProgram{QX_FINSALIDA_BIN, QX_SOURCE_DIR "/samples/finsalida.txt", "Finalizado OK",
+                                    "11"};
+
+QX_SHARED_FAULT_SWEEP_TESTS(kProgram);
+
+}  // namespace

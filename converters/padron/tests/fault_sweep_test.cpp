@@ -1,0 +1,13 @@
+// The shared fault sweep (fault_sweep_for_tests.h) on the built padron program: a failing disk at any
+// call of a run is a reported failure, or changes nothing.
+
+#include "converters/common/testing/checks/fault_sweep_for_tests.h"
+
+namespace {
+
+const fault_sweep::Program kProgram{QX_PADRON_BIN, QX_SOURCE_DIR "/samples/padron.txt", "Finalizado OK",
+                                    "53"};
+
+QX_SHARED_FAULT_SWEEP_TESTS(kProgram);
+
+}  // namespace
