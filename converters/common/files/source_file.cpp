@@ -80,10 +80,7 @@ bool SourceFile::ReadTagged(LineReader& reader, Look look) const {
 void SourceFile::Read(const Watched& file, LineReader& reader, Look look) const {
     if (look == Look::Checked) Unchanged(file);
     const bool copy = &file == &copy_;
-    reader.OpenBorrowed(file.descriptor, 0, [this, copy] {
-        if (copy) ThrowWorkFileReadError(copy_.path);
-        throw SourceFileError(source_.path + ": the source could not be read");
-    });
+    reader.OpenBorrowed(file.descriptor, 0, [this, copy] { ReadFailed(copy); });
 }
 
 bool SourceFile::Reads(dev_t device, ino_t inode) const {
@@ -147,7 +144,7 @@ void SourceFile::AppendLineBreak() {
         ::close(out);
     }
     struct stat st {};
-    if (::fstat(file.descriptor, &st) != 0) Changed();
+    if (::fstat(file.descriptor, &st) != 0) ReadFailed(&file == &copy_);
     const FileStamp now = StampOf(st);
     if (now != file.stamp && now.size != file.stamp.size + 2) Changed();
     struct stat named {};
@@ -162,7 +159,14 @@ void SourceFile::UnchangedByName() const {
 
 void SourceFile::Unchanged(const Watched& file) const {
     struct stat st {};
-    if (::fstat(file.descriptor, &st) != 0 || StampOf(st) != file.stamp) Changed();
+    // A look that fails is a failed read of that file, not a change.
+    if (::fstat(file.descriptor, &st) != 0) ReadFailed(&file == &copy_);
+    if (StampOf(st) != file.stamp) Changed();
+}
+
+void SourceFile::ReadFailed(bool copy) const {
+    if (copy) ThrowWorkFileReadError(copy_.path);
+    throw SourceFileError(source_.path + ": the source could not be read");
 }
 
 void SourceFile::UnchangedByName(const Watched& file) const {

@@ -89,6 +89,8 @@ class SourceFile {
     void UnchangedByName() const;
     // Throws as a check that fails.
     [[noreturn]] void Changed() const;
+    // Throws as a read of the source, or of its copy, that fails.
+    [[noreturn]] void ReadFailed(bool copy) const;
 
   private:
     // One file read through its descriptor, and its state.

@@ -1,5 +1,7 @@
 #include "converters/common/testing/checks/fault_sweep_for_tests.h"
 
+#include "converters/common/files/folder_lock.h"
+
 #include <algorithm>
 #include <cctype>
 #include <chrono>
@@ -224,6 +226,10 @@ bool NamesTheFile(const std::string& err, const std::string& file) {
     return Names(err, file);
 }
 
+constexpr std::string_view kNoLockLine =
+    "the folder's work files could not be locked: a conversion run in this folder at the same time would "
+    "interfere\n";
+
 std::string Shown(const std::string& text) {
     constexpr size_t kMost = 300;
     const std::string shown = qx_testing::Printable(text.substr(0, kMost));
@@ -253,7 +259,10 @@ std::optional<std::string> Problem(const Ran& clean, const Ran& ran, const Pass&
         if (ran.destination != clean.destination) add("exit 0, " + destination + ", not the clean run's");
         if (o.out != clean.outcome.out)
             add("exit 0, stdout " + qx_testing::FirstDifference(clean.outcome.out, o.out));
-        if (o.err != clean.outcome.err) add("exit 0, stderr " + Shown(o.err));
+        // A lock that cannot be had leaves the folder unguarded, and the run says so once.
+        const bool unlocked =
+            file == kFolderLockFile && o.err == clean.outcome.err + std::string(kNoLockLine);
+        if (o.err != clean.outcome.err && !unlocked) add("exit 0, stderr " + Shown(o.err));
         return found.empty() ? std::nullopt : std::optional(found);
     }
     const std::string ending =
