@@ -258,3 +258,59 @@ void WriteDocumentEnd(LineWriter& out, std::string_view listName, std::string_vi
     out.WriteLine("  </" + std::string(listName) + ">");
     out.WriteLine("</" + std::string(rootName) + ">");
 }
+
+ChunkDocumentsJoin::ChunkDocumentsJoin(LineWriter& out, std::string_view listName)
+    : out_(out), start_("<" + std::string(listName)), closed_(start_ + "/>") {}
+
+void ChunkDocumentsJoin::Add(std::string_view saved, bool first, bool last) {
+    SavedLines lines(saved);
+    std::string_view line;
+    bool broken = true;
+    // Up to the body list's start tag, written for the first chunk only.
+    bool closed = false;
+    while (broken) {
+        broken = lines.Next(line);
+        const std::size_t indent = line.find_first_not_of('\t');
+        const std::string_view tag =
+            indent == std::string_view::npos ? std::string_view{} : line.substr(indent);
+        if (tag.starts_with(start_) && (tag.size() == start_.size() || tag[start_.size()] == '>' ||
+                                        tag[start_.size()] == '/' || tag[start_.size()] == ' ')) {
+            closed = EndsWith(tag, "/>");
+            if (first) {
+                const std::string indentation(line.substr(0, indent));
+                open_ = closed ? indentation + std::string(tag.substr(0, tag.size() - 2)) + ">"
+                               : std::string(line);
+                end_ = indentation + "</" + start_.substr(1) + ">";
+            }
+            break;
+        }
+        if (first) out_.WriteLine(line);
+    }
+    // The entries, up to the list's end tag.
+    if (!closed) {
+        while (broken) {
+            broken = lines.Next(line);
+            if (line == end_) break;
+            if (!opened_) {
+                out_.WriteLine(open_);
+                opened_ = true;
+            }
+            out_.WriteLine(line);
+        }
+    }
+    if (!last) return;
+    // The last chunk's end: the list closed as the whole group saves it, then the root's end.
+    if (opened_) {
+        out_.WriteLine(end_);
+    } else {
+        out_.WriteLine(open_.substr(0, open_.size() - 1) + "/>");
+    }
+    while (broken) {
+        broken = lines.Next(line);
+        if (broken) {
+            out_.WriteLine(line);
+        } else {
+            out_.Write(line);
+        }
+    }
+}

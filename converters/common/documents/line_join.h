@@ -58,6 +58,23 @@ class BodyListSplice {
     std::string line_;
 };
 
+// A group's document written whole from the documents its chunks were saved as, given in order: the
+// first's start (declaration, root start tag, body list start tag), every chunk's list entries, and the
+// last's end (body list end tag, root end tag), which is the document the group saved whole gives.
+class ChunkDocumentsJoin {
+  public:
+    ChunkDocumentsJoin(LineWriter& out, std::string_view listName);
+    void Add(std::string_view saved, bool first, bool last);
+
+  private:
+    LineWriter& out_;
+    std::string start_;   // "<list", after the line's indentation
+    std::string closed_;  // "<list/>"
+    std::string open_;  // the list's start tag line as the first chunk saved it, written with the first entry
+    std::string end_;   // its end tag line
+    bool opened_ = false;
+};
+
 // The closing lines: "  </listName>" and "</rootName>". When no group opened the body list,
 // its start tag comes first, so that the document stays well-formed.
 void WriteDocumentEnd(LineWriter& out, std::string_view listName, std::string_view rootName, bool firstGroup);

@@ -59,8 +59,18 @@ ParsedWorkFile::~ParsedWorkFile() {
     ::close(descriptor_);
 }
 
-void ParsedWorkFile::Parse(quorix::text::trel::CTextDocument& document) {
+void ParsedWorkFile::Finish() {
+    if (finished_) return;
+    finished_ = true;
     if (!out_.Close()) ThrowWorkFileWriteError(path_);
+}
+
+void ParsedWorkFile::ReadBack(LineReader& in) const {
+    in.OpenBorrowed(descriptor_, 0, [path = path_] { ThrowWorkFileReadError(path); });
+}
+
+void ParsedWorkFile::Parse(quorix::text::trel::CTextDocument& document) {
+    Finish();
     std::string bytes(static_cast<std::size_t>(out_.BytesWritten()), '\0');
     for (std::size_t at = 0; at < bytes.size();) {
         const ssize_t got =

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "converters/common/documents/document_frame.h"
+#include "converters/common/files/line_reader.h"
 #include "converters/common/files/line_writer.h"
 #include "runtime/text/text_document.h"
 
@@ -31,11 +32,16 @@ class ParsedWorkFile {
     // Ends the writing and parses what was written into `document`; throws WorkFileError when a write
     // or the read back failed.
     void Parse(quorix::text::trel::CTextDocument& document);
+    // Ends the writing; throws WorkFileError when a write failed.
+    void Finish();
+    // Sets `in` on the start of the file finished; a failed read of it throws WorkFileError naming it.
+    void ReadBack(LineReader& in) const;
 
   private:
     std::string path_;
     int descriptor_ = -1;
     LineWriter out_;
+    bool finished_ = false;
 };
 // A work file's bytes decoded as LoadWorkFile decodes them, piece by piece as they are made, so that
 // they need no room of their own beside the text (code page 1252 gives a unit per byte). Bytes that

@@ -116,65 +116,6 @@ void GroupJoined(Road& road, RoadPosition& at, const GroupExtraction::Place& bef
     Reached(road.shape, RoadStep::GroupJoined);
 }
 
-// The next group into the group input: the header line, its units, the trailer line.
-ExtractedGroup WriteGroupInput(Road& road, ParsedWorkFile& input) {
-    return road.extraction.WriteGroup(input.Out(), road.source.lines, road.converter.unit.groupSize);
-}
-
-// The group input parsed, mapped and saved as the group's document, the mapping called through `guard`;
-// the saved bytes are returned, for the join.
-template <class Guard>
-std::string SaveGroupDocument(const ConverterDescription& converter, MappingRun& mapping,
-                              ParsedWorkFile& input, Guard&& guard) {
-    std::string saved;
-    {
-        const std::unique_ptr<quorix::text::trel::CTextDocument> document = converter.newDocument();
-        input.Parse(*document);
-        const DocumentFrame frame = CreateDocumentFrame(converter.document);
-        guard([&] { mapping.MapBodyGroup(&document->generator, frame.root); });
-        saved = SaveWorkDocumentToBytes(frame);
-    }
-    SaveWorkText(converter.files.groupXml, saved);
-    return saved;
-}
-
-// The next group, one step after the other: extracted into its work file, its progress line, its parse,
-// mapping (a failing record reported with the failing-unit search), save and join.
-void ConvertGroupAlone(Road& road, RoadPosition& at) {
-    const ConverterDescription& converter = road.converter;
-    const WorkFileNames& files = converter.files;
-    const GroupExtraction::Place before = road.extraction.Where();
-    ParsedWorkFile input(files.groupInput);
-    const ExtractedGroup group = WriteGroupInput(road, input);
-    PrintProgress(converter.texts, group.units);
-    const std::string saved =
-        SaveGroupDocument(converter, road.mapping, input, [&](const std::function<void()>& map) {
-            GuardMappingCall(map, [&] {
-                ReportGroupFailure(converter, road.extraction, road.source.lines, at.unitsBefore);
-            });
-        });
-    AppendToDestination(road.destination, [&](LineWriter& out) { road.join.AppendSaved(saved, out); });
-    EmptyOrFail(files.groupInput);
-    EmptyOrFail(files.groupXml);
-    GroupJoined(road, at, before, group.units);
-    at.more = GroupFollows(group.reachedEnd, group.units);
-}
-
-// A group whose join failed, taken alone as far as its join: the work files it leaves there, its input
-// and its document whole, one document however many chunks it was mapped in (the body's work file is
-// written whole as the run unwinds). They are for a look at the failure: one that cannot be written (a
-// disk that is full for the destination is most likely full for them too) stays as far as it got.
-void LeaveGroupWorkFiles(Road& road) noexcept {
-    try {
-        ParsedWorkFile input(road.converter.files.groupInput);
-        WriteGroupInput(road, input);
-        const std::unique_ptr<MappingRun> mapping = road.converter.newMapping();
-        SaveGroupDocument(road.converter, *mapping, input, [](const std::function<void()>& map) { map(); });
-    } catch (...) {
-        // Not reported: the join's failure, met first, is.
-    }
-}
-
 // The serial stages bound the pipeline: beyond a few threads the map stage waits for them, while each
 // thread holds chunks of its own and spins for work.
 constexpr int kMostThreads = 4;
@@ -193,22 +134,92 @@ int PipelineThreadsWanted() {
     return std::min({oneapi::tbb::this_task_arena::max_concurrency(), SchedulerThreads(), kMostThreads});
 }
 
-// The groups from where `at` stands through one pipeline, until the body is done or a group stops it:
-// what stopped it, no group once the body is done.
-JoinStage::Stop ConvertGroupsInPipeline(Road& road, RoadPosition& at) {
+// The groups from where the extraction stands through one pipeline of `threads`, taken as `mode` says
+// (a group read alone: that group only), each group joined told to `joined`: what stopped it, no group
+// once the groups are done.
+JoinStage::Stop RunGroups(Road& road, bool more, JoinStage::Mode mode, int threads,
+                          const JoinStage::Joined& joined) {
     const ConverterDescription& converter = road.converter;
-    ReadStage read(road.extraction, road.source.lines, converter.unit.groupSize, road.shape.chunkBytes,
-                   at.more);
+    const bool oneGroup = mode != JoinStage::Mode::Join;
+    ReadStage read(road.extraction, road.source.lines, converter.unit.groupSize, road.shape.chunkBytes, more,
+                   oneGroup);
     MapStage map(converter);
-    JoinStage join(road.join, road.destination, converter.texts, converter.files.groupXml,
-                   road.shape.heldGroupBytes, [&](const GroupTicket& group) {
-                       GroupJoined(road, at, group.before, group.units);
-                       at.more = group.followed;
-                   });
-    RunPipeline<Chunk>(PipelineThreadsWanted(), read, map, join);
+    JoinStage join(mode, road.join, road.destination, converter, road.shape.heldGroupBytes, joined);
+    RunPipeline<Chunk>(threads, read, map, join);
     JoinStage::Stop stop = join.Stopped();
-    if (stop.group && !stop.joinFailure) join.Abandon();
+    if (mode == JoinStage::Mode::Join && stop.group && !stop.joinFailure) join.Abandon();
     return stop;
+}
+
+// The groups from where `at` stands through one pipeline, until the body is done or a group stops it.
+JoinStage::Stop ConvertGroupsInPipeline(Road& road, RoadPosition& at) {
+    return RunGroups(road, at.more, JoinStage::Mode::Join, PipelineThreadsWanted(),
+                     [&](const GroupTicket& group) {
+                         GroupJoined(road, at, group.before, group.units);
+                         at.more = group.followed;
+                     });
+}
+
+// The next group alone, one step after the other as far as memory goes: its input streamed into its work
+// file, then the group read again from where it starts, in chunks, through the same stages on one
+// thread, so that it holds no more than the pipeline holds.
+JoinStage::Stop RunGroupAlone(Road& road, JoinStage::Mode mode,
+                              const std::function<void(int64_t units)>& read,
+                              const JoinStage::Joined& joined) {
+    const ConverterDescription& converter = road.converter;
+    const GroupExtraction::Place before = road.extraction.Where();
+    {
+        LineWriter input;
+        if (!input.Open(converter.files.groupInput, LineWriter::Mode::Replace))
+            ThrowWorkFileWriteError(converter.files.groupInput);
+        const ExtractedGroup group =
+            road.extraction.WriteGroup(input, road.source.lines, converter.unit.groupSize);
+        if (!input.Close()) ThrowWorkFileWriteError(converter.files.groupInput);
+        read(group.units);
+    }
+    road.extraction.ReturnTo(before);
+    return RunGroups(road, true, mode, 1, joined);
+}
+
+// A group whose join failed, read again alone as far as its join: the work files it leaves there, its
+// input and its document whole, one document however many chunks it was mapped in (the body's work
+// file is written whole as the run unwinds). They are for a look at the failure: one that cannot be
+// written (a disk that is full for the destination is most likely full for them too) stays as far as
+// it got.
+void LeaveGroupWorkFiles(Road& road, const GroupExtraction::Place& before) noexcept {
+    try {
+        road.extraction.ReturnTo(before);
+        RunGroupAlone(
+            road, JoinStage::Mode::LeaveFiles, [](int64_t) {}, [](const GroupTicket&) {});
+    } catch (...) {
+        // Not reported: the join's failure, met first, is.
+    }
+}
+
+// The next group alone: its input, its progress line, its parse, mapping and join; a failure met as one
+// thread meets it, a failing record reported with the failing-unit search once nothing of the group is
+// held.
+void ConvertGroupAlone(Road& road, RoadPosition& at) {
+    const ConverterDescription& converter = road.converter;
+    const GroupExtraction::Place before = road.extraction.Where();
+    const JoinStage::Stop stop = RunGroupAlone(
+        road, JoinStage::Mode::Alone, [&](int64_t units) { PrintProgress(converter.texts, units); },
+        [&](const GroupTicket& group) {
+            GroupJoined(road, at, group.before, group.units);
+            at.more = group.followed;
+        });
+    if (stop.joinFailure) {
+        LeaveGroupWorkFiles(road, before);
+        std::rethrow_exception(stop.joinFailure);
+    }
+    if (stop.failure) {
+        if (stop.failedIn != FailedIn::Mapping) std::rethrow_exception(stop.failure);
+        GuardMappingCall(
+            [&] { std::rethrow_exception(stop.failure); },
+            [&] { ReportGroupFailure(converter, road.extraction, road.source.lines, at.unitsBefore); });
+    }
+    EmptyOrFail(converter.files.groupInput);
+    EmptyOrFail(converter.files.groupXml);
 }
 
 // A group that stopped the pipeline, converted again alone from where it started, so that it meets its
@@ -218,11 +229,11 @@ JoinStage::Stop ConvertGroupsInPipeline(Road& road, RoadPosition& at) {
 // whose join failed has printed its progress line and written to the destination already: it leaves its
 // work files as its lone conversion leaves them at its join, and its join's failure is reported.
 void ConvertFailedGroupAlone(Road& road, RoadPosition& at, const JoinStage::Stop& stop) {
-    road.extraction.ReturnTo(stop.group->before);
     if (stop.joinFailure) {
-        LeaveGroupWorkFiles(road);
+        LeaveGroupWorkFiles(road, stop.group->before);
         std::rethrow_exception(stop.joinFailure);
     }
+    road.extraction.ReturnTo(stop.group->before);
     if (!road.release.Write()) ThrowWorkFileWriteError(road.converter.files.body);
     ConvertGroupAlone(road, at);
 }

@@ -8,9 +8,11 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "converters/common/documents/line_join.h"
 #include "converters/common/files/destination_file.h"
 #include "converters/common/files/line_writer.h"
 #include "converters/common/road/converter_description.h"
@@ -19,28 +21,43 @@
 
 class JoinStage {
   public:
+    // What the stage does with the groups it takes.
+    enum class Mode {
+        // Every group into the destination; the pipeline stops at a group that failed before it touched
+        // the destination, which is then read again alone.
+        Join,
+        // One group read again alone, from its input work file: its failure is met where one thread meets
+        // it, after every chunk of the group was parsed.
+        Alone,
+        // One group whose join failed, read again for the files it leaves: its saved chunks written as
+        // one document into the group's work file; nothing is printed or joined.
+        LeaveFiles,
+    };
+
     // Called once a group is joined.
     using Joined = std::function<void(const GroupTicket& group)>;
-    JoinStage(DestinationJoin& join, DestinationFile& destination, const RunTexts& texts,
-              const std::string& groupXml, int64_t heldGroupBytes, Joined joined)
-        : join_(join),
+    JoinStage(Mode mode, DestinationJoin& join, DestinationFile& destination,
+              const ConverterDescription& converter, int64_t heldGroupBytes, Joined joined)
+        : mode_(mode),
+          join_(join),
           destination_(destination),
-          texts_(texts),
-          groupXml_(groupXml),
+          converter_(converter),
           mostHeld_(static_cast<size_t>(std::max<int64_t>(heldGroupBytes, 0))),
           joined_(std::move(joined)) {}
     ~JoinStage();
     JoinStage(const JoinStage&) = delete;
     JoinStage& operator=(const JoinStage&) = delete;
 
-    // False once the pipeline is to stop: at a group that failed before it touched the destination, or
-    // whose join failed.
+    // False once the pipeline is to stop: at a group that failed, or whose join failed.
     bool Take(Chunk& chunk);
 
-    // What stopped it: the group, and the join's failure where its join failed.
+    // What stopped it: the group; the failure of its reading, parse or mapping (for a group read alone:
+    // Mode::Join reads the group again instead), and where; or the join's failure where its join failed.
     struct Stop {
-        std::shared_ptr<const GroupTicket> group;
-        std::exception_ptr joinFailure;
+        std::shared_ptr<const GroupTicket> group = nullptr;
+        std::exception_ptr failure = nullptr;
+        FailedIn failedIn = FailedIn::Nothing;
+        std::exception_ptr joinFailure = nullptr;
     };
     const Stop& Stopped() const { return stop_; }
     // The stopped group's saved chunks dropped and its work file emptied, as before any group.
@@ -48,15 +65,20 @@ class JoinStage {
 
   private:
     void StartGroup();
-    bool Keep(Chunk& chunk);
-    bool Spill();
+    // What the group holds dropped after its failure, for a group read alone.
+    void DropGroup();
+    // Keeps the chunk's saved document; throws where it cannot (no memory, a work file not written).
+    void Keep(Chunk& chunk);
+    void Spill();
     void CloseSpill();
     void Join(const Chunk& last);
+    bool TakeAlone(Chunk& chunk);
+    bool TakeToLeave(Chunk& chunk);
 
+    const Mode mode_;
     DestinationJoin& join_;
     DestinationFile& destination_;
-    const RunTexts& texts_;
-    const std::string& groupXml_;
+    const ConverterDescription& converter_;
     const size_t mostHeld_;
     const Joined joined_;
     Stop stop_;
@@ -66,4 +88,5 @@ class JoinStage {
     std::vector<std::string> held_;     // or in memory, while the group is small enough
     size_t heldBytes_ = 0;
     bool spilled_ = false;
+    std::optional<ChunkDocumentsJoin> leftDocument_;  // Mode::LeaveFiles: the group's document, into saved_
 };

@@ -18,7 +18,8 @@ class MapStage {
   public:
     explicit MapStage(const ConverterDescription& converter) : converter_(converter) {}
 
-    // A failure marks the chunk failed: its group is converted alone, which meets it as one thread does.
+    // A failure travels with the chunk, and the group's later chunks are not mapped: the join stage meets
+    // it in order.
     void Map(Chunk& chunk);
 
   private:
@@ -29,7 +30,7 @@ class MapStage {
         size_t savedBefore = 0;
     };
 
-    void MapOnThread(Chunk& chunk, ThreadMapping& thread) const;
+    void MapOnThread(Chunk& chunk, FailedIn& stage);
 
     const ConverterDescription& converter_;
     oneapi::tbb::enumerable_thread_specific<ThreadMapping> mappings_;

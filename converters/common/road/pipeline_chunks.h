@@ -3,9 +3,11 @@
 // ticket that a group's chunks share.
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <limits>
 #include <memory>
 #include <string>
@@ -18,16 +20,44 @@ struct GroupTicket {
     GroupExtraction::Place before;  // where the extraction stood before the group
     int64_t units = 0;              // the group's units read so far
     bool followed = false;          // a group follows it
+    int64_t chunks = 0;             // its chunks read so far
+    // The first of its chunks that failed its mapping: the chunks after it are parsed, not mapped.
+    std::atomic<int64_t> mappingFailedAt{std::numeric_limits<int64_t>::max()};
+
+    bool MappingFailedBefore(int64_t chunk) const {
+        return mappingFailedAt.load(std::memory_order_relaxed) < chunk;
+    }
+    void MappingFailed(int64_t chunk) {
+        int64_t at = mappingFailedAt.load(std::memory_order_relaxed);
+        while (chunk < at && !mappingFailedAt.compare_exchange_weak(at, chunk, std::memory_order_relaxed)) {
+        }
+    }
+};
+
+// The stage whose failure a chunk carries.
+enum class FailedIn {
+    Nothing,
+    Reading,  // its extraction (the body's reading, the group input's copy)
+    Parsing,  // its decoding and parse
+    Mapping,  // the mapping of its records, or the keeping of what it saved
 };
 
 // A chunk of whole units of one group.
 struct Chunk {
     std::shared_ptr<GroupTicket> group;
-    bool first = false;   // the group's first chunk
-    bool last = false;    // and its last
-    std::string text;     // header line, units, trailer line: what the chunk parses
-    std::string saved;    // its saved document
-    bool failed = false;  // its reading or mapping failed: the group is converted alone, and meets it there
+    int64_t index = 0;   // its place among the group's chunks, from 0
+    bool first = false;  // the group's first chunk
+    bool last = false;   // and its last
+    std::string text;    // header line, units, trailer line: what the chunk parses
+    std::string saved;   // its saved document
+    // What stopped its reading, parse or mapping, and where; the join stage meets it in order.
+    std::exception_ptr failure;
+    FailedIn failedIn = FailedIn::Nothing;
+
+    void Fail(FailedIn stage) {
+        failure = std::current_exception();
+        failedIn = stage;
+    }
 };
 using ChunkRef = std::shared_ptr<Chunk>;
 

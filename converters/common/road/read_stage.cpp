@@ -9,15 +9,17 @@ ChunkRef ReadStage::Next() {
         group_->before = extraction_.Where();
     }
     chunk->group = group_;
-    chunk->text.reserve(ChunkRoom::ForText(chunkBytes_, textBefore_));
+    chunk->index = group_->chunks++;
     ExtractedGroup extracted;
     try {
+        chunk->text.reserve(ChunkRoom::ForText(chunkBytes_, textBefore_));
         extracted =
             extraction_.ExtractGroup(chunk->text, lines_, groupSize_ - static_cast<int32_t>(group_->units),
                                      GroupPart{chunkBytes_, !chunk->first});
     } catch (...) {
-        // Met again, and reported, by the group's lone conversion.
-        chunk->failed = chunk->last = true;
+        // The group ends here: the join stage meets the failure where one thread meets it.
+        chunk->Fail(FailedIn::Reading);
+        chunk->last = true;
         group_.reset();
         more_ = false;
         return chunk;
@@ -26,7 +28,8 @@ ChunkRef ReadStage::Next() {
     group_->units += extracted.units;
     chunk->last = !extracted.cut;
     if (chunk->last) {
-        more_ = group_->followed = GroupFollows(extracted.reachedEnd, group_->units);
+        group_->followed = GroupFollows(extracted.reachedEnd, group_->units);
+        more_ = group_->followed && !oneGroup_;
         group_.reset();
     }
     return chunk;

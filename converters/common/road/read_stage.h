@@ -13,16 +13,18 @@ class ReadStage {
   public:
     // Groups of up to `groupSize` units, read in chunks that end after the unit that brings them to
     // `chunkBytes`; `more`: a group follows where the extraction stands.
+    // `oneGroup`: the reading ends after the group that follows.
     ReadStage(GroupExtraction& extraction, const HeaderAndTrailer& lines, int32_t groupSize,
-              int64_t chunkBytes, bool more)
+              int64_t chunkBytes, bool more, bool oneGroup = false)
         : extraction_(extraction),
           lines_(lines),
           groupSize_(groupSize),
           chunkBytes_(chunkBytes),
+          oneGroup_(oneGroup),
           more_(more) {}
 
-    // Null once the body is done. A chunk that cannot be read is its group's last, marked failed, and the
-    // reading ends with it: the group is converted alone, which meets the failure as one thread does.
+    // Null once the body is done. A chunk that cannot be read is its group's last, carrying the failure,
+    // and the reading ends with it.
     ChunkRef Next();
 
   private:
@@ -30,6 +32,7 @@ class ReadStage {
     const HeaderAndTrailer& lines_;
     const int32_t groupSize_;
     const int64_t chunkBytes_;
+    const bool oneGroup_;
     bool more_;                           // a group follows the last one read
     std::shared_ptr<GroupTicket> group_;  // the group whose chunks are being read; null between groups
     size_t textBefore_ = 0;               // the text of the chunk read before
