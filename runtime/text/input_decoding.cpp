@@ -2,8 +2,8 @@
 
 #include <new>
 #include <string>
-#include <utility>
 #include <string_view>
+#include <utility>
 
 #include "platform/codepage/code_pages.h"
 #include "platform/codepage/multibyte_to_wide.h"
@@ -22,7 +22,7 @@ constexpr int32_t kUtf32 = 12000;
 constexpr int32_t kUtf8 = 65001;
 
 [[noreturn]] void ThrowNotEnoughMemory() {
-    throw CTextException(u"Not enough memory.");
+    throw CTextMemoryException();
 }
 
 [[noreturn]] void ThrowConversionFailed() {

@@ -12,4 +12,10 @@ class CTextException : public CQuorixException {
     explicit CTextException(std::u16string message) : CQuorixException{0, std::move(message), false} {}
 };
 
+// The engine's buffer could not be had: reported as any of the engine's errors, but no record's fault.
+class CTextMemoryException : public CTextException {
+  public:
+    CTextMemoryException() : CTextException(u"Not enough memory.") {}
+};
+
 }  // namespace quorix::text

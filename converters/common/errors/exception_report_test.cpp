@@ -8,6 +8,7 @@
 #include "converters/common/errors/mapping_guard.h"
 #include "converters/common/errors/vevediz.h"
 #include "platform/com/com_error.h"
+#include "runtime/text/text_exception.h"
 #include "runtime/values/exception.h"
 
 namespace {
@@ -77,6 +78,9 @@ TEST(ExceptionReportTest, MappingGuardReportsRuntimeFailuresAndPassesOthers) {
     EXPECT_THROW(GuardMappingCall([] { throw std::runtime_error("s"); }, report), std::runtime_error);
     // Nor is an internal error: it reaches the entry point as such.
     EXPECT_THROW(GuardMappingCall([] { throw std::out_of_range("slot"); }, report), std::out_of_range);
+    // Nor is the text engine's want of memory, though it is one of the engine's errors.
+    EXPECT_THROW(GuardMappingCall([] { throw quorix::text::CTextMemoryException(); }, report),
+                 quorix::text::CTextException);
     EXPECT_EQ(reports, 1);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 
@@ -85,4 +89,6 @@ TEST(ExceptionReportTest, MappingGuardReportsRuntimeFailuresAndPassesOthers) {
     EXPECT_THROW(FailsWithRuntimeException([] { throw std::runtime_error("s"); }), std::runtime_error);
     EXPECT_TRUE(FailsWithRuntimeException([] { throw quorix::Error(quorix::NullableString(u"e")); }));
     EXPECT_THROW(FailsWithRuntimeException([] { throw std::logic_error("l"); }), std::logic_error);
+    EXPECT_THROW(FailsWithRuntimeException([] { throw quorix::text::CTextMemoryException(); }),
+                 quorix::text::CTextException);
 }

@@ -7,6 +7,7 @@
 #include "converters/common/errors/exception_ladder.h"
 #include "converters/common/errors/exception_report.h"
 #include "converters/common/errors/vevediz.h"
+#include "runtime/text/text_exception.h"
 
 // Runs call; when it fails a record, runs report (the record report), prints the exception's prefix and
 // message and throws VevedIz code 5.
@@ -14,6 +15,8 @@ template <class Call, class Report>
 void GuardMappingCall(Call&& call, Report&& report) {
     try {
         std::forward<Call>(call)();
+    } catch (const quorix::text::CTextMemoryException&) {
+        throw;  // memory that ran out is no record's fault
     } catch (...) {
         VisitCurrentException([&](const auto& e) {
             if constexpr (kFailsARecord<std::decay_t<decltype(e)>>) {
@@ -32,6 +35,8 @@ template <class Call>
 bool FailsWithRuntimeException(Call&& call) {
     try {
         std::forward<Call>(call)();
+    } catch (const quorix::text::CTextMemoryException&) {
+        throw;  // a unit that does not fit is not the failing one
     } catch (...) {
         return VisitCurrentException([](const auto& e) -> bool {
             if constexpr (kFailsARecord<std::decay_t<decltype(e)>>) {

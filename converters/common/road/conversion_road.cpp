@@ -29,6 +29,7 @@
 #include "converters/common/road/conversion_road.h"
 
 #include <oneapi/tbb/global_control.h>
+#include <oneapi/tbb/scalable_allocator.h>
 #include <oneapi/tbb/task_arena.h>
 
 #include <algorithm>
@@ -214,9 +215,11 @@ void ConvertGroupAlone(Road& road, RoadPosition& at) {
     }
     if (stop.failure) {
         if (stop.failedIn != FailedIn::Mapping) std::rethrow_exception(stop.failure);
-        GuardMappingCall(
-            [&] { std::rethrow_exception(stop.failure); },
-            [&] { ReportGroupFailure(converter, road.extraction, road.source.lines, at.unitsBefore); });
+        GuardMappingCall([&] { std::rethrow_exception(stop.failure); }, [&] {
+            // What the pipeline's threads gave back and the allocator keeps for them is the search's.
+            scalable_allocation_command(TBBMALLOC_CLEAN_ALL_BUFFERS, nullptr);
+            ReportGroupFailure(converter, road.extraction, road.source.lines, at.unitsBefore);
+        });
     }
     EmptyOrFail(converter.files.groupInput);
     EmptyOrFail(converter.files.groupXml);

@@ -229,9 +229,11 @@ void Child::Release() {
 bool Child::Reap(bool wait) {
     if (ended_) return true;
     pid_t done;
-    while ((done = waitpid(pid_, &raw_, wait ? 0 : WNOHANG)) < 0) {
-        if (errno != EINTR) throw std::system_error(errno, std::generic_category(), "waitpid");
+    struct rusage usage {};
+    while ((done = wait4(pid_, &raw_, wait ? 0 : WNOHANG, &usage)) < 0) {
+        if (errno != EINTR) throw std::system_error(errno, std::generic_category(), "wait4");
     }
+    if (done == pid_) peakKilobytes_ = usage.ru_maxrss;
     ended_ = done == pid_;
     return ended_;
 }
@@ -279,6 +281,7 @@ Outcome Child::Finish() {
     outcome.err = qx_testing::ReadBytes(run_.io / "stderr");
     if (run_.takeFiles) outcome.files = qx_testing::FilesIn(run_.folder);
     outcome.time = std::chrono::duration_cast<std::chrono::milliseconds>(ended - started_);
+    outcome.peakKilobytes = peakKilobytes_;
     return outcome;
 }
 

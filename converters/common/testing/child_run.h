@@ -76,6 +76,7 @@ struct Outcome {
     std::string err;
     std::map<std::string, std::string> files;  // with Run::takeFiles
     std::chrono::milliseconds time{0};
+    int64_t peakKilobytes = 0;  // the run's largest resident memory
 };
 
 // "exit status N", "signal N" or "killed at the time limit".
@@ -123,6 +124,7 @@ class Child {
     int raw_ = 0;
     bool ended_ = false;
     bool killed_ = false;
+    int64_t peakKilobytes_ = 0;
 };
 
 // Starts the run and waits for its end.

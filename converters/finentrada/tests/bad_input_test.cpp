@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "converters/common/testing/checks/bad_input_table_for_tests.h"
+#include "converters/common/testing/checks/failing_group_memory_for_tests.h"
 #include "converters/common/testing/checks/format_bad_input_rows_for_tests.h"
 #include "converters/finentrada/finentrada_converter.h"
 
@@ -32,5 +33,9 @@ const bad_input::Format kFormat{
 };
 
 QX_SHARED_BAD_INPUT_TESTS(kProgram, kFormat);
+
+TEST(FailingGroupMemory, TheRefusedUnitIsReportedWithinThePipelinesMemory) {
+    bad_input::CheckFailingGroupMemory(kProgram, kFormat);
+}
 
 }  // namespace

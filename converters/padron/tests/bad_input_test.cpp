@@ -14,6 +14,7 @@
 
 #include "converters/common/files/line_scan.h"
 #include "converters/common/testing/checks/bad_input_table_for_tests.h"
+#include "converters/common/testing/checks/failing_group_memory_for_tests.h"
 #include "converters/common/testing/checks/format_bad_input_rows_for_tests.h"
 #include "converters/padron/padron4_layouts.h"
 #include "converters/padron/padron_converter.h"
@@ -43,6 +44,10 @@ const bad_input::Format kFormat{
 };
 
 QX_SHARED_BAD_INPUT_TESTS(kProgram, kFormat);
+
+TEST(FailingGroupMemory, TheRefusedUnitIsReportedWithinThePipelinesMemory) {
+    bad_input::CheckFailingGroupMemory(kProgram, kFormat);
+}
 
 // A unit is held whole while it is mapped, about ten bytes for each of its bytes: one property of 10,000
 // holders (10 MB) does not fit in 100 MB of address space, and the run says so, on one core and free.
