@@ -17,11 +17,14 @@
 // twice as many chunks as it has threads are alive at once, so that the read stage cannot run ahead and
 // memory stays bounded by a few chunks and one group's held bytes whatever the groups' sizes.
 //
-// A failure of the read or map stage travels with its chunk; the join stage, meeting it in order, stops
-// the pipeline before that group has touched the destination, and a join that fails stops it too. Every
-// such group takes one road from there: it is converted again alone, one step after the other, where it
-// meets its failure as one thread meets it (its progress line, the failing-unit search, the reports, the
-// files left behind); a group whose join failed goes as far as its join, for the files, and its join's
+// A failure of a stage travels with its chunk, as its exception; the join stage, meeting it in order,
+// stops the pipeline before that group has touched the destination, and a join that fails stops it too.
+// Every such group takes one road from there: it is converted again alone, where it meets its failure as
+// one thread meets it (its progress line, the failing-unit search, the reports, the files left behind).
+// Alone, the group's input is streamed into its work file, then the group is read again from where it
+// starts through the same three stages on one thread, chunk by chunk, so that a failing group too holds
+// no more than the pipeline holds; the failing-unit search then tries one unit at a time, with nothing of
+// the group held. A group whose join failed goes as far as its join, for the files, and its join's
 // failure is the one reported. After a group converted alone the body is read from its work file,
 // written whole for it; a group that converts goes on through a new pipeline, and the body before the
 // groups joined is released. With one thread the same code is the sequential road.
