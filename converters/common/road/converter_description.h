@@ -84,6 +84,10 @@ struct ConverterDescription {
     StylesheetPlacement stylesheetPlacement = StylesheetPlacement::AfterFirstLineWhenDeclaration;
     RunTexts texts;
     UnitRule unit;
+    // The bytes of a line that the converter's record layouts and cuts read at most, its widest record:
+    // every copy of a line (the header and trailer lines, the tagged body, the groups) keeps no more of
+    // it, so that a line costs no more than its record. npos: a syntax that reads a line to its end.
+    std::size_t recordWidth = std::string_view::npos;
     // A new, empty document of the converter's input syntax, for each work file the run parses.
     std::unique_ptr<quorix::text::trel::CTextDocument> (*newDocument)() = nullptr;
     // The tagging rule of one run.
