@@ -12,7 +12,6 @@
 #include <utility>
 #include <vector>
 
-#include "converters/common/files/line_scan.h"
 #include "converters/common/testing/checks/bad_input_table_for_tests.h"
 #include "converters/common/testing/checks/format_bad_input_rows_for_tests.h"
 #include "converters/padron/padron4_layouts.h"
@@ -66,8 +65,9 @@ INSTANTIATE_TEST_SUITE_P(LargeUnitRows, SharedBadInputTest, testing::ValuesIn(La
                          bad_input::CaseName);
 
 // A line of 100 MB of NUL bytes is refused within a few megabytes and seconds: after the header, as a
-// record that belongs to no property, of which the body work file keeps the columns the scan keeps;
-// alone, as a first line that is no header record. The scan is shared: one converter runs these.
+// record that belongs to no property, of which the body work file keeps a record's width, as of the
+// header; alone, as a first line that is no header record. The scan is shared: one converter runs
+// these.
 std::vector<bad_input::Case> LargeLineRows() {
     // Under a sanitizer the test's own copies of the file take minutes.
     if (bad_input::kSanitizer) return {};
@@ -75,6 +75,7 @@ std::vector<bad_input::Case> LargeLineRows() {
     constexpr uint64_t kLine = uint64_t{100} << 20;
     const std::string header = bad_input::SampleLines(kProgram).front() + "\r\n";
     const std::string body = PadronConverter().files.body;
+    const uint64_t kept = PadronConverter().recordWidth + 2;
     return {
         {.program = &kProgram,
          .name = "NulLineOf100MegabytesAfterTheHeader",
@@ -84,7 +85,7 @@ std::vector<bad_input::Case> LargeLineRows() {
          .destinationKept = true,
          .addressSpace = bad_input::kFewThreadsAddressSpace,
          .nulBytesAfter = kLine,
-         .mostBytesLeft = {{body, header.size() + kScanKeptBytes + 2}},
+         .mostBytesLeft = {{body, 2 * kept}},
          .timeLimit = 10s},
         {.program = &kProgram,
          .name = "NulLineOf100MegabytesAlone",
