@@ -1,5 +1,5 @@
 // The shared bad-input table and the rows of its own format on the built padron program, over its bundled
-// sample, and PADRON's own rows.
+// sample, the shared long-line rows over the same sample, and PADRON's own rows.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 
 #include "converters/common/testing/checks/bad_input_table_for_tests.h"
 #include "converters/common/testing/checks/format_bad_input_rows_for_tests.h"
+#include "converters/common/testing/checks/long_lines_for_tests.h"
 #include "converters/padron/padron4_layouts.h"
 #include "converters/padron/padron_converter.h"
 
@@ -42,6 +43,7 @@ const bad_input::Format kFormat{
 };
 
 QX_SHARED_BAD_INPUT_TESTS(kProgram, kFormat);
+QX_LONG_LINE_TESTS(kProgram, kFormat, PadronConverter());
 
 // A unit is held whole while it is mapped, about ten bytes for each of its bytes: one property of 10,000
 // holders (10 MB) does not fit in 100 MB of address space, and the run says so, on one core and free.
