@@ -58,6 +58,13 @@ std::vector<Case> Cases(const Program& program, const Format& format, std::size_
         lines[unit] += tail;
         cases.push_back({.name = "UnitRecord", .lines = lines, .longLines = {unit}});
     }
+    // What follows the record width is never read, not even for the tagging's markers, which would split
+    // a record or open a unit where they stand.
+    {
+        std::vector<std::string> lines = good;
+        for (const std::string_view marker : format.markers) lines[unit] += std::string(marker) + good[unit];
+        cases.push_back({.name = "UnitRecordWithMarkersPastIt", .lines = lines, .longLines = {unit}});
+    }
     // The list records, the REPARTO records with their share pieces, the trailer.
     {
         std::vector<std::string> lines = good;
