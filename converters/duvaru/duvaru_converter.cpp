@@ -52,7 +52,7 @@ ConverterDescription Describe() {
                  .copyGroupStartFromMarker = true,
                  .identifier =
                      &IdentifierAfterMarker<kExpedienteMarker, kExpedienteIdAt, kExpedienteIdLength>},
-        .recordWidth = kRecordWidth,
+        .recordWidth = KeptRecordWidth(kRecordWidth),
         .newDocument = &NewDocument<DUVARU4::DUVARU4Document>,
         .newTagging = &duvaru::NewTagging,
         .newMapping = &NewMapping<duvaru::MappingObject, kEntryPoints>,

@@ -57,7 +57,7 @@ ConverterDescription Describe() {
                  .copyGroupStartFromMarker = true,
                  .identifier =
                      &IdentifierAfterMarker<kExpedienteMarker, kExpedienteIdAt, kExpedienteIdLength>},
-        .recordWidth = kRecordWidth,
+        .recordWidth = KeptRecordWidth(kRecordWidth),
         .newDocument = &NewDocument<FINENTRADA4::FINENTRADA4Document>,
         .newTagging = &finentrada::NewTagging,
         .newUnitLines = &NewRepartoUnitLines<finentrada::kUnitRule>,

@@ -59,7 +59,7 @@ ConverterDescription Describe() {
                  .copyGroupStartFromMarker = true,
                  .identifier =
                      &IdentifierAfterMarker<kExpedienteMarker, kExpedienteIdAt, kExpedienteIdLength>},
-        .recordWidth = kRecordWidth,
+        .recordWidth = KeptRecordWidth(kRecordWidth),
         .newDocument = &NewDocument<FINRETORNO4::FINRETORNO4Document>,
         .newTagging = &finretorno::NewTagging,
         .newUnitLines = &NewRepartoUnitLines<finretorno::kUnitRule>,

@@ -66,7 +66,7 @@ ConverterDescription Describe() {
                  .groupSize = 100,
                  .copyGroupStartFromMarker = true,
                  .identifier = &IdentifierAfterMarker<kFincaMarker, kFincaIdAt, kFincaIdLength>},
-        .recordWidth = kRecordWidth,
+        .recordWidth = KeptRecordWidth(kRecordWidth),
         .newDocument = &NewDocument<FINSALIDA4::FINSALIDA4Document>,
         .newTagging = &finsalida::NewTagging,
         .newUnitLines = &NewRepartoUnitLines<kUnitRule>,

@@ -69,7 +69,7 @@ ConverterDescription Describe() {
                  .recordName = "BIEN INMUEBLE",
                  .groupSize = 100,
                  .identifier = &PropertyIdentifier},
-        .recordWidth = kRecordWidth,
+        .recordWidth = KeptRecordWidth(kRecordWidth),
         .newDocument = &NewDocument<PADRON4::PADRON4Document>,
         .newTagging = []() -> std::unique_ptr<TaggingRule> { return std::make_unique<PropertyTagging>(); },
         .newMapping = &NewMapping<padron::MappingObject, kEntryPoints>,
