@@ -5,6 +5,7 @@
 #include "converters/common/road/mapping_object.h"
 #include "converters/duvaru/duvaru4_document.h"
 #include "converters/duvaru/duvaru_tagging.h"
+#include "converters/duvaru/mapping/duvaru_input_schema.h"
 #include "converters/duvaru/mapping/duvaru_mapping.h"
 #include "converters/duvaru/settings.h"
 
@@ -18,6 +19,9 @@ constexpr std::size_t kExpedienteIdLength = 20;
 
 constexpr MappingEntryPoints<duvaru::MappingObject> kEntryPoints{&duvaru::MapHeader, &duvaru::MapBodyGroup,
                                                                  nullptr};
+
+// What a line can be read for: every record of the syntax.
+constexpr auto kRecordWidth = static_cast<std::size_t>(quorix::layout::WidestRecord(duvaru::in::kRecords));
 
 ConverterDescription Describe() {
     return {
@@ -48,6 +52,7 @@ ConverterDescription Describe() {
                  .copyGroupStartFromMarker = true,
                  .identifier =
                      &IdentifierAfterMarker<kExpedienteMarker, kExpedienteIdAt, kExpedienteIdLength>},
+        .recordWidth = KeptRecordWidth(kRecordWidth),
         .newDocument = &NewDocument<DUVARU4::DUVARU4Document>,
         .newTagging = &duvaru::NewTagging,
         .newMapping = &NewMapping<duvaru::MappingObject, kEntryPoints>,

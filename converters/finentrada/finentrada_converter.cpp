@@ -1,11 +1,13 @@
 #include "converters/finentrada/finentrada_converter.h"
 
+#include <algorithm>
 #include <string>
 
 #include "converters/common/road/mapping_object.h"
 #include "converters/finentrada/finentrada4_document.h"
 #include "converters/finentrada/finentrada_tagging.h"
 #include "converters/finentrada/finentrada_unit_lines.h"
+#include "converters/finentrada/mapping/finentrada_input_schema.h"
 #include "converters/finentrada/mapping/finentrada_mapping.h"
 #include "converters/finentrada/settings.h"
 
@@ -19,6 +21,10 @@ constexpr std::size_t kExpedienteIdLength = 20;
 
 constexpr MappingEntryPoints<finentrada::MappingObject> kEntryPoints{&finentrada::MapHeader,
                                                                      &finentrada::MapBodyGroup, nullptr};
+
+// What a line can be read for: every record of the syntax, and the REPARTO cut's head and pieces.
+constexpr auto kRecordWidth = static_cast<std::size_t>(std::max(
+    quorix::layout::WidestRecord(finentrada::in::kRecords), RepartoCutWidth(finentrada::kRepartoCut)));
 
 ConverterDescription Describe() {
     return {
@@ -51,6 +57,7 @@ ConverterDescription Describe() {
                  .copyGroupStartFromMarker = true,
                  .identifier =
                      &IdentifierAfterMarker<kExpedienteMarker, kExpedienteIdAt, kExpedienteIdLength>},
+        .recordWidth = KeptRecordWidth(kRecordWidth),
         .newDocument = &NewDocument<FINENTRADA4::FINENTRADA4Document>,
         .newTagging = &finentrada::NewTagging,
         .newUnitLines = &NewRepartoUnitLines<finentrada::kUnitRule>,

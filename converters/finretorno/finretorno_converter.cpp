@@ -1,11 +1,13 @@
 #include "converters/finretorno/finretorno_converter.h"
 
+#include <algorithm>
 #include <string>
 
 #include "converters/common/road/mapping_object.h"
 #include "converters/finretorno/finretorno4_document.h"
 #include "converters/finretorno/finretorno_tagging.h"
 #include "converters/finretorno/finretorno_unit_lines.h"
+#include "converters/finretorno/mapping/finretorno_input_schema.h"
 #include "converters/finretorno/mapping/finretorno_mapping.h"
 #include "converters/finretorno/settings.h"
 
@@ -23,6 +25,10 @@ std::string Stylesheet(const finretorno::MappingObject&) {
 
 constexpr MappingEntryPoints<finretorno::MappingObject> kEntryPoints{&finretorno::MapHeader,
                                                                      &finretorno::MapBodyGroup, &Stylesheet};
+
+// What a line can be read for: every record of the syntax, and the REPARTO cut's head and pieces.
+constexpr auto kRecordWidth = static_cast<std::size_t>(std::max(
+    quorix::layout::WidestRecord(finretorno::in::kRecords), RepartoCutWidth(finretorno::kRepartoCut)));
 
 ConverterDescription Describe() {
     return {
@@ -53,6 +59,7 @@ ConverterDescription Describe() {
                  .copyGroupStartFromMarker = true,
                  .identifier =
                      &IdentifierAfterMarker<kExpedienteMarker, kExpedienteIdAt, kExpedienteIdLength>},
+        .recordWidth = KeptRecordWidth(kRecordWidth),
         .newDocument = &NewDocument<FINRETORNO4::FINRETORNO4Document>,
         .newTagging = &finretorno::NewTagging,
         .newUnitLines = &NewRepartoUnitLines<finretorno::kUnitRule>,

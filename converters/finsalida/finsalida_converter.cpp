@@ -1,11 +1,13 @@
 #include "converters/finsalida/finsalida_converter.h"
 
+#include <algorithm>
 #include <string>
 
 #include "converters/common/road/mapping_object.h"
 #include "converters/common/tagging/reparto_unit_lines.h"
 #include "converters/finsalida/finsalida4_document.h"
 #include "converters/finsalida/finsalida_tagging.h"
+#include "converters/finsalida/mapping/finsalida_input_schema.h"
 #include "converters/finsalida/mapping/finsalida_mapping.h"
 #include "converters/finsalida/settings.h"
 
@@ -29,6 +31,10 @@ std::string Stylesheet(const finsalida::MappingObject&) {
 
 constexpr MappingEntryPoints<finsalida::MappingObject> kEntryPoints{&finsalida::MapHeader,
                                                                     &finsalida::MapBodyGroup, &Stylesheet};
+
+// What a line can be read for: every record of the syntax, and the REPARTO cut's head and pieces.
+constexpr auto kRecordWidth = static_cast<std::size_t>(
+    std::max(quorix::layout::WidestRecord(finsalida::in::kRecords), RepartoCutWidth(finsalida::kRepartoCut)));
 
 ConverterDescription Describe() {
     return {
@@ -60,6 +66,7 @@ ConverterDescription Describe() {
                  .groupSize = 100,
                  .copyGroupStartFromMarker = true,
                  .identifier = &IdentifierAfterMarker<kFincaMarker, kFincaIdAt, kFincaIdLength>},
+        .recordWidth = KeptRecordWidth(kRecordWidth),
         .newDocument = &NewDocument<FINSALIDA4::FINSALIDA4Document>,
         .newTagging = &finsalida::NewTagging,
         .newUnitLines = &NewRepartoUnitLines<kUnitRule>,

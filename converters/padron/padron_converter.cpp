@@ -3,6 +3,7 @@
 #include <string>
 
 #include "converters/common/documents/line_join.h"
+#include "converters/padron/mapping/padron_input_schema.h"
 #include "converters/padron/mapping/padron_mapping.h"
 #include "converters/padron/mapping_object.h"
 #include "converters/padron/padron4_document.h"
@@ -39,6 +40,9 @@ std::string StylesheetFor(const padron::MappingObject& mo) {
 constexpr MappingEntryPoints<padron::MappingObject> kEntryPoints{&padron::MapHeader, &padron::MapBodyGroup,
                                                                  &StylesheetFor};
 
+// What a line can be read for: every record of the syntax.
+constexpr auto kRecordWidth = static_cast<std::size_t>(quorix::layout::WidestRecord(padron::in::kRecords));
+
 ConverterDescription Describe() {
     return {
         .console = {.greeting = u"Mapping Application",
@@ -65,6 +69,7 @@ ConverterDescription Describe() {
                  .recordName = "BIEN INMUEBLE",
                  .groupSize = 100,
                  .identifier = &PropertyIdentifier},
+        .recordWidth = KeptRecordWidth(kRecordWidth),
         .newDocument = &NewDocument<PADRON4::PADRON4Document>,
         .newTagging = []() -> std::unique_ptr<TaggingRule> { return std::make_unique<PropertyTagging>(); },
         .newMapping = &NewMapping<padron::MappingObject, kEntryPoints>,

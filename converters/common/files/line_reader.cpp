@@ -174,29 +174,54 @@ bool LineReader::ReadLine(std::string_view& line, std::string& spill) {
     return broken;
 }
 
-LineReader::PieceEnd LineReader::ReadLineStart(std::string_view& start, std::string& spill,
-                                               std::size_t maxLength) {
+bool LineReader::ReadLineCut(std::string_view& line, std::string& spill, std::size_t maxLength,
+                             bool& returnPassed) {
+    returnPassed = false;
     lineStart_ = pos_;
     if (pos_ < end_) {
         const char* from = buffer_.data() + pos_;
         if (const void* lf = std::memchr(from, '\n', end_ - pos_)) {
             std::size_t length = static_cast<std::size_t>(static_cast<const char*>(lf) - from);
-            const std::size_t broken = length + 1;
+            pos_ += length + 1;
             if (length > 0 && from[length - 1] == '\r') --length;
             if (length > maxLength) {
-                pos_ += maxLength;
-                start = std::string_view(from, maxLength);
-                return PieceEnd::Full;
+                returnPassed = std::memchr(from + maxLength, '\r', length - maxLength) != nullptr;
+                length = maxLength;
             }
-            pos_ += broken;
-            start = std::string_view(from, length);
-            return PieceEnd::LineBreak;
+            line = std::string_view(from, length);
+            return true;
         }
     }
+    // The kept characters go into `spill`, as the buffer moves under them while the rest is read.
     spill.clear();
     const PieceEnd end = ReadPiece(spill, maxLength);
-    start = spill;
-    return end;
+    line = spill;
+    if (end != PieceEnd::Full) return end == PieceEnd::LineBreak;
+    return PassLine(returnPassed);
+}
+
+bool LineReader::PassLine(bool& returnPassed) {
+    bool heldReturn = false;  // the last character passed is a CR, which an LF right after it takes along
+    for (;;) {
+        if (!Ensure(1)) {
+            returnPassed = returnPassed || heldReturn;
+            return false;
+        }
+        const char* from = buffer_.data() + pos_;
+        const std::size_t available = end_ - pos_;
+        const void* lf = std::memchr(from, '\n', available);
+        const std::size_t length =
+            lf != nullptr ? static_cast<std::size_t>(static_cast<const char*>(lf) - from) : available;
+        if (length > 0) {
+            if (heldReturn || std::memchr(from, '\r', length - 1) != nullptr) returnPassed = true;
+            heldReturn = from[length - 1] == '\r';
+        }
+        if (lf != nullptr) {
+            pos_ += length + 1;
+            return true;
+        }
+        pos_ += length;
+    }
 }
 
 bool LineReader::Seek(int64_t offset) {

@@ -50,10 +50,10 @@ class LineReader {
     // into the buffer, else into `spill`. It is valid until the next read.
     bool ReadLine(std::string_view& line, std::string& spill);
 
-    // The start of the next line, at most `maxLength` characters of it, as ReadLine's view: LineBreak or
-    // EndOfFile when that is the whole line, Full when the line goes on (the next ReadPiece calls read the
-    // rest of it, and may move the buffer under the view).
-    PieceEnd ReadLineStart(std::string_view& start, std::string& spill, std::size_t maxLength);
+    // The same as ReadLine's view, cut to the line's first `maxLength` characters: the rest of the line
+    // is read and passed over, and `returnPassed` tells whether a character passed over is a CR (one
+    // directly before the LF goes with the line break, as ever).
+    bool ReadLineCut(std::string_view& line, std::string& spill, std::size_t maxLength, bool& returnPassed);
 
     // Appends at most maxLength characters of the current line to piece. A line break that directly
     // follows a full piece is consumed with it (the result is then LineBreak), so a line of exactly
@@ -72,6 +72,9 @@ class LineReader {
   private:
     // Makes at least count bytes available from pos_ when the file still holds them.
     bool Ensure(std::size_t count);
+    // Reads past the rest of the current line and its break, as ReadLineCut's rest; true when a line
+    // break ended it.
+    bool PassLine(bool& returnPassed);
 
     // A produced stream's next bytes, with the start of the line read last kept before them.
     bool Produced(std::size_t count);

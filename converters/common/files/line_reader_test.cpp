@@ -279,34 +279,55 @@ TEST(LineReaderTest, ReadersOfOneDescriptorKeepTheirOwnPlaces) {
     ::close(descriptor);
 }
 
-// A line's start is at most the length asked for; the pieces after it read the rest of the line, its
-// line break and the CR before it dropped as a whole line's are.
-TEST(LineReaderTest, ALineStartIsCutAndPiecesReadTheRest) {
+// A cut line keeps its first characters, from the buffer or from the spill where it runs past what the
+// buffer holds; the rest is passed over to the line's end, and a CR in it is told, but for the one that
+// the line break takes: also where that CR ends one fill of the buffer and the LF begins the next.
+TEST(LineReaderTest, ACutLineKeepsItsStartAndTellsACarriageReturnPassedOver) {
     ScratchDirectory dir;
-    using End = LineReader::PieceEnd;
-    const std::string lines[] = {"",
-                                 "abc",
-                                 "abcdefgh",
-                                 "abcdefghi",
-                                 "abcdefgh\r",
-                                 "abc\rdefghij",
-                                 std::string(70000, 'x'),
-                                 "last without a break"};
+    constexpr std::size_t kFill = std::size_t{1} << 16;  // what the reader reads at a time
+    const struct {
+        std::string line;  // written with CR LF after it, but for the last
+        std::string kept;
+        bool returnPassed;
+    } lines[] = {
+        {"", "", false},
+        {"abc", "abc", false},
+        {"abcdefgh", "abcdefgh", false},
+        {"abcdefghi", "abcdefgh", false},
+        {"abcdefgh\r", "abcdefgh", true},
+        {"abc\rdefghij", "abc\rdefg", false},
+        {"abcdefghij\rk", "abcdefgh", true},
+        {std::string(70000, 'x'), "xxxxxxxx", false},
+        {std::string(70000, 'x') + "\r" + std::string(10, 'y'), "xxxxxxxx", true},
+        {"last " + std::string(kFill, 'z') + "\r", "last zzz", true},
+    };
     std::string bytes;
-    for (const std::string& line : lines) bytes += line + "\r\n";
+    for (const auto& l : lines) bytes += l.line + "\r\n";
     bytes.resize(bytes.size() - 2);
     ScratchDirectory::Write("f", bytes);
     LineReader reader;
     ASSERT_TRUE(reader.Open("f"));
     std::string spill;
-    for (const std::string& line : lines) {
-        std::string_view start;
-        End end = reader.ReadLineStart(start, spill, 8);
-        EXPECT_EQ(start, line.substr(0, 8));
-        EXPECT_EQ(end == End::Full, line.size() > 8) << line;
-        std::string read(start);
-        while (end == End::Full) end = reader.ReadPiece(read, 1000);
-        EXPECT_EQ(read, line);
-        EXPECT_EQ(end, &line == &lines[std::size(lines) - 1] ? End::EndOfFile : End::LineBreak) << line;
+    for (const auto& l : lines) {
+        std::string_view line;
+        bool returnPassed = true;
+        const bool broken = reader.ReadLineCut(line, spill, 8, returnPassed);
+        EXPECT_EQ(line, l.kept);
+        EXPECT_EQ(returnPassed, l.returnPassed) << l.kept;
+        EXPECT_EQ(broken, &l != &lines[std::size(lines) - 1]) << l.kept;
+    }
+    EXPECT_TRUE(reader.AtEnd());
+
+    // A CR that ends the buffer's first fill: the LF after it, read in the next, takes it along.
+    for (const std::string& after : {std::string("\n"), std::string("y\n")}) {
+        ScratchDirectory::Write("f", std::string(kFill - 1, 'x') + "\r" + after + "next\r\n");
+        ASSERT_TRUE(reader.Open("f"));
+        std::string_view line;
+        bool returnPassed = false;
+        EXPECT_TRUE(reader.ReadLineCut(line, spill, 8, returnPassed));
+        EXPECT_EQ(line, "xxxxxxxx");
+        EXPECT_EQ(returnPassed, after != "\n") << after;
+        EXPECT_TRUE(reader.ReadLineCut(line, spill, 8, returnPassed));
+        EXPECT_EQ(line, "next");
     }
 }

@@ -2,30 +2,10 @@
 
 #include <utility>
 
-namespace {
-// What a cut line's rest is read in at a time.
-constexpr std::size_t kRestPiece = std::size_t{1} << 16;
-}  // namespace
-
 bool SourceLines::Read(std::string_view& line, bool& returnCutOff) {
     returnCutOff = false;
-    const int64_t number = index_ + 1;
-    if (kept_ == std::string_view::npos || number < cutFrom_) return source_.ReadLine(line, spill_);
-    const LineReader::PieceEnd start = source_.ReadLineStart(line, spill_, kept_);
-    if (start != LineReader::PieceEnd::Full) return start == LineReader::PieceEnd::LineBreak;
-    const bool whole = number == 1 || line.starts_with("90");
-    cut_.assign(line);
-    LineReader::PieceEnd end;
-    do {
-        rest_.clear();
-        end = source_.ReadPiece(rest_, kRestPiece);
-        if (whole)
-            cut_ += rest_;
-        else if (!returnCutOff && rest_.find('\r') != std::string::npos)
-            returnCutOff = true;
-    } while (end == LineReader::PieceEnd::Full);
-    line = cut_;
-    return end == LineReader::PieceEnd::LineBreak;
+    if (kept_ == std::string_view::npos) return source_.ReadLine(line, spill_);
+    return source_.ReadLineCut(line, spill_, kept_, returnCutOff);
 }
 
 bool SourceLines::Next(std::string_view& line) {

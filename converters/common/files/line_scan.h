@@ -19,19 +19,13 @@ struct SourceScan {
     bool endsWithBreak = false;  // the file's last byte is a line break (or the file is empty)
 };
 
-// What the scan keeps of a line it cuts: a record's width. The checks and the tagging read no more than a
-// line's record type, its first two bytes, so a line of any length is checked in bounded memory, and a
-// line the scan refuses leaves no more than these bytes of it in the body work file.
-inline constexpr std::size_t kScanKeptBytes = 1000;
-
 // The same scan a line at a time, for a reader that takes the lines as it needs them.
 class SourceLines {
   public:
-    // Every line whole; or, given `kept`, the lines from number `cutFrom` on cut to their first `kept`
-    // bytes, all but those that frame every group and are kept whole: the first line, and a line that
-    // begins with "90", which may be the trailer. A cut line is still read to its end.
-    explicit SourceLines(LineReader& source, std::size_t kept = std::string_view::npos, int64_t cutFrom = 1)
-        : source_(source), kept_(kept), cutFrom_(cutFrom) {}
+    // Every line whole; or, given `kept`, every line cut to its first `kept` bytes, the header and the
+    // trailer line too: what a record can be read from. A cut line is still read to its end.
+    explicit SourceLines(LineReader& source, std::size_t kept = std::string_view::npos)
+        : source_(source), kept_(kept) {}
 
     // The next line for the tagging, valid until the next call; false after the last.
     bool Next(std::string_view& line);
@@ -46,11 +40,8 @@ class SourceLines {
 
     LineReader& source_;
     const std::size_t kept_;
-    const int64_t cutFrom_;
     SourceScan scan_;
     std::string spill_;
-    std::string cut_;   // a cut line's kept bytes, or a line kept whole that was read in pieces
-    std::string rest_;  // a piece of what follows them
     bool returnCutOff_ = false;
     bool heldReturnCutOff_ = false;
     std::string_view held_;  // a non-empty line that waits for the empty lines before it; empty: none

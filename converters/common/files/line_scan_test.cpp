@@ -56,8 +56,8 @@ TEST(LineScanTest, TrailerIsTheLastNonEmptyLineAndEmptyLinesAfterItAreIgnored) {
     }
 }
 
-// Cut to their starts, the lines keep what the checks and the tagging read; the first line and a "90"
-// line, which frame every group, stay whole, and a carriage return in what is cut off is still told.
+// Cut to their starts, the lines keep what a record can be read from, the first line and a "90" line,
+// which frame every group, as every other; a carriage return in what is cut off is still told.
 TEST(LineScanTest, CutLinesKeepTheirStartAndTellACarriageReturnCutOff) {
     const std::string header = "01" + std::string(70000, 'h');
     const std::string trailer = "90" + std::string(70000, 't');
@@ -67,7 +67,7 @@ TEST(LineScanTest, CutLinesKeepTheirStartAndTellACarriageReturnCutOff) {
         std::string kept;
         bool returnCutOff;
     } lines[] = {
-        {header, header, false},
+        {header, "01hhhhhh", false},
         {longBody, "53bbbbbb", false},
         {"53short", "53short", false},
         {"", "", false},
@@ -75,8 +75,8 @@ TEST(LineScanTest, CutLinesKeepTheirStartAndTellACarriageReturnCutOff) {
         {"53" + std::string(6, 'e') + "\r", "53eeeeee", true},  // the CR before the CR LF
         {"53\rinside", "53\rinsid", false},                     // in the start: the check's to see
         {"5390xxxxxxxx", "5390xxxx", false},
-        {"90" + std::string(10, 'n'), "90" + std::string(10, 'n'), false},
-        {trailer, trailer, false},
+        {"90" + std::string(10, 'n'), "90nnnnnn", false},
+        {trailer, "90tttttt", false},
     };
     std::string bytes;
     for (const auto& l : lines) bytes += l.line + "\r\n";
@@ -92,17 +92,8 @@ TEST(LineScanTest, CutLinesKeepTheirStartAndTellACarriageReturnCutOff) {
         EXPECT_EQ(scan.CarriageReturnCutOff(), l.returnCutOff) << l.kept;
     }
     EXPECT_FALSE(scan.Next(line));
-    EXPECT_EQ(scan.Scan().headerLine, header);
-    EXPECT_EQ(scan.Scan().trailerLine, trailer);
+    EXPECT_EQ(scan.Scan().headerLine, "01hhhhhh");
+    EXPECT_EQ(scan.Scan().trailerLine, "90tttttt");
     EXPECT_EQ(scan.Scan().lines, static_cast<int64_t>(std::size(lines)));
     EXPECT_EQ(reader.Position(), static_cast<int64_t>(bytes.size()));
-
-    // From a given line on: the lines before it whole.
-    ASSERT_TRUE(reader.Seek(0));
-    SourceLines from(reader, 8, 3);
-    for (const std::string& kept :
-         {header, longBody, std::string("53short"), std::string(), std::string("53rrrrrr")}) {
-        ASSERT_TRUE(from.Next(line));
-        EXPECT_EQ(line, kept);
-    }
 }

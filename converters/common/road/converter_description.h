@@ -77,6 +77,14 @@ std::unique_ptr<quorix::text::trel::CTextDocument> NewDocument() {
     return std::make_unique<Document>();
 }
 
+// The records of every format are lines of 1000 characters: a line of its record's length is kept as it
+// stands, its blank columns past the widest layout included, and only a longer line is cut, at the
+// record's length or at the widest column the converter reads (`widest`), whichever is more.
+inline constexpr std::size_t kRecordLength = 1000;
+constexpr std::size_t KeptRecordWidth(std::size_t widest) {
+    return widest > kRecordLength ? widest : kRecordLength;
+}
+
 struct ConverterDescription {
     ConsoleTexts console;
     WorkFileNames files;
@@ -84,6 +92,11 @@ struct ConverterDescription {
     StylesheetPlacement stylesheetPlacement = StylesheetPlacement::AfterFirstLineWhenDeclaration;
     RunTexts texts;
     UnitRule unit;
+    // The bytes of a line that every copy of it keeps (the header and trailer lines, the tagged body, the
+    // groups), so that a line costs no more than its record: its record's length (KeptRecordWidth), or
+    // more where a record layout or cut of the converter reads further. npos: a syntax that reads a line
+    // to its end.
+    std::size_t recordWidth = std::string_view::npos;
     // A new, empty document of the converter's input syntax, for each work file the run parses.
     std::unique_ptr<quorix::text::trel::CTextDocument> (*newDocument)() = nullptr;
     // The tagging rule of one run.

@@ -51,11 +51,10 @@ void HandPieces(BodyTagging& body, const std::function<bool(std::string_view)>& 
     } while (!piece.empty() && take(piece));
 }
 
-// The body of the scan's first `lines` lines into `out`, the last of them cut as the scan cut it when
-// `cutLast`.
-void WriteBody(const ConverterDescription& converter, const SourceFile& file, int64_t lines, bool cutLast,
+// The body of the scan's first `lines` lines into `out`.
+void WriteBody(const ConverterDescription& converter, const SourceFile& file, int64_t lines,
                LineWriter& out) {
-    BodyTagging body(converter, file, lines, cutLast);
+    BodyTagging body(converter, file, lines);
     HandPieces(body, [&](std::string_view piece) {
         out.Write(piece);
         return true;
@@ -68,18 +67,12 @@ struct CheckedScan {
     int64_t bodyLines = 0;
 };
 
-// What a failed scan leaves in the body work file: the lines tagged before the line refused, and for a
-// record refused at the scan's end, which the scan tagged, its kept bytes.
-struct ScanStop {
-    int64_t lines = 0;
-    bool cutLast = false;
-};
-
-// The scan and the tagging in one pass, every line checked, the lines cut to what the checks and the
-// tagging read (kScanKeptBytes); `stop` says what a failure leaves, also when it throws. Only a body
-// record needs a unit: the header, the trailer and empty lines belong to none. The tagged lines are only
-// looked at here: the body is tagged again, whole, as the run reads it.
-CheckedScan ScanAndCheck(const ConverterDescription& converter, const SourceFile& file, ScanStop& stop) {
+// The scan and the tagging in one pass, every line checked, the lines cut to the converter's record
+// width; `stopLines` says how many lines a failure leaves tagged in the body work file, also when it
+// throws: those before the line refused, or through a record refused at the scan's end, which the scan
+// tagged. Only a body record needs a unit: the header, the trailer and empty lines belong to none. The
+// tagged lines are only looked at here: the body is tagged again as the run reads it.
+CheckedScan ScanAndCheck(const ConverterDescription& converter, const SourceFile& file, int64_t& stopLines) {
     LineReader reader;
     if (!file.ReadTagged(reader)) throw VevedIz(VevedIz::kSourceUnreadable);
     std::string tags;
@@ -90,7 +83,7 @@ CheckedScan ScanAndCheck(const ConverterDescription& converter, const SourceFile
     SourceCheck::LineName lineName;
     if (file.Copied()) lineName = [&](int64_t line) { return SourceLineName(file, line); };
     SourceCheck check(file.Name(), lineName);
-    SourceLines lines(reader, kScanKeptBytes);
+    SourceLines lines(reader, converter.recordWidth);
     std::string_view line;
     while (lines.Next(line)) {
         check.CheckLine(line, lines.CarriageReturnCutOff());
@@ -100,8 +93,8 @@ CheckedScan ScanAndCheck(const ConverterDescription& converter, const SourceFile
             check.NoteRecordWithoutOwner(line, converter.unit.recordName);
         if (const std::string owner = body.TakeRefusedOwner(); !owner.empty())
             check.NoteRecordWithoutOwner(line, owner);
-        if (check.RecordWithoutOwnerLine() == 0) stop.lines = check.LineNumber();
-        if (check.RecordWithoutOwnerLine() == check.LineNumber()) stop = {check.LineNumber(), true};
+        if (check.RecordWithoutOwnerLine() == 0 || check.RecordWithoutOwnerLine() == check.LineNumber())
+            stopLines = check.LineNumber();
     }
     file.TaggedReadToEnd(reader.Position());
     check.CheckEnd();
@@ -147,17 +140,17 @@ PreparedSource PrepareSource(const ConverterDescription& converter, const std::s
     // The body work file is made empty, and written only where a failure leaves it.
     LineWriter bodyFile;
     if (!bodyFile.Open(files.body, LineWriter::Mode::Replace)) ThrowWorkFileWriteError(files.body);
-    ScanStop stop;
+    int64_t stopLines = 0;
     PreparedSource prepared;
     try {
-        const CheckedScan checked = ScanAndCheck(converter, *file, stop);
+        const CheckedScan checked = ScanAndCheck(converter, *file, stopLines);
         prepared.bodyLines = checked.bodyLines;
         prepared.scannedLines = checked.scan.lines;
         prepared.lines = WriteHeaderInput(converter, checked.scan, *file);
     } catch (...) {
         // The body as far as the scan tagged it is left behind; the scan's failure is the one reported.
         try {
-            WriteBody(converter, *file, stop.lines, stop.cutLast, bodyFile);
+            WriteBody(converter, *file, stopLines, bodyFile);
         } catch (...) {
         }
         bodyFile.Close();
@@ -173,15 +166,17 @@ void CheckSourceUnchanged(const PreparedSource& source) {
 }
 
 BodyTagging::BodyTagging(const ConverterDescription& converter, const PreparedSource& source)
-    : lines_(source_), body_(out_, converter.unit.marker), tagging_(converter.newTagging()), linesLeft_(-1) {
+    : lines_(source_, converter.recordWidth),
+      body_(out_, converter.unit.marker),
+      tagging_(converter.newTagging()),
+      linesLeft_(-1) {
     watch_ = source.file.get();
     scannedLines_ = source.scannedLines;
     opened_ = watch_->ReadTagged(source_);
 }
 
-BodyTagging::BodyTagging(const ConverterDescription& converter, const SourceFile& file, int64_t lineLimit,
-                         bool cutLast)
-    : lines_(source_, cutLast ? kScanKeptBytes : std::string_view::npos, lineLimit),
+BodyTagging::BodyTagging(const ConverterDescription& converter, const SourceFile& file, int64_t lineLimit)
+    : lines_(source_, converter.recordWidth),
       body_(out_, converter.unit.marker),
       tagging_(converter.newTagging()),
       linesLeft_(lineLimit) {

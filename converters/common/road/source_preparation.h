@@ -38,8 +38,8 @@ void CheckSourceUnchanged(const PreparedSource& source);
 // every line and refuses a body record before the first unit; the header work file; the final line
 // break, when the source lacks one and holds more than one line. Throws VevedIz, MalformedSourceError,
 // SourceFileError or WorkFileError; the body work file then holds the body as far as the scan tagged it
-// before the line it refuses (a record refused at the scan's end: through that line, cut as the scan
-// cut it).
+// before the line it refuses (a record refused at the scan's end: through that line). Every line the
+// run holds, here and after, is cut to the converter's record width.
 PreparedSource PrepareSource(const ConverterDescription& converter, const std::string& sourcePath);
 
 // The body's bytes as the scan tags them, a few lines at a time, from its start.
@@ -48,10 +48,8 @@ class BodyTagging {
     // The prepared source's body. Its open, its end and every few megabytes between are checked against
     // what the scan saw: a file that differs throws SourceFileError.
     BodyTagging(const ConverterDescription& converter, const PreparedSource& source);
-    // The body of the first `lineLimit` lines of the file tagged, the last of them cut as the scan cuts
-    // it when `cutLast`, unchecked: what a failed scan leaves.
-    BodyTagging(const ConverterDescription& converter, const SourceFile& file, int64_t lineLimit,
-                bool cutLast);
+    // The body of the first `lineLimit` lines of the file tagged, unchecked: what a failed scan leaves.
+    BodyTagging(const ConverterDescription& converter, const SourceFile& file, int64_t lineLimit);
     static constexpr std::size_t kPieceBytes = std::size_t{1} << 16;  // what a reader takes at a time
 
     BodyTagging(const BodyTagging&) = delete;

@@ -4,6 +4,7 @@
 // syntax's store commands and fixed-width rows, the input member rows the mapping looks fields up by
 // (a misspelt field name is a compile error), and the record lines that tests and generators build.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -53,6 +54,13 @@ constexpr int32_t StartColumn(std::span<const FieldRow> fields, int32_t index) {
 // The columns the fields cover together.
 constexpr int32_t RecordWidth(std::span<const FieldRow> fields) {
     return StartColumn(fields, static_cast<int32_t>(fields.size())) - 1;
+}
+
+// The widest of the layouts: no field of theirs reads a column past it.
+constexpr int32_t WidestRecord(std::span<const RecordLayout> layouts) {
+    int32_t widest = 0;
+    for (const RecordLayout& layout : layouts) widest = std::max(widest, RecordWidth(layout.fields));
+    return widest;
 }
 
 // --- input member rows ---

@@ -26,6 +26,12 @@ struct RepartoCut {
     int32_t writtenWidth = 0;  // the characters of a piece that are written; 0: the whole piece
 };
 
+// The record columns a cut reads at most, counted from the first after the marker: the head's and every
+// piece's.
+constexpr int32_t RepartoCutWidth(const RepartoCut& cut) {
+    return cut.headLength - static_cast<int32_t>(cut.marker.size()) + cut.maxPieces * cut.pieceWidth;
+}
+
 // The key of a REPARTO line, its parts one after the other (blanks where the line is short).
 std::string RepartoKey(std::string_view line, const RepartoCut& cut);
 // Writes the head (unless `withHead` is false: the pieces then join the previous REPARTO line's

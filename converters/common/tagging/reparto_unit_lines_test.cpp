@@ -116,4 +116,13 @@ TEST(RepartoUnitLines, ThePartnerLineIsCopiedWholeAndEachUnitStartsASegment) {
               Lines({"@R#RRk1aHaaaa", "@R#RRk1aH", "bb", "@F#F", "@R#RRk1aH", "cc"}));
 }
 
+// The cut reads its head and its pieces, RepartoCutWidth record columns after the marker, and nothing
+// past them: a line cut there gives the same lines, its last piece whole.
+TEST(RepartoUnitLines, TheCutReadsNoColumnPastItsWidth) {
+    const std::string line = "@X#@R#RRk1aHaaaabbbbcccc";
+    ASSERT_EQ(line.size(), 6 + static_cast<std::size_t>(RepartoCutWidth(kCut)));
+    EXPECT_EQ(Copied(kCut, {"P", line}), Lines({"P", "@X#@R#RRk1aH", "aa", "bb", "cc"}));
+    EXPECT_EQ(Copied(kCut, {"P", line + "dddd" + std::string(50, 'e')}), Copied(kCut, {"P", line}));
+}
+
 }  // namespace

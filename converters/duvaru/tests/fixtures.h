@@ -7,6 +7,7 @@
 #include "converters/common/syntax/record_layout.h"
 #include "converters/common/testing/checks/program_run_for_tests.h"
 #include "converters/duvaru/duvaru4_layouts.h"
+#include "converters/duvaru/duvaru_converter.h"
 #include "converters/duvaru/settings.h"
 
 namespace duvaru_e2e {
@@ -17,6 +18,11 @@ class Sandbox : public qx_e2e::Sandbox {
   public:
     Sandbox() : qx_e2e::Sandbox(QX_DUVARU_BIN) {}
 };
+
+// A source line as the work files hold it: as far as a record can be read from it.
+inline std::string Kept(const std::string& line) {
+    return line.substr(0, DuvaruConverter().recordWidth);
+}
 
 inline std::string Header() {
     return quorix::layout::RecordBytes(DUVARU4::kCabecera, {{u"tr", "01"},

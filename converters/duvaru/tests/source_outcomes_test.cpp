@@ -117,7 +117,7 @@ TEST(DuvaruSourceOutcomes, AFailingExpedienteInALaterGroupIsReportedWhereItStand
                          "'\n"
                          "  - Tipo Registro ..... '41 - EXPEDIENTE'\n\n");
     EXPECT_EQ(box.Files(), (std::set<std::string>{"src", "out.xml", "temp_expdte_err"}));
-    EXPECT_TRUE(box.Read("temp_expdte_err").find(lines[at - 1]) != std::string::npos);
+    EXPECT_TRUE(box.Read("temp_expdte_err").find(Kept(lines[at - 1])) != std::string::npos);
 }
 
 // A source of one line holding several records is cut into its records, the shorter tail kept.

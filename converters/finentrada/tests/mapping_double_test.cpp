@@ -247,15 +247,18 @@ TEST_F(FinEntradaOnTheRoad, OneLineSourceKeepsItsShortLastRecord) {
                                     Lines({Header(), "@41#" + Expediente(1), "@11#" + Finca(1), trailer})});
 }
 
-// No line is cut to a buffer's size: a body record of 1500 characters and a trailer of 2500 reach the
-// group whole.
-TEST_F(FinEntradaOnTheRoad, LongLinesReachTheGroupWhole) {
+// A line reaches the group as far as a record can be read from it, the converter's record width: a
+// body record of 1500 characters and a trailer of 2500 are cut there, a shorter line stays whole.
+TEST_F(FinEntradaOnTheRoad, LongLinesReachTheGroupCutToTheRecordWidth) {
+    const std::size_t width = FinEntradaConverter().recordWidth;
     const std::string finca = Finca(1) + std::string(500, 'f');
     const std::string trailer = Trailer() + std::string(1500, 't');
-    const Outcome run = Convert(Lines({Header(), Expediente(1), finca, trailer}));
+    const std::string expediente = Expediente(1).substr(0, 300);
+    const Outcome run = Convert(Lines({Header(), expediente, finca, trailer}));
     EXPECT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(state.groupFiles,
-              std::vector<std::string>{Lines({Header(), "@41#" + Expediente(1), "@11#" + finca, trailer})});
+              std::vector<std::string>{Lines({Header(), "@41#" + expediente, "@11#" + finca.substr(0, width),
+                                              trailer.substr(0, width)})});
 }
 
 // The failing expediente is found by mapping its group again one expediente at a time, and reported by

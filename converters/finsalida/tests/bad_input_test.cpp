@@ -1,11 +1,12 @@
 // The shared bad-input table and the rows of its own format on the built finsalida program, over its bundled
-// sample.
+// sample, and the shared long-line rows over the same sample.
 
 #include <gtest/gtest.h>
 
 #include "converters/common/testing/checks/bad_input_table_for_tests.h"
 #include "converters/common/testing/checks/failing_group_memory_for_tests.h"
 #include "converters/common/testing/checks/format_bad_input_rows_for_tests.h"
+#include "converters/common/testing/checks/long_lines_for_tests.h"
 #include "converters/finsalida/finsalida_converter.h"
 
 namespace {
@@ -31,6 +32,7 @@ const bad_input::Format kFormat{
 };
 
 QX_SHARED_BAD_INPUT_TESTS(kProgram, kFormat);
+QX_LONG_LINE_TESTS(kProgram, kFormat, FinSalidaConverter());
 
 TEST(FailingGroupMemory, TheRefusedUnitIsReportedWithinThePipelinesMemory) {
     bad_input::CheckFailingGroupMemory(kProgram, kFormat);

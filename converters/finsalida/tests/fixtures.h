@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "converters/common/testing/checks/program_run_for_tests.h"
+#include "converters/finsalida/finsalida_converter.h"
 #include "converters/finsalida/settings.h"
 
 namespace finsalida_e2e {
@@ -15,6 +16,11 @@ class Sandbox : public qx_e2e::Sandbox {
   public:
     Sandbox() : qx_e2e::Sandbox(QX_FINSALIDA_BIN) {}
 };
+
+// A source line as the work files hold it: as far as a record can be read from it.
+inline std::string Kept(const std::string& line) {
+    return line.substr(0, FinSalidaConverter().recordWidth);
+}
 
 inline std::string Header() {
     return Record("01", "G28079");

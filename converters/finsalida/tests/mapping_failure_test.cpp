@@ -176,7 +176,7 @@ TEST(FinSalidaMappedRoad, AFailingFincaIsReportedWhereItStandsInTheSource) {
          250,
          236,
          {100, 100, 50},
-         {"@13#@14#@1515#@15#" + Record("15"), "@47#" + Record("47")}},
+         {"@13#@14#@1515#@15#" + Kept(Record("15")), "@47#" + Kept(Record("47"))}},
     };
     for (const auto& c : cases) {
         ScratchDirectory dir;
@@ -195,9 +195,9 @@ TEST(FinSalidaMappedRoad, AFailingFincaIsReportedWhereItStandsInTheSource) {
             << c.name;
         EXPECT_EQ(run.err, "Exception: '12X4567' could not be parsed as long\n") << c.name;
         EXPECT_EQ(Files(dir), (std::set<std::string>{"src", "out.xml", "temp_finca_err"})) << c.name;
-        std::vector<std::string> unit = {Header(), "@11#" + lines[at]};
+        std::vector<std::string> unit = {Kept(Header()), "@11#" + Kept(lines[at])};
         unit.insert(unit.end(), c.failingLines.begin(), c.failingLines.end());
-        unit.push_back(Trailer());
+        unit.push_back(Kept(Trailer()));
         EXPECT_EQ(ScratchDirectory::Read("temp_finca_err"), Lines(unit)) << c.name;
         const std::string xml = ScratchDirectory::Read("out.xml");
         EXPECT_EQ(Count(xml, "<finca>"), (c.failing - 1) / 100 * 100) << c.name;

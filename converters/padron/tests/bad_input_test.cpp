@@ -1,5 +1,5 @@
 // The shared bad-input table and the rows of its own format on the built padron program, over its bundled
-// sample, and PADRON's own rows.
+// sample, the shared long-line rows over the same sample, and PADRON's own rows.
 
 #include <gtest/gtest.h>
 
@@ -12,10 +12,10 @@
 #include <utility>
 #include <vector>
 
-#include "converters/common/files/line_scan.h"
 #include "converters/common/testing/checks/bad_input_table_for_tests.h"
 #include "converters/common/testing/checks/failing_group_memory_for_tests.h"
 #include "converters/common/testing/checks/format_bad_input_rows_for_tests.h"
+#include "converters/common/testing/checks/long_lines_for_tests.h"
 #include "converters/padron/padron4_layouts.h"
 #include "converters/padron/padron_converter.h"
 
@@ -44,6 +44,7 @@ const bad_input::Format kFormat{
 };
 
 QX_SHARED_BAD_INPUT_TESTS(kProgram, kFormat);
+QX_LONG_LINE_TESTS(kProgram, kFormat, PadronConverter());
 
 TEST(FailingGroupMemory, TheRefusedUnitIsReportedWithinThePipelinesMemory) {
     bad_input::CheckFailingGroupMemory(kProgram, kFormat);
@@ -71,8 +72,9 @@ INSTANTIATE_TEST_SUITE_P(LargeUnitRows, SharedBadInputTest, testing::ValuesIn(La
                          bad_input::CaseName);
 
 // A line of 100 MB of NUL bytes is refused within a few megabytes and seconds: after the header, as a
-// record that belongs to no property, of which the body work file keeps the columns the scan keeps;
-// alone, as a first line that is no header record. The scan is shared: one converter runs these.
+// record that belongs to no property, of which the body work file keeps a record's width, as of the
+// header; alone, as a first line that is no header record. The scan is shared: one converter runs
+// these.
 std::vector<bad_input::Case> LargeLineRows() {
     // Under a sanitizer the test's own copies of the file take minutes.
     if (bad_input::kSanitizer) return {};
@@ -80,6 +82,7 @@ std::vector<bad_input::Case> LargeLineRows() {
     constexpr uint64_t kLine = uint64_t{100} << 20;
     const std::string header = bad_input::SampleLines(kProgram).front() + "\r\n";
     const std::string body = PadronConverter().files.body;
+    const uint64_t kept = PadronConverter().recordWidth + 2;
     return {
         {.program = &kProgram,
          .name = "NulLineOf100MegabytesAfterTheHeader",
@@ -89,7 +92,7 @@ std::vector<bad_input::Case> LargeLineRows() {
          .destinationKept = true,
          .addressSpace = bad_input::kFewThreadsAddressSpace,
          .nulBytesAfter = kLine,
-         .mostBytesLeft = {{body, header.size() + kScanKeptBytes + 2}},
+         .mostBytesLeft = {{body, 2 * kept}},
          .timeLimit = 10s},
         {.program = &kProgram,
          .name = "NulLineOf100MegabytesAlone",

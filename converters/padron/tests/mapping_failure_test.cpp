@@ -80,9 +80,9 @@ TEST(MappingFailureTest, BodyFailureNamesThePropertyByPositionAndIdentifier) {
 
         EXPECT_EQ(box.Files(), (std::set<std::string>{"src", "out.xml", "temp_inmueble_err"})) << c.bad;
         // The one-property file: the header line, the failing property with its holders, the trailer.
-        std::vector<std::string> unit{Header(), "@53#" + BadProperty(c.bad)};
-        for (int h = 0; h < c.bad % 3; ++h) unit.push_back(Holder(h));
-        unit.push_back(Trailer());
+        std::vector<std::string> unit{Kept(Header()), "@53#" + Kept(BadProperty(c.bad))};
+        for (int h = 0; h < c.bad % 3; ++h) unit.push_back(Kept(Holder(h)));
+        unit.push_back(Kept(Trailer()));
         EXPECT_EQ(box.Read("temp_inmueble_err"), Lines(unit)) << c.bad;
         // The destination holds the header and the groups mapped before the failing one, unclosed.
         const std::string xml = box.Read("out.xml");

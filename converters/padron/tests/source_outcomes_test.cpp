@@ -42,9 +42,11 @@ TEST(FailurePathsTest, UnwritableDestinationFailsWithCode2AfterTheHeader) {
     EXPECT_EQ(r.err, kCode2);
     EXPECT_EQ(box.Files(),
               (std::set<std::string>{"src", "temp_padron", "temp_cab_padronp", "temp_cab_padron.xml"}));
-    // The tagged body and the header input stay filled for the user to look at.
-    EXPECT_EQ(box.Read("temp_padron"), Lines({Header(), "@53#" + Property(1), Holder(0), Trailer()}));
-    EXPECT_EQ(box.Read("temp_cab_padronp"), Lines({Header(), Trailer()}));
+    // The tagged body and the header input stay filled for the user to look at, each line as far as a
+    // record can be read from it.
+    EXPECT_EQ(box.Read("temp_padron"),
+              Lines({Kept(Header()), "@53#" + Kept(Property(1)), Kept(Holder(0)), Kept(Trailer())}));
+    EXPECT_EQ(box.Read("temp_cab_padronp"), Lines({Kept(Header()), Kept(Trailer())}));
     EXPECT_TRUE(box.WellFormed("temp_cab_padron.xml"));
 }
 
@@ -155,8 +157,9 @@ TEST(SourcePreparationTest, ReadOnlySourceWithoutFinalBreakConvertsAllItsLines) 
 
     // The tagged body, which a failing destination leaves behind, holds every line, the last included.
     EXPECT_EQ(box.Run({"src", "no/such/dir/out.xml"}, "", true).err, kCode2);
-    EXPECT_EQ(box.Read("temp_padron"), Lines({Header(), "@53#" + Property(1), Holder(0), "@53#" + Property(2),
-                                              Holder(0), Holder(1), Trailer()}));
+    EXPECT_EQ(box.Read("temp_padron"),
+              Lines({Kept(Header()), "@53#" + Kept(Property(1)), Kept(Holder(0)), "@53#" + Kept(Property(2)),
+                     Kept(Holder(0)), Kept(Holder(1)), Kept(Trailer())}));
 }
 
 TEST(SourcePreparationTest, RecordsWithoutLineBreaksAreSplitIntoLinesFirst) {

@@ -255,7 +255,8 @@ std::vector<Case> Cases(const Program& program) {
                      .messages = {"Exceptionstd: src.txt: line 2 holds a carriage return inside the record"},
                      .sourceAfter = SourceAfter::Unchanged,
                      .destinationKept = true});
-    // The scan keeps a line's first 1000 bytes, but reads the rest for a carriage return.
+    // The scan keeps a line's first bytes, as far as a record can be read, but reads the rest for a
+    // carriage return.
     {
         std::vector<std::string> lines = good;
         lines[1] += std::string(500, 'X') + "\r" + std::string(100, 'X');
