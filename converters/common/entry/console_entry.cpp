@@ -41,19 +41,20 @@ void SettleConsole() {
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
-}  // namespace
-
-int32_t RunConsoleEntry(int argc, char** argv, const ConverterDescription& converter,
-                        const RoadShape& shape) {
+// Everything the run does, its converter's description and the console's first line included, is inside
+// the handler: a failure anywhere, memory running out included, is reported and ends with exit status 1.
+template <class Describe>
+int32_t Enter(int argc, char** argv, Describe describe, const RoadShape& shape) {
     SettleConsole();
-    const ConsoleTexts& texts = converter.console;
-    auto& out = platform::console::Out();
-    if (!texts.greeting.empty()) out.WriteLine(texts.greeting);
-    if (texts.startsApplication && !StartApplication()) {
-        platform::console::Err().WriteLine("Fatal Error: MFC initialization failed");
-        return 1;
-    }
     try {
+        const ConverterDescription& converter = describe();
+        const ConsoleTexts& texts = converter.console;
+        auto& out = platform::console::Out();
+        if (!texts.greeting.empty()) out.WriteLine(texts.greeting);
+        if (texts.startsApplication && !StartApplication()) {
+            platform::console::Err().WriteLine("Fatal Error: MFC initialization failed");
+            return 1;
+        }
         platform::com::CoInitialize();
         for (const std::string& line : texts.banner) out.WriteLine(line);
 
@@ -77,4 +78,17 @@ int32_t RunConsoleEntry(int argc, char** argv, const ConverterDescription& conve
     } catch (...) {
         return ReportEntryPointException();
     }
+}
+
+}  // namespace
+
+int32_t RunConsoleEntry(int argc, char** argv, const ConverterDescription& (*describe)(),
+                        const RoadShape& shape) {
+    return Enter(argc, argv, describe, shape);
+}
+
+int32_t RunConsoleEntry(int argc, char** argv, const ConverterDescription& converter,
+                        const RoadShape& shape) {
+    return Enter(
+        argc, argv, [&converter]() -> const ConverterDescription& { return converter; }, shape);
 }
