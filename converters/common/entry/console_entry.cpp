@@ -5,6 +5,8 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstddef>
+#include <new>
 #include <string>
 
 #include "converters/common/entry/application_object.h"
@@ -41,11 +43,28 @@ void SettleConsole() {
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
+// The C++ runtime throws for want of memory with memory it set aside, from the allocator, as the process
+// started; under an address-space limit that left the allocator no room then, it has none, and the first
+// allocation that fails would end the process unreported. The allocator refused it then only where it
+// cannot give as much now: a run that cannot have it says that memory ran out before anything throws.
+bool RoomToThrow() {
+    // At least what libstdc++ sets aside: 64 exceptions of 1 KiB with their headers.
+    constexpr std::size_t kExceptionReserve = std::size_t{128} << 10;
+    void* const room = ::operator new(kExceptionReserve, std::nothrow);
+    const bool given = room != nullptr;
+    ::operator delete(room);
+    return given;
+}
+
 // Everything the run does, its converter's description and the console's first line included, is inside
 // the handler: a failure anywhere, memory running out included, is reported and ends with exit status 1.
 template <class Describe>
 int32_t Enter(int argc, char** argv, Describe describe, const RoadShape& shape) {
     SettleConsole();
+    if (!RoomToThrow()) {
+        PrintFailure(std::bad_alloc());
+        return 1;
+    }
     try {
         const ConverterDescription& converter = describe();
         const ConsoleTexts& texts = converter.console;
