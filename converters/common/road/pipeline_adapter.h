@@ -1,11 +1,11 @@
 #pragma once
 // The road's three stages as one oneTBB pipeline, shaped as its examples shape one: a serial stage that
 // reads items in order, a parallel one that works on them, a serial one that takes them in order, and
-// at most twice as many items as threads in flight. The adapter alone holds the arena, the flag that
+// at most twice as many items as the arena has threads in flight. The adapter alone holds the flag that
 // stops the reading once the last stage says so, and the hand-overs that tell ThreadSanitizer where an
 // item or a serial stage's state passes from one of the scheduler's threads to another.
 //
-//   RunPipeline<Chunk>(threads, read, map, join);
+//   RunPipeline<Chunk>(arena, read, map, join);
 //   // read.Next() -> std::shared_ptr<Chunk> (null: no more), map.Map(Chunk&), join.Take(Chunk&) -> bool
 
 #include <oneapi/tbb/parallel_pipeline.h>
@@ -19,7 +19,8 @@
 #include "converters/common/road/scheduler_handover.h"
 
 template <class Item, class Read, class Map, class Take>
-void RunPipeline(int threads, Read& read, Map& map, Take& take) {
+void RunPipeline(oneapi::tbb::task_arena& arena, Read& read, Map& map, Take& take) {
+    const int threads = arena.max_concurrency();
     using Ref = std::shared_ptr<Item>;
     // Raised by the last stage: the reading stops, and what is still on its way is dropped.
     std::atomic<bool> stopped{false};
@@ -47,7 +48,6 @@ void RunPipeline(int threads, Read& read, Map& map, Take& take) {
         if (!stopped.load(std::memory_order_relaxed) && !take.Take(*item))
             stopped.store(true, std::memory_order_release);
     };
-    oneapi::tbb::task_arena arena(threads);
     // The arena's function may run on one of the scheduler's threads.
     HandOver(&arena);
     arena.execute(Scheduled([&] {
