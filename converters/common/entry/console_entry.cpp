@@ -3,11 +3,16 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cxxabi.h>
+
 #include <cerrno>
 #include <csignal>
 #include <cstddef>
+#include <cstdlib>
+#include <exception>
 #include <new>
 #include <string>
+#include <typeinfo>
 
 #include "converters/common/entry/application_object.h"
 #include "converters/common/errors/exception_report.h"
@@ -56,11 +61,38 @@ bool RoomToThrow() {
     return given;
 }
 
+// A want of memory that the run cannot carry to its handler ends the process by std::terminate: met on
+// one of the scheduler's threads inside the scheduler itself, where nothing of the run's catches it, it
+// is still said as the handler says it, with the handler's exit status (the files stay as they stand).
+// Every other reason to end keeps the runtime's own ending. Set for as long as the entry runs.
+class WantOfMemoryEnding {
+  public:
+    WantOfMemoryEnding() { runtimeEnding = std::set_terminate(&End); }
+    ~WantOfMemoryEnding() { std::set_terminate(runtimeEnding); }
+    WantOfMemoryEnding(const WantOfMemoryEnding&) = delete;
+    WantOfMemoryEnding& operator=(const WantOfMemoryEnding&) = delete;
+
+  private:
+    // The exception's type is read where the runtime keeps it: anything else would need memory.
+    [[noreturn]] static void End() {
+        const std::type_info* const thrown = abi::__cxa_current_exception_type();
+        if (thrown != nullptr && *thrown == typeid(std::bad_alloc)) {
+            PrintFailure(std::bad_alloc());
+            std::_Exit(1);
+        }
+        if (runtimeEnding != nullptr) runtimeEnding();
+        std::abort();
+    }
+
+    static inline std::terminate_handler runtimeEnding = nullptr;
+};
+
 // Everything the run does, its converter's description and the console's first line included, is inside
 // the handler: a failure anywhere, memory running out included, is reported and ends with exit status 1.
 template <class Describe>
 int32_t Enter(int argc, char** argv, Describe describe, const RoadShape& shape) {
     SettleConsole();
+    const WantOfMemoryEnding wantOfMemory;
     if (!RoomToThrow()) {
         PrintFailure(std::bad_alloc());
         return 1;
