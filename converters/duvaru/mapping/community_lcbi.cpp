@@ -9,18 +9,15 @@ namespace duvaru {
 using namespace quorix::mapping;
 
 // clang-format off
-const Step& Lcbi() {
-    static const Step step = ElementBuilder(out(u"lcbi"), {
-        RecordIterator(WalkCommunities(), ElementBuilder(out(u"cbi"), {
-            ElementBuilder(out(u"idcbf"), {
-                LeafWriter(out(u"nifcb"), cb(u"nif")),
-                LeafWriter(out(u"nomcb"), cb(u"denom")),
-            }),
-            Call(CommunityDf()),
-        })),
-    });
-    return step;
-}
+const Step kLcbi = ElementBuilder(out(u"lcbi"), {
+    RecordIterator(kWalkCommunities, ElementBuilder(out(u"cbi"), {
+        ElementBuilder(out(u"idcbf"), {
+            LeafWriter(out(u"nifcb"), cb(u"nif")),
+            LeafWriter(out(u"nomcb"), cb(u"denom")),
+        }),
+        Call(kCommunityDf),
+    })),
+});
 // clang-format on
 
 }  // namespace duvaru

@@ -7,9 +7,6 @@ namespace duvaru {
 
 using namespace quorix::mapping;
 
-const Step& Mov() {
-    static const Step step = ElementBuilder(out(u"mov"), {ConstantLeaf(out(u"tmov"), u"I")});
-    return step;
-}
+const Step kMov = ElementBuilder(out(u"mov"), {ConstantLeaf(out(u"tmov"), u"I")});
 
 }  // namespace duvaru

@@ -10,16 +10,13 @@ namespace duvaru {
 using namespace quorix::mapping;
 
 // clang-format off
-const Step& Rep() {
-    static const Step step = ElementBuilder(out(u"rep"), {
-        ElementBuilder(out(u"idr"), {
-            RecordIterator(WalkRepresentatives(), LeafWriter(out(u"nif"), rep(u"nif"))),
-            RecordIterator(WalkRepresentatives(), LeafWriter(out(u"nom"), rep(u"nom"))),
-        }),
-        Call(RepresentativeDf()),
-    });
-    return step;
-}
+const Step kRep = ElementBuilder(out(u"rep"), {
+    ElementBuilder(out(u"idr"), {
+        RecordIterator(kWalkRepresentatives, LeafWriter(out(u"nif"), rep(u"nif"))),
+        RecordIterator(kWalkRepresentatives, LeafWriter(out(u"nom"), rep(u"nom"))),
+    }),
+    Call(kRepresentativeDf),
+});
 // clang-format on
 
 }  // namespace duvaru

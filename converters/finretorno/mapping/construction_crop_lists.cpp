@@ -35,13 +35,10 @@ FieldTest EqualsTest(std::u16string text) {
 }  // namespace
 
 // clang-format off
-const Step& HasLconscsF() {
-    static const Step step = ExistenceTest(WalkGroupConstrucciones(), kLconscsFExists, u"14 - CONSTRUCCION");
-    return step;
-}
+const Step kHasLconscsF = ExistenceTest(kWalkGroupConstrucciones, kLconscsFExists, u"14 - CONSTRUCCION");
 Step LconscsList(RecordSlot group) {
     return ElementBuilder(out(u"lconscs"), {
-        FromRecord(group, RecordIterator(WalkGroupConstrucciones(), ElementBuilder(out(u"conscs"), {
+        FromRecord(group, RecordIterator(kWalkGroupConstrucciones, ElementBuilder(out(u"conscs"), {
             ElementBuilder(out(u"conss"), {
                 ElementBuilder(out(u"idconscat"), {
                     ElementBuilder(out(u"rcons"), {
@@ -96,18 +93,12 @@ Step LconscsList(RecordSlot group) {
         }))),
     });
 }
-const Step& MapLconscsF() {
-    static const Step step = LconscsList(kCurrentFincaGroup);
-    return step;
-}
+const Step kMapLconscsF = LconscsList(kCurrentFincaGroup);
 
-const Step& HasLsprcsF() {
-    static const Step step = ExistenceTest(WalkGroupCultivos(), kLsprcsFExists, u"17 - CULTIVO");
-    return step;
-}
+const Step kHasLsprcsF = ExistenceTest(kWalkGroupCultivos, kLsprcsFExists, u"17 - CULTIVO");
 Step LsprcsList(RecordSlot group) {
     return ElementBuilder(out(u"lsprcs"), {
-        FromRecord(group, RecordIterator(WalkGroupCultivos(), ElementBuilder(out(u"sprcs"), {
+        FromRecord(group, RecordIterator(kWalkGroupCultivos, ElementBuilder(out(u"sprcs"), {
             ElementBuilder(out(u"sprs"), {
                 ElementBuilder(out(u"idspr"), {
                     TextFieldReader(out(u"pc1"), cult(u"pc1"), PaddedNC(7)),
@@ -140,10 +131,7 @@ Step LsprcsList(RecordSlot group) {
         }))),
     });
 }
-const Step& MapLsprcsF() {
-    static const Step step = LsprcsList(kCurrentFincaGroup);
-    return step;
-}
+const Step kMapLsprcsF = LsprcsList(kCurrentFincaGroup);
 // clang-format on
 
 }  // namespace finretorno

@@ -28,7 +28,7 @@ std::u16string SueloExp(Values values) {
 std::u16string BijExp(Values values) {
     std::string label;
     return testing::RunOnRecords(
-        MapExpBijF(), WalkGroupBienesInmuebles(),
+        kMapExpBijF, kWalkGroupBienesInmuebles,
         testing::FExpediente({testing::FincaRecord(), testing::BienInmueble(values)}), label);
 }
 
