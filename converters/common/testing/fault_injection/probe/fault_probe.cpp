@@ -8,6 +8,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <oneapi/tbb/parallel_for.h>
+#include <oneapi/tbb/task_arena.h>
+
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -15,7 +18,6 @@
 #include <iostream>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -112,13 +114,13 @@ std::string System() {
     return "done";
 }
 
-// `threads` threads, each with its own descriptor of the file, make `reads` reads of it: the reads that
-// failed, in all.
+// `threads` of the scheduler's threads at once, each with its own descriptor of the file, make `reads`
+// reads of it: the reads that failed, in all.
 std::string Threads(const std::string& path, int threads, int reads) {
     std::atomic<int> failed{0};
-    std::vector<std::thread> running;
-    for (int t = 0; t < threads; ++t)
-        running.emplace_back([&] {
+    oneapi::tbb::task_arena arena(threads);
+    arena.execute([&] {
+        oneapi::tbb::parallel_for(0, threads, [&](int) {
             const int in = ::open(path.c_str(), O_RDONLY);
             for (int i = 0; i < reads; ++i) {
                 char buffer[10];
@@ -126,7 +128,7 @@ std::string Threads(const std::string& path, int threads, int reads) {
             }
             if (in >= 0) ::close(in);
         });
-    for (std::thread& thread : running) thread.join();
+    });
     return std::to_string(failed.load()) + " failed";
 }
 
