@@ -21,13 +21,19 @@ class ReadStage {
           groupSize_(groupSize),
           chunkBytes_(chunkBytes),
           oneGroup_(oneGroup),
-          more_(more) {}
+          more_(more),
+          spare_(std::make_shared<Chunk>()),
+          spareGroup_(std::make_shared<GroupTicket>()) {}
 
-    // Null once the body is done. A chunk that cannot be read is its group's last, carrying the failure,
-    // and the reading ends with it.
-    ChunkRef Next();
+    // Null once the body is done; never throws. A chunk that cannot be read is its group's last,
+    // carrying the failure, and the reading ends with it.
+    ChunkRef Next() noexcept;
 
   private:
+    ChunkRef NewChunk();
+    // The chunk that carries the failure of a chunk that could not be made, in the group that was read.
+    ChunkRef Failed(ChunkRef chunk, bool first) noexcept;
+
     GroupExtraction& extraction_;
     const HeaderAndTrailer& lines_;
     const int32_t groupSize_;
@@ -36,4 +42,8 @@ class ReadStage {
     bool more_;                           // a group follows the last one read
     std::shared_ptr<GroupTicket> group_;  // the group whose chunks are being read; null between groups
     size_t textBefore_ = 0;               // the text of the chunk read before
+    // Made with the stage, for the one failure after which it reads nothing: a chunk or a group's ticket
+    // that there is no room to make.
+    ChunkRef spare_;
+    std::shared_ptr<GroupTicket> spareGroup_;
 };
