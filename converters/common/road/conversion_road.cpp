@@ -164,6 +164,12 @@ JoinStage::Stop ConvertGroupsInPipeline(Road& road, RoadPosition& at) {
                      });
 }
 
+// What the allocator keeps of the blocks that the pipeline's threads gave back, freed: a group converted
+// alone, and the failing-unit search after it, run on the run's thread while those threads wait.
+void GiveBackThreadsMemory() {
+    scalable_allocation_command(TBBMALLOC_CLEAN_ALL_BUFFERS, nullptr);
+}
+
 // The next group alone, one step after the other as far as memory goes: its input streamed into its work
 // file, then the group read again from where it starts, in chunks, through the same stages on one
 // thread, so that it holds no more than the pipeline holds.
@@ -219,8 +225,7 @@ void ConvertGroupAlone(Road& road, RoadPosition& at) {
     if (stop.failure) {
         if (stop.failedIn != FailedIn::Mapping) std::rethrow_exception(stop.failure);
         GuardMappingCall([&] { std::rethrow_exception(stop.failure); }, [&] {
-            // What the pipeline's threads gave back and the allocator keeps for them is the search's.
-            scalable_allocation_command(TBBMALLOC_CLEAN_ALL_BUFFERS, nullptr);
+            GiveBackThreadsMemory();
             ReportGroupFailure(converter, road.extraction, road.source.lines, at.unitsBefore);
         });
     }
@@ -241,6 +246,7 @@ void ConvertFailedGroupAlone(Road& road, RoadPosition& at, const JoinStage::Stop
     }
     road.extraction.ReturnTo(stop.group->before);
     if (!road.release.Write()) ThrowWorkFileWriteError(road.converter.files.body);
+    GiveBackThreadsMemory();
     ConvertGroupAlone(road, at);
 }
 

@@ -66,10 +66,15 @@ child_run::Outcome Run(const Program& program, const fs::path& source, bool oneC
     return child_run::RunChild(run);
 }
 
-// The least address space, in steps of a fifth, in which `source` converts.
+// The least address space, in steps of a fifth, in which `source` converts. Free, what a run takes
+// depends on which threads map which chunks at once, and at the least space a clean run itself fails
+// now and then: it converts there three times running, and the space is one step more.
 std::optional<uint64_t> LeastAddressSpace(const Program& program, const fs::path& source, bool oneCpu) {
+    const int times = oneCpu ? 1 : 3;
     for (uint64_t space = uint64_t{32} << 20; space <= uint64_t{4} << 30; space += space / 5) {
-        if (Run(program, source, oneCpu, space).status == 0) return space;
+        int converted = 0;
+        while (converted < times && Run(program, source, oneCpu, space).status == 0) ++converted;
+        if (converted == times) return oneCpu ? space : space + space / 5;
     }
     return std::nullopt;
 }
@@ -126,8 +131,6 @@ void CheckFailingGroupMemory(const Program& program, const Format& format) {
                 EXPECT_LE(refused.peakKilobytes, converted.peakKilobytes + (int64_t{64} << 10))
                     << "the clean group peaks at " << converted.peakKilobytes << " kB";
             }
-            // Free, the scheduler's threads each keep what their allocator caches: the limit is one CPU's.
-            if (!oneCpu) continue;
             const std::optional<uint64_t> space = LeastAddressSpace(program, clean, oneCpu);
             ASSERT_TRUE(space) << "the clean source converts in no address space tried";
             const child_run::Outcome limited = Run(program, failing, oneCpu, *space);

@@ -3,8 +3,7 @@
 // large units with a refused one converts its failure report in little more than the clean group's peak
 // memory, and under an address-space limit that the clean source converts in, the refused unit is still
 // the one reported: the failing-unit search runs with nothing of the group held, so that no unit it
-// tries fails for want of memory, and names no unit it did not find failing. Held to one CPU and free
-// (the limit held to one CPU).
+// tries fails for want of memory, and names no unit it did not find failing. Held to one CPU and free.
 //
 //   TEST(PadronFailingGroupMemory, ...) { bad_input::CheckFailingGroupMemory(kProgram, kFormat); }
 
