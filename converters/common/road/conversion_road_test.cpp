@@ -19,8 +19,8 @@
 #include "converters/common/errors/vevediz.h"
 #include "converters/common/testing/child_run.h"
 #include "converters/common/testing/driver_texts.h"
-#include "converters/common/testing/files/test_files.h"
 #include "platform/dom/document.h"
+#include "platform/testing/files/test_files.h"
 #include "runtime/text/sample_syntax_for_tests.h"
 #include "runtime/text/text_exception.h"
 #include "runtime/values/exception.h"
@@ -502,14 +502,13 @@ TEST(ConversionRoadTest, AJoinThatFailsLeavesTheGroupsWorkFiles) {
         const qx_testing::ScratchFolder work;
         const qx_testing::ScratchFolder io;
         qx_testing::WriteBytes(work.path() / "src", source);
-        const child_run::Outcome outcome = child_run::RunChild({.converter = &verbose,
-                                                                .parallelism = threads,
-                                                                .shape = shape,
-                                                                .args = {"src", "out.xml"},
-                                                                .folder = work.path(),
-                                                                .io = io.path(),
-                                                                .fileBytes = 24 << 10,
-                                                                .takeFiles = true});
+        const child_run::Outcome outcome =
+            child_run::RunChild({.entry = child_run::ConsoleEntry(verbose, threads, shape),
+                                 .args = {"src", "out.xml"},
+                                 .folder = work.path(),
+                                 .io = io.path(),
+                                 .fileBytes = 24 << 10,
+                                 .takeFiles = true});
         // The console entry ends every reported failure with status 1; the code is in its message.
         EXPECT_EQ(outcome.status, 1) << child_run::Ending(outcome);
         std::map<std::string, std::string> files = outcome.files;

@@ -11,9 +11,9 @@
 
 #include "converters/common/documents/line_join.h"
 #include "converters/common/files/line_writer.h"
-#include "converters/common/testing/files/test_files.h"
-#include "converters/common/testing/well_formed_xml.h"
 #include "converters/duvaru/mapping/duvaru_mapping_test_support.h"
+#include "platform/testing/files/test_files.h"
+#include "platform/testing/well_formed_xml.h"
 
 namespace duvaru {
 namespace {

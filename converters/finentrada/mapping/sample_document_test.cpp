@@ -9,13 +9,13 @@
 #include <iterator>
 #include <string>
 
-#include "converters/common/testing/files/test_files.h"
-#include "converters/common/testing/well_formed_xml.h"
 #include "converters/finentrada/finentrada4_document.h"
 #include "converters/finentrada/mapping/finentrada_mapping.h"
 #include "converters/finentrada/mapping/finentrada_mapping_test_support.h"
 #include "converters/finentrada/mapping/work_files_for_tests.h"
 #include "converters/finentrada/settings.h"
+#include "platform/testing/files/test_files.h"
+#include "platform/testing/well_formed_xml.h"
 #include "runtime/xml/xml_output.h"
 
 namespace finentrada {

@@ -9,10 +9,10 @@
 
 #include "converters/common/documents/line_join.h"
 #include "converters/common/files/line_writer.h"
-#include "converters/common/testing/files/test_files.h"
-#include "converters/common/testing/well_formed_xml.h"
 #include "converters/finretorno/finretorno_tagging.h"
 #include "converters/finretorno/mapping/finretorno_mapping_test_support.h"
+#include "platform/testing/files/test_files.h"
+#include "platform/testing/well_formed_xml.h"
 
 namespace finretorno {
 namespace {

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "converters/common/testing/well_formed_xml.h"
 #include "converters/finsalida/mapping/finsalida_mapping_test_support.h"
+#include "platform/testing/well_formed_xml.h"
 #include "runtime/text/text_file_path.h"
 
 namespace finsalida {

@@ -13,11 +13,11 @@
 #include "converters/common/errors/vevediz.h"
 #include "converters/common/road/conversion_road.h"
 #include "converters/common/road/mapping_object.h"
-#include "converters/common/testing/files/test_files.h"
 #include "converters/finsalida/finsalida_converter.h"
 #include "converters/finsalida/settings.h"
 #include "converters/finsalida/tests/fixtures.h"
 #include "platform/dom/document.h"
+#include "platform/testing/files/test_files.h"
 #include "runtime/text/text_node.h"
 #include "runtime/values/numeric_conversions.h"
 

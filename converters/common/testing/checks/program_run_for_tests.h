@@ -18,8 +18,8 @@
 
 #include "converters/common/testing/child_run.h"
 #include "converters/common/testing/driver_texts.h"
-#include "converters/common/testing/files/test_files.h"
-#include "converters/common/testing/well_formed_xml.h"
+#include "platform/testing/files/test_files.h"
+#include "platform/testing/well_formed_xml.h"
 
 namespace qx_e2e {
 

@@ -1,4 +1,4 @@
-#include "converters/common/testing/files/test_files.h"
+#include "platform/testing/files/test_files.h"
 
 #include <stdlib.h>
 
