@@ -214,11 +214,7 @@ std::string WithNotes(std::string text, std::size_t noteWidth) {
     return text;
 }
 
-std::size_t Count(const std::string& text, const std::string& what) {
-    std::size_t n = 0;
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-    return n;
-}
+using qx_testing::Count;
 
 bool Exists(const char* name) {
     return ScratchDirectory::Exists(name);

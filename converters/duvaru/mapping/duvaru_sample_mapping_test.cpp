@@ -73,11 +73,7 @@ std::string MapAndSave(const std::string& workFile, const std::string& xmlFile, 
     return saved;
 }
 
-size_t Count(const std::string& text, std::string_view part) {
-    size_t count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-    return count;
-}
+using qx_testing::Count;
 
 TEST(DuvaruSampleMapping, SampleConvertsIntoAWellFormedDocument) {
     const std::vector<std::string> lines =

@@ -21,11 +21,7 @@
 namespace finentrada {
 namespace {
 
-size_t Count(const std::u16string& xml, std::u16string_view part) {
-    size_t n = 0;
-    for (size_t at = xml.find(part); at != std::u16string::npos; at = xml.find(part, at + 1)) ++n;
-    return n;
-}
+using qx_testing::Count;
 
 TEST(FinentradaSample, MapsIntoAWellFormedDocument) {
     const std::string source =

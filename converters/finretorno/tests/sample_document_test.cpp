@@ -66,11 +66,7 @@ std::string MapWorkFile(const std::string& input, const char16_t* output, Map ma
     return saved;
 }
 
-size_t Count(const std::string& text, const std::string& what) {
-    size_t n = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-    return n;
-}
+using qx_testing::Count;
 
 TEST(FinretornoSampleDocument, TheSampleMapsToOneWellFormedDocument) {
     const std::vector<std::string> lines =

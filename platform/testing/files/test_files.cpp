@@ -69,6 +69,25 @@ std::string Lines(const std::vector<std::string>& lines, std::string_view lineEn
     return text;
 }
 
+namespace {
+
+template <class Text>
+std::size_t Occurrences(Text text, Text needle) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(needle); at != Text::npos; at = text.find(needle, at + 1)) ++n;
+    return n;
+}
+
+}  // namespace
+
+std::size_t Count(std::string_view text, std::string_view needle) {
+    return Occurrences(text, needle);
+}
+
+std::size_t Count(std::u16string_view text, std::u16string_view needle) {
+    return Occurrences(text, needle);
+}
+
 }  // namespace qx_testing
 
 ScratchDirectory::ScratchDirectory() : previous_(std::filesystem::current_path()), folder_("qx_shell") {

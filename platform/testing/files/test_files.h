@@ -1,6 +1,8 @@
 #pragma once
-// Tests only: a file's bytes in and out, whole; the files a folder holds; fresh folders.
+// Tests only: a file's bytes in and out, whole; the files a folder holds; fresh folders; how often a
+// text holds another.
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -20,6 +22,11 @@ std::map<std::string, std::string> FilesIn(const fs::path& folder);
 
 // The lines of a source or work file, each ended by `lineEnd` (the exchange files' CR LF unless told).
 std::string Lines(const std::vector<std::string>& lines, std::string_view lineEnd = "\r\n");
+
+// The number of times `needle` occurs in `text`, overlapping ones included: in bytes, or in UTF-16 text
+// (a document before it is saved).
+std::size_t Count(std::string_view text, std::string_view needle);
+std::size_t Count(std::u16string_view text, std::u16string_view needle);
 
 // A fresh folder under the system's temporary folder, removed with the object unless kept.
 class ScratchFolder {

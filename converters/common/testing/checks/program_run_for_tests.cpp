@@ -213,10 +213,4 @@ std::string StartOutput(const std::string& banner) {
     return banner + "\n\nIniciando transformacion\n";
 }
 
-int Count(const std::string& text, const std::string& needle) {
-    int n = 0;
-    for (std::size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) ++n;
-    return n;
-}
-
 }  // namespace qx_e2e

@@ -116,9 +116,7 @@ std::string ProgressLines(const std::vector<int>& groups, const std::string& uni
 // What a run prints up to its first group: the banner, two empty lines, the start line.
 std::string StartOutput(const std::string& banner);
 
+using qx_testing::Count;
 using qx_testing::Lines;
-
-// The number of times `needle` occurs in `text`, overlapping ones included.
-int Count(const std::string& text, const std::string& needle);
 
 }  // namespace qx_e2e
