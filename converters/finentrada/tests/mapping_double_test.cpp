@@ -14,6 +14,7 @@
 #include "converters/common/errors/vevediz.h"
 #include "converters/common/road/conversion_road.h"
 #include "converters/common/road/mapping_object.h"
+#include "converters/common/testing/checks/in_process_run_for_tests.h"
 #include "converters/finentrada/finentrada4_layouts.h"
 #include "converters/finentrada/finentrada_converter.h"
 #include "converters/finentrada/settings.h"
@@ -28,6 +29,7 @@
 namespace finentrada_e2e {
 namespace {
 
+using in_process::Outcome;
 using quorix::text::CTextNode;
 
 // What the double is told and what it saw; reset by each test's Double.
@@ -123,27 +125,12 @@ const ConverterDescription& WithDouble() {
     return converter;
 }
 
-struct Outcome {
-    std::string out;
-    std::string err;
-    int32_t code = 0;  // the driver exception's, 0 after a complete run
-};
-
 // One conversion of `source` from "src" into "out.xml" in the scratch directory, each group read as one
 // chunk, so that the double sees every group's text whole.
 Outcome Convert(const std::string& source) {
     ScratchDirectory::Write("src", source);
-    Outcome outcome;
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    try {
-        RunConversion(WithDouble(), "src", "out.xml", RoadShape{int64_t{1} << 30});
-    } catch (const VevedIz& e) {
-        outcome.code = e.code;
-    }
+    const Outcome outcome = in_process::Convert(WithDouble(), "src", "out.xml", RoadShape{int64_t{1} << 30});
     SortCallsBySource();
-    outcome.out = testing::internal::GetCapturedStdout();
-    outcome.err = testing::internal::GetCapturedStderr();
     return outcome;
 }
 

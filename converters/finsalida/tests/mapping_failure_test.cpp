@@ -13,6 +13,7 @@
 #include "converters/common/errors/vevediz.h"
 #include "converters/common/road/conversion_road.h"
 #include "converters/common/road/mapping_object.h"
+#include "converters/common/testing/checks/in_process_run_for_tests.h"
 #include "converters/finsalida/finsalida_converter.h"
 #include "converters/finsalida/settings.h"
 #include "converters/finsalida/tests/fixtures.h"
@@ -95,25 +96,9 @@ const ConverterDescription& WithStandInMapping() {
     return converter;
 }
 
-struct Console {
-    std::string out;
-    std::string err;
-    int32_t code = 0;  // the driver exception's code, 0 for none
-};
-
-Console Convert(const std::string& source) {
+in_process::Outcome Convert(const std::string& source) {
     ScratchDirectory::Write("src", source);
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    Console run;
-    try {
-        RunConversion(WithStandInMapping(), "src", "out.xml");
-    } catch (const VevedIz& e) {
-        run.code = e.code;
-    }
-    run.out = testing::internal::GetCapturedStdout();
-    run.err = testing::internal::GetCapturedStderr();
-    return run;
+    return in_process::Convert(WithStandInMapping(), "src", "out.xml");
 }
 
 std::set<std::string> Files(const ScratchDirectory& dir) {
@@ -143,7 +128,7 @@ TEST(FinSalidaMappedRoad, EveryFincaIsMappedOnceAndTheTrailerReachesTheHeader) {
     };
     for (const auto& c : cases) {
         ScratchDirectory dir;
-        const Console run = Convert(c.source);
+        const in_process::Outcome run = Convert(c.source);
         EXPECT_EQ(run.code, 0) << c.name << run.err;
         EXPECT_EQ(run.out, RunOutput(c.groups)) << c.name;
         const std::string xml = ScratchDirectory::Read("out.xml");
@@ -185,7 +170,7 @@ TEST(FinSalidaMappedRoad, AFailingFincaIsReportedWhereItStandsInTheSource) {
         const std::size_t at =
             static_cast<std::size_t>(std::find(lines.begin(), lines.end(), Finca(c.failing)) - lines.begin());
         lines[at] = Finca(c.failing, bad);
-        const Console run = Convert(Lines(lines));
+        const in_process::Outcome run = Convert(Lines(lines));
         EXPECT_EQ(run.code, VevedIz::kCancelled) << c.name;
         EXPECT_EQ(run.out, "\n\nIniciando transformacion\n" + Progress(c.groups) +
                                "\nError detectado en ..... Registro:\n"
@@ -209,7 +194,7 @@ TEST(FinSalidaMappedRoad, AFailingFincaIsReportedWhereItStandsInTheSource) {
 TEST(FinSalidaMappedRoad, AFailingHeaderIsReportedByItsRecordLabel) {
     ScratchDirectory dir;
     ScratchDirectory::Write("out.xml", "old");
-    const Console run = Convert(Lines({Header(), Finca(1), Trailer("00X0001")}));
+    const in_process::Outcome run = Convert(Lines({Header(), Finca(1), Trailer("00X0001")}));
     EXPECT_EQ(run.code, VevedIz::kCancelled);
     EXPECT_EQ(run.out,
               "\n\nIniciando transformacion\n\nError detectado en ..... Registro:\n"
