@@ -8,7 +8,6 @@
 #include <oneapi/tbb/global_control.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -395,8 +394,7 @@ RunOutcome Converted(const ConverterDescription& converter, const std::string& s
     RunOutcome outcome;
     outcome.console = in_process::Convert(converter, "src", "out.xml", shape);
     outcome.ended = in_process::Ending(outcome.console);
-    for (const auto& entry : std::filesystem::directory_iterator("."))
-        outcome.files[entry.path().filename().string()] = ScratchDirectory::Read(entry.path().string());
+    outcome.files = qx_testing::FilesIn(".");
     return outcome;
 }
 

@@ -139,13 +139,6 @@ std::u16string Reference(int n) {
     return std::u16string(id.begin() + 4, id.begin() + 17);
 }
 
-std::set<std::string> FilesIn(const ScratchDirectory& dir) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir.path()))
-        names.insert(entry.path().filename().string());
-    return names;
-}
-
 class FinEntradaOnTheRoad : public ::testing::Test {
   protected:
     void SetUp() override { state = {}; }
@@ -285,7 +278,9 @@ TEST_F(FinEntradaOnTheRoad, AFailingExpedienteInALaterGroupIsReportedWhereItStan
                                ExpedienteId(c.failing) + "'\n  - Tipo Registro ..... ''\n\n")
             << c.name;
         EXPECT_EQ(run.err, "Exception: expediente " + ExpedienteId(c.failing).substr(4, 13) + "\n") << c.name;
-        EXPECT_EQ(FilesIn(dir_), (std::set<std::string>{"src", "out.xml", "temp_expdte_err"})) << c.name;
+        EXPECT_EQ(qx_testing::NamesIn(dir_.path()),
+                  (std::set<std::string>{"src", "out.xml", "temp_expdte_err"}))
+            << c.name;
         EXPECT_EQ(ScratchDirectory::Read("temp_expdte_err"), Lines(c.unitFile)) << c.name;
         // The destination holds the header and the groups before, without the closing lines.
         const std::string xml = ScratchDirectory::Read("out.xml");
@@ -302,7 +297,7 @@ TEST_F(FinEntradaOnTheRoad, AFailingHeaderIsReportedWithItsEmptyLabel) {
         run.out,
         kStart + "\nError detectado en ..... Registro:\n  - Tipo Registro ..... '' del fichero origen\n\n");
     EXPECT_EQ(run.err, "Exception: bad header\n");
-    EXPECT_EQ(FilesIn(dir_), (std::set<std::string>{"src", "out.xml"}));
+    EXPECT_EQ(qx_testing::NamesIn(dir_.path()), (std::set<std::string>{"src", "out.xml"}));
 }
 
 // The group fails, but no expediente alone: no unit is reported, and the work files go but the
@@ -313,7 +308,7 @@ TEST_F(FinEntradaOnTheRoad, AGroupFailureThatNoExpedienteRepeatsAloneReportsNoUn
     EXPECT_EQ(run.code, VevedIz::kCancelled);
     EXPECT_EQ(run.out, kStart + "Transformados a xml:  5 expedientes\n");
     EXPECT_EQ(run.err, "Exception: these expedientes together\n");
-    EXPECT_EQ(FilesIn(dir_), (std::set<std::string>{"src", "out.xml", "temp_expdte_err"}));
+    EXPECT_EQ(qx_testing::NamesIn(dir_.path()), (std::set<std::string>{"src", "out.xml", "temp_expdte_err"}));
 }
 
 }  // namespace

@@ -101,13 +101,6 @@ in_process::Outcome Convert(const std::string& source) {
     return in_process::Convert(WithStandInMapping(), "src", "out.xml");
 }
 
-std::set<std::string> Files(const ScratchDirectory& dir) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir.path()))
-        names.insert(entry.path().filename().string());
-    return names;
-}
-
 // Every finca is mapped once, whatever the line count says: the 101st of a source without a final line
 // break, and the last of a source with empty lines after its trailer, whose count still reaches the
 // header.
@@ -140,7 +133,7 @@ TEST(FinSalidaMappedRoad, EveryFincaIsMappedOnceAndTheTrailerReachesTheHeader) {
         EXPECT_TRUE(xml.ends_with("  </ludsa>\r\n</finsalida>\r\n")) << c.name;
         EXPECT_EQ(Count(xml, "<cufin>"), 1) << c.name;
         EXPECT_EQ(Count(xml, c.cufin), 1) << c.name;
-        EXPECT_EQ(Files(dir), (std::set<std::string>{"src", "out.xml"})) << c.name;
+        EXPECT_EQ(qx_testing::NamesIn(dir.path()), (std::set<std::string>{"src", "out.xml"})) << c.name;
     }
 }
 
@@ -179,7 +172,9 @@ TEST(FinSalidaMappedRoad, AFailingFincaIsReportedWhereItStandsInTheSource) {
                                FincaId(c.failing, bad) + "'\n  - Tipo Registro ..... '11 - FINCA'\n\n")
             << c.name;
         EXPECT_EQ(run.err, "Exception: '12X4567' could not be parsed as long\n") << c.name;
-        EXPECT_EQ(Files(dir), (std::set<std::string>{"src", "out.xml", "temp_finca_err"})) << c.name;
+        EXPECT_EQ(qx_testing::NamesIn(dir.path()),
+                  (std::set<std::string>{"src", "out.xml", "temp_finca_err"}))
+            << c.name;
         std::vector<std::string> unit = {Kept(Header()), "@11#" + Kept(lines[at])};
         unit.insert(unit.end(), c.failingLines.begin(), c.failingLines.end());
         unit.push_back(Kept(Trailer()));
@@ -200,7 +195,7 @@ TEST(FinSalidaMappedRoad, AFailingHeaderIsReportedByItsRecordLabel) {
               "\n\nIniciando transformacion\n\nError detectado en ..... Registro:\n"
               "  - Tipo Registro ..... '90 - COLA' del fichero origen\n\n");
     EXPECT_EQ(run.err, "Exception: '00X0001' could not be parsed as long\n");
-    EXPECT_EQ(Files(dir), (std::set<std::string>{"src", "out.xml"}));
+    EXPECT_EQ(qx_testing::NamesIn(dir.path()), (std::set<std::string>{"src", "out.xml"}));
     EXPECT_EQ(ScratchDirectory::Read("out.xml"), "");
 }
 

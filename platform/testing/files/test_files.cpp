@@ -32,6 +32,13 @@ std::map<std::string, std::string> FilesIn(const fs::path& folder) {
     return files;
 }
 
+std::set<std::string> NamesIn(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
 ScratchFolder::ScratchFolder(std::string_view prefix) {
     std::string pattern = (fs::temp_directory_path() / (std::string(prefix) + "_XXXXXX")).string();
     if (mkdtemp(pattern.data()) == nullptr)

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,8 @@ void WriteBytes(const fs::path& path, std::string_view bytes);
 // The entries of a folder by name, a regular file with its bytes. A folder ends in "/", a file that is
 // neither a folder nor a regular file (a FIFO, whose open would wait) in "|", and neither has bytes.
 std::map<std::string, std::string> FilesIn(const fs::path& folder);
+// The names of a folder's entries, whatever their type, without FilesIn's marks; no file is read.
+std::set<std::string> NamesIn(const fs::path& folder);
 
 // The lines of a source or work file, each ended by `lineEnd` (the exchange files' CR LF unless told).
 std::string Lines(const std::vector<std::string>& lines, std::string_view lineEnd = "\r\n");

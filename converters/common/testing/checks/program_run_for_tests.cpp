@@ -154,9 +154,7 @@ Sandbox::Sandbox(std::string program) : program_(std::move(program)), root_("qx_
 }
 
 std::set<std::string> Sandbox::Files() const {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(work())) names.insert(entry.path().filename().string());
-    return names;
+    return qx_testing::NamesIn(work());
 }
 
 child_run::Outcome Sandbox::Run(const std::vector<std::string>& args, const std::string& input,
