@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "converters/common/testing/files/test_files.h"
 #include "converters/duvaru/duvaru4_layouts.h"
+#include "platform/testing/files/test_files.h"
 #include "runtime/text/text_node.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "converters/common/files/line_writer.h"
-#include "converters/common/testing/files/test_files.h"
+#include "platform/testing/files/test_files.h"
 
 namespace finentrada {
 namespace {

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "converters/common/road/group_extraction.h"
-#include "converters/common/testing/files/test_files.h"
 #include "converters/finentrada/finentrada4_layouts.h"
 #include "converters/finentrada/finentrada_converter.h"
+#include "platform/testing/files/test_files.h"
 
 namespace finentrada {
 namespace {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "converters/common/road/group_extraction.h"
-#include "converters/common/testing/files/test_files.h"
 #include "converters/finretorno/finretorno_converter.h"
+#include "platform/testing/files/test_files.h"
 
 namespace finretorno {
 namespace {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "converters/common/road/group_extraction.h"
-#include "converters/common/testing/files/test_files.h"
 #include "converters/finsalida/finsalida_converter.h"
+#include "platform/testing/files/test_files.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 
 #include "converters/common/files/line_writer.h"
 #include "converters/common/road/group_extraction.h"
-#include "converters/common/testing/files/test_files.h"
 #include "converters/finsalida/finsalida4_document.h"
 #include "converters/finsalida/finsalida_converter.h"
+#include "platform/testing/files/test_files.h"
 #include "runtime/text/text_node.h"
 
 namespace finsalida {

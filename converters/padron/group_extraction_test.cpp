@@ -5,8 +5,8 @@
 
 #include "converters/common/road/failure_reports.h"
 #include "converters/common/road/group_extraction.h"
-#include "converters/common/testing/files/test_files.h"
 #include "converters/padron/padron_converter.h"
+#include "platform/testing/files/test_files.h"
 
 namespace {
 

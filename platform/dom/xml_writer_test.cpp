@@ -2,7 +2,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -10,6 +9,7 @@
 
 #include "platform/com/com_error.h"
 #include "platform/dom/dom.h"
+#include "platform/testing/well_formed_xml.h"
 
 namespace {
 
@@ -121,8 +121,8 @@ TEST(DomSave, LargeDocumentIsWrittenWholeThroughTheBuffer) {
     doc.Save(path, {}, kept);
     EXPECT_EQ(kept, expected);
     EXPECT_EQ(readBack(), expected);
-    if (std::system("command -v xmllint >/dev/null 2>&1") == 0) {
-        EXPECT_EQ(std::system(("xmllint --noout '" + path + "'").c_str()), 0);
+    if (qx_testing::XmllintFound()) {
+        EXPECT_TRUE(qx_testing::WellFormedXml(path));
     } else {
         std::printf("xmllint not installed; well-formedness of %s not checked\n", path.c_str());
     }

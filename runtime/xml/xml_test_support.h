@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string>
 
+#include "platform/testing/well_formed_xml.h"
 #include "runtime/values/formatters.h"
 #include "runtime/values/schema_tables.h"
 
@@ -73,10 +74,10 @@ inline std::string ReadBytes(const std::string& path) {
 // xmllint --noout on a saved file; skips the calling test when xmllint is not installed.
 #define QX_EXPECT_XMLLINT_OK(path)                                                                    \
     do {                                                                                              \
-        if (std::system("command -v xmllint >/dev/null 2>&1") != 0) {                                 \
+        if (!qx_testing::XmllintFound()) {                                                            \
             GTEST_SKIP() << "xmllint not installed; well-formedness of " << (path) << " not checked"; \
         }                                                                                             \
-        EXPECT_EQ(std::system(("xmllint --noout '" + std::string(path) + "'").c_str()), 0) << (path); \
+        EXPECT_TRUE(qx_testing::WellFormedXml(std::string(path))) << (path);                          \
     } while (0)
 
 }  // namespace xml_test

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "converters/common/testing/files/test_files.h"
+#include "platform/testing/files/test_files.h"
 
 // Whatever stood under the name before, the destination holds what the run wrote through its
 // descriptor and nothing else: a missing file is made, an empty one is left as it is, and a longer one

@@ -12,7 +12,7 @@
 #include <string>
 #include <thread>
 
-#include "converters/common/testing/files/test_files.h"
+#include "platform/testing/files/test_files.h"
 
 namespace {
 

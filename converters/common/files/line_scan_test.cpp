@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "converters/common/testing/files/test_files.h"
+#include "platform/testing/files/test_files.h"
 
 TEST(LineScanTest, TrailerIsTheLastNonEmptyLineAndEmptyLinesAfterItAreIgnored) {
     const struct {

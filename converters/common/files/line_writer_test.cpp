@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "converters/common/testing/files/test_files.h"
+#include "platform/testing/files/test_files.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "converters/common/files/line_reader.h"
-#include "converters/common/testing/files/test_files.h"
+#include "platform/testing/files/test_files.h"
 
 namespace {
 

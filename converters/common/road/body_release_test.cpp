@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "converters/common/testing/files/test_files.h"
+#include "platform/testing/files/test_files.h"
 
 namespace {
 

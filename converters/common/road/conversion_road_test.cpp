@@ -8,19 +8,18 @@
 #include <oneapi/tbb/global_control.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <map>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "converters/common/errors/exception_report.h"
 #include "converters/common/errors/vevediz.h"
+#include "converters/common/testing/checks/in_process_run_for_tests.h"
 #include "converters/common/testing/child_run.h"
 #include "converters/common/testing/driver_texts.h"
-#include "converters/common/testing/files/test_files.h"
 #include "platform/dom/document.h"
+#include "platform/testing/files/test_files.h"
 #include "runtime/text/sample_syntax_for_tests.h"
 #include "runtime/text/text_exception.h"
 #include "runtime/values/exception.h"
@@ -186,22 +185,6 @@ std::string Source(const std::vector<std::string>& ids, std::size_t noteWidth = 
     return text + "90" + std::to_string(ids.size()) + "\r\n";
 }
 
-struct Console {
-    std::string out;
-    std::string err;
-};
-
-template <class Convert>
-Console Capture(Convert&& convert) {
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    convert();
-    Console run;
-    run.out = testing::internal::GetCapturedStdout();
-    run.err = testing::internal::GetCapturedStderr();
-    return run;
-}
-
 // Notes of this width make a group of three more text than is read whole after a group as large, and
 // put each item in a part of its own.
 constexpr std::size_t kLongNotes = std::size_t{1200} << 10;
@@ -214,26 +197,17 @@ std::string WithNotes(std::string text, std::size_t noteWidth) {
     return text;
 }
 
-std::size_t Count(const std::string& text, const std::string& what) {
-    std::size_t n = 0;
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-    return n;
-}
+using qx_testing::Count;
 
 bool Exists(const char* name) {
     return ScratchDirectory::Exists(name);
 }
 
 // A run of "src" that fails with an exception the entry point reports (exit status 1): what it prints.
-Console FailsToTheEntryPoint(const ConverterDescription& converter) {
-    return Capture([&] {
-        try {
-            RunConversion(converter, "src", "out.xml");
-            ADD_FAILURE() << "no failure";
-        } catch (...) {
-            EXPECT_EQ(ReportEntryPointException(), 1);
-        }
-    });
+in_process::Outcome FailsToTheEntryPoint(const ConverterDescription& converter) {
+    const in_process::Outcome run = in_process::Convert(converter, "src", "out.xml");
+    EXPECT_EQ(in_process::Ending(run), "exit 1");
+    return run;
 }
 
 TEST(ConversionRoadTest, GroupsCountTheLinesTheTaggingWroteAndEveryUnitOnce) {
@@ -241,7 +215,7 @@ TEST(ConversionRoadTest, GroupsCountTheLinesTheTaggingWroteAndEveryUnitOnce) {
     for (const ConverterDescription* converter : {&PlainItems(), &InsertingItems()}) {
         ScratchDirectory dir;
         ScratchDirectory::Write("src", Source(ids));
-        const Console run = Capture([&] { RunConversion(*converter, "src", "out.xml"); });
+        const in_process::Outcome run = in_process::Convert(*converter, "src", "out.xml");
         EXPECT_EQ(
             run.out,
             "\n\nIniciando transformacion\nTransformados a xml:  3 items\nTransformados a xml:  3 items\n"
@@ -253,7 +227,7 @@ TEST(ConversionRoadTest, GroupsCountTheLinesTheTaggingWroteAndEveryUnitOnce) {
             EXPECT_FALSE(Exists(file)) << file;
         ScratchDirectory parted;
         ScratchDirectory::Write("src", Source(ids, kLongNotes));
-        const Console partedRun = Capture([&] { RunConversion(*converter, "src", "out.xml"); });
+        const in_process::Outcome partedRun = in_process::Convert(*converter, "src", "out.xml");
         EXPECT_EQ(partedRun.out, run.out);
         EXPECT_EQ(ScratchDirectory::Read("out.xml"), xml);
     }
@@ -267,7 +241,7 @@ TEST(ConversionRoadTest, ALastUnitOfOneLineAfterAFullGroupIsConverted) {
         std::string source = "01HEAD\r\n";
         for (int i = 1; i <= items; ++i) source += "IT00" + std::to_string(i) + " note  \r\n";
         ScratchDirectory::Write("src", source);
-        const Console run = Capture([&] { RunConversion(PlainItems(), "src", "out.xml"); });
+        const in_process::Outcome run = in_process::Convert(PlainItems(), "src", "out.xml");
         EXPECT_TRUE(run.out.ends_with("Transformados a xml:  1 items\nlast group\n")) << run.out;
         EXPECT_EQ(Count(ScratchDirectory::Read("out.xml"), "<item>"), static_cast<size_t>(items)) << items;
     }
@@ -277,14 +251,8 @@ TEST(ConversionRoadTest, FailingUnitIsFoundMappingEachUnitOnFreshState) {
     for (const std::size_t notes : {std::size_t{0}, kLongNotes}) {
         ScratchDirectory dir;
         ScratchDirectory::Write("src", Source({"001", "002", "003", "004", "bad", "006", "007"}, notes));
-        const Console run = Capture([] {
-            try {
-                RunConversion(PlainItems(), "src", "out.xml");
-                ADD_FAILURE() << "no failure";
-            } catch (const VevedIz& e) {
-                EXPECT_EQ(e.code, VevedIz::kCancelled);
-            }
-        });
+        const in_process::Outcome run = in_process::Convert(PlainItems(), "src", "out.xml");
+        EXPECT_EQ(run.code, VevedIz::kCancelled) << in_process::Ending(run);
         // The fifth item, second in the second group; the run's own object had mapped a group before.
         EXPECT_TRUE(
             run.out.ends_with("Transformados a xml:  3 items\n\nError detectado en ..... Registro:\n"
@@ -300,7 +268,7 @@ TEST(ConversionRoadTest, FailingUnitIsFoundMappingEachUnitOnFreshState) {
 TEST(ConversionRoadTest, InternalErrorPassesUnreportedAndLeavesTheWorkFiles) {
     ScratchDirectory dir;
     ScratchDirectory::Write("src", Source({"001", "bug", "003"}));
-    const Console run = FailsToTheEntryPoint(PlainItems());
+    const in_process::Outcome run = FailsToTheEntryPoint(PlainItems());
     EXPECT_EQ(run.out.find("Error detectado"), std::string::npos) << run.out;
     EXPECT_EQ(run.err, "Exceptionstd: internal error: no such slot\n");
     // As after any failure that passes to the entry point: the work files as they stood, no search.
@@ -330,7 +298,7 @@ TEST(ConversionRoadTest, AFailureLeavesTheBodyAsTheTaggingWroteIt) {
     // Some 36 MB: the groups joined before the failing one are more than the run releases at once.
     const std::string source = Source(Numbered(30, {{27, "bug"}}), kLongNotes);
     ScratchDirectory::Write("src", source);
-    const Console run = FailsToTheEntryPoint(PlainItems());
+    const in_process::Outcome run = FailsToTheEntryPoint(PlainItems());
     EXPECT_EQ(Count(run.out, "Transformados a xml:  3 items"), 10u) << run.out;  // the failing group's too
     std::string tagged;
     for (std::size_t at = 0; at < source.size();) {
@@ -393,16 +361,8 @@ TEST(ConversionRoadTest, FailuresComeInTheOrderOfOneGroupAfterTheOther) {
         for (const Case& c : cases) {
             ScratchDirectory dir;
             ScratchDirectory::Write("src", Source(c.ids, notes));
-            const Console run = Capture([] {
-                try {
-                    RunConversion(ParseFailingItems(), "src", "out.xml");
-                    ADD_FAILURE() << "no failure";
-                } catch (const VevedIz& e) {
-                    EXPECT_EQ(e.code, VevedIz::kCancelled);
-                } catch (...) {
-                    ReportEntryPointException();
-                }
-            });
+            const in_process::Outcome run = in_process::Convert(ParseFailingItems(), "src", "out.xml");
+            EXPECT_TRUE(run.code == VevedIz::kCancelled || run.reported != 0) << in_process::Ending(run);
             EXPECT_EQ(run.out, "\n\nIniciando transformacion\n" + c.out) << c.ids.size() << c.ids[4] << notes;
             EXPECT_EQ(run.err, c.err);
             if (c.groupFile.empty()) {
@@ -416,7 +376,7 @@ TEST(ConversionRoadTest, FailuresComeInTheOrderOfOneGroupAfterTheOther) {
 
 // What a run gives: its console, how it ended and every file it leaves, the source included.
 struct RunOutcome {
-    Console console;
+    in_process::Outcome console;
     std::string ended;  // "ok" or what reached the entry point
     std::map<std::string, std::string> files;
     bool operator==(const RunOutcome& other) const {
@@ -432,18 +392,9 @@ RunOutcome Converted(const ConverterDescription& converter, const std::string& s
     ScratchDirectory dir;
     ScratchDirectory::Write("src", source);
     RunOutcome outcome;
-    outcome.console = Capture([&] {
-        try {
-            RunConversion(converter, "src", "out.xml", shape);
-            outcome.ended = "ok";
-        } catch (const VevedIz& e) {
-            outcome.ended = "code " + std::to_string(e.code);
-        } catch (...) {
-            outcome.ended = "exit " + std::to_string(ReportEntryPointException());
-        }
-    });
-    for (const auto& entry : std::filesystem::directory_iterator("."))
-        outcome.files[entry.path().filename().string()] = ScratchDirectory::Read(entry.path().string());
+    outcome.console = in_process::Convert(converter, "src", "out.xml", shape);
+    outcome.ended = in_process::Ending(outcome.console);
+    outcome.files = qx_testing::FilesIn(".");
     return outcome;
 }
 
@@ -502,14 +453,13 @@ TEST(ConversionRoadTest, AJoinThatFailsLeavesTheGroupsWorkFiles) {
         const qx_testing::ScratchFolder work;
         const qx_testing::ScratchFolder io;
         qx_testing::WriteBytes(work.path() / "src", source);
-        const child_run::Outcome outcome = child_run::RunChild({.converter = &verbose,
-                                                                .parallelism = threads,
-                                                                .shape = shape,
-                                                                .args = {"src", "out.xml"},
-                                                                .folder = work.path(),
-                                                                .io = io.path(),
-                                                                .fileBytes = 24 << 10,
-                                                                .takeFiles = true});
+        const child_run::Outcome outcome =
+            child_run::RunChild({.entry = child_run::ConsoleEntry(verbose, threads, shape),
+                                 .args = {"src", "out.xml"},
+                                 .folder = work.path(),
+                                 .io = io.path(),
+                                 .fileBytes = 24 << 10,
+                                 .takeFiles = true});
         // The console entry ends every reported failure with status 1; the code is in its message.
         EXPECT_EQ(outcome.status, 1) << child_run::Ending(outcome);
         std::map<std::string, std::string> files = outcome.files;

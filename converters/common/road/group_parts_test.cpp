@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "converters/common/road/group_extraction.h"
-#include "converters/common/testing/files/test_files.h"
+#include "platform/testing/files/test_files.h"
 
 namespace {
 

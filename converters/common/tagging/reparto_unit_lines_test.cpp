@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "converters/common/testing/files/test_files.h"
+#include "platform/testing/files/test_files.h"
 
 namespace {
 

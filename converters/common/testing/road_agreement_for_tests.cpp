@@ -63,9 +63,7 @@ child_run::Run ForkedRun(const ConverterDescription& converter, std::string_view
                          const fs::path& dir, unsigned timeoutSeconds) {
     Lay(dir, source);
     child_run::Run r;
-    r.converter = &converter;
-    r.parallelism = run.parallelism;
-    r.shape = run.shape;
+    r.entry = child_run::ConsoleEntry(converter, run.parallelism, run.shape);
     r.args = {kSourceName, kDestinationName};
     r.folder = dir / "work";
     r.io = dir;

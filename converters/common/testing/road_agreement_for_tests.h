@@ -17,7 +17,7 @@
 #include "converters/common/road/conversion_road.h"
 #include "converters/common/road/converter_description.h"
 #include "converters/common/testing/child_run.h"
-#include "converters/common/testing/files/test_files.h"
+#include "platform/testing/files/test_files.h"
 
 namespace road_agreement {
 

@@ -11,9 +11,9 @@
 
 #include "converters/common/documents/line_join.h"
 #include "converters/common/files/line_writer.h"
-#include "converters/common/testing/files/test_files.h"
-#include "converters/common/testing/well_formed_xml.h"
 #include "converters/duvaru/mapping/duvaru_mapping_test_support.h"
+#include "platform/testing/files/test_files.h"
+#include "platform/testing/well_formed_xml.h"
 
 namespace duvaru {
 namespace {
@@ -73,11 +73,7 @@ std::string MapAndSave(const std::string& workFile, const std::string& xmlFile, 
     return saved;
 }
 
-size_t Count(const std::string& text, std::string_view part) {
-    size_t count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-    return count;
-}
+using qx_testing::Count;
 
 TEST(DuvaruSampleMapping, SampleConvertsIntoAWellFormedDocument) {
     const std::vector<std::string> lines =

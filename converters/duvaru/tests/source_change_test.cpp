@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "converters/common/testing/checks/source_change_for_tests.h"
-#include "converters/common/testing/files/test_files.h"
 #include "converters/duvaru/duvaru_converter.h"
+#include "platform/testing/files/test_files.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "converters/finentrada/mapping/v_branch_test_support.h"
+#include "platform/testing/files/test_files.h"
 
 namespace finentrada {
 namespace {
@@ -13,11 +14,7 @@ using namespace testing;
 constexpr std::u16string_view kFirst = u"@13#@14#@1515#@15#";
 constexpr std::u16string_view kNext = u"@47#@48#@49#@15#";
 
-size_t Count(const std::u16string& xml, std::u16string_view part) {
-    size_t n = 0;
-    for (size_t at = xml.find(part); at != std::u16string::npos; at = xml.find(part, at + 1)) ++n;
-    return n;
-}
+using qx_testing::Count;
 
 // Two FINCA groups of one expediente, with two and one BIEN INMUEBLE records.
 std::vector<std::u16string> TwoFincas(std::u16string_view tinter) {

@@ -9,23 +9,19 @@
 #include <iterator>
 #include <string>
 
-#include "converters/common/testing/files/test_files.h"
-#include "converters/common/testing/well_formed_xml.h"
 #include "converters/finentrada/finentrada4_document.h"
 #include "converters/finentrada/mapping/finentrada_mapping.h"
 #include "converters/finentrada/mapping/finentrada_mapping_test_support.h"
 #include "converters/finentrada/mapping/work_files_for_tests.h"
 #include "converters/finentrada/settings.h"
+#include "platform/testing/files/test_files.h"
+#include "platform/testing/well_formed_xml.h"
 #include "runtime/xml/xml_output.h"
 
 namespace finentrada {
 namespace {
 
-size_t Count(const std::u16string& xml, std::u16string_view part) {
-    size_t n = 0;
-    for (size_t at = xml.find(part); at != std::u16string::npos; at = xml.find(part, at + 1)) ++n;
-    return n;
-}
+using qx_testing::Count;
 
 TEST(FinentradaSample, MapsIntoAWellFormedDocument) {
     const std::string source =

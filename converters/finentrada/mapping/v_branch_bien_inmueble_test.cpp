@@ -6,6 +6,7 @@
 #include "converters/common/mapping/core/slot_store.h"
 #include "converters/finentrada/mapping/finentrada_tables.h"
 #include "converters/finentrada/mapping/v_branch_test_support.h"
+#include "platform/testing/files/test_files.h"
 
 namespace finentrada {
 namespace {
@@ -276,9 +277,7 @@ TEST(FinentradaBienInmueble, RepresentativeRules) {
     ASSERT_NE(one, std::u16string::npos);
     ASSERT_NE(two, std::u16string::npos);
     EXPECT_LT(one, two);
-    size_t reps = 0;
-    for (size_t at = out.find(u"<rep>"); at != std::u16string::npos; at = out.find(u"<rep>", at + 1)) ++reps;
-    EXPECT_EQ(reps, 2u);
+    EXPECT_EQ(qx_testing::Count(out, u"<rep>"), 2u);
 }
 
 // The holder's date leaves out the default, a real 0001-01-01 included.

@@ -4,17 +4,14 @@
 #include <vector>
 
 #include "converters/finentrada/mapping/v_branch_test_support.h"
+#include "platform/testing/files/test_files.h"
 
 namespace finentrada {
 namespace {
 
 using namespace testing;
 
-size_t Count(const std::u16string& xml, std::u16string_view part) {
-    size_t n = 0;
-    for (size_t at = xml.find(part); at != std::u16string::npos; at = xml.find(part, at + 1)) ++n;
-    return n;
-}
+using qx_testing::Count;
 
 // `tinter` chooses the branch, compared exactly; every expediente gets its `lelem`.
 TEST(FinentradaVBranch, TinterChoosesTheBranchOfEveryFincaGroup) {

@@ -14,13 +14,14 @@
 #include "converters/common/errors/vevediz.h"
 #include "converters/common/road/conversion_road.h"
 #include "converters/common/road/mapping_object.h"
-#include "converters/common/testing/files/test_files.h"
+#include "converters/common/testing/checks/in_process_run_for_tests.h"
 #include "converters/finentrada/finentrada4_layouts.h"
 #include "converters/finentrada/finentrada_converter.h"
 #include "converters/finentrada/settings.h"
 #include "converters/finentrada/tests/fixtures.h"
 #include "platform/codepage/windows_1252.h"
 #include "platform/dom/document.h"
+#include "platform/testing/files/test_files.h"
 #include "runtime/text/generator.h"
 #include "runtime/text/text_node.h"
 #include "runtime/values/exception.h"
@@ -28,6 +29,7 @@
 namespace finentrada_e2e {
 namespace {
 
+using in_process::Outcome;
 using quorix::text::CTextNode;
 
 // What the double is told and what it saw; reset by each test's Double.
@@ -123,40 +125,18 @@ const ConverterDescription& WithDouble() {
     return converter;
 }
 
-struct Outcome {
-    std::string out;
-    std::string err;
-    int32_t code = 0;  // the driver exception's, 0 after a complete run
-};
-
 // One conversion of `source` from "src" into "out.xml" in the scratch directory, each group read as one
 // chunk, so that the double sees every group's text whole.
 Outcome Convert(const std::string& source) {
     ScratchDirectory::Write("src", source);
-    Outcome outcome;
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    try {
-        RunConversion(WithDouble(), "src", "out.xml", RoadShape{int64_t{1} << 30});
-    } catch (const VevedIz& e) {
-        outcome.code = e.code;
-    }
+    const Outcome outcome = in_process::Convert(WithDouble(), "src", "out.xml", RoadShape{int64_t{1} << 30});
     SortCallsBySource();
-    outcome.out = testing::internal::GetCapturedStdout();
-    outcome.err = testing::internal::GetCapturedStderr();
     return outcome;
 }
 
 std::u16string Reference(int n) {
     const std::string id = ExpedienteId(n);
     return std::u16string(id.begin() + 4, id.begin() + 17);
-}
-
-std::set<std::string> FilesIn(const ScratchDirectory& dir) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir.path()))
-        names.insert(entry.path().filename().string());
-    return names;
 }
 
 class FinEntradaOnTheRoad : public ::testing::Test {
@@ -298,7 +278,9 @@ TEST_F(FinEntradaOnTheRoad, AFailingExpedienteInALaterGroupIsReportedWhereItStan
                                ExpedienteId(c.failing) + "'\n  - Tipo Registro ..... ''\n\n")
             << c.name;
         EXPECT_EQ(run.err, "Exception: expediente " + ExpedienteId(c.failing).substr(4, 13) + "\n") << c.name;
-        EXPECT_EQ(FilesIn(dir_), (std::set<std::string>{"src", "out.xml", "temp_expdte_err"})) << c.name;
+        EXPECT_EQ(qx_testing::NamesIn(dir_.path()),
+                  (std::set<std::string>{"src", "out.xml", "temp_expdte_err"}))
+            << c.name;
         EXPECT_EQ(ScratchDirectory::Read("temp_expdte_err"), Lines(c.unitFile)) << c.name;
         // The destination holds the header and the groups before, without the closing lines.
         const std::string xml = ScratchDirectory::Read("out.xml");
@@ -315,7 +297,7 @@ TEST_F(FinEntradaOnTheRoad, AFailingHeaderIsReportedWithItsEmptyLabel) {
         run.out,
         kStart + "\nError detectado en ..... Registro:\n  - Tipo Registro ..... '' del fichero origen\n\n");
     EXPECT_EQ(run.err, "Exception: bad header\n");
-    EXPECT_EQ(FilesIn(dir_), (std::set<std::string>{"src", "out.xml"}));
+    EXPECT_EQ(qx_testing::NamesIn(dir_.path()), (std::set<std::string>{"src", "out.xml"}));
 }
 
 // The group fails, but no expediente alone: no unit is reported, and the work files go but the
@@ -326,7 +308,7 @@ TEST_F(FinEntradaOnTheRoad, AGroupFailureThatNoExpedienteRepeatsAloneReportsNoUn
     EXPECT_EQ(run.code, VevedIz::kCancelled);
     EXPECT_EQ(run.out, kStart + "Transformados a xml:  5 expedientes\n");
     EXPECT_EQ(run.err, "Exception: these expedientes together\n");
-    EXPECT_EQ(FilesIn(dir_), (std::set<std::string>{"src", "out.xml", "temp_expdte_err"}));
+    EXPECT_EQ(qx_testing::NamesIn(dir_.path()), (std::set<std::string>{"src", "out.xml", "temp_expdte_err"}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "converters/finretorno/mapping/finretorno_mapping_test_support.h"
+#include "platform/testing/files/test_files.h"
 #include "runtime/values/exception.h"
 
 namespace finretorno {
@@ -173,15 +174,8 @@ TEST(FinretornoBodyMapping, TheBranchAndTheLabels) {
         body.insert(body.end(), c.groups.begin(), c.groups.end());
         MappingObject mo;
         const std::u16string xml = testing::MapGroupText(GroupFile(body), mo);
-        size_t count = 0;
-        for (size_t at = xml.find(u"<elemsf>"); at != std::u16string::npos;
-             at = xml.find(u"<elemsf>", at + 1))
-            ++count;
-        EXPECT_EQ(count, c.elemsf) << testing::Narrow(c.tinter);
-        size_t rCount = 0;
-        for (size_t at = xml.find(u"<elemsr"); at != std::u16string::npos; at = xml.find(u"<elemsr", at + 1))
-            ++rCount;
-        EXPECT_EQ(rCount, c.elemsr) << testing::Narrow(c.tinter);
+        EXPECT_EQ(qx_testing::Count(xml, u"<elemsf>"), c.elemsf) << testing::Narrow(c.tinter);
+        EXPECT_EQ(qx_testing::Count(xml, u"<elemsr"), c.elemsr) << testing::Narrow(c.tinter);
         EXPECT_NE(xml.find(u"<tint>" + c.tinter + u"</tint>"), std::u16string::npos);
         if (c.elemsf == 0 && c.elemsr == 0) {
             EXPECT_NE(xml.find(u"<lelems/>"), std::u16string::npos) << testing::Narrow(xml);

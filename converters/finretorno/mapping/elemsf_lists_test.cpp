@@ -8,6 +8,7 @@
 
 #include "converters/common/mapping/core/slot_store.h"
 #include "converters/finretorno/mapping/finretorno_lists_test_support.h"
+#include "platform/testing/files/test_files.h"
 
 namespace finretorno {
 namespace {
@@ -18,11 +19,7 @@ using testing::Representante;
 using testing::Suelo;
 using testing::UnidadConstructiva;
 
-size_t Count(const std::u16string& xml, std::u16string_view what) {
-    size_t n = 0;
-    for (size_t at = xml.find(what); at != std::u16string::npos; at = xml.find(what, at + 1)) ++n;
-    return n;
-}
+using qx_testing::Count;
 
 // Each test on the first FINCA group of an expediente. A test stores its label in every node where it
 // looks for its records, whether it finds one or not; where the group has no such node, the label

@@ -9,6 +9,7 @@
 
 #include "converters/common/mapping/core/slot_store.h"
 #include "converters/finretorno/mapping/lists_r_test_support.h"
+#include "platform/testing/files/test_files.h"
 #include "runtime/values/exception.h"
 
 namespace finretorno {
@@ -29,11 +30,7 @@ std::u16string NC(int32_t width) {
 bool Holds(const std::u16string& xml, std::u16string_view what) {
     return xml.find(what) != std::u16string::npos;
 }
-size_t Count(const std::u16string& xml, std::u16string_view what) {
-    size_t count = 0;
-    for (size_t at = xml.find(what); at != std::u16string::npos; at = xml.find(what, at + 1)) ++count;
-    return count;
-}
+using qx_testing::Count;
 
 TEST(FinretornoListsR, WhichPropertiesEachListMeets) {
     const struct {

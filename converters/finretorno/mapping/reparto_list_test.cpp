@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "converters/finretorno/mapping/finretorno_lists_test_support.h"
+#include "platform/testing/files/test_files.h"
 #include "runtime/values/exception.h"
 
 namespace finretorno {
@@ -60,11 +61,7 @@ std::u16string Element(const std::vector<Line>& lines, std::u16string_view name)
     MappingObject mo;
     return testing::ElementText(Map(lines, mo), name);
 }
-size_t Count(const std::u16string& xml, std::u16string_view what) {
-    size_t count = 0;
-    for (size_t at = xml.find(what); at != std::u16string::npos; at = xml.find(what, at + 1)) ++count;
-    return count;
-}
+using qx_testing::Count;
 
 const std::u16string kNC4 = quorix::mapping::PaddedNC(4);
 const std::u16string kNC7 = quorix::mapping::PaddedNC(7);

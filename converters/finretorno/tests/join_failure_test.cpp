@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "converters/common/testing/checks/join_failure_for_tests.h"
-#include "converters/common/testing/files/test_files.h"
 #include "converters/finretorno/finretorno_converter.h"
+#include "platform/testing/files/test_files.h"
 
 namespace {
 

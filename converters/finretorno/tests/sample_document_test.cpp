@@ -9,10 +9,10 @@
 
 #include "converters/common/documents/line_join.h"
 #include "converters/common/files/line_writer.h"
-#include "converters/common/testing/files/test_files.h"
-#include "converters/common/testing/well_formed_xml.h"
 #include "converters/finretorno/finretorno_tagging.h"
 #include "converters/finretorno/mapping/finretorno_mapping_test_support.h"
+#include "platform/testing/files/test_files.h"
+#include "platform/testing/well_formed_xml.h"
 
 namespace finretorno {
 namespace {
@@ -66,11 +66,7 @@ std::string MapWorkFile(const std::string& input, const char16_t* output, Map ma
     return saved;
 }
 
-size_t Count(const std::string& text, const std::string& what) {
-    size_t n = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-    return n;
-}
+using qx_testing::Count;
 
 TEST(FinretornoSampleDocument, TheSampleMapsToOneWellFormedDocument) {
     const std::vector<std::string> lines =

@@ -4,8 +4,8 @@
 
 #include "converters/common/testing/checks/sharing_for_tests.h"
 #include "converters/common/testing/checks/source_change_for_tests.h"
-#include "converters/common/testing/files/test_files.h"
 #include "converters/finretorno/finretorno_converter.h"
+#include "platform/testing/files/test_files.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "converters/finsalida/mapping/finsalida_mapping_test_support.h"
+#include "platform/testing/files/test_files.h"
 #include "runtime/values/exception.h"
 
 namespace finsalida {
@@ -241,10 +242,7 @@ TEST(FincaMapping, OneUdsaPerFincaAndNoneForAnEmptyGroup) {
     ASSERT_NE(first, std::u16string::npos);
     ASSERT_NE(second, std::u16string::npos);
     EXPECT_LT(first, second);
-    size_t udsa = 0;
-    for (size_t at = two.find(u"<udsa>"); at != std::u16string::npos; at = two.find(u"<udsa>", at + 1))
-        ++udsa;
-    EXPECT_EQ(udsa, 2u);
+    EXPECT_EQ(qx_testing::Count(two, u"<udsa>"), 2u);
 }
 
 TEST(FincaMapping, FailuresNameTheFinca) {

@@ -11,8 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "converters/common/testing/well_formed_xml.h"
 #include "converters/finsalida/mapping/finsalida_mapping_test_support.h"
+#include "platform/testing/files/test_files.h"
+#include "platform/testing/well_formed_xml.h"
 #include "runtime/text/text_file_path.h"
 
 namespace finsalida {
@@ -130,12 +131,7 @@ TEST(SampleDocument, ConvertsIntoOneWellFormedDocument) {
     WriteFile(document, destination);
 
     // Three fincas, the header's counts, the stylesheet once, and the 1252 letters in UTF-8.
-    auto count = [&](const std::string& what) {
-        size_t n = 0;
-        for (size_t at = destination.find(what); at != std::string::npos; at = destination.find(what, at + 1))
-            ++n;
-        return n;
-    };
+    auto count = [&](const std::string& what) { return qx_testing::Count(destination, what); };
     EXPECT_EQ(count("<udsa>"), 3u);
     EXPECT_EQ(count("<?xml-stylesheet"), 1u);
     EXPECT_EQ(count("<cufin>3</cufin>"), 1u);

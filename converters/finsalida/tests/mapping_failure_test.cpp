@@ -13,11 +13,12 @@
 #include "converters/common/errors/vevediz.h"
 #include "converters/common/road/conversion_road.h"
 #include "converters/common/road/mapping_object.h"
-#include "converters/common/testing/files/test_files.h"
+#include "converters/common/testing/checks/in_process_run_for_tests.h"
 #include "converters/finsalida/finsalida_converter.h"
 #include "converters/finsalida/settings.h"
 #include "converters/finsalida/tests/fixtures.h"
 #include "platform/dom/document.h"
+#include "platform/testing/files/test_files.h"
 #include "runtime/text/text_node.h"
 #include "runtime/values/numeric_conversions.h"
 
@@ -95,32 +96,9 @@ const ConverterDescription& WithStandInMapping() {
     return converter;
 }
 
-struct Console {
-    std::string out;
-    std::string err;
-    int32_t code = 0;  // the driver exception's code, 0 for none
-};
-
-Console Convert(const std::string& source) {
+in_process::Outcome Convert(const std::string& source) {
     ScratchDirectory::Write("src", source);
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    Console run;
-    try {
-        RunConversion(WithStandInMapping(), "src", "out.xml");
-    } catch (const VevedIz& e) {
-        run.code = e.code;
-    }
-    run.out = testing::internal::GetCapturedStdout();
-    run.err = testing::internal::GetCapturedStderr();
-    return run;
-}
-
-std::set<std::string> Files(const ScratchDirectory& dir) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir.path()))
-        names.insert(entry.path().filename().string());
-    return names;
+    return in_process::Convert(WithStandInMapping(), "src", "out.xml");
 }
 
 // Every finca is mapped once, whatever the line count says: the 101st of a source without a final line
@@ -143,7 +121,7 @@ TEST(FinSalidaMappedRoad, EveryFincaIsMappedOnceAndTheTrailerReachesTheHeader) {
     };
     for (const auto& c : cases) {
         ScratchDirectory dir;
-        const Console run = Convert(c.source);
+        const in_process::Outcome run = Convert(c.source);
         EXPECT_EQ(run.code, 0) << c.name << run.err;
         EXPECT_EQ(run.out, RunOutput(c.groups)) << c.name;
         const std::string xml = ScratchDirectory::Read("out.xml");
@@ -155,7 +133,7 @@ TEST(FinSalidaMappedRoad, EveryFincaIsMappedOnceAndTheTrailerReachesTheHeader) {
         EXPECT_TRUE(xml.ends_with("  </ludsa>\r\n</finsalida>\r\n")) << c.name;
         EXPECT_EQ(Count(xml, "<cufin>"), 1) << c.name;
         EXPECT_EQ(Count(xml, c.cufin), 1) << c.name;
-        EXPECT_EQ(Files(dir), (std::set<std::string>{"src", "out.xml"})) << c.name;
+        EXPECT_EQ(qx_testing::NamesIn(dir.path()), (std::set<std::string>{"src", "out.xml"})) << c.name;
     }
 }
 
@@ -185,7 +163,7 @@ TEST(FinSalidaMappedRoad, AFailingFincaIsReportedWhereItStandsInTheSource) {
         const std::size_t at =
             static_cast<std::size_t>(std::find(lines.begin(), lines.end(), Finca(c.failing)) - lines.begin());
         lines[at] = Finca(c.failing, bad);
-        const Console run = Convert(Lines(lines));
+        const in_process::Outcome run = Convert(Lines(lines));
         EXPECT_EQ(run.code, VevedIz::kCancelled) << c.name;
         EXPECT_EQ(run.out, "\n\nIniciando transformacion\n" + Progress(c.groups) +
                                "\nError detectado en ..... Registro:\n"
@@ -194,7 +172,9 @@ TEST(FinSalidaMappedRoad, AFailingFincaIsReportedWhereItStandsInTheSource) {
                                FincaId(c.failing, bad) + "'\n  - Tipo Registro ..... '11 - FINCA'\n\n")
             << c.name;
         EXPECT_EQ(run.err, "Exception: '12X4567' could not be parsed as long\n") << c.name;
-        EXPECT_EQ(Files(dir), (std::set<std::string>{"src", "out.xml", "temp_finca_err"})) << c.name;
+        EXPECT_EQ(qx_testing::NamesIn(dir.path()),
+                  (std::set<std::string>{"src", "out.xml", "temp_finca_err"}))
+            << c.name;
         std::vector<std::string> unit = {Kept(Header()), "@11#" + Kept(lines[at])};
         unit.insert(unit.end(), c.failingLines.begin(), c.failingLines.end());
         unit.push_back(Kept(Trailer()));
@@ -209,13 +189,13 @@ TEST(FinSalidaMappedRoad, AFailingFincaIsReportedWhereItStandsInTheSource) {
 TEST(FinSalidaMappedRoad, AFailingHeaderIsReportedByItsRecordLabel) {
     ScratchDirectory dir;
     ScratchDirectory::Write("out.xml", "old");
-    const Console run = Convert(Lines({Header(), Finca(1), Trailer("00X0001")}));
+    const in_process::Outcome run = Convert(Lines({Header(), Finca(1), Trailer("00X0001")}));
     EXPECT_EQ(run.code, VevedIz::kCancelled);
     EXPECT_EQ(run.out,
               "\n\nIniciando transformacion\n\nError detectado en ..... Registro:\n"
               "  - Tipo Registro ..... '90 - COLA' del fichero origen\n\n");
     EXPECT_EQ(run.err, "Exception: '00X0001' could not be parsed as long\n");
-    EXPECT_EQ(Files(dir), (std::set<std::string>{"src", "out.xml"}));
+    EXPECT_EQ(qx_testing::NamesIn(dir.path()), (std::set<std::string>{"src", "out.xml"}));
     EXPECT_EQ(ScratchDirectory::Read("out.xml"), "");
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "converters/padron/mapping/padron_mapping_test_support.h"
+#include "platform/testing/files/test_files.h"
 #include "runtime/values/exception.h"
 
 namespace padron {
@@ -59,10 +60,7 @@ TEST(PadronBodyMapping, OneUdsaPerPropertyAndNoneForAnEmptyGroup) {
     EXPECT_EQ(testing::MapToText(GroupFile({}), mo, MapBodyGroup), u"<ludsa/>");
     const std::u16string two = testing::MapToText(
         GroupFile({Line(u"53", {{10, u"1111111"}}), Line(u"53", {{10, u"2222222"}})}), mo, MapBodyGroup);
-    size_t udsa = 0;
-    for (size_t at = two.find(u"<udsa>"); at != std::u16string::npos; at = two.find(u"<udsa>", at + 1))
-        ++udsa;
-    EXPECT_EQ(udsa, 2u);
+    EXPECT_EQ(qx_testing::Count(two, u"<udsa>"), 2u);
     const size_t first = two.find(u"<pc1>1111111</pc1>");
     const size_t second = two.find(u"<pc1>2222222</pc1>");
     ASSERT_NE(first, std::u16string::npos);

@@ -1,50 +1,22 @@
-// The two argument forms, the prompts and the usage lines.
+// The shared command-line table on the built padron program, and its own paths: bytes that are not
+// ASCII, a source named like a work file.
 
 #include <gtest/gtest.h>
 
+#include "converters/common/testing/checks/command_line_for_tests.h"
 #include "converters/padron/tests/fixtures.h"
 
 namespace padron_e2e {
 namespace {
 
-TEST(CommandLineTest, WrongArgumentCountPrintsUsageAndTouchesNothing) {
-    const std::vector<std::vector<std::string>> counts = {{"only"}, {"a", "b", "c"}, {"a", "b", "c", "d"}};
-    for (const auto& args : counts) {
-        Sandbox box;
-        box.Write("only", Source(1));
-        const RunResult r = box.Run(args);
-        EXPECT_EQ(r.status, 255) << args.size();
-        EXPECT_EQ(r.out, Banner() + Usage()) << args.size();
-        EXPECT_EQ(r.err, "");
-        EXPECT_EQ(box.Files(), std::set<std::string>{"only"});
-    }
-}
+const command_line::Program kProgram{.binary = QX_PADRON_BIN,
+                                     .banner = &Banner,
+                                     .usage = &Usage,
+                                     .source = &Source,
+                                     .successOutput = &SuccessOutput,
+                                     .openCheckLeaves = {"temp_padron", "temp_cab_padronp"}};
 
-TEST(CommandLineTest, TwoArgumentsConvertAndLeaveNoWorkFile) {
-    Sandbox box;
-    box.Write("padron.txt", Source(2));
-    const RunResult r = box.Run({"padron.txt", "padron.xml"});
-    EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, SuccessOutput({2}));
-    EXPECT_EQ(r.err, "");
-    EXPECT_EQ(box.Files(), (std::set<std::string>{"padron.txt", "padron.xml"}));
-    EXPECT_TRUE(box.WellFormed("padron.xml"));
-    EXPECT_EQ(box.Read("padron.txt"), Source(2));
-}
-
-TEST(CommandLineTest, PromptsReadWholeLinesAsPaths) {
-    Sandbox box;
-    // Longer than any fixed path buffer: the whole line is the path.
-    const std::string longName = std::string(120, 'n') + ".txt";
-    box.Write(longName, Source(1));
-    const RunResult r = box.Run({}, longName + "\r\n" + std::string(100, 'd') + ".xml\n");
-    EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, Banner() +
-                         "Introduzca la localizacion del fichero en texto plano origen\n"
-                         "Introduzca la localizacion del fichero xml de destino\n" +
-                         SuccessOutput({1}).substr(Banner().size()));
-    EXPECT_TRUE(box.WellFormed(std::string(100, 'd') + ".xml"));
-}
+QX_SHARED_COMMAND_LINE_TESTS(kProgram);
 
 TEST(CommandLineTest, PathsWithNonAsciiBytesAreUsedAsGiven) {
     // UTF-8 letters, a code page 1252 byte that is not UTF-8, and a blank.
@@ -77,16 +49,6 @@ TEST(CommandLineTest, SourceNamedLikeAWorkFileIsRefusedUntouched) {
             << name;
         EXPECT_EQ(box.Read(file), Source(1)) << name;
         EXPECT_EQ(box.Files(), std::set<std::string>{file}) << name;
-    }
-}
-
-TEST(CommandLineTest, EmptyPromptAnswerFailsTheFirstOpenCheck) {
-    for (const char* input : {"\n\n", ""}) {
-        Sandbox box;
-        const RunResult r = box.Run({}, input);
-        EXPECT_EQ(r.status, 1);
-        EXPECT_EQ(r.err, kCode4);
-        EXPECT_EQ(r.out.find("Iniciando"), std::string::npos);
     }
 }
 

@@ -29,12 +29,6 @@ std::vector<std::string> SourceWithBadProperty(int properties, int bad) {
     return lines;
 }
 
-std::size_t Count(const std::string& text, const std::string& what) {
-    std::size_t n = 0;
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-    return n;
-}
-
 TEST(MappingFailureTest, HeaderFailureReportsTheRecordTypeAndRemovesTheWorkFiles) {
     Sandbox box;
     box.Write("src", Lines({Header(), Property(1), Record("90", "ABCDEFG")}));

@@ -11,7 +11,7 @@
 
 #include "converters/common/files/folder_lock.h"
 #include "converters/common/files/split_multiline.h"
-#include "converters/common/testing/files/test_files.h"
+#include "platform/testing/files/test_files.h"
 
 namespace bad_input {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "converters/common/testing/child_run.h"
-#include "converters/common/testing/files/test_files.h"
+#include "platform/testing/files/test_files.h"
 
 namespace bad_input {
 

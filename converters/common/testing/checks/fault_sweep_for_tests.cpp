@@ -19,8 +19,8 @@
 #include "converters/common/testing/child_run.h"
 #include "converters/common/testing/driver_texts.h"
 #include "converters/common/testing/fault_injection_run.h"
-#include "converters/common/testing/files/test_files.h"
 #include "converters/common/testing/text_difference.h"
+#include "platform/testing/files/test_files.h"
 
 namespace fault_sweep {
 

@@ -4,7 +4,7 @@
 #include <map>
 
 #include "converters/common/files/split_multiline.h"
-#include "converters/common/testing/files/test_files.h"
+#include "platform/testing/files/test_files.h"
 
 namespace long_lines {
 

@@ -154,9 +154,7 @@ Sandbox::Sandbox(std::string program) : program_(std::move(program)), root_("qx_
 }
 
 std::set<std::string> Sandbox::Files() const {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(work())) names.insert(entry.path().filename().string());
-    return names;
+    return qx_testing::NamesIn(work());
 }
 
 child_run::Outcome Sandbox::Run(const std::vector<std::string>& args, const std::string& input,
@@ -211,12 +209,6 @@ std::string ProgressLines(const std::vector<int>& groups, const std::string& uni
 
 std::string StartOutput(const std::string& banner) {
     return banner + "\n\nIniciando transformacion\n";
-}
-
-int Count(const std::string& text, const std::string& needle) {
-    int n = 0;
-    for (std::size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) ++n;
-    return n;
 }
 
 }  // namespace qx_e2e

@@ -18,8 +18,8 @@
 
 #include "converters/common/testing/child_run.h"
 #include "converters/common/testing/driver_texts.h"
-#include "converters/common/testing/files/test_files.h"
-#include "converters/common/testing/well_formed_xml.h"
+#include "platform/testing/files/test_files.h"
+#include "platform/testing/well_formed_xml.h"
 
 namespace qx_e2e {
 
@@ -116,9 +116,7 @@ std::string ProgressLines(const std::vector<int>& groups, const std::string& uni
 // What a run prints up to its first group: the banner, two empty lines, the start line.
 std::string StartOutput(const std::string& banner);
 
+using qx_testing::Count;
 using qx_testing::Lines;
-
-// The number of times `needle` occurs in `text`, overlapping ones included.
-int Count(const std::string& text, const std::string& needle);
 
 }  // namespace qx_e2e

@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <map>
 
-#include "converters/common/testing/files/test_files.h"
 #include "converters/common/testing/road_agreement_for_tests.h"
+#include "platform/testing/files/test_files.h"
 
 namespace random_sources {
 

@@ -17,8 +17,8 @@
 #include "converters/common/testing/checks/program_run_for_tests.h"
 #include "converters/common/testing/checks/source_change_for_tests.h"
 #include "converters/common/testing/child_run.h"
-#include "converters/common/testing/files/test_files.h"
 #include "converters/common/testing/road_agreement_for_tests.h"
+#include "platform/testing/files/test_files.h"
 
 namespace sharing {
 
@@ -43,14 +43,11 @@ constexpr std::chrono::seconds kTimeLimit{120};
 child_run::Run Held(const ConverterDescription& converter, const road_agreement::RoadRun& road,
                     const fs::path& folder, const fs::path& io, std::vector<std::string> args,
                     std::optional<RoadStep> holdAt) {
-    return {.converter = &converter,
-            .parallelism = road.parallelism,
-            .shape = road.shape,
+    return {.entry = child_run::ConsoleEntry(converter, road.parallelism, road.shape, holdAt),
             .args = std::move(args),
             .folder = folder,
             .io = io,
-            .timeLimit = kTimeLimit,
-            .holdAt = holdAt};
+            .timeLimit = kTimeLimit};
 }
 
 // The program started in `folder` on `source`, into `destination`; held to one CPU when `oneCpu`.

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "converters/common/road/mapping_run.h"
-#include "converters/common/testing/files/test_files.h"
+#include "platform/testing/files/test_files.h"
 
 namespace source_change {
 

@@ -9,7 +9,7 @@
 
 #include "converters/common/testing/child_run.h"
 #include "converters/common/testing/fault_injection_run.h"
-#include "converters/common/testing/files/test_files.h"
+#include "platform/testing/files/test_files.h"
 
 namespace {
 

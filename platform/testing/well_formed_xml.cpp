@@ -1,4 +1,4 @@
-#include "converters/common/testing/well_formed_xml.h"
+#include "platform/testing/well_formed_xml.h"
 
 #include <unistd.h>
 
@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "converters/common/testing/child_run.h"
-#include "converters/common/testing/files/test_files.h"
+#include "platform/testing/files/test_files.h"
 
 namespace qx_testing {
 

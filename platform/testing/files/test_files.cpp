@@ -1,4 +1,4 @@
-#include "converters/common/testing/files/test_files.h"
+#include "platform/testing/files/test_files.h"
 
 #include <stdlib.h>
 
@@ -30,6 +30,13 @@ std::map<std::string, std::string> FilesIn(const fs::path& folder) {
             files[name] = ReadBytes(entry.path());
     }
     return files;
+}
+
+std::set<std::string> NamesIn(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
 }
 
 ScratchFolder::ScratchFolder(std::string_view prefix) {
@@ -67,6 +74,25 @@ std::string Lines(const std::vector<std::string>& lines, std::string_view lineEn
         text += lineEnd;
     }
     return text;
+}
+
+namespace {
+
+template <class Text>
+std::size_t Occurrences(Text text, Text needle) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(needle); at != Text::npos; at = text.find(needle, at + 1)) ++n;
+    return n;
+}
+
+}  // namespace
+
+std::size_t Count(std::string_view text, std::string_view needle) {
+    return Occurrences(text, needle);
+}
+
+std::size_t Count(std::u16string_view text, std::u16string_view needle) {
+    return Occurrences(text, needle);
 }
 
 }  // namespace qx_testing

@@ -1,8 +1,11 @@
 #pragma once
-// Tests only: a file's bytes in and out, whole; the files a folder holds; fresh folders.
+// Tests only: a file's bytes in and out, whole; the files a folder holds; fresh folders; how often a
+// text holds another.
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,9 +20,16 @@ void WriteBytes(const fs::path& path, std::string_view bytes);
 // The entries of a folder by name, a regular file with its bytes. A folder ends in "/", a file that is
 // neither a folder nor a regular file (a FIFO, whose open would wait) in "|", and neither has bytes.
 std::map<std::string, std::string> FilesIn(const fs::path& folder);
+// The names of a folder's entries, whatever their type, without FilesIn's marks; no file is read.
+std::set<std::string> NamesIn(const fs::path& folder);
 
 // The lines of a source or work file, each ended by `lineEnd` (the exchange files' CR LF unless told).
 std::string Lines(const std::vector<std::string>& lines, std::string_view lineEnd = "\r\n");
+
+// The number of times `needle` occurs in `text`, overlapping ones included: in bytes, or in UTF-16 text
+// (a document before it is saved).
+std::size_t Count(std::string_view text, std::string_view needle);
+std::size_t Count(std::u16string_view text, std::u16string_view needle);
 
 // A fresh folder under the system's temporary folder, removed with the object unless kept.
 class ScratchFolder {
