@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -111,9 +112,11 @@ void DefaultSignals() {
         if (fd > 2) close(fd);
     if (run.cpus && sched_setaffinity(0, sizeof *run.cpus, &*run.cpus) != 0) Fail(125);
     if (run.addressSpace > 0) SetLimit(RLIMIT_AS, run.addressSpace);
-    if (run.moreProcesses >= 0) SetLimit(RLIMIT_NPROC, processes);
     if (run.fileBytes > 0) SetLimit(RLIMIT_FSIZE, run.fileBytes);
     if (run.asNobody && geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) Fail(126);
+    // After the change of user: a user over its limit as it changes would have the exec refused, and
+    // another test's run as the same user may start between the count and here.
+    if (run.moreProcesses >= 0) SetLimit(RLIMIT_NPROC, processes);
     if (chdir(run.folder.c_str()) != 0) Fail(126);
     if (run.console == Console::Closed) {
         close(0);
@@ -132,9 +135,25 @@ void DefaultSignals() {
     Fail(127);
 }
 
+// The runs as "nobody" of every test process share that user's tasks: a run held to a count of them takes
+// this lock alone, the others together, so that none starts beside it between its count and its end.
+int LockNobodysTasks(const Run& run) {
+    if (geteuid() != 0 || !(run.asNobody || run.moreProcesses >= 0)) return -1;
+    const std::string path = (fs::temp_directory_path() / "qx_testing_nobody.lock").string();
+    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) throw std::system_error(errno, std::generic_category(), path);
+    while (flock(fd, run.moreProcesses >= 0 ? LOCK_EX : LOCK_SH) != 0) {
+        if (errno != EINTR) {
+            close(fd);
+            throw std::system_error(errno, std::generic_category(), "flock " + path);
+        }
+    }
+    return fd;
+}
+
 }  // namespace
 
-Child::Child(const Run& run) : run_(run) {
+Child::Child(const Run& run) : run_(run), nobodysTasks_(LockNobodysTasks(run)) {
     fs::create_directories(run_.io);
     // The exec'd program's environment, made before the fork: the test's, each variable of the run's set.
     for (char** entry = environ; *entry != nullptr; ++entry) {
@@ -197,7 +216,7 @@ Child::~Child() {
         kill(pid_, SIGKILL);
         waitpid(pid_, nullptr, 0);
     }
-    for (const int fd : {pidFd_, reached_, go_, writer_, pipeRead_})
+    for (const int fd : {pidFd_, reached_, go_, writer_, pipeRead_, nobodysTasks_})
         if (fd >= 0) close(fd);
 }
 
@@ -220,6 +239,7 @@ bool Child::Reap(bool wait) {
     }
     if (done == pid_) peakKilobytes_ = usage.ru_maxrss;
     ended_ = done == pid_;
+    if (ended_ && nobodysTasks_ >= 0) close(std::exchange(nobodysTasks_, -1));
     return ended_;
 }
 

@@ -122,6 +122,7 @@ class Child {
     int go_ = -1;
     int writer_ = -1;    // the FIFO's
     int pipeRead_ = -1;  // the read end given as descriptor 3
+    int nobodysTasks_;   // the lock of the runs as "nobody", until the run ends
     std::chrono::steady_clock::time_point started_;
     int raw_ = 0;
     bool ended_ = false;
