@@ -8,7 +8,7 @@
 class VevedIz : public std::exception {
   public:
     enum Code : int32_t {
-        kSourceMissing = 1,  // the second open of the source failed
+        kSourceMissing = 1,  // not raised: the source is opened once, and a failed open is code 4
         kDestinationUnwritable =
             2,                  // the destination cannot be written, or would overwrite a file the run reads
         kSourceEmpty = 3,       // the first line of the source is empty

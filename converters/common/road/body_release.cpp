@@ -24,7 +24,7 @@ BodyRelease::~BodyRelease() {
 bool BodyRelease::Write() {
     if (Written()) return true;
     const bool whole = WriteBodyUpTo(std::numeric_limits<int64_t>::max());
-    written_.store(true, std::memory_order_release);  // a reader opened from here on finds it whole
+    written_ = true;
     if (tagFailure_) std::rethrow_exception(std::exchange(tagFailure_, nullptr));
     return whole;
 }
@@ -45,7 +45,7 @@ void BodyRelease::ReleaseBefore(int64_t offset) {
 
 void BodyRelease::EndOfRun() {
     // The body is about to be removed: nothing is written again.
-    written_.store(true, std::memory_order_release);
+    written_ = true;
     holesUpTo_ = 0;
 }
 

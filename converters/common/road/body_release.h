@@ -14,8 +14,6 @@
 #include <string>
 #include <string_view>
 
-#include <atomic>
-
 class BodyRelease {
   public:
     // Hands `take` the body's bytes from its start, in pieces, until it returns false or the body ends.
@@ -30,10 +28,10 @@ class BodyRelease {
     ~BodyRelease();
 
     // Writes the whole body into the file, once; from then on Written() holds. False when it could not
-    // be written whole; what stopped the tagging (e.g. a source that changed) is thrown. Called by one
-    // thread at a time; Written() may be asked meanwhile.
+    // be written whole; what stopped the tagging (e.g. a source that changed) is thrown. Called on the
+    // run's thread between pipelines, never while a pipeline reads the body.
     bool Write();
-    bool Written() const { return written_.load(std::memory_order_acquire); }
+    bool Written() const { return written_; }
     // The body file's descriptor, which reads it once it is written; -1 where it could not be opened.
     int Descriptor() const { return descriptor_; }
 
@@ -53,9 +51,9 @@ class BodyRelease {
     int64_t step_;
     int descriptor_ = -1;
     const int failuresBefore_ = std::uncaught_exceptions();
-    std::exception_ptr tagFailure_;     // what stopped the last tagging
-    std::atomic<bool> written_{false};  // also looked at by the read stage
-    int64_t releasedUpTo_ = 0;          // what was released so far
-    int64_t holesUpTo_ = 0;             // where holes may have been punched: to be written again on a failure
-    bool punches_ = true;               // the file system makes holes; else pages are only dropped
+    std::exception_ptr tagFailure_;  // what stopped the last tagging
+    bool written_ = false;
+    int64_t releasedUpTo_ = 0;  // what was released so far
+    int64_t holesUpTo_ = 0;     // where holes may have been punched: to be written again on a failure
+    bool punches_ = true;       // the file system makes holes; else pages are only dropped
 };

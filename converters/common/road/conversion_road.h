@@ -28,9 +28,10 @@ struct RoadShape {
     std::function<void(RoadStep)> reached = nullptr;
 };
 
-// One whole conversion of a source text file into one XML document. Throws VevedIz with the codes 1 to
-// 5, MalformedSourceError for a refused source, WorkFileError for a work file, DestinationFileError for
-// a destination another run writes or that changed; every other failure outside the two mapping calls,
+// One whole conversion of a source text file into one XML document. Throws VevedIz with the codes 2 to
+// 5, MalformedSourceError for a refused source, SourceFileError for a source that is not a regular file,
+// changed or could not be read, WorkFileError for a work file, DestinationFileError for a destination
+// another run writes or that changed; every other failure outside the two mapping calls,
 // and an internal error inside them, passes to the caller. The run holds the current folder's lock
 // from its start to its end.
 void RunConversion(const ConverterDescription& converter, const std::string& sourcePath,

@@ -1,7 +1,9 @@
 #pragma once
-// The group extraction: the units of the body work file, copied a group at a time into the group work
-// file that the converter's syntax parses. A unit is a line that holds the unit's marker and the lines
-// after it up to the next such line, the trailer line or the end of the file.
+// The group extraction: the units of the body, copied a group at a time into the text that the
+// converter's syntax parses (a chunk's, or the group's input work file). The body is read as the reader
+// that ReadBodyWith() opens gives it: the source tagged again, or the body work file once it is written.
+// A unit is a line that holds the unit's marker and the lines after it up to the next such line, the
+// trailer line or the end of the body.
 
 #include <cstdint>
 #include <functional>

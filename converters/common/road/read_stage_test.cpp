@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "converters/common/road/read_stage.h"
-#include "converters/common/testing/files/test_files.h"
+#include "platform/testing/files/test_files.h"
 
 namespace {
 // Allocations of this thread still to be given before one fails; negative: none fails.

@@ -5,7 +5,6 @@
 
 namespace qx_testing {
 
-inline constexpr const char* kCode1 = "Exceptionstd: Fichero de origen no existe\n";
 inline constexpr const char* kCode2 = "Exceptionstd: No es posible abrir el fichero de salida\n";
 inline constexpr const char* kCode3 = "Exceptionstd: Fichero de origen esta vacio\n";
 inline constexpr const char* kCode4 =

@@ -163,7 +163,6 @@ std::string LastLine(const std::string& text);
 
 inline const std::string kOldDestination = "an earlier destination\r\n";
 // The driver's codes as a message holds them, whatever follows.
-inline const std::string kCode1 = qx_testing::WithoutLineBreak(qx_testing::kCode1);
 inline const std::string kCode2 = qx_testing::WithoutLineBreak(qx_testing::kCode2);
 inline const std::string kCode3 = qx_testing::WithoutLineBreak(qx_testing::kCode3);
 inline const std::string kCode4 = qx_testing::WithoutLineBreak(qx_testing::kCode4);

@@ -215,13 +215,13 @@ bool Names(const std::string& text, const std::string& name) {
     return false;
 }
 
-// A failed call on the source may be told by the driver's codes for a source it cannot open (1) or read
-// (4), not by code 3's "the source is empty": that is a failed read taken for an empty file.
+// A failed call on the source may be told by the driver's code for a source it cannot open or read (4),
+// not by code 3's "the source is empty": that is a failed read taken for an empty file.
 bool NamesTheFile(const std::string& err, const std::string& file) {
     const auto holds = [&](const char* line) {
         return err.find(qx_testing::WithoutLineBreak(line)) != std::string::npos;
     };
-    if (file == "src.txt" && (holds(qx_testing::kCode1) || holds(qx_testing::kCode4))) return true;
+    if (file == "src.txt" && holds(qx_testing::kCode4)) return true;
     if (file == "out.xml" && holds(qx_testing::kCode2)) return true;
     return Names(err, file);
 }

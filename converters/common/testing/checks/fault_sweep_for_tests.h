@@ -6,7 +6,7 @@
 //
 //   - exit 0 with the clean run's destination, byte for byte, and its console output, or
 //   - exit 1 with a message on the standard error that names the file the failed call was on (or the
-//     driver's coded message for it when it was on the source, codes 1 and 4, or on the destination,
+//     driver's coded message for it when it was on the source, code 4, or on the destination,
 //     code 2; not code 3, "the source is empty", a failed read taken for an empty file), without the
 //     closing line,
 //

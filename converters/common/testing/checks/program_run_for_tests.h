@@ -27,7 +27,6 @@ namespace fs = std::filesystem;
 
 using RunResult = child_run::Outcome;
 using child_run::Ending;
-using qx_testing::kCode1;
 using qx_testing::kCode2;
 using qx_testing::kCode3;
 using qx_testing::kCode4;
