@@ -17,7 +17,7 @@
 #include "converters/common/documents/work_file_document.h"
 #include "converters/common/errors/mapping_guard.h"
 #include "converters/common/files/line_writer.h"
-#include "converters/common/road/destination_join.h"
+#include "converters/common/road/destination/destination_join.h"
 #include "fuzz/xml_well_formed.h"
 #include "runtime/text/input_decoding.h"
 #include "runtime/text/trel_commands.h"

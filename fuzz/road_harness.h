@@ -12,7 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "converters/common/road/converter_description.h"
+#include "converters/common/road/description/converter_description.h"
 
 namespace fuzz_support {
 

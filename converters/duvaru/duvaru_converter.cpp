@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "converters/common/road/mapping_object.h"
+#include "converters/common/road/description/mapping_object.h"
 #include "converters/duvaru/duvaru4_document.h"
 #include "converters/duvaru/duvaru_tagging.h"
 #include "converters/duvaru/mapping/duvaru_input_schema.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The DUVARU converter on the shared road.
 
-#include "converters/common/road/converter_description.h"
+#include "converters/common/road/description/converter_description.h"
 
 const ConverterDescription& DuvaruConverter();

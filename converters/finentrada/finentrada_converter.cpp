@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "converters/common/road/mapping_object.h"
+#include "converters/common/road/description/mapping_object.h"
 #include "converters/finentrada/finentrada4_document.h"
 #include "converters/finentrada/finentrada_tagging.h"
 #include "converters/finentrada/finentrada_unit_lines.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "converters/common/road/group_extraction.h"
+#include "converters/common/road/source/group_extraction.h"
 #include "converters/finentrada/finentrada4_layouts.h"
 #include "converters/finentrada/finentrada_converter.h"
 #include "platform/testing/files/test_files.h"

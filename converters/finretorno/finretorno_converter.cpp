@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "converters/common/road/mapping_object.h"
+#include "converters/common/road/description/mapping_object.h"
 #include "converters/finretorno/finretorno4_document.h"
 #include "converters/finretorno/finretorno_tagging.h"
 #include "converters/finretorno/finretorno_unit_lines.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "converters/common/road/group_extraction.h"
+#include "converters/common/road/source/group_extraction.h"
 #include "converters/finretorno/finretorno_converter.h"
 #include "platform/testing/files/test_files.h"
 

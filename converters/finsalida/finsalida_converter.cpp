@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "converters/common/road/mapping_object.h"
+#include "converters/common/road/description/mapping_object.h"
 #include "converters/common/tagging/reparto_unit_lines.h"
 #include "converters/finsalida/finsalida4_document.h"
 #include "converters/finsalida/finsalida_tagging.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The FIN output converter on the shared road.
 
-#include "converters/common/road/converter_description.h"
+#include "converters/common/road/description/converter_description.h"
 #include "converters/common/tagging/reparto_cut.h"
 
 namespace finsalida {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "converters/common/files/line_writer.h"
-#include "converters/common/road/group_extraction.h"
+#include "converters/common/road/source/group_extraction.h"
 #include "converters/finsalida/finsalida4_document.h"
 #include "converters/finsalida/finsalida_converter.h"
 #include "platform/testing/files/test_files.h"

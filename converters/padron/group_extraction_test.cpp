@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "converters/common/road/failure_reports.h"
-#include "converters/common/road/group_extraction.h"
+#include "converters/common/road/source/group_extraction.h"
 #include "converters/padron/padron_converter.h"
 #include "platform/testing/files/test_files.h"
 

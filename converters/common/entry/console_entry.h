@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "converters/common/road/conversion_road.h"
-#include "converters/common/road/converter_description.h"
+#include "converters/common/road/description/converter_description.h"
 
 // The exit code: 0 after a complete conversion, -1 for a wrong argument count, 1 after a reported
 // failure (the class library's start-up included). Tests give the road another shape.

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "converters/common/road/converter_description.h"
+#include "converters/common/road/description/converter_description.h"
 
 // Where a run stands, for a test that holds it there.
 enum class RoadStep {

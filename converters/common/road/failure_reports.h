@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "converters/common/road/converter_description.h"
-#include "converters/common/road/group_extraction.h"
+#include "converters/common/road/description/converter_description.h"
+#include "converters/common/road/source/group_extraction.h"
 
 // The failing unit of a group: its position in the group, from 1, and the label of the record its
 // mapping was at.

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "converters/common/road/conversion_road.h"
-#include "converters/common/road/converter_description.h"
+#include "converters/common/road/description/converter_description.h"
 #include "platform/testing/child_run.h"
 
 namespace child_run {

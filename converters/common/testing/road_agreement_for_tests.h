@@ -15,7 +15,7 @@
 #include <string_view>
 
 #include "converters/common/road/conversion_road.h"
-#include "converters/common/road/converter_description.h"
+#include "converters/common/road/description/converter_description.h"
 #include "converters/common/testing/child_run.h"
 #include "platform/testing/files/test_files.h"
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "converters/common/mapping/core/mapping_test_support.h"
-#include "converters/common/road/mapping_object.h"
+#include "converters/common/road/description/mapping_object.h"
 #include "converters/duvaru/duvaru4_document.h"
 #include "converters/duvaru/duvaru4_layouts.h"
 #include "converters/duvaru/mapping/duvaru_mapping.h"

@@ -13,7 +13,7 @@
 
 #include "converters/common/errors/vevediz.h"
 #include "converters/common/road/conversion_road.h"
-#include "converters/common/road/mapping_object.h"
+#include "converters/common/road/description/mapping_object.h"
 #include "converters/common/testing/checks/in_process_run_for_tests.h"
 #include "converters/finentrada/finentrada4_layouts.h"
 #include "converters/finentrada/finentrada_converter.h"

@@ -1,7 +1,7 @@
 #include "converters/finretorno/mapping/finretorno_mapping.h"
 
 #include "converters/common/mapping/core/slot_store.h"
-#include "converters/common/road/mapping_object.h"
+#include "converters/common/road/description/mapping_object.h"
 #include "converters/finretorno/mapping/finretorno_tables.h"
 
 namespace finretorno {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "converters/common/mapping/core/mapping_test_support.h"
-#include "converters/common/road/mapping_object.h"
+#include "converters/common/road/description/mapping_object.h"
 #include "converters/finretorno/finretorno4_document.h"
 #include "converters/finretorno/finretorno4_layouts.h"
 #include "converters/finretorno/mapping/finretorno_mapping.h"

@@ -1,7 +1,7 @@
 #include "converters/finsalida/mapping/finsalida_mapping.h"
 
 #include "converters/common/mapping/core/slot_store.h"
-#include "converters/common/road/mapping_object.h"
+#include "converters/common/road/description/mapping_object.h"
 #include "converters/finsalida/mapping/finsalida_tables.h"
 
 namespace finsalida {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "converters/common/mapping/core/mapping_test_support.h"
-#include "converters/common/road/mapping_object.h"
+#include "converters/common/road/description/mapping_object.h"
 #include "converters/common/syntax/record_layout.h"
 #include "converters/finsalida/finsalida4_document.h"
 #include "converters/finsalida/finsalida4_layouts.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "converters/common/road/conversion_road.h"
-#include "converters/common/road/converter_description.h"
+#include "converters/common/road/description/converter_description.h"
 
 namespace in_process {
 

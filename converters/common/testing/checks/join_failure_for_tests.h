@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "converters/common/road/converter_description.h"
+#include "converters/common/road/description/converter_description.h"
 
 namespace join_failure {
 

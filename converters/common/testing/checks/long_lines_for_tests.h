@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "converters/common/road/converter_description.h"
+#include "converters/common/road/description/converter_description.h"
 #include "converters/common/testing/checks/bad_input_table_for_tests.h"
 #include "converters/common/testing/checks/format_bad_input_rows_for_tests.h"
 #include "runtime/text/trel_commands.h"

@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "converters/common/road/converter_description.h"
+#include "converters/common/road/description/converter_description.h"
 
 namespace random_sources {
 

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "converters/common/road/mapping_run.h"
+#include "converters/common/road/description/mapping_run.h"
 #include "platform/testing/files/test_files.h"
 
 namespace source_change {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "converters/common/road/converter_description.h"
+#include "converters/common/road/description/converter_description.h"
 #include "converters/common/testing/road_agreement_for_tests.h"
 
 namespace source_change {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "converters/common/road/group_extraction.h"
+#include "converters/common/road/source/group_extraction.h"
 #include "platform/testing/files/test_files.h"
 
 namespace {

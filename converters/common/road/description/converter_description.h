@@ -12,8 +12,8 @@
 #include "converters/common/documents/line_join.h"
 #include "converters/common/errors/record_report.h"
 #include "converters/common/files/work_file_names.h"
-#include "converters/common/road/group_extraction.h"
-#include "converters/common/road/mapping_run.h"
+#include "converters/common/tagging/unit_lines.h"
+#include "converters/common/road/description/mapping_run.h"
 #include "converters/common/tagging/record_tagging.h"
 #include "runtime/text/text_document.h"
 

@@ -1,4 +1,4 @@
-#include "converters/common/road/destination_join.h"
+#include "converters/common/road/destination/destination_join.h"
 
 #include <fcntl.h>
 #include <unistd.h>

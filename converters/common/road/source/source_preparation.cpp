@@ -1,4 +1,4 @@
-#include "converters/common/road/source_preparation.h"
+#include "converters/common/road/source/source_preparation.h"
 
 #include <memory>
 

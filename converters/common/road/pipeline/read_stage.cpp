@@ -1,4 +1,4 @@
-#include "converters/common/road/read_stage.h"
+#include "converters/common/road/pipeline/read_stage.h"
 
 #include <utility>
 

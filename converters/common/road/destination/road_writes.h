@@ -8,7 +8,7 @@
 #include "converters/common/errors/vevediz.h"
 #include "converters/common/files/destination_file.h"
 #include "converters/common/files/line_writer.h"
-#include "converters/common/road/converter_description.h"
+#include "converters/common/road/description/converter_description.h"
 
 // Empties a work file the run made; one that cannot be emptied is the run's failure.
 void EmptyOrFail(const std::string& path);

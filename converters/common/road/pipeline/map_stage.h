@@ -9,9 +9,9 @@
 #include <cstddef>
 #include <memory>
 
-#include "converters/common/road/converter_description.h"
-#include "converters/common/road/mapping_run.h"
-#include "converters/common/road/pipeline_chunks.h"
+#include "converters/common/road/description/converter_description.h"
+#include "converters/common/road/description/mapping_run.h"
+#include "converters/common/road/pipeline/pipeline_chunks.h"
 #include "runtime/text/node_registry.h"
 
 class MapStage {

@@ -1,10 +1,10 @@
-#include "converters/common/road/join_stage.h"
+#include "converters/common/road/pipeline/join_stage.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include "converters/common/files/work_files.h"
-#include "converters/common/road/road_writes.h"
+#include "converters/common/road/destination/road_writes.h"
 
 bool JoinStage::Take(Chunk& chunk) {
     if (chunk.first) StartGroup();

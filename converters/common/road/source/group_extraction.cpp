@@ -1,4 +1,4 @@
-#include "converters/common/road/group_extraction.h"
+#include "converters/common/road/source/group_extraction.h"
 
 #include "converters/common/files/line_reader.h"
 #include "converters/common/files/work_files.h"

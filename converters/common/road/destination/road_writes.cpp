@@ -1,4 +1,4 @@
-#include "converters/common/road/road_writes.h"
+#include "converters/common/road/destination/road_writes.h"
 
 #include "converters/common/errors/record_report.h"
 #include "converters/common/files/work_files.h"

@@ -16,8 +16,8 @@
 #include "converters/common/files/source_file.h"
 #include "converters/common/tagging/record_tagging.h"
 
-#include "converters/common/road/converter_description.h"
-#include "converters/common/road/group_extraction.h"
+#include "converters/common/road/description/converter_description.h"
+#include "converters/common/road/source/group_extraction.h"
 
 struct PreparedSource {
     HeaderAndTrailer lines;

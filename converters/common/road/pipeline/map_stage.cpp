@@ -1,4 +1,4 @@
-#include "converters/common/road/map_stage.h"
+#include "converters/common/road/pipeline/map_stage.h"
 
 #include <string>
 #include <string_view>

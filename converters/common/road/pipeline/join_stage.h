@@ -15,9 +15,9 @@
 #include "converters/common/documents/line_join.h"
 #include "converters/common/files/destination_file.h"
 #include "converters/common/files/line_writer.h"
-#include "converters/common/road/converter_description.h"
-#include "converters/common/road/destination_join.h"
-#include "converters/common/road/pipeline_chunks.h"
+#include "converters/common/road/description/converter_description.h"
+#include "converters/common/road/destination/destination_join.h"
+#include "converters/common/road/pipeline/pipeline_chunks.h"
 
 class JoinStage {
   public:

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "converters/common/road/group_extraction.h"
-#include "converters/common/road/pipeline_chunks.h"
+#include "converters/common/road/source/group_extraction.h"
+#include "converters/common/road/pipeline/pipeline_chunks.h"
 
 class ReadStage {
   public:

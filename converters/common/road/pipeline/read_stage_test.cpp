@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "converters/common/road/read_stage.h"
+#include "converters/common/road/pipeline/read_stage.h"
 #include "platform/testing/files/test_files.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include <memory>
 #include <utility>
 
-#include "converters/common/road/scheduler_handover.h"
+#include "converters/common/road/pipeline/scheduler_handover.h"
 
 template <class Item, class Read, class Map, class Take>
 void RunPipeline(int threads, Read& read, Map& map, Take& take) {

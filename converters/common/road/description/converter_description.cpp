@@ -1,4 +1,4 @@
-#include "converters/common/road/converter_description.h"
+#include "converters/common/road/description/converter_description.h"
 
 std::string TextAfterMarker(std::string_view line, std::string_view marker, std::size_t at,
                             std::size_t length) {

@@ -1,4 +1,4 @@
-#include "converters/common/road/body_release.h"
+#include "converters/common/road/source/body_release.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

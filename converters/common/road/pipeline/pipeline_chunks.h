@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "converters/common/road/group_extraction.h"
+#include "converters/common/road/source/group_extraction.h"
 
 // A group on its way through the pipeline, shared by its chunks. The read stage fills it in as it reads
 // them; it is whole once the group's last chunk is read.

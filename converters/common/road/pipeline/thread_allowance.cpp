@@ -1,6 +1,6 @@
-#include "converters/common/road/thread_allowance.h"
+#include "converters/common/road/pipeline/thread_allowance.h"
 
-#include "converters/common/road/scheduler_handover.h"
+#include "converters/common/road/pipeline/scheduler_handover.h"
 
 #include <pthread.h>
 #include <unistd.h>
