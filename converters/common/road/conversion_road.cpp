@@ -49,17 +49,17 @@
 #include "converters/common/files/destination_file.h"
 #include "converters/common/files/folder_lock.h"
 #include "converters/common/files/work_files.h"
-#include "converters/common/road/source/body_release.h"
 #include "converters/common/road/destination/destination_join.h"
+#include "converters/common/road/destination/road_writes.h"
 #include "converters/common/road/failure_reports.h"
-#include "converters/common/road/source/group_extraction.h"
 #include "converters/common/road/pipeline/join_stage.h"
 #include "converters/common/road/pipeline/map_stage.h"
 #include "converters/common/road/pipeline/pipeline_adapter.h"
 #include "converters/common/road/pipeline/read_stage.h"
-#include "converters/common/road/destination/road_writes.h"
-#include "converters/common/road/source/source_preparation.h"
 #include "converters/common/road/pipeline/thread_allowance.h"
+#include "converters/common/road/source/body_release.h"
+#include "converters/common/road/source/group_extraction.h"
+#include "converters/common/road/source/source_preparation.h"
 #include "platform/console/console.h"
 
 namespace {
@@ -112,12 +112,23 @@ struct Road {
     MappingRun& mapping;  // the run's own, which the failing-unit search reports from
 };
 
-// A group's units are joined: they are counted, and the body before the group is released (a group
-// converted again starts from its start; nothing before it is read again).
-void GroupJoined(Road& road, RoadPosition& at, const GroupExtraction::Place& before, int64_t units) {
-    road.release.ReleaseBefore(before.groupStart);
-    at.unitsBefore += units;
+// A group is joined: the body before it is released (a group converted again starts from its start;
+// nothing before it is read again).
+void GroupJoined(Road& road, const GroupTicket& group) {
+    road.release.ReleaseBefore(group.before.groupStart);
     Reached(road.shape, RoadStep::GroupJoined);
+}
+
+// What a pipeline did: what stopped it (no group once the groups are done), and the groups it joined.
+struct GroupsRun {
+    JoinStage::Stop stop;
+    JoinStage::Done joined;
+};
+
+// The run goes on after the groups joined.
+void Advance(RoadPosition& at, const JoinStage::Done& joined) {
+    at.unitsBefore += joined.units;
+    if (joined.groups > 0) at.more = joined.followed;
 }
 
 // The serial stages bound the pipeline: beyond a few threads the map stage waits for them, while each
@@ -139,29 +150,26 @@ int PipelineThreadsWanted() {
 }
 
 // The groups from where the extraction stands through one pipeline of `threads`, taken as `mode` says
-// (a group read alone: that group only), each group joined told to `joined`: what stopped it, no group
-// once the groups are done.
-JoinStage::Stop RunGroups(Road& road, bool more, JoinStage::Mode mode, int threads,
-                          const JoinStage::Joined& joined) {
+// (a group read alone: that group only).
+GroupsRun RunGroups(Road& road, bool more, JoinStage::Mode mode, int threads) {
     const ConverterDescription& converter = road.converter;
     const bool oneGroup = mode != JoinStage::Mode::Join;
     ReadStage read(road.extraction, road.source.lines, converter.unit.groupSize, road.shape.chunkBytes, more,
                    oneGroup);
     MapStage map(converter);
-    JoinStage join(mode, road.join, road.destination, converter, road.shape.heldGroupBytes, joined);
+    JoinStage join(mode, road.join, road.destination, converter, road.shape.heldGroupBytes,
+                   [&road](const GroupTicket& group) { GroupJoined(road, group); });
     RunPipeline<Chunk>(threads, read, map, join);
-    JoinStage::Stop stop = join.Stopped();
-    if (mode == JoinStage::Mode::Join && stop.group && !stop.joinFailure) join.Abandon();
-    return stop;
+    GroupsRun run{join.Stopped(), join.Joined()};
+    if (mode == JoinStage::Mode::Join && run.stop.group && !run.stop.joinFailure) join.Abandon();
+    return run;
 }
 
 // The groups from where `at` stands through one pipeline, until the body is done or a group stops it.
 JoinStage::Stop ConvertGroupsInPipeline(Road& road, RoadPosition& at) {
-    return RunGroups(road, at.more, JoinStage::Mode::Join, PipelineThreadsWanted(),
-                     [&](const GroupTicket& group) {
-                         GroupJoined(road, at, group.before, group.units);
-                         at.more = group.followed;
-                     });
+    const GroupsRun run = RunGroups(road, at.more, JoinStage::Mode::Join, PipelineThreadsWanted());
+    Advance(at, run.joined);
+    return run.stop;
 }
 
 // What the allocator keeps of the blocks that the pipeline's threads gave back, freed: a group converted
@@ -173,9 +181,7 @@ void GiveBackThreadsMemory() {
 // The next group alone, one step after the other as far as memory goes: its input streamed into its work
 // file, then the group read again from where it starts, in chunks, through the same stages on one
 // thread, so that it holds no more than the pipeline holds.
-JoinStage::Stop RunGroupAlone(Road& road, JoinStage::Mode mode,
-                              const std::function<void(int64_t units)>& read,
-                              const JoinStage::Joined& joined) {
+GroupsRun RunGroupAlone(Road& road, JoinStage::Mode mode, const std::function<void(int64_t units)>& read) {
     const ConverterDescription& converter = road.converter;
     const GroupExtraction::Place before = road.extraction.Where();
     {
@@ -188,7 +194,7 @@ JoinStage::Stop RunGroupAlone(Road& road, JoinStage::Mode mode,
         read(group.units);
     }
     road.extraction.ReturnTo(before);
-    return RunGroups(road, true, mode, 1, joined);
+    return RunGroups(road, true, mode, 1);
 }
 
 // A group whose join failed, read again alone as far as its join: the work files it leaves there, its
@@ -199,8 +205,7 @@ JoinStage::Stop RunGroupAlone(Road& road, JoinStage::Mode mode,
 void LeaveGroupWorkFiles(Road& road, const GroupExtraction::Place& before) noexcept {
     try {
         road.extraction.ReturnTo(before);
-        RunGroupAlone(
-            road, JoinStage::Mode::LeaveFiles, [](int64_t) {}, [](const GroupTicket&) {});
+        RunGroupAlone(road, JoinStage::Mode::LeaveFiles, [](int64_t) {});
     } catch (...) {
         // Not reported: the join's failure, met first, is.
     }
@@ -212,22 +217,22 @@ void LeaveGroupWorkFiles(Road& road, const GroupExtraction::Place& before) noexc
 void ConvertGroupAlone(Road& road, RoadPosition& at) {
     const ConverterDescription& converter = road.converter;
     const GroupExtraction::Place before = road.extraction.Where();
-    const JoinStage::Stop stop = RunGroupAlone(
-        road, JoinStage::Mode::Alone, [&](int64_t units) { PrintProgress(converter.texts, units); },
-        [&](const GroupTicket& group) {
-            GroupJoined(road, at, group.before, group.units);
-            at.more = group.followed;
-        });
+    const GroupsRun run = RunGroupAlone(road, JoinStage::Mode::Alone,
+                                        [&](int64_t units) { PrintProgress(converter.texts, units); });
+    Advance(at, run.joined);
+    const JoinStage::Stop& stop = run.stop;
     if (stop.joinFailure) {
         LeaveGroupWorkFiles(road, before);
         std::rethrow_exception(stop.joinFailure);
     }
     if (stop.failure) {
         if (stop.failedIn != FailedIn::Mapping) std::rethrow_exception(stop.failure);
-        GuardMappingCall([&] { std::rethrow_exception(stop.failure); }, [&] {
-            GiveBackThreadsMemory();
-            ReportGroupFailure(converter, road.extraction, road.source.lines, at.unitsBefore);
-        });
+        GuardMappingCall([&] { std::rethrow_exception(stop.failure); },
+                         [&] {
+                             GiveBackThreadsMemory();
+                             ReportGroupFailure(converter, road.extraction, road.source.lines,
+                                                at.unitsBefore);
+                         });
     }
     EmptyOrFail(converter.files.groupInput);
     EmptyOrFail(converter.files.groupXml);

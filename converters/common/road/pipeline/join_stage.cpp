@@ -171,6 +171,7 @@ void JoinStage::Join(const Chunk& last) {
         held_.clear();
         EmptyOrFail(converter_.files.groupXml);
     }
+    done_ = {.groups = done_.groups + 1, .units = done_.units + group.units, .followed = group.followed};
     joined_(group);
 }
 

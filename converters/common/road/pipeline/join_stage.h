@@ -35,9 +35,9 @@ class JoinStage {
     };
 
     // Called once a group is joined.
-    using Joined = std::function<void(const GroupTicket& group)>;
+    using OnJoined = std::function<void(const GroupTicket& group)>;
     JoinStage(Mode mode, DestinationJoin& join, DestinationFile& destination,
-              const ConverterDescription& converter, int64_t heldGroupBytes, Joined joined)
+              const ConverterDescription& converter, int64_t heldGroupBytes, OnJoined joined)
         : mode_(mode),
           join_(join),
           destination_(destination),
@@ -60,6 +60,13 @@ class JoinStage {
         std::exception_ptr joinFailure = nullptr;
     };
     const Stop& Stopped() const { return stop_; }
+    // The groups joined: their units, and whether a group follows the last of them.
+    struct Done {
+        int64_t groups = 0;
+        int64_t units = 0;
+        bool followed = false;
+    };
+    const Done& Joined() const { return done_; }
     // The stopped group's saved chunks dropped and its work file emptied, as before any group.
     void Abandon();
 
@@ -80,8 +87,9 @@ class JoinStage {
     DestinationFile& destination_;
     const ConverterDescription& converter_;
     const size_t mostHeld_;
-    const Joined joined_;
+    const OnJoined joined_;
     Stop stop_;
+    Done done_;
     int spillDescriptor_ = -1;          // the group's work file, once the group is spilled: written
     LineWriter saved_;                  // through `saved_` and read back through the same descriptor
     std::vector<size_t> savedLengths_;  // the chunks' saved documents in the group work file, in order
