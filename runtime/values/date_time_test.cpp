@@ -7,9 +7,13 @@
 #include <string>
 
 #include "runtime/values/exception.h"
+#include "runtime/values/row_names_for_tests.h"
 
 namespace quorix {
 namespace {
+
+using row_names::PrintNumber;
+using row_names::PrintQuoted;
 
 std::string Narrow(std::u16string_view text) {
     std::string out;
@@ -28,6 +32,9 @@ struct ParseRow {
     Outcome outcome;
     std::u16string expected;  // the full dateTime text of the value, or the range message
 };
+void PrintTo(const ParseRow& row, std::ostream* out) {
+    PrintQuoted(row.text, out);
+}
 ParseRow Reads(std::u16string text, std::u16string dateTime) {
     return {std::move(text), Outcome::Value, std::move(dateTime)};
 }
@@ -134,6 +141,11 @@ struct PartsRow {
     std::u16string message = {};  // the range error
 };
 
+void PrintTo(const PartsRow& r, std::ostream* out) {
+    *out << r.year << ", " << r.month << ", " << r.day << ", " << r.hour << ", " << r.minute << ", ";
+    PrintNumber(r.seconds, out);
+}
+
 class DateTimeFromPartsTest : public ::testing::TestWithParam<PartsRow> {};
 
 TEST_P(DateTimeFromPartsTest, Table) {
@@ -215,6 +227,10 @@ struct TicksRow {
     CalendarDate date;
 };
 
+void PrintTo(const TicksRow& row, std::ostream* out) {
+    *out << "day " << row.days;
+}
+
 class TicksToDateTest : public ::testing::TestWithParam<TicksRow> {};
 
 TEST_P(TicksToDateTest, Table) {
@@ -251,6 +267,15 @@ struct FormatRow {
     std::u16string dateTime;
     std::u16string date;
 };
+
+void PrintTo(const FormatRow& row, std::ostream* out) {
+    *out << row.value.ticks << " ticks, ";
+    if (row.value.timezone == kNoTimezone) {
+        *out << "no timezone";
+    } else {
+        *out << "timezone " << row.value.timezone;
+    }
+}
 
 class FormatDateTimeValueTest : public ::testing::TestWithParam<FormatRow> {};
 

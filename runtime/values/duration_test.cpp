@@ -16,6 +16,10 @@ struct DurationRow {
     std::u16string text;
 };
 
+void PrintTo(const DurationRow& row, std::ostream* out) {
+    *out << row.dayTime << " ticks, " << row.months << " months";
+}
+
 class FormatDurationTest : public ::testing::TestWithParam<DurationRow> {};
 
 TEST_P(FormatDurationTest, Table) {

@@ -10,9 +10,13 @@
 #include <vector>
 
 #include "runtime/values/exception.h"
+#include "runtime/values/row_names_for_tests.h"
 
 namespace quorix {
 namespace {
+
+using row_names::PrintNumber;
+using row_names::PrintQuoted;
 
 std::string Narrow(std::u16string_view text) {
     std::string out;
@@ -37,6 +41,10 @@ struct IntegerRow {
     IntOutcome asInt;
     IntOutcome asLong;
 };
+
+void PrintTo(const IntegerRow& row, std::ostream* out) {
+    PrintQuoted(row.text, out);
+}
 
 // Runs the parser and checks the value, or the exception type and its exact message.
 template <typename Parse>
@@ -115,6 +123,11 @@ struct DecimalDigitsRow {
     bool overflow;
 };
 
+void PrintTo(const DecimalDigitsRow& row, std::ostream* out) {
+    PrintQuoted(row.text, out);
+    *out << " from " << row.position;
+}
+
 class DecimalDigitsTest : public ::testing::TestWithParam<DecimalDigitsRow> {};
 
 TEST_P(DecimalDigitsTest, Scan) {
@@ -160,6 +173,9 @@ struct DoubleRow {
     double value;
     bool parseError = false;
 };
+void PrintTo(const DoubleRow& row, std::ostream* out) {
+    PrintQuoted(row.text, out);
+}
 DoubleRow Parses(std::u16string text, double value) {
     return {std::move(text), value, false};
 }
@@ -232,6 +248,10 @@ struct FormatRow {
     double value;
     std::u16string text;
 };
+
+void PrintTo(const FormatRow& row, std::ostream* out) {
+    PrintNumber(row.value, out);
+}
 
 class FormatDoubleTest : public ::testing::TestWithParam<FormatRow> {};
 

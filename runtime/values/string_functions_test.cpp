@@ -5,8 +5,13 @@
 #include <limits>
 #include <stdexcept>
 
+#include "runtime/values/row_names_for_tests.h"
+
 namespace quorix {
 namespace {
+
+using row_names::PrintNumber;
+using row_names::PrintQuoted;
 
 TEST(ConcatTest, JoinsInOrder) {
     EXPECT_EQ(Concat(u"", u""), u"");
@@ -21,6 +26,14 @@ struct SubstringRow {
     double length;
     std::u16string result;
 };
+
+void PrintTo(const SubstringRow& r, std::ostream* out) {
+    PrintQuoted(r.value, out);
+    *out << ", ";
+    PrintNumber(r.start, out);
+    *out << ", ";
+    PrintNumber(r.length, out);
+}
 
 class SubstringXPathTest : public ::testing::TestWithParam<SubstringRow> {};
 
@@ -71,6 +84,10 @@ struct CollapseRow {
     std::u16string result;
 };
 
+void PrintTo(const CollapseRow& r, std::ostream* out) {
+    PrintQuoted(r.value, out);
+}
+
 class CollapseWhitespaceTest : public ::testing::TestWithParam<CollapseRow> {};
 
 TEST_P(CollapseWhitespaceTest, Table) {
@@ -91,6 +108,14 @@ struct ReplaceRow {
     std::u16string replacement;
     std::u16string result;
 };
+
+void PrintTo(const ReplaceRow& r, std::ostream* out) {
+    PrintQuoted(r.source, out);
+    *out << ", ";
+    PrintQuoted(r.search, out);
+    *out << ", ";
+    PrintQuoted(r.replacement, out);
+}
 
 class ReplaceAllTest : public ::testing::TestWithParam<ReplaceRow> {};
 
