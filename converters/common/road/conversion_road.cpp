@@ -109,7 +109,8 @@ struct Road {
     GroupExtraction& extraction;
     DestinationJoin& join;
     BodyRelease& release;
-    MappingRun& mapping;  // the run's own, which the failing-unit search reports from
+    MappingRun& mapping;             // the run's own, which the failing-unit search reports from
+    oneapi::tbb::task_arena& arena;  // the pipelines'
 };
 
 // A group's units are joined: they are counted, and the body before the group is released (a group
@@ -138,10 +139,10 @@ int PipelineThreadsWanted() {
     return std::min({oneapi::tbb::this_task_arena::max_concurrency(), SchedulerThreads(), kMostThreads});
 }
 
-// The groups from where the extraction stands through one pipeline of `threads`, taken as `mode` says
+// The groups from where the extraction stands through one pipeline in `arena`, taken as `mode` says
 // (a group read alone: that group only), each group joined told to `joined`: what stopped it, no group
 // once the groups are done.
-JoinStage::Stop RunGroups(Road& road, bool more, JoinStage::Mode mode, int threads,
+JoinStage::Stop RunGroups(Road& road, bool more, JoinStage::Mode mode, oneapi::tbb::task_arena& arena,
                           const JoinStage::Joined& joined) {
     const ConverterDescription& converter = road.converter;
     const bool oneGroup = mode != JoinStage::Mode::Join;
@@ -149,7 +150,7 @@ JoinStage::Stop RunGroups(Road& road, bool more, JoinStage::Mode mode, int threa
                    oneGroup);
     MapStage map(converter);
     JoinStage join(mode, road.join, road.destination, converter, road.shape.heldGroupBytes, joined);
-    RunPipeline<Chunk>(threads, read, map, join);
+    RunPipeline<Chunk>(arena, read, map, join);
     JoinStage::Stop stop = join.Stopped();
     if (mode == JoinStage::Mode::Join && stop.group && !stop.joinFailure) join.Abandon();
     return stop;
@@ -157,11 +158,10 @@ JoinStage::Stop RunGroups(Road& road, bool more, JoinStage::Mode mode, int threa
 
 // The groups from where `at` stands through one pipeline, until the body is done or a group stops it.
 JoinStage::Stop ConvertGroupsInPipeline(Road& road, RoadPosition& at) {
-    return RunGroups(road, at.more, JoinStage::Mode::Join, PipelineThreadsWanted(),
-                     [&](const GroupTicket& group) {
-                         GroupJoined(road, at, group.before, group.units);
-                         at.more = group.followed;
-                     });
+    return RunGroups(road, at.more, JoinStage::Mode::Join, road.arena, [&](const GroupTicket& group) {
+        GroupJoined(road, at, group.before, group.units);
+        at.more = group.followed;
+    });
 }
 
 // The next group alone, one step after the other as far as memory goes: its input streamed into its work
@@ -182,7 +182,9 @@ JoinStage::Stop RunGroupAlone(Road& road, JoinStage::Mode mode,
         read(group.units);
     }
     road.extraction.ReturnTo(before);
-    return RunGroups(road, true, mode, 1, joined);
+    // An arena of its own, of one slot: the run's own thread, no worker.
+    oneapi::tbb::task_arena oneThread(1);
+    return RunGroups(road, true, mode, oneThread, joined);
 }
 
 // A group whose join failed, read again alone as far as its join: the work files it leaves there, its
@@ -218,11 +220,14 @@ void ConvertGroupAlone(Road& road, RoadPosition& at) {
     }
     if (stop.failure) {
         if (stop.failedIn != FailedIn::Mapping) std::rethrow_exception(stop.failure);
-        GuardMappingCall([&] { std::rethrow_exception(stop.failure); }, [&] {
-            // What the pipeline's threads gave back and the allocator keeps for them is the search's.
-            scalable_allocation_command(TBBMALLOC_CLEAN_ALL_BUFFERS, nullptr);
-            ReportGroupFailure(converter, road.extraction, road.source.lines, at.unitsBefore);
-        });
+        GuardMappingCall([&] { std::rethrow_exception(stop.failure); },
+                         [&] {
+                             // What the pipeline's threads gave back and the allocator keeps for them is the
+                             // search's.
+                             scalable_allocation_command(TBBMALLOC_CLEAN_ALL_BUFFERS, nullptr);
+                             ReportGroupFailure(converter, road.extraction, road.source.lines,
+                                                at.unitsBefore);
+                         });
     }
     EmptyOrFail(converter.files.groupInput);
     EmptyOrFail(converter.files.groupXml);
@@ -286,7 +291,7 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
             "would interfere");
     RefuseDestinationAndSource(files, sourcePath, destination);
     // The pipeline's threads, within what the scheduler may use at all (on one core it starts no worker).
-    const ThreadAllowance allowance(PipelineThreadsWanted());
+    ThreadAllowance allowance(PipelineThreadsWanted());
 
     const PreparedSource source = PrepareSource(converter, sourcePath);
     // A run that fails leaves the body whole in its work file.
@@ -320,7 +325,8 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
     // Both group files stand from here on, on every road, whether a group is held in its work file or not.
     EmptyOrFail(files.groupInput);
     EmptyOrFail(files.groupXml);
-    Road road{converter, source, destinationFile, shape, extraction, join, release, *mapping};
+    Road road{converter, source,   destinationFile,  shape, extraction, join,
+              release,   *mapping, allowance.Arena()};
     RoadPosition at{.unitsBefore = 0, .more = source.bodyLines > 1};
     while (at.more) {
         if (const JoinStage::Stop stop = ConvertGroupsInPipeline(road, at); stop.group)

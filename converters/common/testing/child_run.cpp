@@ -68,13 +68,26 @@ void SetLimit(int resource, uint64_t value) {
     if (setrlimit(resource, &limit) != 0) Fail(126);
 }
 
-// In the child, after its descriptors and limits are set: the console entry, on the run's road.
-[[noreturn]] void Enter(const Run& run, int reachedFd, int goFd) {
+// What the child runs, made before its limits are set, so that under them only the run allocates: the
+// console entry's arguments, road and parallelism, or the program's command line.
+struct Launch {
+    std::vector<std::string> args;
+    std::vector<char*> argv;
+    RoadShape shape;
+    std::optional<oneapi::tbb::global_control> parallelism;
+};
+
+void Prepare(Launch& launch, const Run& run, int reachedFd, int goFd) {
+    launch.args.push_back(run.program.empty() ? "prog" : run.program);
+    launch.args.insert(launch.args.end(), run.args.begin(), run.args.end());
+    for (std::string& a : launch.args) launch.argv.push_back(a.data());
+    launch.argv.push_back(nullptr);
+    if (!run.program.empty()) return;
     for (const auto& [name, value] : run.environment)
         if (setenv(name.c_str(), value.c_str(), 1) != 0) Fail(126);
-    RoadShape shape = run.shape;
+    launch.shape = run.shape;
     if (run.holdAt) {
-        shape.reached = [step = *run.holdAt, reachedFd, goFd](RoadStep at) {
+        launch.shape.reached = [step = *run.holdAt, reachedFd, goFd](RoadStep at) {
             static bool done = false;
             if (at != step || done) return;
             done = true;
@@ -82,19 +95,19 @@ void SetLimit(int resource, uint64_t value) {
             if (write(reachedFd, &byte, 1) != 1 || read(goFd, &byte, 1) < 0) _exit(123);
         };
     }
+    if (run.parallelism > 0)
+        launch.parallelism.emplace(oneapi::tbb::global_control::max_allowed_parallelism,
+                                   static_cast<size_t>(run.parallelism));
+}
+
+// In the child, after its descriptors and limits are set: the console entry, on the run's road.
+[[noreturn]] void Enter(const Run& run, Launch& launch) {
     int code = 124;
     try {
-        std::optional<oneapi::tbb::global_control> limit;
-        if (run.parallelism > 0)
-            limit.emplace(oneapi::tbb::global_control::max_allowed_parallelism,
-                          static_cast<size_t>(run.parallelism));
-        std::vector<std::string> args{"prog"};
-        args.insert(args.end(), run.args.begin(), run.args.end());
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        code = RunConsoleEntry(static_cast<int>(args.size()), argv.data(), *run.converter, shape);
+        code = RunConsoleEntry(static_cast<int>(launch.args.size()), launch.argv.data(), *run.converter,
+                               launch.shape);
     } catch (...) {
+        // Whatever escapes the entry is the test's to see, as an exit status the entry never gives.
         code = 124;
     }
     std::fflush(nullptr);
@@ -125,6 +138,14 @@ void DefaultSignals() {
     for (const int fd : {in, o, e})
         if (fd > 2) close(fd);
     if (run.cpus && sched_setaffinity(0, sizeof *run.cpus, &*run.cpus) != 0) Fail(125);
+    // The scheduler takes its parallelism from the CPUs given above.
+    Launch launch;
+    try {
+        Prepare(launch, run, reachedFd, goFd);
+    } catch (...) {
+        // The test process's memory, not the run's: the run never started.
+        Fail(126);
+    }
     if (run.addressSpace > 0) SetLimit(RLIMIT_AS, run.addressSpace);
     if (run.moreProcesses >= 0) SetLimit(RLIMIT_NPROC, processes);
     if (run.fileBytes > 0) SetLimit(RLIMIT_FSIZE, run.fileBytes);
@@ -137,13 +158,8 @@ void DefaultSignals() {
     } else if (run.console == Console::ClosedPipe) {
         if (consoleWrite < 0 || dup2(consoleWrite, 1) < 0 || dup2(consoleWrite, 2) < 0) Fail(126);
     }
-    if (run.program.empty()) Enter(run, reachedFd, goFd);
-    std::string program = run.program;
-    std::vector<std::string> copies(run.args);
-    std::vector<char*> argv{program.data()};
-    for (std::string& a : copies) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    execve(program.c_str(), argv.data(), envp);
+    if (run.program.empty()) Enter(run, launch);
+    execve(run.program.c_str(), launch.argv.data(), envp);
     Fail(127);
 }
 

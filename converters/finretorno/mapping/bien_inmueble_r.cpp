@@ -12,15 +12,27 @@ using namespace quorix::mapping;
 
 namespace {
 
-const Step kMapRepR = Rep(kCurrentBienInmuebleGroupR, {});
-const Step kMapLsfR = Lsf({}, MovementExpR);
-const Step kMapBijR =
-    Bij({kCurrentBienInmuebleGroupR, kMapRepR, kMapLsfR, kLcbiRExists, kHasLcbiR, kMapLcbiR});
+const Step& MapRepR() {
+    static const Step step = Rep(kCurrentBienInmuebleGroupR, {});
+    return step;
+}
+const Step& MapLsfR() {
+    static const Step step = Lsf({}, MovementExpR);
+    return step;
+}
+const Step& MapBijR() {
+    static const Step step =
+        Bij({kCurrentBienInmuebleGroupR, MapRepR(), MapLsfR(), kLcbiRExists, HasLcbiR(), MapLcbiR()});
+    return step;
+}
 
 }  // namespace
 
 // A piece holds one BIEN INMUEBLE record, so the entry's `lbics` holds that record's `bij` alone.
-const Step kWalkLbicsR = RecordIterator(kWalkGroupBienesInmueblesKeepingPieceR, CarriesExpedienteData(),
-                                        ElementBuilder(out(u"lbics"), {Call(kMapBijR)}));
+const Step& WalkLbicsR() {
+    static const Step step = RecordIterator(WalkGroupBienesInmueblesKeepingPieceR(), CarriesExpedienteData(),
+                                            ElementBuilder(out(u"lbics"), {Call(MapBijR())}));
+    return step;
+}
 
 }  // namespace finretorno

@@ -4,16 +4,23 @@
 // with only the payload it needs.
 //
 //   using namespace quorix::mapping;
-//   const Step kIeg = ElementBuilder(out(u"ieg"), {
-//       RecordIterator(kWalkCabecera, TextFieldReader(out(u"teg"), cab(u"teg"), u"G"), u"01 - CABECERA"),
-//       ElementBuilder(out(u"ceg"), {
-//           RecordIterator(kWalkCabecera, Has(cab(u"ceg")), LeafWriter(out(u"cde"), cab(u"ceg"))),
-//       }),
-//       Guard(Not(All({TextBlank(bi(u"bq")), TextBlank(bi(u"es"))})), ElementBuilder(out(u"loint"), {...})),
-//   });
+//   const Step& Ieg() {
+//       static const Step step = ElementBuilder(out(u"ieg"), {
+//           RecordIterator(WalkCabecera(), TextFieldReader(out(u"teg"), cab(u"teg"), u"G"), u"01 -
+//           CABECERA"), ElementBuilder(out(u"ceg"), {
+//               RecordIterator(WalkCabecera(), Has(cab(u"ceg")), LeafWriter(out(u"cde"), cab(u"ceg"))),
+//           }),
+//           Guard(Not(All({TextBlank(bi(u"bq")), TextBlank(bi(u"es"))})), ElementBuilder(out(u"loint"),
+//           {...})),
+//       });
+//       return step;
+//   }
 //
-//   // A step defined in another file is referenced, never copied (static order is then harmless):
-//   const Step kBij = ElementBuilder(out(u"bij"), {Call(kBi), Call(kInft)});
+//   // A step defined in another file is referenced, never copied:
+//   ... ElementBuilder(out(u"bij"), {Call(Bi()), Call(Inft())}) ...
+//
+// A table is a function-local static, built on its first use inside the run: its allocations (and a
+// failure for want of memory) belong to the run, not to the program's start, and each is built once.
 //
 // Conventions:
 // - An output element is an Element: the member row that names it and, for simple content, the
@@ -63,7 +70,7 @@ void RunStep(const Step& step, text::CTextNode* input, MappingState& state, plat
 Step ElementBuilder(const Element& element, std::vector<Step> children);
 // Runs the children in order without an element of its own.
 Step Sequence(std::vector<Step> children);
-// Runs a step defined in another table (by reference, so definition order does not matter).
+// Runs a step defined in another table, by reference: each table is built once.
 Step Call(const Step& step);
 // Runs `next` with the node kept in a current-record slot instead of the input node; nothing when
 // the slot holds no node.
