@@ -72,6 +72,7 @@ Step ElementBuilder(const Element& element, std::vector<Step> children);
 Step Sequence(std::vector<Step> children);
 // Runs a step defined in another table, by reference: each table is built once.
 Step Call(const Step& step);
+Step Call(const Step&& step) = delete;  // a step that ends with the expression would be called later
 // Runs `next` with the node kept in a current-record slot instead of the input node; nothing when
 // the slot holds no node.
 Step FromRecord(RecordSlot slot, Step next);
@@ -82,9 +83,15 @@ Step FromRecord(RecordSlot slot, Step next);
 // filter, a record is passed on only when the filter holds for it.
 Step RecordIterator(const Walk& walk, Step next, std::u16string label = {});
 Step RecordIterator(const Walk& walk, Cond filter, Step next, std::u16string label = {});
+// The families keep the walk they are given, never a copy: a walk that ends with the expression would
+// be walked later.
+Step RecordIterator(const Walk&& walk, Step next, std::u16string label = {}) = delete;
+Step RecordIterator(const Walk&& walk, Cond filter, Step next, std::u16string label = {}) = delete;
 // Clears `flag`, then walks to the records and sets it at the first record that has `field`. With a
 // label, the record label is set before each last level's loop (whether or not a record follows).
 Step ExistenceTest(const Walk& walk, const MemberInfo& field, FlagSlot flag, std::u16string label = {});
+Step ExistenceTest(const Walk&& walk, const MemberInfo& field, FlagSlot flag,
+                   std::u16string label = {}) = delete;
 
 // --- guards (GuardChain and the group forms of the field readers) ---
 // Evaluates the condition on the input record; runs `group` on the same record when it holds.
@@ -135,6 +142,9 @@ enum class ConstantPlace : uint8_t { kAfter, kBefore };
 Step ComposedConstant(const Element& element, const Walk& walk, const MemberInfo& field, FlagSlot flag,
                       std::u16string defaultText, std::u16string constant, int32_t width,
                       ConstantPlace place = ConstantPlace::kAfter);
+Step ComposedConstant(const Element& element, const Walk&& walk, const MemberInfo& field, FlagSlot flag,
+                      std::u16string defaultText, std::u16string constant, int32_t width,
+                      ConstantPlace place = ConstantPlace::kAfter) = delete;
 // Every "0" of the text replaced by " ", written without blank test.
 Step ZeroBlankReader(const Element& element, const MemberInfo& field);
 
