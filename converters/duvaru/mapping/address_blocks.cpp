@@ -171,27 +171,27 @@ Step Domicile(const AddressRow& r) {
 }  // namespace
 
 const Step& ExpedienteDfn() {
-    static const Step step = Domicile(kExpedienteRow);
+    static const Step step = [] { return Domicile(kExpedienteRow); }();
     return step;
 }
 const Step& RepresentativeDf() {
-    static const Step step = Domicile(kRepresentativeRow);
+    static const Step step = [] { return Domicile(kRepresentativeRow); }();
     return step;
 }
 const Step& HolderDf() {
-    static const Step step = Domicile(kHolderRow);
+    static const Step step = [] { return Domicile(kHolderRow); }();
     return step;
 }
 const Step& CommunityDf() {
-    static const Step step = Domicile(kCommunityRow);
+    static const Step step = [] { return Domicile(kCommunityRow); }();
     return step;
 }
 const Step& PropertyDir() {
-    static const Step step = Dir(kPropertyRow);
+    static const Step step = [] { return Dir(kPropertyRow); }();
     return step;
 }
 const Step& PropertyLoint() {
-    static const Step step = Loint(kPropertyRow);
+    static const Step step = [] { return Loint(kPropertyRow); }();
     return step;
 }
 

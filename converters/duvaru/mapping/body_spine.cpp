@@ -12,39 +12,45 @@ using namespace quorix::mapping;
 
 // clang-format off
 const Step& Luden() {
-    static const Step step = ElementBuilder(out(u"luden"), {
-        RecordIterator(WalkExpedientes(), ElementBuilder(out(u"uden"), {
-            Call(Exp()),
-            Call(Lelem()),
-        }), u"41 - EXPEDIENTE"),
-    });
+    static const Step step = [] {
+        return ElementBuilder(out(u"luden"), {
+            RecordIterator(WalkExpedientes(), ElementBuilder(out(u"uden"), {
+                Call(Exp()),
+                Call(Lelem()),
+            }), u"41 - EXPEDIENTE"),
+        });
+    }();
     return step;
 }
 
 // WalkElemv, then WalkElemr: `tint` is the expediente's, so a list holds only one of the two kinds.
 const Step& Lelem() {
-    static const Step step = ElementBuilder(out(u"lelem"), {
-        FromRecord(kExpedienteGroup,
-            RecordIterator(WalkElemv(), Has(bi(u"tr")),
-                FromRecord(kExpedienteRecord, Guard(Equals(expte(u"tint"), u"V"),
-                    FromRecord(kBiRecord, ElementBuilder(out(u"elemv"), {
-                        ElementBuilder(out(u"lbicenv"), {
-                            Call(Bij()),
-                        }),
-                    })))),
-                kPropertyLabel)),
-        FromRecord(kExpedienteGroup, Call(Elemr())),
-    });
+    static const Step step = [] {
+        return ElementBuilder(out(u"lelem"), {
+            FromRecord(kExpedienteGroup,
+                RecordIterator(WalkElemv(), Has(bi(u"tr")),
+                    FromRecord(kExpedienteRecord, Guard(Equals(expte(u"tint"), u"V"),
+                        FromRecord(kBiRecord, ElementBuilder(out(u"elemv"), {
+                            ElementBuilder(out(u"lbicenv"), {
+                                Call(Bij()),
+                            }),
+                        })))),
+                    kPropertyLabel)),
+            FromRecord(kExpedienteGroup, Call(Elemr())),
+        });
+    }();
     return step;
 }
 
 const Step& Bij() {
-    static const Step step = ElementBuilder(out(u"bij"), {
-        Call(Bi()),
-        Call(Mov()),
-        Call(Lsf()),
-        FromRecord(kBiPiece, ExistencePair(kLsiFound, ExistenceTest(WalkInitialSituations(), kLsiFound, kPropertyLabel), Call(Lsi()))),  // HasLsi
-    });
+    static const Step step = [] {
+        return ElementBuilder(out(u"bij"), {
+            Call(Bi()),
+            Call(Mov()),
+            Call(Lsf()),
+            FromRecord(kBiPiece, ExistencePair(kLsiFound, ExistenceTest(WalkInitialSituations(), kLsiFound, kPropertyLabel), Call(Lsi()))),  // HasLsi
+        });
+    }();
     return step;
 }
 // clang-format on

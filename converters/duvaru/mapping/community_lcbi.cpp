@@ -10,15 +10,17 @@ using namespace quorix::mapping;
 
 // clang-format off
 const Step& Lcbi() {
-    static const Step step = ElementBuilder(out(u"lcbi"), {
-        RecordIterator(WalkCommunities(), ElementBuilder(out(u"cbi"), {
-            ElementBuilder(out(u"idcbf"), {
-                LeafWriter(out(u"nifcb"), cb(u"nif")),
-                LeafWriter(out(u"nomcb"), cb(u"denom")),
-            }),
-            Call(CommunityDf()),
-        })),
-    });
+    static const Step step = [] {
+        return ElementBuilder(out(u"lcbi"), {
+            RecordIterator(WalkCommunities(), ElementBuilder(out(u"cbi"), {
+                ElementBuilder(out(u"idcbf"), {
+                    LeafWriter(out(u"nifcb"), cb(u"nif")),
+                    LeafWriter(out(u"nomcb"), cb(u"denom")),
+                }),
+                Call(CommunityDf()),
+            })),
+        });
+    }();
     return step;
 }
 // clang-format on

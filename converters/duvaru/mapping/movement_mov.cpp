@@ -8,7 +8,7 @@ namespace duvaru {
 using namespace quorix::mapping;
 
 const Step& Mov() {
-    static const Step step = ElementBuilder(out(u"mov"), {ConstantLeaf(out(u"tmov"), u"I")});
+    static const Step step = [] { return ElementBuilder(out(u"mov"), {ConstantLeaf(out(u"tmov"), u"I")}); }();
     return step;
 }
 

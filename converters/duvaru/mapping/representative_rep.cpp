@@ -11,13 +11,15 @@ using namespace quorix::mapping;
 
 // clang-format off
 const Step& Rep() {
-    static const Step step = ElementBuilder(out(u"rep"), {
-        ElementBuilder(out(u"idr"), {
-            RecordIterator(WalkRepresentatives(), LeafWriter(out(u"nif"), rep(u"nif"))),
-            RecordIterator(WalkRepresentatives(), LeafWriter(out(u"nom"), rep(u"nom"))),
-        }),
-        Call(RepresentativeDf()),
-    });
+    static const Step step = [] {
+        return ElementBuilder(out(u"rep"), {
+            ElementBuilder(out(u"idr"), {
+                RecordIterator(WalkRepresentatives(), LeafWriter(out(u"nif"), rep(u"nif"))),
+                RecordIterator(WalkRepresentatives(), LeafWriter(out(u"nom"), rep(u"nom"))),
+            }),
+            Call(RepresentativeDf()),
+        });
+    }();
     return step;
 }
 // clang-format on

@@ -19,7 +19,7 @@ namespace {
 
 // On the REPARTO record; a record without `cc` counts as blank.
 const Cond& CcBlank() {
-    static const Cond cond = OnFieldOr(repa(u"cc"), TrimBlankTest(), u" ");
+    static const Cond cond = [] { return OnFieldOr(repa(u"cc"), TrimBlankTest(), u" "); }();
     return cond;
 }
 
@@ -82,29 +82,35 @@ Step Idrepcat(bool withShares) {
 
 // clang-format off
 const Step& Lreparv() {
-    static const Step step = ElementBuilder(out(u"lreparv"), {
-        RecordIterator(WalkReparto(), ElementBuilder(out(u"reparce"), {
-            Guard(MovementAM(repa(u"tmov")), ElementBuilder(out(u"repaream"), {Idrepcat(true)})),
-            Guard(MovementAM(repa(u"tmov")), ElementBuilder(out(u"movam"), {LeafWriter(out(u"tmov"), repa(u"tmov"))})),
-            Guard(MovementB(repa(u"tmov")), ElementBuilder(out(u"repareb"), {Idrepcat(false)})),
-            Guard(MovementB(repa(u"tmov")), ElementBuilder(out(u"movb"), {LeafWriter(out(u"tmov"), repa(u"tmov"))})),
-        })),
-    });
+    static const Step step = [] {
+        return ElementBuilder(out(u"lreparv"), {
+            RecordIterator(WalkReparto(), ElementBuilder(out(u"reparce"), {
+                Guard(MovementAM(repa(u"tmov")), ElementBuilder(out(u"repaream"), {Idrepcat(true)})),
+                Guard(MovementAM(repa(u"tmov")), ElementBuilder(out(u"movam"), {LeafWriter(out(u"tmov"), repa(u"tmov"))})),
+                Guard(MovementB(repa(u"tmov")), ElementBuilder(out(u"repareb"), {Idrepcat(false)})),
+                Guard(MovementB(repa(u"tmov")), ElementBuilder(out(u"movb"), {LeafWriter(out(u"tmov"), repa(u"tmov"))})),
+            })),
+        });
+    }();
     return step;
 }
 
 const Step& HasLreparf() {
-    static const Step step = ExistenceTest(WalkRepartoRecords(), kRepartoExistsF);
+    static const Step step = [] {
+        return ExistenceTest(WalkRepartoRecords(), kRepartoExistsF);
+    }();
     return step;
 }
 
 const Step& Lreparf() {
-    static const Step step = ElementBuilder(out(u"lreparf"), {
-        RecordIterator(WalkReparto(), ElementBuilder(out(u"reparcf"), {
-            ElementBuilder(out(u"reparf"), {Idrepcat(true)}),
-            ElementBuilder(out(u"movf"), {LeafWriter(out(u"tmov"), repa(u"tmov"))}),
-        })),
-    });
+    static const Step step = [] {
+        return ElementBuilder(out(u"lreparf"), {
+            RecordIterator(WalkReparto(), ElementBuilder(out(u"reparcf"), {
+                ElementBuilder(out(u"reparf"), {Idrepcat(true)}),
+                ElementBuilder(out(u"movf"), {LeafWriter(out(u"tmov"), repa(u"tmov"))}),
+            })),
+        });
+    }();
     return step;
 }
 // clang-format on

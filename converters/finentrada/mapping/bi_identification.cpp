@@ -39,30 +39,32 @@ Step PropertyBi(const Step& dt) {
 
 // The "F" branch's `bi` differs only in its location's `dt`.
 const Step& Bi() {
-    static const Step step = PropertyBi(BiDt());
+    static const Step step = [] { return PropertyBi(BiDt()); }();
     return step;
 }
 const Step& BiF() {
-    static const Step step = PropertyBi(BiDtF());
+    static const Step step = [] { return PropertyBi(BiDtF()); }();
     return step;
 }
 
 // clang-format off
 const Step& BiIdcat() {
-    static const Step step = ElementBuilder(out(u"idcat"), {
-        LeafWriter(out(u"cn"), bien(u"cn")),
-        ElementBuilder(out(u"rc"), {
-            LeafWriter(out(u"pc1"), bien(u"pc1")),
-            LeafWriter(out(u"pc2"), bien(u"pc2")),
-            LeafWriter(out(u"car"), bien(u"car")),
-            LeafWriter(out(u"cc1"), bien(u"cc1")),
-            LeafWriter(out(u"cc2"), bien(u"cc2")),
-        }),
-        ElementBuilder(out(u"locat"), {
-            LeafWriter(out(u"cd"), bien(u"cd"), Writer::kLong),
-            LeafWriter(out(u"cmc"), bien(u"cmc"), Writer::kLong),
-        }),
-    });
+    static const Step step = [] {
+        return ElementBuilder(out(u"idcat"), {
+            LeafWriter(out(u"cn"), bien(u"cn")),
+            ElementBuilder(out(u"rc"), {
+                LeafWriter(out(u"pc1"), bien(u"pc1")),
+                LeafWriter(out(u"pc2"), bien(u"pc2")),
+                LeafWriter(out(u"car"), bien(u"car")),
+                LeafWriter(out(u"cc1"), bien(u"cc1")),
+                LeafWriter(out(u"cc2"), bien(u"cc2")),
+            }),
+            ElementBuilder(out(u"locat"), {
+                LeafWriter(out(u"cd"), bien(u"cd"), Writer::kLong),
+                LeafWriter(out(u"cmc"), bien(u"cmc"), Writer::kLong),
+            }),
+        });
+    }();
     return step;
 }
 // clang-format on

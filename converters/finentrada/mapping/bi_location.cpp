@@ -11,28 +11,34 @@ using namespace quorix::mapping;
 namespace {
 
 const Cond& NoStreet() {
-    static const Cond cond = All({Zero(bien(u"cvp")), TextBlank(bien(u"tvp")), TextBlank(bien(u"nvp"))});
+    static const Cond cond = [] {
+        return All({Zero(bien(u"cvp")), TextBlank(bien(u"tvp")), TextBlank(bien(u"nvp"))});
+    }();
     return cond;
 }
 
 // clang-format off
 const Step& Loint() {
-    static const Step step = Guard(Has(bien(u"tr")),
-        Guard(Not(All({TrimBlank(bien(u"bq")), TrimBlank(bien(u"es")), TrimBlank(bien(u"plant")), TrimBlank(bien(u"pu"))})),
-            ElementBuilder(out(u"loint"), {
-                TrimFieldReader(out(u"bq"), bien(u"bq")),
-                TrimFieldReader(out(u"es"), bien(u"es")),
-                TrimFieldReader(out(u"pt"), bien(u"plant")),
-                TrimFieldReader(out(u"pu"), bien(u"pu")),
-            })));
+    static const Step step = [] {
+        return Guard(Has(bien(u"tr")),
+            Guard(Not(All({TrimBlank(bien(u"bq")), TrimBlank(bien(u"es")), TrimBlank(bien(u"plant")), TrimBlank(bien(u"pu"))})),
+                ElementBuilder(out(u"loint"), {
+                    TrimFieldReader(out(u"bq"), bien(u"bq")),
+                    TrimFieldReader(out(u"es"), bien(u"es")),
+                    TrimFieldReader(out(u"pt"), bien(u"plant")),
+                    TrimFieldReader(out(u"pu"), bien(u"pu")),
+                })));
+    }();
     return step;
 }
 
 const Step& Cpp() {
-    static const Step step = ElementBuilder(out(u"cpp"), {
-        LeafWriter(out(u"cpo"), bien(u"cpol")),
-        LeafWriter(out(u"cpa"), bien(u"cpar")),
-    });
+    static const Step step = [] {
+        return ElementBuilder(out(u"cpp"), {
+            LeafWriter(out(u"cpo"), bien(u"cpol")),
+            LeafWriter(out(u"cpa"), bien(u"cpar")),
+        });
+    }();
     return step;
 }
 
@@ -98,14 +104,18 @@ Step PropertyDt(const Cond& lorsLourb) {
 // "F" branch's the street fields first, which are empty wherever `lors` is built, so both decide alike.
 // clang-format off
 const Step& BiDt() {
-    static const Step step = PropertyDt(Not(All({TrimBlank(bien(u"bq")), TrimBlank(bien(u"es")), TrimBlank(bien(u"plant")), TrimBlank(bien(u"pu")),
-                                          Zero(bien(u"cpos")), Zero(bien(u"dm"))})));
+    static const Step step = [] {
+        return PropertyDt(Not(All({TrimBlank(bien(u"bq")), TrimBlank(bien(u"es")), TrimBlank(bien(u"plant")), TrimBlank(bien(u"pu")),
+                                              Zero(bien(u"cpos")), Zero(bien(u"dm"))})));
+    }();
     return step;
 }
 const Step& BiDtF() {
-    static const Step step = PropertyDt(Not(All({Zero(bien(u"cvp")), TextBlank(bien(u"tvp")), TextBlank(bien(u"nvp")),
-                                           TrimBlank(bien(u"bq")), TrimBlank(bien(u"es")), TrimBlank(bien(u"plant")), TrimBlank(bien(u"pu")),
-                                           Zero(bien(u"cpos")), Zero(bien(u"dm"))})));
+    static const Step step = [] {
+        return PropertyDt(Not(All({Zero(bien(u"cvp")), TextBlank(bien(u"tvp")), TextBlank(bien(u"nvp")),
+                                               TrimBlank(bien(u"bq")), TrimBlank(bien(u"es")), TrimBlank(bien(u"plant")), TrimBlank(bien(u"pu")),
+                                               Zero(bien(u"cpos")), Zero(bien(u"dm"))})));
+    }();
     return step;
 }
 // clang-format on

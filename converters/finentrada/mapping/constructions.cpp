@@ -15,32 +15,36 @@ namespace {
 
 // clang-format off
 const Step& Idconscat() {
-    static const Step step = ElementBuilder(out(u"idconscat"), {
-        ElementBuilder(out(u"rcons"), {
-            LeafWriter(out(u"pc1"), cons(u"pc1")),
-            LeafWriter(out(u"pc2"), cons(u"pc2")),
-            LeafWriter(out(u"noec"), cons(u"noec")),
-        }),
-        ElementBuilder(out(u"locat"), {
-            LeafWriter(out(u"cd"), cons(u"cd"), Writer::kLong),
-            LeafWriter(out(u"cmc"), cons(u"cmc"), Writer::kLong),
-        }),
-    });
+    static const Step step = [] {
+        return ElementBuilder(out(u"idconscat"), {
+            ElementBuilder(out(u"rcons"), {
+                LeafWriter(out(u"pc1"), cons(u"pc1")),
+                LeafWriter(out(u"pc2"), cons(u"pc2")),
+                LeafWriter(out(u"noec"), cons(u"noec")),
+            }),
+            ElementBuilder(out(u"locat"), {
+                LeafWriter(out(u"cd"), cons(u"cd"), Writer::kLong),
+                LeafWriter(out(u"cmc"), cons(u"cmc"), Writer::kLong),
+            }),
+        });
+    }();
     return step;
 }
 
 const Step& Dt() {
-    static const Step step = Guard(Not(All({TrimBlank(cons(u"bq")), TrimBlank(cons(u"es")), TrimBlank(cons(u"pt")), TrimBlank(cons(u"pu"))})),
-        ElementBuilder(out(u"dt"), {
-            ElementBuilder(out(u"lourb"), {
-                ElementBuilder(out(u"loint"), {
-                    TrimFieldReader(out(u"bq"), cons(u"bq")),
-                    TrimFieldReader(out(u"es"), cons(u"es")),
-                    TrimFieldReader(out(u"pt"), cons(u"pt")),
-                    TrimFieldReader(out(u"pu"), cons(u"pu")),
+    static const Step step = [] {
+        return Guard(Not(All({TrimBlank(cons(u"bq")), TrimBlank(cons(u"es")), TrimBlank(cons(u"pt")), TrimBlank(cons(u"pu"))})),
+            ElementBuilder(out(u"dt"), {
+                ElementBuilder(out(u"lourb"), {
+                    ElementBuilder(out(u"loint"), {
+                        TrimFieldReader(out(u"bq"), cons(u"bq")),
+                        TrimFieldReader(out(u"es"), cons(u"es")),
+                        TrimFieldReader(out(u"pt"), cons(u"pt")),
+                        TrimFieldReader(out(u"pu"), cons(u"pu")),
+                    }),
                 }),
-            }),
-        }));
+            }));
+    }();
     return step;
 }
 
@@ -81,30 +85,34 @@ Step ConstructionData(const Element& element, bool dtNeedsTr) {
 
 // clang-format off
 const Step& Lconsv() {
-    static const Step step = RecordIterator(WalkConstruccionLevels(), Sequence({
-        ExistenceTest(WalkConstruccionInLevel(), kConstruccionRecordsV),
-        Guard(FlagIsSet(kConstruccionRecordsV), ElementBuilder(out(u"lconsv"), {
-            RecordIterator(WalkConstruccionInLevel(), ElementBuilder(out(u"consce"), {
-                Guard(MovementAM(cons(u"tmov")), ConstructionData(out(u"conseam"), false)),
-                Guard(MovementAM(cons(u"tmov")), ElementBuilder(out(u"movam"), {LeafWriter(out(u"tmov"), cons(u"tmov"))})),
-                Guard(MovementB(cons(u"tmov")), ElementBuilder(out(u"conseb"), {Idconscat()})),
-                Guard(MovementB(cons(u"tmov")), ElementBuilder(out(u"movb"), {LeafWriter(out(u"tmov"), cons(u"tmov"))})),
+    static const Step step = [] {
+        return RecordIterator(WalkConstruccionLevels(), Sequence({
+            ExistenceTest(WalkConstruccionInLevel(), kConstruccionRecordsV),
+            Guard(FlagIsSet(kConstruccionRecordsV), ElementBuilder(out(u"lconsv"), {
+                RecordIterator(WalkConstruccionInLevel(), ElementBuilder(out(u"consce"), {
+                    Guard(MovementAM(cons(u"tmov")), ConstructionData(out(u"conseam"), false)),
+                    Guard(MovementAM(cons(u"tmov")), ElementBuilder(out(u"movam"), {LeafWriter(out(u"tmov"), cons(u"tmov"))})),
+                    Guard(MovementB(cons(u"tmov")), ElementBuilder(out(u"conseb"), {Idconscat()})),
+                    Guard(MovementB(cons(u"tmov")), ElementBuilder(out(u"movb"), {LeafWriter(out(u"tmov"), cons(u"tmov"))})),
+                })),
             })),
-        })),
-    }));
+        }));
+    }();
     return step;
 }
 
 const Step& Lconsf() {
-    static const Step step = RecordIterator(WalkConstruccionLevels(), Sequence({
-        ExistenceTest(WalkConstruccionInLevel(), kConstruccionRecordsF),
-        Guard(FlagIsSet(kConstruccionRecordsF), ElementBuilder(out(u"lconsf"), {
-            RecordIterator(WalkConstruccionInLevel(), ElementBuilder(out(u"conscf"), {
-                ConstructionData(out(u"consf"), true),
-                ElementBuilder(out(u"movf"), {LeafWriter(out(u"tmov"), cons(u"tmov"))}),
+    static const Step step = [] {
+        return RecordIterator(WalkConstruccionLevels(), Sequence({
+            ExistenceTest(WalkConstruccionInLevel(), kConstruccionRecordsF),
+            Guard(FlagIsSet(kConstruccionRecordsF), ElementBuilder(out(u"lconsf"), {
+                RecordIterator(WalkConstruccionInLevel(), ElementBuilder(out(u"conscf"), {
+                    ConstructionData(out(u"consf"), true),
+                    ElementBuilder(out(u"movf"), {LeafWriter(out(u"tmov"), cons(u"tmov"))}),
+                })),
             })),
-        })),
-    }));
+        }));
+    }();
     return step;
 }
 // clang-format on

@@ -11,14 +11,16 @@ using namespace quorix::mapping;
 
 // clang-format off
 const Step& GuardLbicenf() {
-    static const Step step = Guard(NotEquals(finca(u"tmov"), u"B"), ElementBuilder(out(u"lbicenf"), {
-        FromRecord(kCurrentFincaGroupF, RecordIterator(WalkBienInmueble(), ElementBuilder(out(u"bicf"), {
-            Call(BiF()),
-            Call(Inft()),
-            Call(Mov()),
-            FromRecord(kCurrentBienInmuebleGroup, Call(Lsf())),
-        }))),
-    }));
+    static const Step step = [] {
+        return Guard(NotEquals(finca(u"tmov"), u"B"), ElementBuilder(out(u"lbicenf"), {
+            FromRecord(kCurrentFincaGroupF, RecordIterator(WalkBienInmueble(), ElementBuilder(out(u"bicf"), {
+                Call(BiF()),
+                Call(Inft()),
+                Call(Mov()),
+                FromRecord(kCurrentBienInmuebleGroup, Call(Lsf())),
+            }))),
+        }));
+    }();
     return step;
 }
 // clang-format on

@@ -67,8 +67,9 @@ Step Bij(const BijForm& form) {
 // clang-format on
 
 const Step& MapBijF() {
-    static const Step step =
-        Bij({kCurrentBienInmuebleGroupF, MapRepF(), MapLsfF(), kLcbiFExists, HasLcbiF(), MapLcbiF()});
+    static const Step step = [] {
+        return Bij({kCurrentBienInmuebleGroupF, MapRepF(), MapLsfF(), kLcbiFExists, HasLcbiF(), MapLcbiF()});
+    }();
     return step;
 }
 

@@ -25,20 +25,22 @@ Cond NoStreet() {
 
 // clang-format off
 const Step& MapLocsF() {
-    static const Step step = ElementBuilder(out(u"locs"), {
-        Guard(Not(NoStreet()), ElementBuilder(out(u"lous"), {
-            ElementBuilder(out(u"lourb"), {
-                Dir(kStreet, StreetCode::kAsItStands),
-                Loint(kInterior),
-                NumericFieldReader(out(u"dp"), bien(u"cpos")),
-                NumericFieldReader(out(u"dm"), bien(u"dm")),
-            }),
-            Lorus(kRural, LorusForm::kUrban),
-        })),
-        Guard(NoStreet(), ElementBuilder(out(u"lors"), {
-            Lorus(kRural, LorusForm::kRusticCodeAsItStands),
-        })),
-    });
+    static const Step step = [] {
+        return ElementBuilder(out(u"locs"), {
+            Guard(Not(NoStreet()), ElementBuilder(out(u"lous"), {
+                ElementBuilder(out(u"lourb"), {
+                    Dir(kStreet, StreetCode::kAsItStands),
+                    Loint(kInterior),
+                    NumericFieldReader(out(u"dp"), bien(u"cpos")),
+                    NumericFieldReader(out(u"dm"), bien(u"dm")),
+                }),
+                Lorus(kRural, LorusForm::kUrban),
+            })),
+            Guard(NoStreet(), ElementBuilder(out(u"lors"), {
+                Lorus(kRural, LorusForm::kRusticCodeAsItStands),
+            })),
+        });
+    }();
     return step;
 }
 // clang-format on

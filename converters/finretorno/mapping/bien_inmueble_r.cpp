@@ -13,16 +13,17 @@ using namespace quorix::mapping;
 namespace {
 
 const Step& MapRepR() {
-    static const Step step = Rep(kCurrentBienInmuebleGroupR, {});
+    static const Step step = [] { return Rep(kCurrentBienInmuebleGroupR, {}); }();
     return step;
 }
 const Step& MapLsfR() {
-    static const Step step = Lsf({}, MovementExpR);
+    static const Step step = [] { return Lsf({}, MovementExpR); }();
     return step;
 }
 const Step& MapBijR() {
-    static const Step step =
-        Bij({kCurrentBienInmuebleGroupR, MapRepR(), MapLsfR(), kLcbiRExists, HasLcbiR(), MapLcbiR()});
+    static const Step step = [] {
+        return Bij({kCurrentBienInmuebleGroupR, MapRepR(), MapLsfR(), kLcbiRExists, HasLcbiR(), MapLcbiR()});
+    }();
     return step;
 }
 
@@ -30,8 +31,10 @@ const Step& MapBijR() {
 
 // A piece holds one BIEN INMUEBLE record, so the entry's `lbics` holds that record's `bij` alone.
 const Step& WalkLbicsR() {
-    static const Step step = RecordIterator(WalkGroupBienesInmueblesKeepingPieceR(), CarriesExpedienteData(),
-                                            ElementBuilder(out(u"lbics"), {Call(MapBijR())}));
+    static const Step step = [] {
+        return RecordIterator(WalkGroupBienesInmueblesKeepingPieceR(), CarriesExpedienteData(),
+                              ElementBuilder(out(u"lbics"), {Call(MapBijR())}));
+    }();
     return step;
 }
 

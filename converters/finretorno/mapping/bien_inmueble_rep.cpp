@@ -47,8 +47,9 @@ Step Rep(RecordSlot piece, std::u16string label) {
 // clang-format on
 
 const Step& MapRepF() {
-    static const Step step =
-        Rep(kCurrentBienInmuebleGroupF, u"RELACIONADOS CON BIENES INMUEBLES (15,46,47,48)");
+    static const Step step = [] {
+        return Rep(kCurrentBienInmuebleGroupF, u"RELACIONADOS CON BIENES INMUEBLES (15,46,47,48)");
+    }();
     return step;
 }
 

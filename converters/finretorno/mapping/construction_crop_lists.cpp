@@ -36,7 +36,9 @@ FieldTest EqualsTest(std::u16string text) {
 
 // clang-format off
 const Step& HasLconscsF() {
-    static const Step step = ExistenceTest(WalkGroupConstrucciones(), kLconscsFExists, u"14 - CONSTRUCCION");
+    static const Step step = [] {
+        return ExistenceTest(WalkGroupConstrucciones(), kLconscsFExists, u"14 - CONSTRUCCION");
+    }();
     return step;
 }
 Step LconscsList(RecordSlot group) {
@@ -97,12 +99,16 @@ Step LconscsList(RecordSlot group) {
     });
 }
 const Step& MapLconscsF() {
-    static const Step step = LconscsList(kCurrentFincaGroup);
+    static const Step step = [] {
+        return LconscsList(kCurrentFincaGroup);
+    }();
     return step;
 }
 
 const Step& HasLsprcsF() {
-    static const Step step = ExistenceTest(WalkGroupCultivos(), kLsprcsFExists, u"17 - CULTIVO");
+    static const Step step = [] {
+        return ExistenceTest(WalkGroupCultivos(), kLsprcsFExists, u"17 - CULTIVO");
+    }();
     return step;
 }
 Step LsprcsList(RecordSlot group) {
@@ -141,7 +147,9 @@ Step LsprcsList(RecordSlot group) {
     });
 }
 const Step& MapLsprcsF() {
-    static const Step step = LsprcsList(kCurrentFincaGroup);
+    static const Step step = [] {
+        return LsprcsList(kCurrentFincaGroup);
+    }();
     return step;
 }
 // clang-format on

@@ -17,43 +17,53 @@ constexpr char16_t kBienInmuebleLabel[] = u"RELACIONADOS CON BIENES INMUEBLES (1
 
 // clang-format off
 const Step& HasLsuelocsF() {
-    static const Step step = ExistenceTest(WalkGroupSuelos(), kLsuelocsFExists, kSueloLabel);
+    static const Step step = [] {
+        return ExistenceTest(WalkGroupSuelos(), kLsuelocsFExists, kSueloLabel);
+    }();
     return step;
 }
 const Step& MapLsuelocsF() {
-    static const Step step = ElementBuilder(out(u"lsuelocs"), {
-        FromRecord(kCurrentFincaGroup, RecordIterator(WalkGroupSuelos(), ElementBuilder(out(u"suelocs"), {
-            Call(MapSuelosF()),
-            Call(MapExpSuelocsF()),
-        }))),
-    });
+    static const Step step = [] {
+        return ElementBuilder(out(u"lsuelocs"), {
+            FromRecord(kCurrentFincaGroup, RecordIterator(WalkGroupSuelos(), ElementBuilder(out(u"suelocs"), {
+                Call(MapSuelosF()),
+                Call(MapExpSuelocsF()),
+            }))),
+        });
+    }();
     return step;
 }
 
 const Step& HasLuccsF() {
-    static const Step step =
-        ExistenceTest(WalkGroupUnidadesConstructivas(), kLuccsFExists, kUnidadConstructivaLabel);
+    static const Step step = [] {
+        return ExistenceTest(WalkGroupUnidadesConstructivas(), kLuccsFExists, kUnidadConstructivaLabel);
+    }();
     return step;
 }
 const Step& MapLuccsF() {
-    static const Step step = ElementBuilder(out(u"luccs"), {
-        FromRecord(kCurrentFincaGroup, RecordIterator(WalkGroupUnidadesConstructivas(), ElementBuilder(out(u"uccs"), {
-            Call(MapUcsF()),
-            Call(MapExpUccsF()),
-        }))),
-    });
+    static const Step step = [] {
+        return ElementBuilder(out(u"luccs"), {
+            FromRecord(kCurrentFincaGroup, RecordIterator(WalkGroupUnidadesConstructivas(), ElementBuilder(out(u"uccs"), {
+                Call(MapUcsF()),
+                Call(MapExpUccsF()),
+            }))),
+        });
+    }();
     return step;
 }
 
 const Step& HasLbicsF() {
-    static const Step step =
-        ExistenceTest(WalkGroupBienesInmuebles(), bien(u"tr"), kLbicsFExists, kBienInmuebleLabel);
+    static const Step step = [] {
+        return ExistenceTest(WalkGroupBienesInmuebles(), bien(u"tr"), kLbicsFExists, kBienInmuebleLabel);
+    }();
     return step;
 }
 const Step& MapLbicsF() {
-    static const Step step = ElementBuilder(out(u"lbics"), {
-        FromRecord(kCurrentFincaGroup, RecordIterator(WalkGroupBienesInmueblesKeepingPiece(), Call(MapBijF()))),
-    });
+    static const Step step = [] {
+        return ElementBuilder(out(u"lbics"), {
+            FromRecord(kCurrentFincaGroup, RecordIterator(WalkGroupBienesInmueblesKeepingPiece(), Call(MapBijF()))),
+        });
+    }();
     return step;
 }
 // clang-format on

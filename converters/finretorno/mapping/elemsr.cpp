@@ -33,7 +33,9 @@ Step RaiseAtFirstWithData(FlagSlot flag) {
 }
 
 const Step& HasFincacsR() {
-    static const Step step = RecordIterator(WalkGroupBienesInmuebles(), RaiseAtFirstWithData(kFincacsRExists));
+    static const Step step = [] {
+        return RecordIterator(WalkGroupBienesInmuebles(), RaiseAtFirstWithData(kFincacsRExists));
+    }();
     return step;
 }
 
@@ -46,24 +48,28 @@ Step AlterationExistence(const Walk& records, const quorix::MemberInfo& tr, Reco
 }
 
 const Step& WalkElemsr() {
-    static const Step step = RecordIterator(WalkExpedienteFincasR(), Has(fin(u"tr")),
-        FromRecord(kCurrentExpediente, Guard(Equals(expd(u"tinter"), u"R"), Call(MapElemsr()))));
+    static const Step step = [] {
+        return RecordIterator(WalkExpedienteFincasR(), Has(fin(u"tr")),
+            FromRecord(kCurrentExpediente, Guard(Equals(expd(u"tinter"), u"R"), Call(MapElemsr()))));
+    }();
     return step;
 }
 
 const Step& MapElemsr() {
-    static const Step step = FromRecord(kCurrentFincaGroupR, ElementBuilder(out(u"elemsr"), {
-        FromRecord(kCurrentFincaR, Guard(Has(fin(u"tr")),
-            ExistencePair(kFincacsRExists, FromRecord(kCurrentFincaGroupR, HasFincacsR()),
-                          FromRecord(kCurrentFincaR, Call(Fincacs()))))),
-        ExistencePair(kLsuelocsRExists, Call(HasLsuelocsR()), Call(MapLsuelocsR())),
-        ExistencePair(kLuccsRExists, Call(HasLuccsR()), Call(MapLuccsR())),
-        Call(WalkLbicsR()),
-        ExistencePair(kLconscsRExists, Call(HasLconscsR()), Call(MapLconscsR())),
-        ExistencePair(kLsprcsRExists, Call(HasLsprcsR()), Call(MapLsprcsR())),
-        ExistencePair(kLreparcsRExists, Call(HasLreparcsR()), Call(MapLreparcsR())),
-        Call(WalkBicreg()),
-    }));
+    static const Step step = [] {
+        return FromRecord(kCurrentFincaGroupR, ElementBuilder(out(u"elemsr"), {
+            FromRecord(kCurrentFincaR, Guard(Has(fin(u"tr")),
+                ExistencePair(kFincacsRExists, FromRecord(kCurrentFincaGroupR, HasFincacsR()),
+                              FromRecord(kCurrentFincaR, Call(Fincacs()))))),
+            ExistencePair(kLsuelocsRExists, Call(HasLsuelocsR()), Call(MapLsuelocsR())),
+            ExistencePair(kLuccsRExists, Call(HasLuccsR()), Call(MapLuccsR())),
+            Call(WalkLbicsR()),
+            ExistencePair(kLconscsRExists, Call(HasLconscsR()), Call(MapLconscsR())),
+            ExistencePair(kLsprcsRExists, Call(HasLsprcsR()), Call(MapLsprcsR())),
+            ExistencePair(kLreparcsRExists, Call(HasLreparcsR()), Call(MapLreparcsR())),
+            Call(WalkBicreg()),
+        }));
+    }();
     return step;
 }
 // clang-format on

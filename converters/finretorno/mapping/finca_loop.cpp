@@ -12,27 +12,31 @@ using namespace quorix::mapping;
 
 // clang-format off
 const Step& Lelems() {
-    static const Step step = ElementBuilder(out(u"lelems"), {
-        FromRecord(kCurrentExpedienteGroup, Sequence({
-            RecordIterator(WalkExpedienteFincas(), Has(fin(u"tr")),
-                           FromRecord(kCurrentExpediente, Guard(Equals(expd(u"tinter"), u"F"), Call(MapElemsf()))),
-                           u"11 - FINCA"),
-            Call(WalkElemsr()),
-        })),
-    });
+    static const Step step = [] {
+        return ElementBuilder(out(u"lelems"), {
+            FromRecord(kCurrentExpedienteGroup, Sequence({
+                RecordIterator(WalkExpedienteFincas(), Has(fin(u"tr")),
+                               FromRecord(kCurrentExpediente, Guard(Equals(expd(u"tinter"), u"F"), Call(MapElemsf()))),
+                               u"11 - FINCA"),
+                Call(WalkElemsr()),
+            })),
+        });
+    }();
     return step;
 }
 
 const Step& MapElemsf() {
-    static const Step step = FromRecord(kCurrentFincaGroup, ElementBuilder(out(u"elemsf"), {
-        ExistencePair(kFincaExists, ExistenceTest(WalkGroupFinca(), kFincaExists), FromRecord(kCurrentFinca, Call(Fincacs()))),
-        ExistencePair(kLsuelocsFExists, Call(HasLsuelocsF()), Call(MapLsuelocsF())),
-        ExistencePair(kLuccsFExists, Call(HasLuccsF()), Call(MapLuccsF())),
-        ExistencePair(kLbicsFExists, Call(HasLbicsF()), Call(MapLbicsF())),
-        ExistencePair(kLconscsFExists, Call(HasLconscsF()), Call(MapLconscsF())),
-        ExistencePair(kLsprcsFExists, Call(HasLsprcsF()), Call(MapLsprcsF())),
-        ExistencePair(kLreparcsFExists, Call(HasLreparcsF()), Call(MapLreparcsF())),
-    }));
+    static const Step step = [] {
+        return FromRecord(kCurrentFincaGroup, ElementBuilder(out(u"elemsf"), {
+            ExistencePair(kFincaExists, ExistenceTest(WalkGroupFinca(), kFincaExists), FromRecord(kCurrentFinca, Call(Fincacs()))),
+            ExistencePair(kLsuelocsFExists, Call(HasLsuelocsF()), Call(MapLsuelocsF())),
+            ExistencePair(kLuccsFExists, Call(HasLuccsF()), Call(MapLuccsF())),
+            ExistencePair(kLbicsFExists, Call(HasLbicsF()), Call(MapLbicsF())),
+            ExistencePair(kLconscsFExists, Call(HasLconscsF()), Call(MapLconscsF())),
+            ExistencePair(kLsprcsFExists, Call(HasLsprcsF()), Call(MapLsprcsF())),
+            ExistencePair(kLreparcsFExists, Call(HasLreparcsF()), Call(MapLreparcsF())),
+        }));
+    }();
     return step;
 }
 // clang-format on

@@ -67,14 +67,18 @@ Step Lsf(std::u16string label, MovementBlock exp) {
 }
 
 const Step& MapLsfF() {
-    static const Step step = Lsf(kBienInmuebleLabel, [](const MovementFields& in) {
-        return MovementExp(in, MovementForm::kMovr2);
-    });
+    static const Step step = [] {
+        return Lsf(kBienInmuebleLabel, [](const MovementFields& in) {
+            return MovementExp(in, MovementForm::kMovr2);
+        });
+    }();
     return step;
 }
 
 const Step& HasLcbiF() {
-    static const Step step = ExistenceTest(WalkPieceComunidades(), comb(u"tr"), kLcbiFExists, kBienInmuebleLabel);
+    static const Step step = [] {
+        return ExistenceTest(WalkPieceComunidades(), comb(u"tr"), kLcbiFExists, kBienInmuebleLabel);
+    }();
     return step;
 }
 Step LcbiList() {
@@ -89,7 +93,9 @@ Step LcbiList() {
     });
 }
 const Step& MapLcbiF() {
-    static const Step step = LcbiList();
+    static const Step step = [] {
+        return LcbiList();
+    }();
     return step;
 }
 // clang-format on

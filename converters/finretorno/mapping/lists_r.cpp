@@ -46,43 +46,50 @@ const Walk& WalkPieceBienesInmuebles() {
 }  // namespace
 
 const Step& HasLconscsR() {
-    static const Step step =
-        AlterationExistence(WalkGroupConstruccionesKeepingLevel(), cons(u"tr"), kConstruccionSplit,
-                            WalkLevelBienesInmuebles(), kLconscsRExists);
+    static const Step step = [] {
+        return AlterationExistence(WalkGroupConstruccionesKeepingLevel(), cons(u"tr"), kConstruccionSplit,
+                                   WalkLevelBienesInmuebles(), kLconscsRExists);
+    }();
     return step;
 }
 const Step& MapLconscsR() {
-    static const Step step = LconscsList(kCurrentFincaGroupR);
+    static const Step step = [] { return LconscsList(kCurrentFincaGroupR); }();
     return step;
 }
 
 const Step& HasLsprcsR() {
-    static const Step step = AlterationExistence(WalkGroupCultivosKeepingPiece(), cult(u"tr"), kCurrentPieceR,
-                                                 WalkPieceBienesInmuebles(), kLsprcsRExists);
+    static const Step step = [] {
+        return AlterationExistence(WalkGroupCultivosKeepingPiece(), cult(u"tr"), kCurrentPieceR,
+                                   WalkPieceBienesInmuebles(), kLsprcsRExists);
+    }();
     return step;
 }
 const Step& MapLsprcsR() {
-    static const Step step = LsprcsList(kCurrentFincaGroupR);
+    static const Step step = [] { return LsprcsList(kCurrentFincaGroupR); }();
     return step;
 }
 
 const Step& HasLreparcsR() {
-    static const Step step = AlterationExistence(WalkGroupRepartosKeepingPiece(), repa(u"tr"), kCurrentPieceR,
-                                                 WalkPieceBienesInmuebles(), kLreparcsRExists);
+    static const Step step = [] {
+        return AlterationExistence(WalkGroupRepartosKeepingPiece(), repa(u"tr"), kCurrentPieceR,
+                                   WalkPieceBienesInmuebles(), kLreparcsRExists);
+    }();
     return step;
 }
 const Step& MapLreparcsR() {
-    static const Step step = LreparcsList(kCurrentFincaGroupR, u"");
+    static const Step step = [] { return LreparcsList(kCurrentFincaGroupR, u""); }();
     return step;
 }
 
 // Input: the property piece ("Split once (1)") that the `bij` maps.
 const Step& HasLcbiR() {
-    static const Step step = ExistenceTest(WalkPieceComunidades(), comb(u"tr"), kLcbiRExists);
+    static const Step step = [] {
+        return ExistenceTest(WalkPieceComunidades(), comb(u"tr"), kLcbiRExists);
+    }();
     return step;
 }
 const Step& MapLcbiR() {
-    static const Step step = FromRecord(kCurrentBienInmuebleGroupR, LcbiList());
+    static const Step step = [] { return FromRecord(kCurrentBienInmuebleGroupR, LcbiList()); }();
     return step;
 }
 

@@ -63,9 +63,11 @@ Step ShareEntries(Pairs pairs, const quorix::mapping::Element& entry, const quor
 // stops at the first REPARTO record.
 // clang-format off
 const Step& HasLreparcsF() {
-    static const Step step = RecordIterator(WalkGroupRepartoLevels(),
-        Guard(Not(FlagIsSet(kLreparcsFExists)),
-              ExistenceTest(WalkLevelRepartos(), kLreparcsFExists, u"16 - REPARTO", LabelWhen::kFirst)));
+    static const Step step = [] {
+        return RecordIterator(WalkGroupRepartoLevels(),
+            Guard(Not(FlagIsSet(kLreparcsFExists)),
+                  ExistenceTest(WalkLevelRepartos(), kLreparcsFExists, u"16 - REPARTO", LabelWhen::kFirst)));
+    }();
     return step;
 }
 
@@ -100,7 +102,9 @@ Step LreparcsList(RecordSlot group, std::u16string shareLabel) {
     });
 }
 const Step& MapLreparcsF() {
-    static const Step step = LreparcsList(kCurrentFincaGroup, u"16 - PORCENTAJES REPARTO");
+    static const Step step = [] {
+        return LreparcsList(kCurrentFincaGroup, u"16 - PORCENTAJES REPARTO");
+    }();
     return step;
 }
 // clang-format on

@@ -15,33 +15,41 @@ Step MovementExpR(const MovementFields& in) {
 
 // clang-format off
 const Step& HasLsuelocsR() {
-    static const Step step = AlterationExistence(WalkGroupSuelosKeepingSplitR(), suelo(u"tr"), kSueloSplitR,
-                                                   WalkSueloSplitBienesInmuebles(), kLsuelocsRExists);
+    static const Step step = [] {
+        return AlterationExistence(WalkGroupSuelosKeepingSplitR(), suelo(u"tr"), kSueloSplitR,
+                                                       WalkSueloSplitBienesInmuebles(), kLsuelocsRExists);
+    }();
     return step;
 }
 const Step& MapLsuelocsR() {
-    static const Step step = ElementBuilder(out(u"lsuelocs"), {
-        FromRecord(kCurrentFincaGroupR, RecordIterator(WalkGroupSuelos(), ElementBuilder(out(u"suelocs"), {
-            Call(MapSuelosF()),
-            Call(MapExpSuelocsF()),
-        }))),
-    });
+    static const Step step = [] {
+        return ElementBuilder(out(u"lsuelocs"), {
+            FromRecord(kCurrentFincaGroupR, RecordIterator(WalkGroupSuelos(), ElementBuilder(out(u"suelocs"), {
+                Call(MapSuelosF()),
+                Call(MapExpSuelocsF()),
+            }))),
+        });
+    }();
     return step;
 }
 
 const Step& HasLuccsR() {
-    static const Step step = AlterationExistence(WalkGroupUnidadesConstructivasKeepingSplitR(), ucons(u"tr"),
-                                                kUnidadConstructivaSplitR,
-                                                WalkUnidadConstructivaSplitBienesInmuebles(), kLuccsRExists);
+    static const Step step = [] {
+        return AlterationExistence(WalkGroupUnidadesConstructivasKeepingSplitR(), ucons(u"tr"),
+                                                    kUnidadConstructivaSplitR,
+                                                    WalkUnidadConstructivaSplitBienesInmuebles(), kLuccsRExists);
+    }();
     return step;
 }
 const Step& MapLuccsR() {
-    static const Step step = ElementBuilder(out(u"luccs"), {
-        FromRecord(kCurrentFincaGroupR, RecordIterator(WalkGroupUnidadesConstructivas(), ElementBuilder(out(u"uccs"), {
-            Call(MapUcsF()),
-            Call(MapExpUccsF()),
-        }))),
-    });
+    static const Step step = [] {
+        return ElementBuilder(out(u"luccs"), {
+            FromRecord(kCurrentFincaGroupR, RecordIterator(WalkGroupUnidadesConstructivas(), ElementBuilder(out(u"uccs"), {
+                Call(MapUcsF()),
+                Call(MapExpUccsF()),
+            }))),
+        });
+    }();
     return step;
 }
 // clang-format on

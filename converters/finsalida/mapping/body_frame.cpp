@@ -9,30 +9,34 @@ using namespace quorix::mapping;
 
 // clang-format off
 const Step& Ludsa() {
-    static const Step step = ElementBuilder(out(u"ludsa"), {
-        RecordIterator(WalkFinca(), Call(Udsa()), u"11 - FINCA"),
-    });
+    static const Step step = [] {
+        return ElementBuilder(out(u"ludsa"), {
+            RecordIterator(WalkFinca(), Call(Udsa()), u"11 - FINCA"),
+        });
+    }();
     return step;
 }
 
 const Step& Udsa() {
-    static const Step step = ElementBuilder(out(u"udsa"), {
-        ElementBuilder(out(u"fincacs"), {
-            ElementBuilder(out(u"fincas"), {
-                Call(FincaIdentification()),
-                Call(FincaDt()),
-                Guard(Has(fin(u"ssr")), Call(FincaPhysicalData())),
-                Call(FincaValues()),
+    static const Step step = [] {
+        return ElementBuilder(out(u"udsa"), {
+            ElementBuilder(out(u"fincacs"), {
+                ElementBuilder(out(u"fincas"), {
+                    Call(FincaIdentification()),
+                    Call(FincaDt()),
+                    Guard(Has(fin(u"ssr")), Call(FincaPhysicalData())),
+                    Call(FincaValues()),
+                }),
+                ExpBlock(kFincaExp, ExpForm::kMovr2),
             }),
-            ExpBlock(kFincaExp, ExpForm::kMovr2),
-        }),
-        FromRecord(kFincaGroup, Call(Lsuelocs())),
-        FromRecord(kFincaGroup, Call(Luccs())),
-        Call(Lbics()),
-        FromRecord(kFincaGroup, Call(Lconscs())),
-        FromRecord(kFincaGroup, Call(Lsprcs())),
-        FromRecord(kFincaGroup, Call(Lreparcs())),
-    });
+            FromRecord(kFincaGroup, Call(Lsuelocs())),
+            FromRecord(kFincaGroup, Call(Luccs())),
+            Call(Lbics()),
+            FromRecord(kFincaGroup, Call(Lconscs())),
+            FromRecord(kFincaGroup, Call(Lsprcs())),
+            FromRecord(kFincaGroup, Call(Lreparcs())),
+        });
+    }();
     return step;
 }
 // clang-format on

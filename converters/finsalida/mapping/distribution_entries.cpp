@@ -43,15 +43,19 @@ Step Pass(bool secondIsL, const Element& entry, const Element& code, std::u16str
 
 // clang-format off
 const Step& Lerep() {
-    static const Step step = ElementBuilder(out(u"lerep"), {
-        Pass(false, out(u"irepc"), out(u"car"), u"16 - PORCENTAJES REPARTO"),
-        Pass(true, out(u"irepl"), out(u"noec")),
-    });
+    static const Step step = [] {
+        return ElementBuilder(out(u"lerep"), {
+            Pass(false, out(u"irepc"), out(u"car"), u"16 - PORCENTAJES REPARTO"),
+            Pass(true, out(u"irepl"), out(u"noec")),
+        });
+    }();
     return step;
 }
 
 const Step& LcrepEntry() {
-    static const Step step = Entry(out(u"irepc"), out(u"car"));
+    static const Step step = [] {
+        return Entry(out(u"irepc"), out(u"car"));
+    }();
     return step;
 }
 // clang-format on

@@ -9,13 +9,15 @@ using namespace quorix::mapping;
 
 // clang-format off
 const Step& Exp() {
-    static const Step step = ElementBuilder(out(u"exp"), {
-        TextFieldReader(out(u"cfpa"), bi(u"cac")),
-        TextFieldReader(out(u"texp"), bi(u"tex")),
-        DateAssembly(out(u"fac"), bi(u"faa"), bi(u"fam"), bi(u"fad"), DateVariant::kSuppressed),
-        ExpgBlock(bi(u"eexp"), bi(u"rexp"), bi(u"ero")),
-        ExpecBlock(bi(u"eeo"), bi(u"reo"), bi(u"eoe")),
-    });
+    static const Step step = [] {
+        return ElementBuilder(out(u"exp"), {
+            TextFieldReader(out(u"cfpa"), bi(u"cac")),
+            TextFieldReader(out(u"texp"), bi(u"tex")),
+            DateAssembly(out(u"fac"), bi(u"faa"), bi(u"fam"), bi(u"fad"), DateVariant::kSuppressed),
+            ExpgBlock(bi(u"eexp"), bi(u"rexp"), bi(u"ero")),
+            ExpecBlock(bi(u"eeo"), bi(u"reo"), bi(u"eoe")),
+        });
+    }();
     return step;
 }
 // clang-format on

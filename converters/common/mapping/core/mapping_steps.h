@@ -5,14 +5,17 @@
 //
 //   using namespace quorix::mapping;
 //   const Step& Ieg() {
-//       static const Step step = ElementBuilder(out(u"ieg"), {
-//           RecordIterator(WalkCabecera(), TextFieldReader(out(u"teg"), cab(u"teg"), u"G"), u"01 -
-//           CABECERA"), ElementBuilder(out(u"ceg"), {
-//               RecordIterator(WalkCabecera(), Has(cab(u"ceg")), LeafWriter(out(u"cde"), cab(u"ceg"))),
-//           }),
-//           Guard(Not(All({TextBlank(bi(u"bq")), TextBlank(bi(u"es"))})), ElementBuilder(out(u"loint"),
-//           {...})),
-//       });
+//       static const Step step = [] {
+//           return ElementBuilder(out(u"ieg"), {
+//               RecordIterator(WalkCabecera(), TextFieldReader(out(u"teg"), cab(u"teg"), u"G"),
+//                              u"01 - CABECERA"),
+//               ElementBuilder(out(u"ceg"), {
+//                   RecordIterator(WalkCabecera(), Has(cab(u"ceg")), LeafWriter(out(u"cde"), cab(u"ceg"))),
+//               }),
+//               Guard(Not(All({TextBlank(bi(u"bq")), TextBlank(bi(u"es"))})),
+//                     ElementBuilder(out(u"loint"), {...})),
+//           });
+//       }();
 //       return step;
 //   }
 //
@@ -21,6 +24,9 @@
 //
 // A table is a function-local static, built on its first use inside the run: its allocations (and a
 // failure for want of memory) belong to the run, not to the program's start, and each is built once.
+// Its rows are made in a lambda's return statement, not in the static's initialiser itself: clang 14
+// destroys the temporaries of a static's initialiser that calls a consteval lookup (`out`,
+// `cab`) at the end of the function instead of the initialiser's, after their storage is given up.
 //
 // Conventions:
 // - An output element is an Element: the member row that names it and, for simple content, the
