@@ -4,5 +4,5 @@
 #include "converters/duvaru/duvaru_converter.h"
 
 int main(int argc, char** argv) {
-    return RunConsoleEntry(argc, argv, DuvaruConverter());
+    return RunConsoleEntry(argc, argv, &DuvaruConverter);
 }

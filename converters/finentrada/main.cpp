@@ -4,5 +4,5 @@
 #include "converters/finentrada/finentrada_converter.h"
 
 int main(int argc, char** argv) {
-    return RunConsoleEntry(argc, argv, FinEntradaConverter());
+    return RunConsoleEntry(argc, argv, &FinEntradaConverter);
 }

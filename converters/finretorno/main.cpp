@@ -4,5 +4,5 @@
 #include "converters/finretorno/finretorno_converter.h"
 
 int main(int argc, char** argv) {
-    return RunConsoleEntry(argc, argv, FinRetornoConverter());
+    return RunConsoleEntry(argc, argv, &FinRetornoConverter);
 }

@@ -4,5 +4,5 @@
 #include "converters/finsalida/finsalida_converter.h"
 
 int main(int argc, char** argv) {
-    return RunConsoleEntry(argc, argv, FinSalidaConverter());
+    return RunConsoleEntry(argc, argv, &FinSalidaConverter);
 }

@@ -4,5 +4,5 @@
 #include "converters/padron/padron_converter.h"
 
 int main(int argc, char** argv) {
-    return RunConsoleEntry(argc, argv, PadronConverter());
+    return RunConsoleEntry(argc, argv, &PadronConverter);
 }

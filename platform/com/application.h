@@ -1,5 +1,5 @@
 #pragma once
-// The application object and its start-up. A converter defines one global CWinApp; AfxWinInit succeeds
+// The application object and its start-up. A converter keeps one CWinApp to its exit; AfxWinInit succeeds
 // once that object exists.
 
 namespace platform::com {

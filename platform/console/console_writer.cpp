@@ -17,9 +17,18 @@ void Writer::Write(std::string_view bytes) {
 }
 
 void Writer::Write(std::u16string_view text) {
-    scratch_.clear();
-    AppendUtf8(scratch_, text);
-    Put(scratch_);
+    // Encoded in pieces on the stack: the console needs no memory, so that a run that ran out of it can
+    // still say so.
+    char piece[256];
+    size_t used = 0;
+    EncodeUtf8(text, [&](char byte) {
+        if (used == sizeof piece) {
+            Put({piece, used});
+            used = 0;
+        }
+        piece[used++] = byte;
+    });
+    Put({piece, used});
 }
 
 void Writer::WriteLine(std::string_view bytes) {

@@ -1,7 +1,7 @@
 #pragma once
 // The two standard streams as byte writers. Narrow text goes out as its bytes; UTF-16 text is encoded
 // as UTF-8. Each line is flushed as it ends, and a write to one stream first flushes what the other
-// still holds, so that stdout and stderr interleave in the order written.
+// still holds, so that stdout and stderr interleave in the order written. A writer allocates nothing.
 
 #include <cstdio>
 #include <string>
@@ -38,7 +38,6 @@ class Writer {
     std::FILE* stream_;
     Writer* peer_ = nullptr;
     bool pending_ = false;
-    std::string scratch_;
 };
 
 // The writers of the process's standard output and standard error.

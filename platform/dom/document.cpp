@@ -5,6 +5,7 @@
 #include <new>
 
 #include "platform/com/com_error.h"
+#include "platform/threads/per_thread.h"
 
 namespace platform::dom {
 
@@ -53,13 +54,6 @@ constexpr size_t kSpareNodeBlocks = 64;
     std::memcpy(to, from, count * sizeof(char16_t));
 }
 
-// Each thread keeps the storage of the documents that ended on it for the next it builds: no thread
-// waits for another's.
-std::vector<std::unique_ptr<char16_t[]>>& SpareTextChunks() {
-    thread_local std::vector<std::unique_ptr<char16_t[]>> spare;
-    return spare;
-}
-
 }  // namespace
 
 struct Document::NodeBlock {
@@ -67,9 +61,21 @@ struct Document::NodeBlock {
     Node* At(size_t i) { return reinterpret_cast<Node*>(bytes + i * sizeof(Node)); }
 };
 
-std::vector<std::unique_ptr<Document::NodeBlock>>& Document::SpareBlocks() {
-    thread_local std::vector<std::unique_ptr<NodeBlock>> spare;
-    return spare;
+// Each thread keeps the storage of the documents that ended on it for the next it builds: no thread
+// waits for another's. The room for all it keeps is taken at once, so that a document that ends gives
+// its storage back without allocating.
+struct Document::Spares {
+    Spares() {
+        blocks.reserve(kSpareNodeBlocks);
+        textChunks.reserve(kSpareTextChunks);
+    }
+    std::vector<std::unique_ptr<NodeBlock>> blocks;
+    std::vector<std::unique_ptr<char16_t[]>> textChunks;
+};
+
+Document::Spares* Document::ThreadSpares(bool make) {
+    static platform::PerThread<Spares> spares;
+    return make ? &spares.Get() : spares.Find();
 }
 
 Document::Document() : Node(Key{}, NodeType::Document, this, nullptr) {}
@@ -79,15 +85,18 @@ Document::~Document() {
         const size_t used = b + 1 == blocks_.size() ? usedInLastBlock_ : kNodesPerBlock;
         for (size_t i = 0; i < used; ++i) blocks_[b]->At(i)->~Node();
     }
-    std::vector<std::unique_ptr<NodeBlock>>& spareBlocks = SpareBlocks();
+    // Only a thread that has built documents keeps their storage (its spares are made as it takes
+    // some): a document that ends allocates nothing.
+    if (blocks_.empty() && textChunks_.empty()) return;
+    Spares* const spares = ThreadSpares(false);
+    if (spares == nullptr) return;
     for (std::unique_ptr<NodeBlock>& block : blocks_) {
-        if (spareBlocks.size() == kSpareNodeBlocks) break;
-        spareBlocks.push_back(std::move(block));
+        if (spares->blocks.size() == kSpareNodeBlocks) break;
+        spares->blocks.push_back(std::move(block));
     }
-    std::vector<std::unique_ptr<char16_t[]>>& spare = SpareTextChunks();
     for (std::unique_ptr<char16_t[]>& chunk : textChunks_) {
-        if (spare.size() == kSpareTextChunks) break;
-        spare.push_back(std::move(chunk));
+        if (spares->textChunks.size() == kSpareTextChunks) break;
+        spares->textChunks.push_back(std::move(chunk));
     }
 }
 
@@ -141,7 +150,7 @@ Node* Document::NewNode(NodeType type, const Name* name) {
         // Not value-initialised: a node is constructed in its slot when it is made.
         std::unique_ptr<NodeBlock> block;
         {
-            std::vector<std::unique_ptr<NodeBlock>>& spare = SpareBlocks();
+            std::vector<std::unique_ptr<NodeBlock>>& spare = ThreadSpares(true)->blocks;
             if (!spare.empty()) {
                 block = std::move(spare.back());
                 spare.pop_back();
@@ -167,7 +176,7 @@ std::u16string_view Document::KeepText(std::u16string_view text) {
     if (textChunks_.empty() || kTextChunk - usedInTextChunk_ < text.size()) {
         std::unique_ptr<char16_t[]> chunk;
         {
-            std::vector<std::unique_ptr<char16_t[]>>& spare = SpareTextChunks();
+            std::vector<std::unique_ptr<char16_t[]>>& spare = ThreadSpares(true)->textChunks;
             if (!spare.empty()) {
                 chunk = std::move(spare.back());
                 spare.pop_back();

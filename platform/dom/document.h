@@ -75,8 +75,11 @@ class Document : public Node {
 
     // Nodes live in blocks of fixed size that are never moved; all are destroyed with the document.
     struct NodeBlock;
-    // Blocks of documents that ended, kept for the next ones (as the text chunks are).
-    static std::vector<std::unique_ptr<NodeBlock>>& SpareBlocks();
+    // The node blocks and text chunks of documents that ended on a thread, kept for its next ones.
+    struct Spares;
+    // The calling thread's: made where `make` is set (std::bad_alloc without room), else null where it
+    // has none yet.
+    static Spares* ThreadSpares(bool make);
 
     // A copy of the text that lives as long as the document. Texts set again leave their old copy
     // here until the document ends: a document is built once and saved, not edited at length.

@@ -66,21 +66,42 @@ void SetLimit(int resource, uint64_t value) {
     if (setrlimit(resource, &limit) != 0) Fail(126);
 }
 
-// In the child, after its descriptors and limits are set: the run's entry.
-[[noreturn]] void Enter(const Run& run, int reachedFd, int goFd) {
+// What the child runs, made before its limits are set, so that under them only the run allocates: the
+// entry's run, or the program's command line.
+struct Launch {
+    std::function<void()> hold;
+    Entry::Run entry;
+    std::vector<std::string> args;
+    std::vector<char*> argv;
+};
+
+void Prepare(Launch& launch, const Run& run, int reachedFd, int goFd) {
+    if (!run.program.empty()) {
+        launch.args.push_back(run.program);
+        launch.args.insert(launch.args.end(), run.args.begin(), run.args.end());
+        for (std::string& a : launch.args) launch.argv.push_back(a.data());
+        launch.argv.push_back(nullptr);
+        return;
+    }
     for (const auto& [name, value] : run.environment)
         if (setenv(name.c_str(), value.c_str(), 1) != 0) Fail(126);
-    const auto hold = [reachedFd, goFd] {
+    launch.hold = [reachedFd, goFd] {
         static bool done = false;
         if (done) return;
         done = true;
         char byte = 1;
         if (write(reachedFd, &byte, 1) != 1 || read(goFd, &byte, 1) < 0) _exit(123);
     };
+    launch.entry = run.entry.prepare(run.args, launch.hold);
+}
+
+// In the child, after its descriptors and limits are set: the run's entry.
+[[noreturn]] void Enter(Launch& launch) {
     int code = 124;
     try {
-        code = run.entry.run(run.args, hold);
+        code = launch.entry();
     } catch (...) {
+        // Whatever escapes the entry is the test's to see, as an exit status the entry never gives.
         code = 124;
     }
     std::fflush(nullptr);
@@ -111,6 +132,14 @@ void DefaultSignals() {
     for (const int fd : {in, o, e})
         if (fd > 2) close(fd);
     if (run.cpus && sched_setaffinity(0, sizeof *run.cpus, &*run.cpus) != 0) Fail(125);
+    // After the CPUs are given: the scheduler takes its parallelism from them.
+    Launch launch;
+    try {
+        Prepare(launch, run, reachedFd, goFd);
+    } catch (...) {
+        // The test process's memory, not the run's: the run never started.
+        Fail(126);
+    }
     if (run.addressSpace > 0) SetLimit(RLIMIT_AS, run.addressSpace);
     if (run.fileBytes > 0) SetLimit(RLIMIT_FSIZE, run.fileBytes);
     if (run.asNobody && geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) Fail(126);
@@ -125,13 +154,8 @@ void DefaultSignals() {
     } else if (run.console == Console::ClosedPipe) {
         if (consoleWrite < 0 || dup2(consoleWrite, 1) < 0 || dup2(consoleWrite, 2) < 0) Fail(126);
     }
-    if (run.program.empty()) Enter(run, reachedFd, goFd);
-    std::string program = run.program;
-    std::vector<std::string> copies(run.args);
-    std::vector<char*> argv{program.data()};
-    for (std::string& a : copies) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    execve(program.c_str(), argv.data(), envp);
+    if (run.program.empty()) Enter(launch);
+    execve(run.program.c_str(), launch.argv.data(), envp);
     Fail(127);
 }
 

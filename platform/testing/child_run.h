@@ -36,7 +36,10 @@ enum class Console {
 // exit status. With `holds`, it is handed `hold`, which stops the run the first time it is called, until
 // Child::Release.
 struct Entry {
-    std::function<int(const std::vector<std::string>& args, const std::function<void()>& hold)> run = {};
+    // Called in the child before its limits are set, so that under them only the run allocates: makes
+    // what the run then calls, with the arguments after the program's name and what holds it.
+    using Run = std::function<int()>;
+    std::function<Run(const std::vector<std::string>& args, const std::function<void()>& hold)> prepare = {};
     bool holds = false;
 };
 

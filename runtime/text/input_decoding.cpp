@@ -9,6 +9,7 @@
 #include "platform/codepage/multibyte_to_wide.h"
 #include "platform/codepage/unicode_decoders.h"
 #include "platform/console/console_writer.h"
+#include "platform/threads/per_thread.h"
 #include "runtime/text/input_code_pages.h"
 #include "runtime/text/text_exception.h"
 
@@ -58,9 +59,13 @@ std::u16string DecodeUtf16Pairs(const char* bytes, int64_t count, bool bigEndian
 
 // The decoded text of a group file is one block of megabytes, which the scalable allocator does not
 // keep for the next group as it keeps smaller blocks: without this, a run faults in twice the pages.
-std::u16string& SpareStorage() {
-    thread_local std::u16string spare;
+platform::PerThread<std::u16string>& SpareOfEachThread() {
+    static platform::PerThread<std::u16string> spare;
     return spare;
+}
+
+std::u16string& SpareStorage() {
+    return SpareOfEachThread().Get();
 }
 
 std::u16string ConvertCodePage(const char* bytes, int64_t count, int32_t codePage) {
@@ -84,7 +89,10 @@ std::u16string TakeDecodedStorage() {
 }
 
 void GiveBackDecodedStorage(std::u16string&& text) {
-    if (text.capacity() > SpareStorage().capacity()) SpareStorage() = std::move(text);
+    // Given back as the text's document ends: only a thread that has taken storage keeps it, and
+    // nothing is made here.
+    std::u16string* const spare = SpareOfEachThread().Find();
+    if (spare != nullptr && text.capacity() > spare->capacity()) *spare = std::move(text);
 }
 
 void DecodeInput(int64_t byteCount, const char* bytes, std::u16string& text, int32_t codePage,

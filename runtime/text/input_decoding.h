@@ -18,8 +18,9 @@ void DecodeInput(int64_t byteCount, const char* bytes, std::u16string& text, int
                  int32_t byteOrder);
 
 // Takes the storage of a decoded text that is no longer needed, for the next decoding in this thread to
-// reuse (one is kept): a run decodes one group file after the other, and storage allocated afresh each
-// time has its pages faulted in again and leaves the heap in pieces.
+// reuse (one is kept, by a thread that has decoded before; nothing is allocated): a run decodes one
+// group file after the other, and storage allocated afresh each time has its pages faulted in again and
+// leaves the heap in pieces.
 void GiveBackDecodedStorage(std::u16string&& text);
 // The storage given back last (empty when none), for a caller that decodes on its own.
 std::u16string TakeDecodedStorage();

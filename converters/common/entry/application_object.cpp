@@ -2,11 +2,8 @@
 
 #include "platform/com/application.h"
 
-namespace {
-// Lives in the file of StartApplication, so that every entry point that starts it links it.
-platform::com::CWinApp theApplication;
-}  // namespace
-
 bool StartApplication() {
+    // The converter's one application object, made as the entry starts it and kept to the exit.
+    static platform::com::CWinApp theApplication;
     return platform::com::AfxWinInit();
 }

@@ -3,9 +3,16 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cxxabi.h>
+
 #include <cerrno>
 #include <csignal>
+#include <cstddef>
+#include <cstdlib>
+#include <exception>
+#include <new>
 #include <string>
+#include <typeinfo>
 
 #include "converters/common/entry/application_object.h"
 #include "converters/common/errors/exception_report.h"
@@ -41,19 +48,64 @@ void SettleConsole() {
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
-}  // namespace
+// The C++ runtime throws for want of memory with memory it set aside, from the allocator, as the process
+// started; under an address-space limit that left the allocator no room then, it has none, and the first
+// allocation that fails would end the process unreported. The allocator refused it then only where it
+// cannot give as much now: a run that cannot have it says that memory ran out before anything throws.
+bool RoomToThrow() {
+    // At least what libstdc++ sets aside: 64 exceptions of 1 KiB with their headers.
+    constexpr std::size_t kExceptionReserve = std::size_t{128} << 10;
+    void* const room = ::operator new(kExceptionReserve, std::nothrow);
+    const bool given = room != nullptr;
+    ::operator delete(room);
+    return given;
+}
 
-int32_t RunConsoleEntry(int argc, char** argv, const ConverterDescription& converter,
-                        const RoadShape& shape) {
+// A want of memory that the run cannot carry to its handler ends the process by std::terminate: met on
+// one of the scheduler's threads inside the scheduler itself, where nothing of the run's catches it, it
+// is still said as the handler says it, with the handler's exit status (the files stay as they stand).
+// Every other reason to end keeps the runtime's own ending. Set for as long as the entry runs.
+class WantOfMemoryEnding {
+  public:
+    WantOfMemoryEnding() { runtimeEnding = std::set_terminate(&End); }
+    ~WantOfMemoryEnding() { std::set_terminate(runtimeEnding); }
+    WantOfMemoryEnding(const WantOfMemoryEnding&) = delete;
+    WantOfMemoryEnding& operator=(const WantOfMemoryEnding&) = delete;
+
+  private:
+    // The exception's type is read where the runtime keeps it: anything else would need memory.
+    [[noreturn]] static void End() {
+        const std::type_info* const thrown = abi::__cxa_current_exception_type();
+        if (thrown != nullptr && *thrown == typeid(std::bad_alloc)) {
+            PrintFailure(std::bad_alloc());
+            std::_Exit(1);
+        }
+        if (runtimeEnding != nullptr) runtimeEnding();
+        std::abort();
+    }
+
+    static inline std::terminate_handler runtimeEnding = nullptr;
+};
+
+// Everything the run does, its converter's description and the console's first line included, is inside
+// the handler: a failure anywhere, memory running out included, is reported and ends with exit status 1.
+template <class Describe>
+int32_t Enter(int argc, char** argv, Describe describe, const RoadShape& shape) {
     SettleConsole();
-    const ConsoleTexts& texts = converter.console;
-    auto& out = platform::console::Out();
-    if (!texts.greeting.empty()) out.WriteLine(texts.greeting);
-    if (texts.startsApplication && !StartApplication()) {
-        platform::console::Err().WriteLine("Fatal Error: MFC initialization failed");
+    const WantOfMemoryEnding wantOfMemory;
+    if (!RoomToThrow()) {
+        PrintFailure(std::bad_alloc());
         return 1;
     }
     try {
+        const ConverterDescription& converter = describe();
+        const ConsoleTexts& texts = converter.console;
+        auto& out = platform::console::Out();
+        if (!texts.greeting.empty()) out.WriteLine(texts.greeting);
+        if (texts.startsApplication && !StartApplication()) {
+            platform::console::Err().WriteLine("Fatal Error: MFC initialization failed");
+            return 1;
+        }
         platform::com::CoInitialize();
         for (const std::string& line : texts.banner) out.WriteLine(line);
 
@@ -77,4 +129,17 @@ int32_t RunConsoleEntry(int argc, char** argv, const ConverterDescription& conve
     } catch (...) {
         return ReportEntryPointException();
     }
+}
+
+}  // namespace
+
+int32_t RunConsoleEntry(int argc, char** argv, const ConverterDescription& (*describe)(),
+                        const RoadShape& shape) {
+    return Enter(argc, argv, describe, shape);
+}
+
+int32_t RunConsoleEntry(int argc, char** argv, const ConverterDescription& converter,
+                        const RoadShape& shape) {
+    return Enter(
+        argc, argv, [&converter]() -> const ConverterDescription& { return converter; }, shape);
 }

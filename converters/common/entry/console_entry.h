@@ -8,6 +8,10 @@
 #include "converters/common/road/description/converter_description.h"
 
 // The exit code: 0 after a complete conversion, -1 for a wrong argument count, 1 after a reported
-// failure (the class library's start-up included). Tests give the road another shape.
+// failure (the class library's start-up included). A program's main gives the function that makes its
+// converter's description, which runs inside the entry's handler; tests give a description they made,
+// and the road another shape.
+int32_t RunConsoleEntry(int argc, char** argv, const ConverterDescription& (*describe)(),
+                        const RoadShape& shape = RoadShape());
 int32_t RunConsoleEntry(int argc, char** argv, const ConverterDescription& converter,
                         const RoadShape& shape = RoadShape());

@@ -109,7 +109,8 @@ struct Road {
     GroupExtraction& extraction;
     DestinationJoin& join;
     BodyRelease& release;
-    MappingRun& mapping;  // the run's own, which the failing-unit search reports from
+    MappingRun& mapping;             // the run's own, which the failing-unit search reports from
+    oneapi::tbb::task_arena& arena;  // the pipelines'
 };
 
 // A group is joined: the body before it is released (a group converted again starts from its start;
@@ -149,9 +150,9 @@ int PipelineThreadsWanted() {
     return std::min({oneapi::tbb::this_task_arena::max_concurrency(), SchedulerThreads(), kMostThreads});
 }
 
-// The groups from where the extraction stands through one pipeline of `threads`, taken as `mode` says
+// The groups from where the extraction stands through one pipeline in `arena`, taken as `mode` says
 // (a group read alone: that group only).
-GroupsRun RunGroups(Road& road, bool more, JoinStage::Mode mode, int threads) {
+GroupsRun RunGroups(Road& road, bool more, JoinStage::Mode mode, oneapi::tbb::task_arena& arena) {
     const ConverterDescription& converter = road.converter;
     const bool oneGroup = mode != JoinStage::Mode::Join;
     ReadStage read(road.extraction, road.source.lines, converter.unit.groupSize, road.shape.chunkBytes, more,
@@ -159,7 +160,7 @@ GroupsRun RunGroups(Road& road, bool more, JoinStage::Mode mode, int threads) {
     MapStage map(converter);
     JoinStage join(mode, road.join, road.destination, converter, road.shape.heldGroupBytes,
                    [&road](const GroupTicket& group) { GroupJoined(road, group); });
-    RunPipeline<Chunk>(threads, read, map, join);
+    RunPipeline<Chunk>(arena, read, map, join);
     GroupsRun run{join.Stopped(), join.Joined()};
     if (mode == JoinStage::Mode::Join && run.stop.group && !run.stop.joinFailure) join.Abandon();
     return run;
@@ -167,13 +168,13 @@ GroupsRun RunGroups(Road& road, bool more, JoinStage::Mode mode, int threads) {
 
 // The groups from where `at` stands through one pipeline, until the body is done or a group stops it.
 JoinStage::Stop ConvertGroupsInPipeline(Road& road, RoadPosition& at) {
-    const GroupsRun run = RunGroups(road, at.more, JoinStage::Mode::Join, PipelineThreadsWanted());
+    const GroupsRun run = RunGroups(road, at.more, JoinStage::Mode::Join, road.arena);
     Advance(at, run.joined);
     return run.stop;
 }
 
-// What the allocator keeps of the blocks that the pipeline's threads gave back, freed: a group converted
-// alone, and the failing-unit search after it, run on the run's thread while those threads wait.
+// What the allocator keeps of the blocks that the pipeline's threads gave back, freed: the failing-unit
+// search runs on the run's thread while those threads wait.
 void GiveBackThreadsMemory() {
     scalable_allocation_command(TBBMALLOC_CLEAN_ALL_BUFFERS, nullptr);
 }
@@ -194,7 +195,9 @@ GroupsRun RunGroupAlone(Road& road, JoinStage::Mode mode, const std::function<vo
         read(group.units);
     }
     road.extraction.ReturnTo(before);
-    return RunGroups(road, true, mode, 1);
+    // An arena of its own, of one slot: the run's own thread, no worker.
+    oneapi::tbb::task_arena oneThread(1);
+    return RunGroups(road, true, mode, oneThread);
 }
 
 // A group whose join failed, read again alone as far as its join: the work files it leaves there, its
@@ -251,7 +254,6 @@ void ConvertFailedGroupAlone(Road& road, RoadPosition& at, const JoinStage::Stop
     }
     road.extraction.ReturnTo(stop.group->before);
     if (!road.release.Write()) ThrowWorkFileWriteError(road.converter.files.body);
-    GiveBackThreadsMemory();
     ConvertGroupAlone(road, at);
 }
 
@@ -297,7 +299,7 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
             "would interfere");
     RefuseDestinationAndSource(files, sourcePath, destination);
     // The pipeline's threads, within what the scheduler may use at all (on one core it starts no worker).
-    const ThreadAllowance allowance(PipelineThreadsWanted());
+    ThreadAllowance allowance(PipelineThreadsWanted());
 
     const PreparedSource source = PrepareSource(converter, sourcePath);
     // A run that fails leaves the body whole in its work file.
@@ -331,7 +333,8 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
     // Both group files stand from here on, on every road, whether a group is held in its work file or not.
     EmptyOrFail(files.groupInput);
     EmptyOrFail(files.groupXml);
-    Road road{converter, source, destinationFile, shape, extraction, join, release, *mapping};
+    Road road{converter, source,   destinationFile,  shape, extraction, join,
+              release,   *mapping, allowance.Arena()};
     RoadPosition at{.unitsBefore = 0, .more = source.bodyLines > 1};
     while (at.more) {
         if (const JoinStage::Stop stop = ConvertGroupsInPipeline(road, at); stop.group)

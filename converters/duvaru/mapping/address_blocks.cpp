@@ -22,8 +22,8 @@ enum class Kilometre : uint8_t { kAsCutUnlessZero, kUnlessDefault };  // `km`: n
 enum class InteriorGuard : uint8_t { kBlankTests, kBlankTestsWhenPresent, kPresence };  // `loint`
 
 struct AddressRow {
-    Element block;     // `df` or `dfn`; none for the property's parts
-    const Walk* each;  // every leaf and group walks these records; nullptr: the input record
+    Element block;          // `df` or `dfn`; none for the property's parts
+    const Walk& (*each)();  // every leaf and group walks these records; nullptr: the input record
     StreetNumber cvRule;
     Kilometre kmRule;
     InteriorGuard lointGuard;
@@ -59,7 +59,7 @@ const AddressRow kPropertyRow{
     .dp = nullptr, .ac = nullptr};
 
 const AddressRow kRepresentativeRow{
-    .block = out(u"df"), .each = &kWalkRepresentatives, .cvRule = StreetNumber::kUnlessZero,
+    .block = out(u"df"), .each = &WalkRepresentatives, .cvRule = StreetNumber::kUnlessZero,
     .kmRule = Kilometre::kUnlessDefault, .lointGuard = InteriorGuard::kPresence,
     .lointWhen = &rep(u"nvp"), .posWhenPostalCode = true,
     .cp = &rep(u"cpine"), .cm = &rep(u"cmine"), .cmc = &rep(u"cmc (1)"), .np = &rep(u"np"),
@@ -94,7 +94,7 @@ const AddressRow kCommunityRow{
 
 // The step on the input record, or once per record of the row's walk.
 Step Each(const AddressRow& row, Step step) {
-    return row.each != nullptr ? RecordIterator(*row.each, std::move(step)) : step;
+    return row.each != nullptr ? RecordIterator(row.each(), std::move(step)) : step;
 }
 
 // clang-format off
@@ -170,11 +170,29 @@ Step Domicile(const AddressRow& r) {
 
 }  // namespace
 
-const Step kExpedienteDfn = Domicile(kExpedienteRow);
-const Step kRepresentativeDf = Domicile(kRepresentativeRow);
-const Step kHolderDf = Domicile(kHolderRow);
-const Step kCommunityDf = Domicile(kCommunityRow);
-const Step kPropertyDir = Dir(kPropertyRow);
-const Step kPropertyLoint = Loint(kPropertyRow);
+const Step& ExpedienteDfn() {
+    static const Step step = [] { return Domicile(kExpedienteRow); }();
+    return step;
+}
+const Step& RepresentativeDf() {
+    static const Step step = [] { return Domicile(kRepresentativeRow); }();
+    return step;
+}
+const Step& HolderDf() {
+    static const Step step = [] { return Domicile(kHolderRow); }();
+    return step;
+}
+const Step& CommunityDf() {
+    static const Step step = [] { return Domicile(kCommunityRow); }();
+    return step;
+}
+const Step& PropertyDir() {
+    static const Step step = [] { return Dir(kPropertyRow); }();
+    return step;
+}
+const Step& PropertyLoint() {
+    static const Step step = [] { return Loint(kPropertyRow); }();
+    return step;
+}
 
 }  // namespace duvaru

@@ -11,33 +11,48 @@ namespace duvaru {
 using namespace quorix::mapping;
 
 // clang-format off
-const Step kLuden = ElementBuilder(out(u"luden"), {
-    RecordIterator(kWalkExpedientes, ElementBuilder(out(u"uden"), {
-        Call(kExp),
-        Call(kLelem),
-    }), u"41 - EXPEDIENTE"),
-});
+const Step& Luden() {
+    static const Step step = [] {
+        return ElementBuilder(out(u"luden"), {
+            RecordIterator(WalkExpedientes(), ElementBuilder(out(u"uden"), {
+                Call(Exp()),
+                Call(Lelem()),
+            }), u"41 - EXPEDIENTE"),
+        });
+    }();
+    return step;
+}
 
 // WalkElemv, then WalkElemr: `tint` is the expediente's, so a list holds only one of the two kinds.
-const Step kLelem = ElementBuilder(out(u"lelem"), {
-    FromRecord(kExpedienteGroup,
-        RecordIterator(kWalkElemv, Has(bi(u"tr")),
-            FromRecord(kExpedienteRecord, Guard(Equals(expte(u"tint"), u"V"),
-                FromRecord(kBiRecord, ElementBuilder(out(u"elemv"), {
-                    ElementBuilder(out(u"lbicenv"), {
-                        Call(kBij),
-                    }),
-                })))),
-            kPropertyLabel)),
-    FromRecord(kExpedienteGroup, Call(kElemr)),
-});
+const Step& Lelem() {
+    static const Step step = [] {
+        return ElementBuilder(out(u"lelem"), {
+            FromRecord(kExpedienteGroup,
+                RecordIterator(WalkElemv(), Has(bi(u"tr")),
+                    FromRecord(kExpedienteRecord, Guard(Equals(expte(u"tint"), u"V"),
+                        FromRecord(kBiRecord, ElementBuilder(out(u"elemv"), {
+                            ElementBuilder(out(u"lbicenv"), {
+                                Call(Bij()),
+                            }),
+                        })))),
+                    kPropertyLabel)),
+            FromRecord(kExpedienteGroup, Call(Elemr())),
+        });
+    }();
+    return step;
+}
 
-const Step kBij = ElementBuilder(out(u"bij"), {
-    Call(kBi),
-    Call(kMov),
-    Call(kLsf),
-    FromRecord(kBiPiece, ExistencePair(kLsiFound, ExistenceTest(kWalkInitialSituations, kLsiFound, kPropertyLabel), Call(kLsi))),  // HasLsi
-});
+const Step& Bij() {
+    static const Step step = [] {
+        return ElementBuilder(out(u"bij"), {
+            Call(Bi()),
+            Call(Mov()),
+            Call(Lsf()),
+            FromRecord(kBiPiece, ExistencePair(kLsiFound, ExistenceTest(WalkInitialSituations(), kLsiFound, kPropertyLabel), Call(Lsi()))),  // HasLsi
+        });
+    }();
+    return step;
+}
 // clang-format on
 
 }  // namespace duvaru

@@ -9,15 +9,20 @@ namespace duvaru {
 using namespace quorix::mapping;
 
 // clang-format off
-const Step kLcbi = ElementBuilder(out(u"lcbi"), {
-    RecordIterator(kWalkCommunities, ElementBuilder(out(u"cbi"), {
-        ElementBuilder(out(u"idcbf"), {
-            LeafWriter(out(u"nifcb"), cb(u"nif")),
-            LeafWriter(out(u"nomcb"), cb(u"denom")),
-        }),
-        Call(kCommunityDf),
-    })),
-});
+const Step& Lcbi() {
+    static const Step step = [] {
+        return ElementBuilder(out(u"lcbi"), {
+            RecordIterator(WalkCommunities(), ElementBuilder(out(u"cbi"), {
+                ElementBuilder(out(u"idcbf"), {
+                    LeafWriter(out(u"nifcb"), cb(u"nif")),
+                    LeafWriter(out(u"nomcb"), cb(u"denom")),
+                }),
+                Call(CommunityDf()),
+            })),
+        });
+    }();
+    return step;
+}
 // clang-format on
 
 }  // namespace duvaru

@@ -7,11 +7,11 @@
 namespace duvaru {
 
 void MapHeader(quorix::text::CTextNode* input, MappingObject& mo, platform::dom::Node* root) {
-    quorix::mapping::MapWithOwnState(kCab, kSlotCounts, input, mo.recordLabel, root);
+    quorix::mapping::MapWithOwnState(Cab(), kSlotCounts, input, mo.recordLabel, root);
 }
 
 void MapBodyGroup(quorix::text::CTextNode* input, MappingObject& mo, platform::dom::Node* root) {
-    quorix::mapping::MapWithOwnState(kLuden, kSlotCounts, input, mo.recordLabel, root);
+    quorix::mapping::MapWithOwnState(Luden(), kSlotCounts, input, mo.recordLabel, root);
 }
 
 }  // namespace duvaru

@@ -29,52 +29,52 @@ inline constexpr char16_t kPropertyLabel[] = u"RELACIONADOS CON BIENES INMUEBLES
 
 // --- walks ---
 // Root > Split once > CABECERA
-extern const quorix::mapping::Walk kWalkCabecera;
+const quorix::mapping::Walk& WalkCabecera();
 // Root > Split once > Split once > COLA
-extern const quorix::mapping::Walk kWalkCola;
+const quorix::mapping::Walk& WalkCola();
 // Root > Split once > Split once > Repeated split > Split once (kExpedienteGroup) >
 // EXPEDIENTE (kExpedienteRecord)
-extern const quorix::mapping::Walk kWalkExpedientes;
+const quorix::mapping::Walk& WalkExpedientes();
 // From an expediente group: Repeated split > Split once (kBiPiece) > BIEN INMUEBLE (kBiRecord)
-extern const quorix::mapping::Walk kWalkElemv;
+const quorix::mapping::Walk& WalkElemv();
 // The same records for the registry block, each kept in kElemrRecord only.
-extern const quorix::mapping::Walk kWalkElemr;
+const quorix::mapping::Walk& WalkElemr();
 // From a property piece: Split once > SITUACIÓN FINAL
-extern const quorix::mapping::Walk kWalkFinalSituations;
+const quorix::mapping::Walk& WalkFinalSituations();
 // From a property piece: Split once > Split once > COMUNIDADES DE BIENES
-extern const quorix::mapping::Walk kWalkCommunities;
+const quorix::mapping::Walk& WalkCommunities();
 // From a property piece: Split once > Split once > Split once > REPRESENTANTE
-extern const quorix::mapping::Walk kWalkRepresentatives;
+const quorix::mapping::Walk& WalkRepresentatives();
 // From a property piece: Split once > Split once > Split once > SITUACIONES INICIALES
-extern const quorix::mapping::Walk kWalkInitialSituations;
+const quorix::mapping::Walk& WalkInitialSituations();
 
 // --- entry steps ---
-extern const quorix::mapping::Step kCab;    // `cab` under the root, from the header document
-extern const quorix::mapping::Step kLuden;  // `luden` under the root, from a group document
+const quorix::mapping::Step& Cab();    // `cab` under the root, from the header document
+const quorix::mapping::Step& Luden();  // `luden` under the root, from a group document
 
 // --- an expediente's blocks (input: its EXPEDIENTE record) ---
-extern const quorix::mapping::Step kExp;    // `exp`, the expediente's own data
-extern const quorix::mapping::Step kLelem;  // `lelem`: `elemv` per property of a "V" expediente, else `elemr`
-extern const quorix::mapping::Step kElemr;  // the registry walk from kExpedienteGroup, `elemr` per property
+const quorix::mapping::Step& Exp();    // `exp`, the expediente's own data
+const quorix::mapping::Step& Lelem();  // `lelem`: `elemv` per property of a "V" expediente, else `elemr`
+const quorix::mapping::Step& Elemr();  // the registry walk from kExpedienteGroup, `elemr` per property
 
 // --- a property's blocks (input: its BIEN INMUEBLE record) ---
-extern const quorix::mapping::Step kBij;  // `bij`: `bi`, `mov`, `lsf`, `lsi`
-extern const quorix::mapping::Step kBi;   // `bi`: identification, `idad`, `dt`, `debi`, `rep`
-extern const quorix::mapping::Step kDt;   // `dt` of `bi`: the location with `locs`
-extern const quorix::mapping::Step kMov;  // `mov` with the movement type
+const quorix::mapping::Step& Bij();  // `bij`: `bi`, `mov`, `lsf`, `lsi`
+const quorix::mapping::Step& Bi();   // `bi`: identification, `idad`, `dt`, `debi`, `rep`
+const quorix::mapping::Step& Dt();   // `dt` of `bi`: the location with `locs`
+const quorix::mapping::Step& Mov();  // `mov` with the movement type
 
 // --- lists of a property piece (input: the piece's "Split once" node) ---
-extern const quorix::mapping::Step kRep;   // `rep`, each leaf over every REPRESENTANTE record
-extern const quorix::mapping::Step kLsf;   // `lsf`: the holders `ltit`, then `lcbi`
-extern const quorix::mapping::Step kLcbi;  // `lcbi`, one `cbi` per COMUNIDADES DE BIENES record
-extern const quorix::mapping::Step kLsi;   // `lsi`, one `tit` per SITUACIONES INICIALES record
+const quorix::mapping::Step& Rep();   // `rep`, each leaf over every REPRESENTANTE record
+const quorix::mapping::Step& Lsf();   // `lsf`: the holders `ltit`, then `lcbi`
+const quorix::mapping::Step& Lcbi();  // `lcbi`, one `cbi` per COMUNIDADES DE BIENES record
+const quorix::mapping::Step& Lsi();   // `lsi`, one `tit` per SITUACIONES INICIALES record
 
 // --- the address blocks (address_blocks.cpp), one row each ---
-extern const quorix::mapping::Step kExpedienteDfn;     // `dfn` of `dec` (input: the EXPEDIENTE record)
-extern const quorix::mapping::Step kRepresentativeDf;  // `df` of `rep` (input: the property piece)
-extern const quorix::mapping::Step kHolderDf;          // `df` of `tit` (input: the SITUACIÓN FINAL record)
-extern const quorix::mapping::Step kCommunityDf;    // `df` of `cbi` (input: the COMUNIDADES DE BIENES record)
-extern const quorix::mapping::Step kPropertyDir;    // `dir` of the street location (input: BIEN INMUEBLE)
-extern const quorix::mapping::Step kPropertyLoint;  // `loint` of both locations (input: BIEN INMUEBLE)
+const quorix::mapping::Step& ExpedienteDfn();     // `dfn` of `dec` (input: the EXPEDIENTE record)
+const quorix::mapping::Step& RepresentativeDf();  // `df` of `rep` (input: the property piece)
+const quorix::mapping::Step& HolderDf();          // `df` of `tit` (input: the SITUACIÓN FINAL record)
+const quorix::mapping::Step& CommunityDf();       // `df` of `cbi` (input: the COMUNIDADES DE BIENES record)
+const quorix::mapping::Step& PropertyDir();       // `dir` of the street location (input: BIEN INMUEBLE)
+const quorix::mapping::Step& PropertyLoint();     // `loint` of both locations (input: BIEN INMUEBLE)
 
 }  // namespace duvaru

@@ -27,21 +27,21 @@ std::u16string Path(const Walk& walk) {
 }
 
 TEST(DuvaruTables, EveryRootStepIsSound) {
-    const std::vector<std::string> problems = quorix::mapping::CheckTables({&kCab, &kLuden}, kSlotCounts);
+    const std::vector<std::string> problems = quorix::mapping::CheckTables({&Cab(), &Luden()}, kSlotCounts);
     for (const std::string& problem : problems) ADD_FAILURE() << problem;
 }
 
 TEST(DuvaruTables, WalksAreTheSyntaxPathsToTheirRecords) {
-    EXPECT_EQ(Path(kWalkCabecera), u"Root > Split once > CABECERA");
-    EXPECT_EQ(Path(kWalkCola), u"Root > Split once > Split once > COLA");
-    EXPECT_EQ(Path(kWalkExpedientes),
+    EXPECT_EQ(Path(WalkCabecera()), u"Root > Split once > CABECERA");
+    EXPECT_EQ(Path(WalkCola()), u"Root > Split once > Split once > COLA");
+    EXPECT_EQ(Path(WalkExpedientes()),
               u"Root > Split once > Split once > Repeated split > Split once [0] > EXPEDIENTE [1]");
-    EXPECT_EQ(Path(kWalkElemv), u"Repeated split > Split once [2] > BIEN INMUEBLE [3]");
-    EXPECT_EQ(Path(kWalkElemr), u"Repeated split > Split once > BIEN INMUEBLE [4]");
-    EXPECT_EQ(Path(kWalkFinalSituations), u"Split once > SITUACI\u00D3N FINAL");
-    EXPECT_EQ(Path(kWalkCommunities), u"Split once > Split once > COMUNIDADES DE BIENES");
-    EXPECT_EQ(Path(kWalkRepresentatives), u"Split once > Split once > Split once > REPRESENTANTE");
-    EXPECT_EQ(Path(kWalkInitialSituations), u"Split once > Split once > Split once > SITUACIONES INICIALES");
+    EXPECT_EQ(Path(WalkElemv()), u"Repeated split > Split once [2] > BIEN INMUEBLE [3]");
+    EXPECT_EQ(Path(WalkElemr()), u"Repeated split > Split once > BIEN INMUEBLE [4]");
+    EXPECT_EQ(Path(WalkFinalSituations()), u"Split once > SITUACI\u00D3N FINAL");
+    EXPECT_EQ(Path(WalkCommunities()), u"Split once > Split once > COMUNIDADES DE BIENES");
+    EXPECT_EQ(Path(WalkRepresentatives()), u"Split once > Split once > Split once > REPRESENTANTE");
+    EXPECT_EQ(Path(WalkInitialSituations()), u"Split once > Split once > Split once > SITUACIONES INICIALES");
 }
 
 }  // namespace

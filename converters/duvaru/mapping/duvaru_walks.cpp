@@ -8,23 +8,53 @@ using quorix::mapping::SyntaxTree;
 using quorix::mapping::WalkFrom;
 using quorix::mapping::WalkTo;
 
-const SyntaxTree kSyntax{DUVARU4::TheSyntax().root, in::kNodeNames};
+const SyntaxTree& Syntax() {
+    static const SyntaxTree syntax{DUVARU4::TheSyntax().root, in::kNodeNames};
+    return syntax;
+}
 }  // namespace
 
-const quorix::mapping::Walk kWalkCabecera = WalkTo(kSyntax, u"CABECERA");
-const quorix::mapping::Walk kWalkCola = WalkTo(kSyntax, u"COLA");
-const quorix::mapping::Walk kWalkExpedientes =
-    WalkTo(kSyntax, u"EXPEDIENTE", {{1, kExpedienteGroup}, {0, kExpedienteRecord}});
-const quorix::mapping::Walk kWalkElemv =
-    WalkFrom(kSyntax, u"EXPEDIENTE", 1, u"BIEN INMUEBLE", {{1, kBiPiece}, {0, kBiRecord}});
-const quorix::mapping::Walk kWalkElemr =
-    WalkFrom(kSyntax, u"EXPEDIENTE", 1, u"BIEN INMUEBLE", {{0, kElemrRecord}});
-const quorix::mapping::Walk kWalkFinalSituations =
-    WalkFrom(kSyntax, u"BIEN INMUEBLE", 1, u"SITUACI\u00D3N FINAL");
-const quorix::mapping::Walk kWalkCommunities =
-    WalkFrom(kSyntax, u"BIEN INMUEBLE", 1, u"COMUNIDADES DE BIENES");
-const quorix::mapping::Walk kWalkRepresentatives = WalkFrom(kSyntax, u"BIEN INMUEBLE", 1, u"REPRESENTANTE");
-const quorix::mapping::Walk kWalkInitialSituations =
-    WalkFrom(kSyntax, u"BIEN INMUEBLE", 1, u"SITUACIONES INICIALES");
+const quorix::mapping::Walk& WalkCabecera() {
+    static const quorix::mapping::Walk walk = WalkTo(Syntax(), u"CABECERA");
+    return walk;
+}
+const quorix::mapping::Walk& WalkCola() {
+    static const quorix::mapping::Walk walk = WalkTo(Syntax(), u"COLA");
+    return walk;
+}
+const quorix::mapping::Walk& WalkExpedientes() {
+    static const quorix::mapping::Walk walk =
+        WalkTo(Syntax(), u"EXPEDIENTE", {{1, kExpedienteGroup}, {0, kExpedienteRecord}});
+    return walk;
+}
+const quorix::mapping::Walk& WalkElemv() {
+    static const quorix::mapping::Walk walk =
+        WalkFrom(Syntax(), u"EXPEDIENTE", 1, u"BIEN INMUEBLE", {{1, kBiPiece}, {0, kBiRecord}});
+    return walk;
+}
+const quorix::mapping::Walk& WalkElemr() {
+    static const quorix::mapping::Walk walk =
+        WalkFrom(Syntax(), u"EXPEDIENTE", 1, u"BIEN INMUEBLE", {{0, kElemrRecord}});
+    return walk;
+}
+const quorix::mapping::Walk& WalkFinalSituations() {
+    static const quorix::mapping::Walk walk =
+        WalkFrom(Syntax(), u"BIEN INMUEBLE", 1, u"SITUACI\u00D3N FINAL");
+    return walk;
+}
+const quorix::mapping::Walk& WalkCommunities() {
+    static const quorix::mapping::Walk walk =
+        WalkFrom(Syntax(), u"BIEN INMUEBLE", 1, u"COMUNIDADES DE BIENES");
+    return walk;
+}
+const quorix::mapping::Walk& WalkRepresentatives() {
+    static const quorix::mapping::Walk walk = WalkFrom(Syntax(), u"BIEN INMUEBLE", 1, u"REPRESENTANTE");
+    return walk;
+}
+const quorix::mapping::Walk& WalkInitialSituations() {
+    static const quorix::mapping::Walk walk =
+        WalkFrom(Syntax(), u"BIEN INMUEBLE", 1, u"SITUACIONES INICIALES");
+    return walk;
+}
 
 }  // namespace duvaru

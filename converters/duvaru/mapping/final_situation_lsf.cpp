@@ -12,40 +12,50 @@ namespace duvaru {
 using namespace quorix::mapping;
 
 namespace {
-extern const Step kHolderTit;
+const Step& HolderTit();
 }  // namespace
 
 // clang-format off
-const Step kLsf = ElementBuilder(out(u"lsf"), {
-    ElementBuilder(out(u"ltit"), {
-        FromRecord(kBiPiece, RecordIterator(kWalkFinalSituations, Call(kHolderTit), kPropertyLabel)),
-    }),
-    FromRecord(kBiPiece, ExistencePair(kLcbiFound, ExistenceTest(kWalkCommunities, kLcbiFound, kPropertyLabel), Call(kLcbi))),  // HasLcbi
-});
+const Step& Lsf() {
+    static const Step step = [] {
+        return ElementBuilder(out(u"lsf"), {
+            ElementBuilder(out(u"ltit"), {
+                FromRecord(kBiPiece, RecordIterator(WalkFinalSituations(), Call(HolderTit()), kPropertyLabel)),
+            }),
+            FromRecord(kBiPiece, ExistencePair(kLcbiFound, ExistenceTest(WalkCommunities(), kLcbiFound, kPropertyLabel), Call(Lcbi()))),  // HasLcbi
+        });
+    }();
+    return step;
+}
 
 namespace {
 // One holder, from its SITUACIÓN FINAL record.
-const Step kHolderTit = ElementBuilder(out(u"tit"), {
-    ElementBuilder(out(u"der"), {
-        LeafWriter(out(u"cdr"), sf(u"cder")),
-        ImpliedDecimalAsCut(out(u"pct"), sf(u"pct"), 3, 2),  // no default: a blank share keeps its blanks
-    }),
-    LeafWriter(out(u"ord"), sf(u"od"), Writer::kLong),
-    ElementBuilder(out(u"idpa"), {
-        TextFieldReader(out(u"nif"), sf(u"nif")),
-        TextFieldReader(out(u"anif"), sf(u"anif")),
-        LeafWriter(out(u"nom"), sf(u"nom")),
-    }),
-    Call(kHolderDf),
-    Guard(Has(sf(u"tr")), Guard(Not(All({TextBlank(sf(u"nifcy")), TextBlank(sf(u"nifcb")), TextBlank(sf(u"ct"))})),
-        ElementBuilder(out(u"iatit"), {
-            TextFieldReader(out(u"nifcy"), sf(u"nifcy")),
-            TextFieldReader(out(u"nifcb"), sf(u"nifcb")),
-            TextFieldReader(out(u"ct"), sf(u"ct")),
-        }))),
-    // Left out when the date comes to the default, a blank or zero year among them.
-    DateAssembly(out(u"faj"), sf(u"faja"), sf(u"fajm"), sf(u"fajd"), DateVariant::kSuppressed),
-});
+const Step& HolderTit() {
+    static const Step step = [] {
+        return ElementBuilder(out(u"tit"), {
+            ElementBuilder(out(u"der"), {
+                LeafWriter(out(u"cdr"), sf(u"cder")),
+                ImpliedDecimalAsCut(out(u"pct"), sf(u"pct"), 3, 2),  // no default: a blank share keeps its blanks
+            }),
+            LeafWriter(out(u"ord"), sf(u"od"), Writer::kLong),
+            ElementBuilder(out(u"idpa"), {
+                TextFieldReader(out(u"nif"), sf(u"nif")),
+                TextFieldReader(out(u"anif"), sf(u"anif")),
+                LeafWriter(out(u"nom"), sf(u"nom")),
+            }),
+            Call(HolderDf()),
+            Guard(Has(sf(u"tr")), Guard(Not(All({TextBlank(sf(u"nifcy")), TextBlank(sf(u"nifcb")), TextBlank(sf(u"ct"))})),
+                ElementBuilder(out(u"iatit"), {
+                    TextFieldReader(out(u"nifcy"), sf(u"nifcy")),
+                    TextFieldReader(out(u"nifcb"), sf(u"nifcb")),
+                    TextFieldReader(out(u"ct"), sf(u"ct")),
+                }))),
+            // Left out when the date comes to the default, a blank or zero year among them.
+            DateAssembly(out(u"faj"), sf(u"faja"), sf(u"fajm"), sf(u"fajd"), DateVariant::kSuppressed),
+        });
+    }();
+    return step;
+}
 }  // namespace
 // clang-format on
 

@@ -7,6 +7,9 @@ namespace duvaru {
 
 using namespace quorix::mapping;
 
-const Step kMov = ElementBuilder(out(u"mov"), {ConstantLeaf(out(u"tmov"), u"I")});
+const Step& Mov() {
+    static const Step step = [] { return ElementBuilder(out(u"mov"), {ConstantLeaf(out(u"tmov"), u"I")}); }();
+    return step;
+}
 
 }  // namespace duvaru

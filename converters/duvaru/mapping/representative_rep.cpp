@@ -10,13 +10,18 @@ namespace duvaru {
 using namespace quorix::mapping;
 
 // clang-format off
-const Step kRep = ElementBuilder(out(u"rep"), {
-    ElementBuilder(out(u"idr"), {
-        RecordIterator(kWalkRepresentatives, LeafWriter(out(u"nif"), rep(u"nif"))),
-        RecordIterator(kWalkRepresentatives, LeafWriter(out(u"nom"), rep(u"nom"))),
-    }),
-    Call(kRepresentativeDf),
-});
+const Step& Rep() {
+    static const Step step = [] {
+        return ElementBuilder(out(u"rep"), {
+            ElementBuilder(out(u"idr"), {
+                RecordIterator(WalkRepresentatives(), LeafWriter(out(u"nif"), rep(u"nif"))),
+                RecordIterator(WalkRepresentatives(), LeafWriter(out(u"nom"), rep(u"nom"))),
+            }),
+            Call(RepresentativeDf()),
+        });
+    }();
+    return step;
+}
 // clang-format on
 
 }  // namespace duvaru

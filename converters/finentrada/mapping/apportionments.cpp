@@ -18,7 +18,10 @@ using namespace quorix::mapping;
 namespace {
 
 // On the REPARTO record; a record without `cc` counts as blank.
-const Cond kCcBlank = OnFieldOr(repa(u"cc"), TrimBlankTest(), u" ");
+const Cond& CcBlank() {
+    static const Cond cond = [] { return OnFieldOr(repa(u"cc"), TrimBlankTest(), u" "); }();
+    return cond;
+}
 
 enum class Pairs : uint8_t {
     kConstruction,  // lerep's first pass: constructions whose `cmr` has no "L" second
@@ -35,7 +38,7 @@ Step PairItems(Pairs pairs, const Element& item, const Element& label, bool with
     const Cond match = pairs == Pairs::kEvery ? All({Has(cons(u"noec")), sameNoec})
                      : pairs == Pairs::kLocal ? All({Has(cons(u"cmr")), sameNoec, local})
                                               : All({Has(cons(u"cmr")), sameNoec, Not(local)});
-    const Cond labelled = pairs == Pairs::kEvery ? Not(kCcBlank) : kCcBlank;
+    const Cond labelled = pairs == Pairs::kEvery ? Not(CcBlank()) : CcBlank();
     std::vector<Step> content{
         FromRecord(kCurrentReparto, Guard(labelled, FromRecord(kCurrentPiece, LeafWriter(label, pcts(u"car"))))),
     };
@@ -43,8 +46,8 @@ Step PairItems(Pairs pairs, const Element& item, const Element& label, bool with
         content.push_back(FromRecord(kCurrentPiece,
             ImpliedDecimalConversion(out(u"pctrep"), pcts(u"pct"), 3, 3, u"000,000", DecimalVariant::kNotDefault)));
     }
-    return FromRecord(kCurrentApportionment, RecordIterator(kWalkPieces,
-        FromRecord(kCurrentConstructionLevel, RecordIterator(kWalkConstruccionInLevel, match,
+    return FromRecord(kCurrentApportionment, RecordIterator(WalkPieces(),
+        FromRecord(kCurrentConstructionLevel, RecordIterator(WalkConstruccionInLevel(), match,
             ElementBuilder(item, std::move(content))))));
 }
 
@@ -56,14 +59,14 @@ Step Idrepcat(bool withShares) {
             LeafWriter(out(u"pc2"), repa(u"pc2")),
         }),
         ElementBuilder(out(u"ner"), {
-            Guard(kCcBlank, LeafWriter(out(u"noec"), repa(u"noec"))),
-            Guard(All({Has(repa(u"noec")), kCcBlank}), ElementBuilder(out(u"lerep"), {
+            Guard(CcBlank(), LeafWriter(out(u"noec"), repa(u"noec"))),
+            Guard(All({Has(repa(u"noec")), CcBlank()}), ElementBuilder(out(u"lerep"), {
                 PairItems(Pairs::kConstruction, out(u"irepc"), out(u"car"), withShares),
                 PairItems(Pairs::kLocal, out(u"irepl"), out(u"noec"), withShares),
             })),
-            Guard(Not(kCcBlank), LeafWriter(out(u"cspr"), repa(u"noec"))),
+            Guard(Not(CcBlank()), LeafWriter(out(u"cspr"), repa(u"noec"))),
             TrimFieldReader(out(u"ccc"), repa(u"cc")),
-            Guard(All({Has(repa(u"noec")), Not(kCcBlank)}), ElementBuilder(out(u"lcrep"), {
+            Guard(All({Has(repa(u"noec")), Not(CcBlank())}), ElementBuilder(out(u"lcrep"), {
                 PairItems(Pairs::kEvery, out(u"irepc"), out(u"car"), withShares),
             })),
         }),
@@ -78,23 +81,38 @@ Step Idrepcat(bool withShares) {
 }  // namespace
 
 // clang-format off
-const Step kLreparv = ElementBuilder(out(u"lreparv"), {
-    RecordIterator(kWalkReparto, ElementBuilder(out(u"reparce"), {
-        Guard(MovementAM(repa(u"tmov")), ElementBuilder(out(u"repaream"), {Idrepcat(true)})),
-        Guard(MovementAM(repa(u"tmov")), ElementBuilder(out(u"movam"), {LeafWriter(out(u"tmov"), repa(u"tmov"))})),
-        Guard(MovementB(repa(u"tmov")), ElementBuilder(out(u"repareb"), {Idrepcat(false)})),
-        Guard(MovementB(repa(u"tmov")), ElementBuilder(out(u"movb"), {LeafWriter(out(u"tmov"), repa(u"tmov"))})),
-    })),
-});
+const Step& Lreparv() {
+    static const Step step = [] {
+        return ElementBuilder(out(u"lreparv"), {
+            RecordIterator(WalkReparto(), ElementBuilder(out(u"reparce"), {
+                Guard(MovementAM(repa(u"tmov")), ElementBuilder(out(u"repaream"), {Idrepcat(true)})),
+                Guard(MovementAM(repa(u"tmov")), ElementBuilder(out(u"movam"), {LeafWriter(out(u"tmov"), repa(u"tmov"))})),
+                Guard(MovementB(repa(u"tmov")), ElementBuilder(out(u"repareb"), {Idrepcat(false)})),
+                Guard(MovementB(repa(u"tmov")), ElementBuilder(out(u"movb"), {LeafWriter(out(u"tmov"), repa(u"tmov"))})),
+            })),
+        });
+    }();
+    return step;
+}
 
-const Step kHasLreparf = ExistenceTest(kWalkRepartoRecords, kRepartoExistsF);
+const Step& HasLreparf() {
+    static const Step step = [] {
+        return ExistenceTest(WalkRepartoRecords(), kRepartoExistsF);
+    }();
+    return step;
+}
 
-const Step kLreparf = ElementBuilder(out(u"lreparf"), {
-    RecordIterator(kWalkReparto, ElementBuilder(out(u"reparcf"), {
-        ElementBuilder(out(u"reparf"), {Idrepcat(true)}),
-        ElementBuilder(out(u"movf"), {LeafWriter(out(u"tmov"), repa(u"tmov"))}),
-    })),
-});
+const Step& Lreparf() {
+    static const Step step = [] {
+        return ElementBuilder(out(u"lreparf"), {
+            RecordIterator(WalkReparto(), ElementBuilder(out(u"reparcf"), {
+                ElementBuilder(out(u"reparf"), {Idrepcat(true)}),
+                ElementBuilder(out(u"movf"), {LeafWriter(out(u"tmov"), repa(u"tmov"))}),
+            })),
+        });
+    }();
+    return step;
+}
 // clang-format on
 
 }  // namespace finentrada

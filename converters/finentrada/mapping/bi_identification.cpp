@@ -13,7 +13,7 @@ namespace {
 // clang-format off
 Step PropertyBi(const Step& dt) {
     return ElementBuilder(out(u"bi"), {
-        Call(kBiIdcat),
+        Call(BiIdcat()),
         Guard(Has(bien(u"cpine")),
             Guard(Not(All({Zero(bien(u"cp")), TextBlank(bien(u"secc")), TextBlank(bien(u"idayun"))})), ElementBuilder(out(u"idad"), {
                 TextFieldReader(out(u"iia"), bien(u"idayun")),
@@ -29,8 +29,8 @@ Step PropertyBi(const Step& dt) {
                     }))),
             }))),
         Call(dt),
-        Call(kDebi),
-        FromRecord(kCurrentBienInmuebleGroup, Call(kRepLoop)),
+        Call(Debi()),
+        FromRecord(kCurrentBienInmuebleGroup, Call(RepLoop())),
     });
 }
 // clang-format on
@@ -38,24 +38,35 @@ Step PropertyBi(const Step& dt) {
 }  // namespace
 
 // The "F" branch's `bi` differs only in its location's `dt`.
-const Step kBi = PropertyBi(kBiDt);
-const Step kBiF = PropertyBi(kBiDtF);
+const Step& Bi() {
+    static const Step step = [] { return PropertyBi(BiDt()); }();
+    return step;
+}
+const Step& BiF() {
+    static const Step step = [] { return PropertyBi(BiDtF()); }();
+    return step;
+}
 
 // clang-format off
-const Step kBiIdcat = ElementBuilder(out(u"idcat"), {
-    LeafWriter(out(u"cn"), bien(u"cn")),
-    ElementBuilder(out(u"rc"), {
-        LeafWriter(out(u"pc1"), bien(u"pc1")),
-        LeafWriter(out(u"pc2"), bien(u"pc2")),
-        LeafWriter(out(u"car"), bien(u"car")),
-        LeafWriter(out(u"cc1"), bien(u"cc1")),
-        LeafWriter(out(u"cc2"), bien(u"cc2")),
-    }),
-    ElementBuilder(out(u"locat"), {
-        LeafWriter(out(u"cd"), bien(u"cd"), Writer::kLong),
-        LeafWriter(out(u"cmc"), bien(u"cmc"), Writer::kLong),
-    }),
-});
+const Step& BiIdcat() {
+    static const Step step = [] {
+        return ElementBuilder(out(u"idcat"), {
+            LeafWriter(out(u"cn"), bien(u"cn")),
+            ElementBuilder(out(u"rc"), {
+                LeafWriter(out(u"pc1"), bien(u"pc1")),
+                LeafWriter(out(u"pc2"), bien(u"pc2")),
+                LeafWriter(out(u"car"), bien(u"car")),
+                LeafWriter(out(u"cc1"), bien(u"cc1")),
+                LeafWriter(out(u"cc2"), bien(u"cc2")),
+            }),
+            ElementBuilder(out(u"locat"), {
+                LeafWriter(out(u"cd"), bien(u"cd"), Writer::kLong),
+                LeafWriter(out(u"cmc"), bien(u"cmc"), Writer::kLong),
+            }),
+        });
+    }();
+    return step;
+}
 // clang-format on
 
 }  // namespace finentrada

@@ -14,35 +14,45 @@ using namespace quorix::mapping;
 namespace {
 
 // clang-format off
-const Step kIdconscat = ElementBuilder(out(u"idconscat"), {
-    ElementBuilder(out(u"rcons"), {
-        LeafWriter(out(u"pc1"), cons(u"pc1")),
-        LeafWriter(out(u"pc2"), cons(u"pc2")),
-        LeafWriter(out(u"noec"), cons(u"noec")),
-    }),
-    ElementBuilder(out(u"locat"), {
-        LeafWriter(out(u"cd"), cons(u"cd"), Writer::kLong),
-        LeafWriter(out(u"cmc"), cons(u"cmc"), Writer::kLong),
-    }),
-});
-
-const Step kDt = Guard(Not(All({TrimBlank(cons(u"bq")), TrimBlank(cons(u"es")), TrimBlank(cons(u"pt")), TrimBlank(cons(u"pu"))})),
-    ElementBuilder(out(u"dt"), {
-        ElementBuilder(out(u"lourb"), {
-            ElementBuilder(out(u"loint"), {
-                TrimFieldReader(out(u"bq"), cons(u"bq")),
-                TrimFieldReader(out(u"es"), cons(u"es")),
-                TrimFieldReader(out(u"pt"), cons(u"pt")),
-                TrimFieldReader(out(u"pu"), cons(u"pu")),
+const Step& Idconscat() {
+    static const Step step = [] {
+        return ElementBuilder(out(u"idconscat"), {
+            ElementBuilder(out(u"rcons"), {
+                LeafWriter(out(u"pc1"), cons(u"pc1")),
+                LeafWriter(out(u"pc2"), cons(u"pc2")),
+                LeafWriter(out(u"noec"), cons(u"noec")),
             }),
-        }),
-    }));
+            ElementBuilder(out(u"locat"), {
+                LeafWriter(out(u"cd"), cons(u"cd"), Writer::kLong),
+                LeafWriter(out(u"cmc"), cons(u"cmc"), Writer::kLong),
+            }),
+        });
+    }();
+    return step;
+}
+
+const Step& Dt() {
+    static const Step step = [] {
+        return Guard(Not(All({TrimBlank(cons(u"bq")), TrimBlank(cons(u"es")), TrimBlank(cons(u"pt")), TrimBlank(cons(u"pu"))})),
+            ElementBuilder(out(u"dt"), {
+                ElementBuilder(out(u"lourb"), {
+                    ElementBuilder(out(u"loint"), {
+                        TrimFieldReader(out(u"bq"), cons(u"bq")),
+                        TrimFieldReader(out(u"es"), cons(u"es")),
+                        TrimFieldReader(out(u"pt"), cons(u"pt")),
+                        TrimFieldReader(out(u"pu"), cons(u"pu")),
+                    }),
+                }),
+            }));
+    }();
+    return step;
+}
 
 // The construction's data, `conseam` or `consf`: the "F" branch looks for the record's `tr` before `dt`.
 Step ConstructionData(const Element& element, bool dtNeedsTr) {
     return ElementBuilder(element, {
-        kIdconscat,
-        dtNeedsTr ? Guard(Has(cons(u"tr")), kDt) : kDt,
+        Idconscat(),
+        dtNeedsTr ? Guard(Has(cons(u"tr")), Dt()) : Dt(),
         ElementBuilder(out(u"dfcons"), {
             LeafWriter(out(u"cuc"), cons(u"cuc")),
             Guard(All({Has(cons(u"cargo")), TextBlank(cons(u"cmr"))}), LeafWriter(out(u"car"), cons(u"cargo"))),
@@ -74,27 +84,37 @@ Step ConstructionData(const Element& element, bool dtNeedsTr) {
 }  // namespace
 
 // clang-format off
-const Step kLconsv = RecordIterator(kWalkConstruccionLevels, Sequence({
-    ExistenceTest(kWalkConstruccionInLevel, kConstruccionRecordsV),
-    Guard(FlagIsSet(kConstruccionRecordsV), ElementBuilder(out(u"lconsv"), {
-        RecordIterator(kWalkConstruccionInLevel, ElementBuilder(out(u"consce"), {
-            Guard(MovementAM(cons(u"tmov")), ConstructionData(out(u"conseam"), false)),
-            Guard(MovementAM(cons(u"tmov")), ElementBuilder(out(u"movam"), {LeafWriter(out(u"tmov"), cons(u"tmov"))})),
-            Guard(MovementB(cons(u"tmov")), ElementBuilder(out(u"conseb"), {kIdconscat})),
-            Guard(MovementB(cons(u"tmov")), ElementBuilder(out(u"movb"), {LeafWriter(out(u"tmov"), cons(u"tmov"))})),
-        })),
-    })),
-}));
+const Step& Lconsv() {
+    static const Step step = [] {
+        return RecordIterator(WalkConstruccionLevels(), Sequence({
+            ExistenceTest(WalkConstruccionInLevel(), kConstruccionRecordsV),
+            Guard(FlagIsSet(kConstruccionRecordsV), ElementBuilder(out(u"lconsv"), {
+                RecordIterator(WalkConstruccionInLevel(), ElementBuilder(out(u"consce"), {
+                    Guard(MovementAM(cons(u"tmov")), ConstructionData(out(u"conseam"), false)),
+                    Guard(MovementAM(cons(u"tmov")), ElementBuilder(out(u"movam"), {LeafWriter(out(u"tmov"), cons(u"tmov"))})),
+                    Guard(MovementB(cons(u"tmov")), ElementBuilder(out(u"conseb"), {Idconscat()})),
+                    Guard(MovementB(cons(u"tmov")), ElementBuilder(out(u"movb"), {LeafWriter(out(u"tmov"), cons(u"tmov"))})),
+                })),
+            })),
+        }));
+    }();
+    return step;
+}
 
-const Step kLconsf = RecordIterator(kWalkConstruccionLevels, Sequence({
-    ExistenceTest(kWalkConstruccionInLevel, kConstruccionRecordsF),
-    Guard(FlagIsSet(kConstruccionRecordsF), ElementBuilder(out(u"lconsf"), {
-        RecordIterator(kWalkConstruccionInLevel, ElementBuilder(out(u"conscf"), {
-            ConstructionData(out(u"consf"), true),
-            ElementBuilder(out(u"movf"), {LeafWriter(out(u"tmov"), cons(u"tmov"))}),
-        })),
-    })),
-}));
+const Step& Lconsf() {
+    static const Step step = [] {
+        return RecordIterator(WalkConstruccionLevels(), Sequence({
+            ExistenceTest(WalkConstruccionInLevel(), kConstruccionRecordsF),
+            Guard(FlagIsSet(kConstruccionRecordsF), ElementBuilder(out(u"lconsf"), {
+                RecordIterator(WalkConstruccionInLevel(), ElementBuilder(out(u"conscf"), {
+                    ConstructionData(out(u"consf"), true),
+                    ElementBuilder(out(u"movf"), {LeafWriter(out(u"tmov"), cons(u"tmov"))}),
+                })),
+            })),
+        }));
+    }();
+    return step;
+}
 // clang-format on
 
 }  // namespace finentrada

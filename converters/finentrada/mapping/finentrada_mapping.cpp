@@ -8,11 +8,11 @@ namespace finentrada {
 
 // No table of this converter sets a record label or a value the driver reads back.
 void MapHeader(quorix::text::CTextNode* input, MappingObject& mo, platform::dom::Node* root) {
-    quorix::mapping::MapWithOwnState(kCab, kSlotCounts, input, mo.recordLabel, root);
+    quorix::mapping::MapWithOwnState(Cab(), kSlotCounts, input, mo.recordLabel, root);
 }
 
 void MapBodyGroup(quorix::text::CTextNode* input, MappingObject& mo, platform::dom::Node* root) {
-    quorix::mapping::MapWithOwnState(kLuden, kSlotCounts, input, mo.recordLabel, root);
+    quorix::mapping::MapWithOwnState(Luden(), kSlotCounts, input, mo.recordLabel, root);
 }
 
 }  // namespace finentrada

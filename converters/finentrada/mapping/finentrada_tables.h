@@ -58,119 +58,119 @@ inline constexpr quorix::mapping::SlotCounts kSlotCounts{13, 17, 0};
 
 // --- walks (finentrada_walks.cpp); the node a walk starts from is named first ---
 // Root > Split once > CABECERA
-extern const Walk kWalkCabecera;
+const Walk& WalkCabecera();
 // Root > Split once > Split once > COLA
-extern const Walk kWalkCola;
+const Walk& WalkCola();
 // Root > Split once > Split once > Repeated split > Split once (kCurrentExpedienteGroup) >
 // EXPEDIENTE (kCurrentExpediente)
-extern const Walk kWalkExpediente;
+const Walk& WalkExpediente();
 // From an expediente group: Repeated split > Split once (kCurrentFincaGroupV) > FINCA (kCurrentFincaV).
-extern const Walk kWalkFincaV;
+const Walk& WalkFincaV();
 // The same, keeping kCurrentFincaGroupF and kCurrentFincaF.
-extern const Walk kWalkFincaF;
+const Walk& WalkFincaF();
 // From a FINCA group: its FINCA records.
-extern const Walk kWalkFincaInGroup;
+const Walk& WalkFincaInGroup();
 // From a FINCA group: the SUELO levels (Split once), and from one of them its SUELO records.
-extern const Walk kWalkSueloLevels;
-extern const Walk kWalkSueloInLevel;
+const Walk& WalkSueloLevels();
+const Walk& WalkSueloInLevel();
 // From a FINCA group: the UNIDAD CONSTRUCTIVA levels (Split once > Split once), and their records.
-extern const Walk kWalkUnidadLevels;
-extern const Walk kWalkUnidadInLevel;
+const Walk& WalkUnidadLevels();
+const Walk& WalkUnidadInLevel();
 // From a FINCA group: the CONSTRUCCION levels (three Split once), and from one of them its records.
-extern const Walk kWalkConstruccionLevels;
-extern const Walk kWalkConstruccionInLevel;
+const Walk& WalkConstruccionLevels();
+const Walk& WalkConstruccionInLevel();
 // From a FINCA group: ... Repeated split > Split once > Split once (1) (kCurrentBienInmuebleGroup) >
 // BIEN INMUEBLE (kCurrentBienInmueble); and the same records without keeping them.
-extern const Walk kWalkBienInmueble;
-extern const Walk kWalkBienInmuebleRecords;
+const Walk& WalkBienInmueble();
+const Walk& WalkBienInmuebleRecords();
 // From an expediente group: every BIEN INMUEBLE record of its FINCA groups, keeping its group
 // (kCurrentBienInmuebleGroupR); and from such a group its BIEN INMUEBLE records.
-extern const Walk kWalkBienInmuebleR;
-extern const Walk kWalkBienInmuebleInGroup;
+const Walk& WalkBienInmuebleR();
+const Walk& WalkBienInmuebleInGroup();
 // From a BIEN INMUEBLE group: its SITUACION FINAL, COMUNIDADES DE BIENES, REPRESENTANTE and
 // SITUACION INICIAL records.
-extern const Walk kWalkSituacionFinal;
-extern const Walk kWalkComunidades;
-extern const Walk kWalkRepresentante;
-extern const Walk kWalkSituacionInicial;
+const Walk& WalkSituacionFinal();
+const Walk& WalkComunidades();
+const Walk& WalkRepresentante();
+const Walk& WalkSituacionInicial();
 // From a FINCA group: its CULTIVO records.
-extern const Walk kWalkCultivo;
+const Walk& WalkCultivo();
 // From a FINCA group: its REPARTO records, keeping the CONSTRUCCION level above them
 // (kCurrentConstructionLevel), their apportionment (kCurrentApportionment) and the record
 // (kCurrentReparto); and the same records without keeping them.
-extern const Walk kWalkReparto;
-extern const Walk kWalkRepartoRecords;
+const Walk& WalkReparto();
+const Walk& WalkRepartoRecords();
 // From an apportionment: its PORCENTAJES REPARTO pieces (each kept in kCurrentPiece).
-extern const Walk kWalkPieces;
+const Walk& WalkPieces();
 
 // --- entry steps ---
-extern const Step kCab;    // `cab` under the root, from the header document's top node
-extern const Step kLuden;  // `luden` under the root, from a group document's top node
+const Step& Cab();    // `cab` under the root, from the header document's top node
+const Step& Luden();  // `luden` under the root, from a group document's top node
 
 // --- the expediente (input: the EXPEDIENTE record) ---
-extern const Step kExp;    // `exp`
-extern const Step kLelem;  // `lelem` and its three FINCA loops, from kCurrentExpedienteGroup
+const Step& Exp();    // `exp`
+const Step& Lelem();  // `lelem` and its three FINCA loops, from kCurrentExpedienteGroup
 
 // --- the FINCA loops (input: an expediente group) ---
-extern const Step kElemvLoop;  // one `elemv` per FINCA record of a "V" expediente
-extern const Step kElemfLoop;  // one `elemf` per FINCA record of an "F" expediente
-extern const Step kElemrLoop;  // one `elemr` per BIEN INMUEBLE record of an expediente neither "V" nor "F"
+const Step& ElemvLoop();  // one `elemv` per FINCA record of a "V" expediente
+const Step& ElemfLoop();  // one `elemf` per FINCA record of an "F" expediente
+const Step& ElemrLoop();  // one `elemr` per BIEN INMUEBLE record of an expediente neither "V" nor "F"
 
 // --- the "V" branch (input: the FINCA group, unless a comment says otherwise) ---
-extern const Step kElemv;     // `elemv` of the FINCA group in kCurrentFincaGroupV (any input)
-extern const Step kFincacev;  // `fincacev` (input: the FINCA record)
-extern const Step kLsuelov;   // the `lsuelov` lists
-extern const Step kLucv;      // the `lucv` lists
-extern const Step kLbicenv;   // `lbicenv` with its bicec, bij and biccb passes
-extern const Step kLconsv;    // the `lconsv` lists
-extern const Step kLsprv;     // `lsprv`
-extern const Step kLreparv;   // `lreparv`
+const Step& Elemv();     // `elemv` of the FINCA group in kCurrentFincaGroupV (any input)
+const Step& Fincacev();  // `fincacev` (input: the FINCA record)
+const Step& Lsuelov();   // the `lsuelov` lists
+const Step& Lucv();      // the `lucv` lists
+const Step& Lbicenv();   // `lbicenv` with its bicec, bij and biccb passes
+const Step& Lconsv();    // the `lconsv` lists
+const Step& Lsprv();     // `lsprv`
+const Step& Lreparv();   // `lreparv`
 
 // --- FINCA content shared by both branches (input: the FINCA record) ---
-extern const Step kFincaIdfcat;  // `idfcat`
-extern const Step kFincaDt;      // `dt` with its `locs`
-extern const Step kFincaSsf;     // `ssf` with its five surfaces
-extern const Step kFincaCen;     // `cen`, when both coordinates and `srs` have content
-extern const Step kFincaDval;    // `dval`, when `apv` is not zero
+const Step& FincaIdfcat();  // `idfcat`
+const Step& FincaDt();      // `dt` with its `locs`
+const Step& FincaSsf();     // `ssf` with its five surfaces
+const Step& FincaCen();     // `cen`, when both coordinates and `srs` have content
+const Step& FincaDval();    // `dval`, when `apv` is not zero
 
 // --- SUELO and UNIDAD CONSTRUCTIVA content shared by both branches (input: the record) ---
-extern const Step kSueloIdsucat;
-extern const Step kSueloDfsu;
-extern const Step kSueloDvs;
-extern const Step kUnidadIducat;
-extern const Step kUnidadDt;
-extern const Step kUnidadDfuc;
-extern const Step kUnidadDvuc;
+const Step& SueloIdsucat();
+const Step& SueloDfsu();
+const Step& SueloDvs();
+const Step& UnidadIducat();
+const Step& UnidadDt();
+const Step& UnidadDfuc();
+const Step& UnidadDvuc();
 
 // --- a BIEN INMUEBLE of the "V" branch (input: the BIEN INMUEBLE record) ---
-extern const Step kBicec;      // `bicec`
-extern const Step kBij;        // `bij`
-extern const Step kBi;         // `bi` of bicec and bij
-extern const Step kBiIdcat;    // `idcat` of every `bi`
-extern const Step kBiDt;       // `dt` of `bi`
-extern const Step kBiF;        // `bi` of bicf, with kBiDtF
-extern const Step kBiDtF;      // `dt` of that `bi`
-extern const Step kDebi;       // `debi`
-extern const Step kInft;       // `inft` of bicec and bij
-extern const Step kMov;        // `mov` of bicec, bij and biccb
-extern const Step kRepLoop;    // one `rep` per REPRESENTANTE record (input: the BIEN INMUEBLE group)
-extern const Step kLsf;        // `lsf` (input: the BIEN INMUEBLE group)
-extern const Step kLcbi;       // `lcbi` (input: the BIEN INMUEBLE group)
-extern const Step kLsi;        // `lsi` (input: the BIEN INMUEBLE group)
-extern const Step kBiccbLoop;  // one `biccb` per BIEN INMUEBLE record with `tm` "B"
+const Step& Bicec();      // `bicec`
+const Step& Bij();        // `bij`
+const Step& Bi();         // `bi` of bicec and bij
+const Step& BiIdcat();    // `idcat` of every `bi`
+const Step& BiDt();       // `dt` of `bi`
+const Step& BiF();        // `bi` of bicf, with BiDtF()
+const Step& BiDtF();      // `dt` of that `bi`
+const Step& Debi();       // `debi`
+const Step& Inft();       // `inft` of bicec and bij
+const Step& Mov();        // `mov` of bicec, bij and biccb
+const Step& RepLoop();    // one `rep` per REPRESENTANTE record (input: the BIEN INMUEBLE group)
+const Step& Lsf();        // `lsf` (input: the BIEN INMUEBLE group)
+const Step& Lcbi();       // `lcbi` (input: the BIEN INMUEBLE group)
+const Step& Lsi();        // `lsi` (input: the BIEN INMUEBLE group)
+const Step& BiccbLoop();  // one `biccb` per BIEN INMUEBLE record with `tm` "B"
 
 // --- the "F" branch ---
-extern const Step kElemf;          // `elemf` of the FINCA group in kCurrentFincaGroupF (any input)
-extern const Step kFincacef;       // `fincacef` (input: the FINCA record)
-extern const Step kLsuelof;        // the `lsuelof` lists (input: the FINCA group)
-extern const Step kLucf;           // the `lucf` lists (input: the FINCA group)
-extern const Step kGuardLbicenf;   // `lbicenf` unless the FINCA's `tmov` is "B" (input: the FINCA record)
-extern const Step kLconsf;         // the `lconsf` lists (input: the FINCA group)
-extern const Step kHasLsprf;       // sets kCultivoExistsF (input: the FINCA group)
-extern const Step kLsprf;          // `lsprf` (input: the FINCA group)
-extern const Step kHasLreparf;     // sets kRepartoExistsF (input: the FINCA group)
-extern const Step kLreparf;        // `lreparf` (input: the FINCA group)
-extern const Step kFincacefbLoop;  // `fincacefb` when the FINCA's `tmov` is "B" (input: the FINCA group)
+const Step& Elemf();          // `elemf` of the FINCA group in kCurrentFincaGroupF (any input)
+const Step& Fincacef();       // `fincacef` (input: the FINCA record)
+const Step& Lsuelof();        // the `lsuelof` lists (input: the FINCA group)
+const Step& Lucf();           // the `lucf` lists (input: the FINCA group)
+const Step& GuardLbicenf();   // `lbicenf` unless the FINCA's `tmov` is "B" (input: the FINCA record)
+const Step& Lconsf();         // the `lconsf` lists (input: the FINCA group)
+const Step& HasLsprf();       // sets kCultivoExistsF (input: the FINCA group)
+const Step& Lsprf();          // `lsprf` (input: the FINCA group)
+const Step& HasLreparf();     // sets kRepartoExistsF (input: the FINCA group)
+const Step& Lreparf();        // `lreparf` (input: the FINCA group)
+const Step& FincacefbLoop();  // `fincacefb` when the FINCA's `tmov` is "B" (input: the FINCA group)
 
 // --- tests and blocks built alike over different records ---
 // The movement types of a record's `tmov` (or `tm`): "A" or "M", and "B" when it is neither.

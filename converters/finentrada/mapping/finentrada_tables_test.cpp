@@ -25,7 +25,7 @@ std::u16string Path(const Walk& walk) {
 }
 
 TEST(FinentradaTables, EveryRootStepIsSound) {
-    const std::vector<std::string> problems = quorix::mapping::CheckTables({&kCab, &kLuden}, kSlotCounts);
+    const std::vector<std::string> problems = quorix::mapping::CheckTables({&Cab(), &Luden()}, kSlotCounts);
     for (const std::string& problem : problems) ADD_FAILURE() << problem;
 }
 
@@ -39,34 +39,34 @@ TEST(FinentradaTables, WalksAreTheSyntaxPathsToTheirRecords) {
         const Walk& walk;
         std::u16string path;
     } cases[] = {
-        {kWalkCabecera, u"Root > Split once > CABECERA"},
-        {kWalkCola, u"Root > Split once > Split once > COLA"},
-        {kWalkExpediente,
+        {WalkCabecera(), u"Root > Split once > CABECERA"},
+        {WalkCola(), u"Root > Split once > Split once > COLA"},
+        {WalkExpediente(),
          u"Root > Split once > Split once > Repeated split > Split once [a] > EXPEDIENTE [b]"},
-        {kWalkFincaV, u"Repeated split > Split once [c] > FINCA [d]"},
-        {kWalkFincaF, u"Repeated split > Split once [k] > FINCA [l]"},
-        {kWalkFincaInGroup, u"FINCA"},
-        {kWalkSueloLevels, u"Split once"},
-        {kWalkSueloInLevel, u"SUELO"},
-        {kWalkUnidadLevels, u"Split once > Split once"},
-        {kWalkUnidadInLevel, u"UNIDAD CONSTRUCTIVA"},
-        {kWalkConstruccionLevels, levels},
-        {kWalkConstruccionInLevel, u"CONSTRUCCION"},
-        {kWalkBienInmueble, property + u" > Split once (1) [e] > BIEN INMUEBLE [f]"},
-        {kWalkBienInmuebleRecords, property + u" > Split once (1) > BIEN INMUEBLE"},
-        {kWalkBienInmuebleR,
+        {WalkFincaV(), u"Repeated split > Split once [c] > FINCA [d]"},
+        {WalkFincaF(), u"Repeated split > Split once [k] > FINCA [l]"},
+        {WalkFincaInGroup(), u"FINCA"},
+        {WalkSueloLevels(), u"Split once"},
+        {WalkSueloInLevel(), u"SUELO"},
+        {WalkUnidadLevels(), u"Split once > Split once"},
+        {WalkUnidadInLevel(), u"UNIDAD CONSTRUCTIVA"},
+        {WalkConstruccionLevels(), levels},
+        {WalkConstruccionInLevel(), u"CONSTRUCCION"},
+        {WalkBienInmueble(), property + u" > Split once (1) [e] > BIEN INMUEBLE [f]"},
+        {WalkBienInmuebleRecords(), property + u" > Split once (1) > BIEN INMUEBLE"},
+        {WalkBienInmuebleR(),
          u"Repeated split > Split once > " + property + u" > Split once (1) [m] > BIEN INMUEBLE"},
-        {kWalkBienInmuebleInGroup, u"BIEN INMUEBLE"},
-        {kWalkSituacionFinal, u"Split once > SITUACI\u00D3N FINAL"},
-        {kWalkComunidades, u"Split once > Split once > COMUNIDADES DE BIENES"},
-        {kWalkRepresentante, u"Split once > Split once > Split once > REPRESENTANTE"},
-        {kWalkSituacionInicial, u"Split once > Split once > Split once > SITUACI\u00D3N INICIAL"},
-        {kWalkCultivo, property + u" > Split once > CULTIVO"},
-        {kWalkReparto,
+        {WalkBienInmuebleInGroup(), u"BIEN INMUEBLE"},
+        {WalkSituacionFinal(), u"Split once > SITUACI\u00D3N FINAL"},
+        {WalkComunidades(), u"Split once > Split once > COMUNIDADES DE BIENES"},
+        {WalkRepresentante(), u"Split once > Split once > Split once > REPRESENTANTE"},
+        {WalkSituacionInicial(), u"Split once > Split once > Split once > SITUACI\u00D3N INICIAL"},
+        {WalkCultivo(), property + u" > Split once > CULTIVO"},
+        {WalkReparto(),
          u"Split once > Split once > Split once [g] > Repeated split > Split once > Split once > "
          u"REPARTO > Split once [h] > REPARTO [i]"},
-        {kWalkRepartoRecords, property + u" > Split once > REPARTO > Split once > REPARTO"},
-        {kWalkPieces, u"PORCENTAJES REPARTO [j]"},
+        {WalkRepartoRecords(), property + u" > Split once > REPARTO > Split once > REPARTO"},
+        {WalkPieces(), u"PORCENTAJES REPARTO [j]"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.walk.problem, "");

@@ -9,7 +9,10 @@ using quorix::mapping::SyntaxTree;
 using quorix::mapping::WalkFrom;
 using quorix::mapping::WalkTo;
 
-const SyntaxTree kSyntax{FINENTRADA4::TheSyntax().root, in::kNodeNames};
+const SyntaxTree& Syntax() {
+    static const SyntaxTree syntax{FINENTRADA4::TheSyntax().root, in::kNodeNames};
+    return syntax;
+}
 
 // The walk to the level that holds `record` records: a list opens once per such level.
 Walk LevelsOf(Walk walk) {
@@ -31,37 +34,109 @@ Walk RepartoRecords(Walk pieces) {
 }
 }  // namespace
 
-const Walk kWalkCabecera = WalkTo(kSyntax, u"CABECERA");
-const Walk kWalkCola = WalkTo(kSyntax, u"COLA");
-const Walk kWalkExpediente =
-    WalkTo(kSyntax, u"EXPEDIENTE", {{1, kCurrentExpedienteGroup}, {0, kCurrentExpediente}});
-const Walk kWalkFincaV =
-    WalkFrom(kSyntax, u"EXPEDIENTE", 1, u"FINCA", {{1, kCurrentFincaGroupV}, {0, kCurrentFincaV}});
-const Walk kWalkFincaF =
-    WalkFrom(kSyntax, u"EXPEDIENTE", 1, u"FINCA", {{1, kCurrentFincaGroupF}, {0, kCurrentFincaF}});
-const Walk kWalkFincaInGroup = WalkFrom(kSyntax, u"FINCA", 1, u"FINCA");
-const Walk kWalkSueloLevels = LevelsOf(WalkFrom(kSyntax, u"FINCA", 1, u"SUELO"));
-const Walk kWalkSueloInLevel = WalkFrom(kSyntax, u"SUELO", 1, u"SUELO");
-const Walk kWalkUnidadLevels = LevelsOf(WalkFrom(kSyntax, u"FINCA", 1, u"UNIDAD CONSTRUCTIVA"));
-const Walk kWalkUnidadInLevel = WalkFrom(kSyntax, u"UNIDAD CONSTRUCTIVA", 1, u"UNIDAD CONSTRUCTIVA");
-const Walk kWalkConstruccionLevels = LevelsOf(WalkFrom(kSyntax, u"FINCA", 1, u"CONSTRUCCION"));
-const Walk kWalkConstruccionInLevel = WalkFrom(kSyntax, u"CONSTRUCCION", 1, u"CONSTRUCCION");
-const Walk kWalkBienInmueble = WalkFrom(kSyntax, u"FINCA", 1, u"BIEN INMUEBLE",
-                                        {{1, kCurrentBienInmuebleGroup}, {0, kCurrentBienInmueble}});
-const Walk kWalkBienInmuebleRecords = WalkFrom(kSyntax, u"FINCA", 1, u"BIEN INMUEBLE");
-const Walk kWalkBienInmuebleR =
-    WalkFrom(kSyntax, u"EXPEDIENTE", 1, u"BIEN INMUEBLE", {{1, kCurrentBienInmuebleGroupR}});
-const Walk kWalkBienInmuebleInGroup = WalkFrom(kSyntax, u"BIEN INMUEBLE", 1, u"BIEN INMUEBLE");
-const Walk kWalkSituacionFinal = WalkFrom(kSyntax, u"BIEN INMUEBLE", 1, u"SITUACI\u00D3N FINAL");
-const Walk kWalkComunidades = WalkFrom(kSyntax, u"BIEN INMUEBLE", 1, u"COMUNIDADES DE BIENES");
-const Walk kWalkRepresentante = WalkFrom(kSyntax, u"BIEN INMUEBLE", 1, u"REPRESENTANTE");
-const Walk kWalkSituacionInicial = WalkFrom(kSyntax, u"BIEN INMUEBLE", 1, u"SITUACI\u00D3N INICIAL");
-const Walk kWalkCultivo = WalkFrom(kSyntax, u"FINCA", 1, u"CULTIVO");
-const Walk kWalkReparto = RepartoRecords(
-    WalkFrom(kSyntax, u"FINCA", 1, u"PORCENTAJES REPARTO",
-             {{6, kCurrentConstructionLevel}, {1, kCurrentApportionment}, {0, kCurrentReparto}}));
-const Walk kWalkRepartoRecords = RepartoRecords(WalkFrom(kSyntax, u"FINCA", 1, u"PORCENTAJES REPARTO"));
-const Walk kWalkPieces =
-    WalkFrom(kSyntax, u"PORCENTAJES REPARTO", 1, u"PORCENTAJES REPARTO", {{0, kCurrentPiece}});
+const Walk& WalkCabecera() {
+    static const Walk walk = WalkTo(Syntax(), u"CABECERA");
+    return walk;
+}
+const Walk& WalkCola() {
+    static const Walk walk = WalkTo(Syntax(), u"COLA");
+    return walk;
+}
+const Walk& WalkExpediente() {
+    static const Walk walk =
+        WalkTo(Syntax(), u"EXPEDIENTE", {{1, kCurrentExpedienteGroup}, {0, kCurrentExpediente}});
+    return walk;
+}
+const Walk& WalkFincaV() {
+    static const Walk walk =
+        WalkFrom(Syntax(), u"EXPEDIENTE", 1, u"FINCA", {{1, kCurrentFincaGroupV}, {0, kCurrentFincaV}});
+    return walk;
+}
+const Walk& WalkFincaF() {
+    static const Walk walk =
+        WalkFrom(Syntax(), u"EXPEDIENTE", 1, u"FINCA", {{1, kCurrentFincaGroupF}, {0, kCurrentFincaF}});
+    return walk;
+}
+const Walk& WalkFincaInGroup() {
+    static const Walk walk = WalkFrom(Syntax(), u"FINCA", 1, u"FINCA");
+    return walk;
+}
+const Walk& WalkSueloLevels() {
+    static const Walk walk = LevelsOf(WalkFrom(Syntax(), u"FINCA", 1, u"SUELO"));
+    return walk;
+}
+const Walk& WalkSueloInLevel() {
+    static const Walk walk = WalkFrom(Syntax(), u"SUELO", 1, u"SUELO");
+    return walk;
+}
+const Walk& WalkUnidadLevels() {
+    static const Walk walk = LevelsOf(WalkFrom(Syntax(), u"FINCA", 1, u"UNIDAD CONSTRUCTIVA"));
+    return walk;
+}
+const Walk& WalkUnidadInLevel() {
+    static const Walk walk = WalkFrom(Syntax(), u"UNIDAD CONSTRUCTIVA", 1, u"UNIDAD CONSTRUCTIVA");
+    return walk;
+}
+const Walk& WalkConstruccionLevels() {
+    static const Walk walk = LevelsOf(WalkFrom(Syntax(), u"FINCA", 1, u"CONSTRUCCION"));
+    return walk;
+}
+const Walk& WalkConstruccionInLevel() {
+    static const Walk walk = WalkFrom(Syntax(), u"CONSTRUCCION", 1, u"CONSTRUCCION");
+    return walk;
+}
+const Walk& WalkBienInmueble() {
+    static const Walk walk = WalkFrom(Syntax(), u"FINCA", 1, u"BIEN INMUEBLE",
+                                      {{1, kCurrentBienInmuebleGroup}, {0, kCurrentBienInmueble}});
+    return walk;
+}
+const Walk& WalkBienInmuebleRecords() {
+    static const Walk walk = WalkFrom(Syntax(), u"FINCA", 1, u"BIEN INMUEBLE");
+    return walk;
+}
+const Walk& WalkBienInmuebleR() {
+    static const Walk walk =
+        WalkFrom(Syntax(), u"EXPEDIENTE", 1, u"BIEN INMUEBLE", {{1, kCurrentBienInmuebleGroupR}});
+    return walk;
+}
+const Walk& WalkBienInmuebleInGroup() {
+    static const Walk walk = WalkFrom(Syntax(), u"BIEN INMUEBLE", 1, u"BIEN INMUEBLE");
+    return walk;
+}
+const Walk& WalkSituacionFinal() {
+    static const Walk walk = WalkFrom(Syntax(), u"BIEN INMUEBLE", 1, u"SITUACI\u00D3N FINAL");
+    return walk;
+}
+const Walk& WalkComunidades() {
+    static const Walk walk = WalkFrom(Syntax(), u"BIEN INMUEBLE", 1, u"COMUNIDADES DE BIENES");
+    return walk;
+}
+const Walk& WalkRepresentante() {
+    static const Walk walk = WalkFrom(Syntax(), u"BIEN INMUEBLE", 1, u"REPRESENTANTE");
+    return walk;
+}
+const Walk& WalkSituacionInicial() {
+    static const Walk walk = WalkFrom(Syntax(), u"BIEN INMUEBLE", 1, u"SITUACI\u00D3N INICIAL");
+    return walk;
+}
+const Walk& WalkCultivo() {
+    static const Walk walk = WalkFrom(Syntax(), u"FINCA", 1, u"CULTIVO");
+    return walk;
+}
+const Walk& WalkReparto() {
+    static const Walk walk = RepartoRecords(
+        WalkFrom(Syntax(), u"FINCA", 1, u"PORCENTAJES REPARTO",
+                 {{6, kCurrentConstructionLevel}, {1, kCurrentApportionment}, {0, kCurrentReparto}}));
+    return walk;
+}
+const Walk& WalkRepartoRecords() {
+    static const Walk walk = RepartoRecords(WalkFrom(Syntax(), u"FINCA", 1, u"PORCENTAJES REPARTO"));
+    return walk;
+}
+const Walk& WalkPieces() {
+    static const Walk walk =
+        WalkFrom(Syntax(), u"PORCENTAJES REPARTO", 1, u"PORCENTAJES REPARTO", {{0, kCurrentPiece}});
+    return walk;
+}
 
 }  // namespace finentrada

@@ -50,44 +50,59 @@ const DomicileFields kComunidadDomicile{
 }  // namespace
 
 // clang-format off
-const Step kLsf = ElementBuilder(out(u"lsf"), {
-    ElementBuilder(out(u"ltit"), {
-        RecordIterator(kWalkSituacionFinal, ElementBuilder(out(u"tit"), {
-            HolderDer(sfin(u"cder"), sfin(u"pct")),
-            LeafWriter(out(u"ord"), sfin(u"od"), Writer::kLong),
-            HolderIdpa(sfin(u"nif"), sfin(u"anif"), sfin(u"nom")),
-            DomicileDf(kSituacionFinalDomicile),
-            Guard(Has(sfin(u"tr")),
-                Guard(Not(All({TextBlank(sfin(u"nifcy")), TextBlank(sfin(u"nifcb")), TextBlank(sfin(u"ct"))})),
-                    ElementBuilder(out(u"iatit"), {
-                        TextFieldReader(out(u"nifcy"), sfin(u"nifcy")),
-                        TextFieldReader(out(u"nifcb"), sfin(u"nifcb")),
-                        TextFieldReader(out(u"ct"), sfin(u"ct")),
-                    }))),
-            // A date of its own: the default date, a real 0001-01-01 included, is left out.
-            DateAssembly(out(u"faj"), sfin(u"faja"), sfin(u"fajm"), sfin(u"fajd"), DateVariant::kSuppressed),
-        })),
-    }),
-    ExistenceTest(kWalkComunidades, kComunidadesExists),
-    Guard(FlagIsSet(kComunidadesExists), Call(kLcbi)),
-});
+const Step& Lsf() {
+    static const Step step = [] {
+        return ElementBuilder(out(u"lsf"), {
+            ElementBuilder(out(u"ltit"), {
+                RecordIterator(WalkSituacionFinal(), ElementBuilder(out(u"tit"), {
+                    HolderDer(sfin(u"cder"), sfin(u"pct")),
+                    LeafWriter(out(u"ord"), sfin(u"od"), Writer::kLong),
+                    HolderIdpa(sfin(u"nif"), sfin(u"anif"), sfin(u"nom")),
+                    DomicileDf(kSituacionFinalDomicile),
+                    Guard(Has(sfin(u"tr")),
+                        Guard(Not(All({TextBlank(sfin(u"nifcy")), TextBlank(sfin(u"nifcb")), TextBlank(sfin(u"ct"))})),
+                            ElementBuilder(out(u"iatit"), {
+                                TextFieldReader(out(u"nifcy"), sfin(u"nifcy")),
+                                TextFieldReader(out(u"nifcb"), sfin(u"nifcb")),
+                                TextFieldReader(out(u"ct"), sfin(u"ct")),
+                            }))),
+                    // A date of its own: the default date, a real 0001-01-01 included, is left out.
+                    DateAssembly(out(u"faj"), sfin(u"faja"), sfin(u"fajm"), sfin(u"fajd"), DateVariant::kSuppressed),
+                })),
+            }),
+            ExistenceTest(WalkComunidades(), kComunidadesExists),
+            Guard(FlagIsSet(kComunidadesExists), Call(Lcbi())),
+        });
+    }();
+    return step;
+}
 
-const Step kLcbi = ElementBuilder(out(u"lcbi"), {
-    RecordIterator(kWalkComunidades, ElementBuilder(out(u"cbi"), {
-        ElementBuilder(out(u"idcbf"), {
-            LeafWriter(out(u"nifcb"), comu(u"nif")),
-            LeafWriter(out(u"nomcb"), comu(u"denom")),
-        }),
-        DomicileDf(kComunidadDomicile),
-    })),
-});
+const Step& Lcbi() {
+    static const Step step = [] {
+        return ElementBuilder(out(u"lcbi"), {
+            RecordIterator(WalkComunidades(), ElementBuilder(out(u"cbi"), {
+                ElementBuilder(out(u"idcbf"), {
+                    LeafWriter(out(u"nifcb"), comu(u"nif")),
+                    LeafWriter(out(u"nomcb"), comu(u"denom")),
+                }),
+                DomicileDf(kComunidadDomicile),
+            })),
+        });
+    }();
+    return step;
+}
 
-const Step kLsi = ElementBuilder(out(u"lsi"), {
-    RecordIterator(kWalkSituacionInicial, ElementBuilder(out(u"tit"), {
-        HolderDer(sini(u"cder"), sini(u"pct")),
-        HolderIdpa(sini(u"nif"), sini(u"anif"), sini(u"nom")),
-    })),
-});
+const Step& Lsi() {
+    static const Step step = [] {
+        return ElementBuilder(out(u"lsi"), {
+            RecordIterator(WalkSituacionInicial(), ElementBuilder(out(u"tit"), {
+                HolderDer(sini(u"cder"), sini(u"pct")),
+                HolderIdpa(sini(u"nif"), sini(u"anif"), sini(u"nom")),
+            })),
+        });
+    }();
+    return step;
+}
 // clang-format on
 
 }  // namespace finentrada

@@ -10,14 +10,19 @@ namespace finentrada {
 using namespace quorix::mapping;
 
 // clang-format off
-const Step kGuardLbicenf = Guard(NotEquals(finca(u"tmov"), u"B"), ElementBuilder(out(u"lbicenf"), {
-    FromRecord(kCurrentFincaGroupF, RecordIterator(kWalkBienInmueble, ElementBuilder(out(u"bicf"), {
-        Call(kBiF),
-        Call(kInft),
-        Call(kMov),
-        FromRecord(kCurrentBienInmuebleGroup, Call(kLsf)),
-    }))),
-}));
+const Step& GuardLbicenf() {
+    static const Step step = [] {
+        return Guard(NotEquals(finca(u"tmov"), u"B"), ElementBuilder(out(u"lbicenf"), {
+            FromRecord(kCurrentFincaGroupF, RecordIterator(WalkBienInmueble(), ElementBuilder(out(u"bicf"), {
+                Call(BiF()),
+                Call(Inft()),
+                Call(Mov()),
+                FromRecord(kCurrentBienInmuebleGroup, Call(Lsf())),
+            }))),
+        }));
+    }();
+    return step;
+}
 // clang-format on
 
 }  // namespace finentrada

@@ -12,33 +12,48 @@ namespace finentrada {
 using namespace quorix::mapping;
 
 // clang-format off
-const Step kLelem = ElementBuilder(out(u"lelem"), {
-    FromRecord(kCurrentExpedienteGroup, Sequence({
-        Call(kElemvLoop),
-        Call(kElemfLoop),
-        Call(kElemrLoop),
-    })),
-});
+const Step& Lelem() {
+    static const Step step = [] {
+        return ElementBuilder(out(u"lelem"), {
+            FromRecord(kCurrentExpedienteGroup, Sequence({
+                Call(ElemvLoop()),
+                Call(ElemfLoop()),
+                Call(ElemrLoop()),
+            })),
+        });
+    }();
+    return step;
+}
 
 // The FINCA records that have `tr`, each with the EXPEDIENTE record's `tinter` compared exactly.
-const Step kElemvLoop = RecordIterator(kWalkFincaV, Has(finca(u"tr")),
-    FromRecord(kCurrentExpediente, Guard(Equals(expe(u"tinter"), u"V"), Call(kElemv))));
+const Step& ElemvLoop() {
+    static const Step step = [] {
+        return RecordIterator(WalkFincaV(), Has(finca(u"tr")),
+            FromRecord(kCurrentExpediente, Guard(Equals(expe(u"tinter"), u"V"), Call(Elemv()))));
+    }();
+    return step;
+}
 
-const Step kElemv = ElementBuilder(out(u"elemv"), {
-    FromRecord(kCurrentFincaGroupV, Sequence({
-        ExistenceTest(kWalkFincaInGroup, kFincaExistsV),                                // HasFincacev
-        Guard(FlagIsSet(kFincaExistsV), FromRecord(kCurrentFincaV, Call(kFincacev))),
-        Call(kLsuelov),
-        Call(kLucv),
-        ExistenceTest(kWalkBienInmuebleRecords, kBienInmuebleExistsV),                  // HasLbicenv
-        Guard(FlagIsSet(kBienInmuebleExistsV), Call(kLbicenv)),
-        Call(kLconsv),
-        ExistenceTest(kWalkCultivo, kCultivoExistsV),                                   // HasLsprv
-        Guard(FlagIsSet(kCultivoExistsV), Call(kLsprv)),
-        ExistenceTest(kWalkRepartoRecords, kRepartoExistsV),                            // HasLreparv
-        Guard(FlagIsSet(kRepartoExistsV), Call(kLreparv)),
-    })),
-});
+const Step& Elemv() {
+    static const Step step = [] {
+        return ElementBuilder(out(u"elemv"), {
+            FromRecord(kCurrentFincaGroupV, Sequence({
+                ExistenceTest(WalkFincaInGroup(), kFincaExistsV),                                // HasFincacev
+                Guard(FlagIsSet(kFincaExistsV), FromRecord(kCurrentFincaV, Call(Fincacev()))),
+                Call(Lsuelov()),
+                Call(Lucv()),
+                ExistenceTest(WalkBienInmuebleRecords(), kBienInmuebleExistsV),                  // HasLbicenv
+                Guard(FlagIsSet(kBienInmuebleExistsV), Call(Lbicenv())),
+                Call(Lconsv()),
+                ExistenceTest(WalkCultivo(), kCultivoExistsV),                                   // HasLsprv
+                Guard(FlagIsSet(kCultivoExistsV), Call(Lsprv())),
+                ExistenceTest(WalkRepartoRecords(), kRepartoExistsV),                            // HasLreparv
+                Guard(FlagIsSet(kRepartoExistsV), Call(Lreparv())),
+            })),
+        });
+    }();
+    return step;
+}
 // clang-format on
 
 }  // namespace finentrada

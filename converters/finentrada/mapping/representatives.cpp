@@ -22,22 +22,27 @@ const DomicileFields kRepresentanteDomicile{
 }  // namespace
 
 // clang-format off
-const Step kRepLoop = RecordIterator(kWalkRepresentante,
-    Guard(Not(All({TrimBlank(repr(u"nom")),
-                   TextBlank(repr(u"nif")),
-                   Zero(repr(u"cpine")),
-                   Zero(repr(u"cmc (1)"), u"0000"),
-                   TextBlank(repr(u"tvp")),
-                   TrimBlank(repr(u"nvp")),
-                   All({TrimBlank(repr(u"bq")), TrimBlank(repr(u"plant")), TrimBlank(repr(u"es")), TrimBlank(repr(u"pu"))}),
-                   Zero(repr(u"cpos"))})),
-        ElementBuilder(out(u"rep"), {
-            ElementBuilder(out(u"idr"), {
-                LeafWriter(out(u"nif"), repr(u"nif")),
-                LeafWriter(out(u"nom"), repr(u"nom")),
-            }),
-            DomicileDf(kRepresentanteDomicile),
-        })));
+const Step& RepLoop() {
+    static const Step step = [] {
+        return RecordIterator(WalkRepresentante(),
+            Guard(Not(All({TrimBlank(repr(u"nom")),
+                           TextBlank(repr(u"nif")),
+                           Zero(repr(u"cpine")),
+                           Zero(repr(u"cmc (1)"), u"0000"),
+                           TextBlank(repr(u"tvp")),
+                           TrimBlank(repr(u"nvp")),
+                           All({TrimBlank(repr(u"bq")), TrimBlank(repr(u"plant")), TrimBlank(repr(u"es")), TrimBlank(repr(u"pu"))}),
+                           Zero(repr(u"cpos"))})),
+                ElementBuilder(out(u"rep"), {
+                    ElementBuilder(out(u"idr"), {
+                        LeafWriter(out(u"nif"), repr(u"nif")),
+                        LeafWriter(out(u"nom"), repr(u"nom")),
+                    }),
+                    DomicileDf(kRepresentanteDomicile),
+                })));
+    }();
+    return step;
+}
 // clang-format on
 
 }  // namespace finentrada

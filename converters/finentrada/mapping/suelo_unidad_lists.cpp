@@ -25,51 +25,71 @@ Step ListPerLevel(const Walk& levels, const Walk& records, FlagSlot flag, const 
 }  // namespace
 
 // clang-format off
-const Step kLsuelov = ListPerLevel(kWalkSueloLevels, kWalkSueloInLevel, kSueloRecordsV, out(u"lsuelov"),
-    ElementBuilder(out(u"sueloce"), {
-        Guard(MovementAM(suelo(u"tmov")), ElementBuilder(out(u"sueloeam"), {
-            Call(kSueloIdsucat),
-            Call(kSueloDfsu),
-            Call(kSueloDvs),
-        })),
-        Guard(MovementAM(suelo(u"tmov")), ElementBuilder(out(u"movam"), {LeafWriter(out(u"tmov"), suelo(u"tmov"))})),
-        Guard(MovementB(suelo(u"tmov")), ElementBuilder(out(u"sueloeb"), {Call(kSueloIdsucat)})),
-        Guard(MovementB(suelo(u"tmov")), ElementBuilder(out(u"movb"), {LeafWriter(out(u"tmov"), suelo(u"tmov"))})),
-    }));
+const Step& Lsuelov() {
+    static const Step step = [] {
+        return ListPerLevel(WalkSueloLevels(), WalkSueloInLevel(), kSueloRecordsV, out(u"lsuelov"),
+            ElementBuilder(out(u"sueloce"), {
+                Guard(MovementAM(suelo(u"tmov")), ElementBuilder(out(u"sueloeam"), {
+                    Call(SueloIdsucat()),
+                    Call(SueloDfsu()),
+                    Call(SueloDvs()),
+                })),
+                Guard(MovementAM(suelo(u"tmov")), ElementBuilder(out(u"movam"), {LeafWriter(out(u"tmov"), suelo(u"tmov"))})),
+                Guard(MovementB(suelo(u"tmov")), ElementBuilder(out(u"sueloeb"), {Call(SueloIdsucat())})),
+                Guard(MovementB(suelo(u"tmov")), ElementBuilder(out(u"movb"), {LeafWriter(out(u"tmov"), suelo(u"tmov"))})),
+            }));
+    }();
+    return step;
+}
 
-const Step kLucv = ListPerLevel(kWalkUnidadLevels, kWalkUnidadInLevel, kUnidadRecordsV, out(u"lucv"),
-    ElementBuilder(out(u"ucce"), {
-        Guard(MovementAM(ucons(u"tmov")), ElementBuilder(out(u"uceam"), {
-            Call(kUnidadIducat),
-            Call(kUnidadDt),
-            Call(kUnidadDfuc),
-            Call(kUnidadDvuc),
-        })),
-        Guard(MovementAM(ucons(u"tmov")), ElementBuilder(out(u"movam"), {LeafWriter(out(u"tmov"), ucons(u"tmov"))})),
-        Guard(MovementB(ucons(u"tmov")), ElementBuilder(out(u"uceb"), {Call(kUnidadIducat)})),
-        Guard(MovementB(ucons(u"tmov")), ElementBuilder(out(u"movb"), {LeafWriter(out(u"tmov"), ucons(u"tmov"))})),
-    }));
+const Step& Lucv() {
+    static const Step step = [] {
+        return ListPerLevel(WalkUnidadLevels(), WalkUnidadInLevel(), kUnidadRecordsV, out(u"lucv"),
+            ElementBuilder(out(u"ucce"), {
+                Guard(MovementAM(ucons(u"tmov")), ElementBuilder(out(u"uceam"), {
+                    Call(UnidadIducat()),
+                    Call(UnidadDt()),
+                    Call(UnidadDfuc()),
+                    Call(UnidadDvuc()),
+                })),
+                Guard(MovementAM(ucons(u"tmov")), ElementBuilder(out(u"movam"), {LeafWriter(out(u"tmov"), ucons(u"tmov"))})),
+                Guard(MovementB(ucons(u"tmov")), ElementBuilder(out(u"uceb"), {Call(UnidadIducat())})),
+                Guard(MovementB(ucons(u"tmov")), ElementBuilder(out(u"movb"), {LeafWriter(out(u"tmov"), ucons(u"tmov"))})),
+            }));
+    }();
+    return step;
+}
 
-const Step kLsuelof = ListPerLevel(kWalkSueloLevels, kWalkSueloInLevel, kSueloRecordsF, out(u"lsuelof"),
-    ElementBuilder(out(u"suelocf"), {
-        ElementBuilder(out(u"suelof"), {
-            Call(kSueloIdsucat),
-            Call(kSueloDfsu),
-            Call(kSueloDvs),
-        }),
-        ElementBuilder(out(u"movf"), {LeafWriter(out(u"tmov"), suelo(u"tmov"))}),
-    }));
+const Step& Lsuelof() {
+    static const Step step = [] {
+        return ListPerLevel(WalkSueloLevels(), WalkSueloInLevel(), kSueloRecordsF, out(u"lsuelof"),
+            ElementBuilder(out(u"suelocf"), {
+                ElementBuilder(out(u"suelof"), {
+                    Call(SueloIdsucat()),
+                    Call(SueloDfsu()),
+                    Call(SueloDvs()),
+                }),
+                ElementBuilder(out(u"movf"), {LeafWriter(out(u"tmov"), suelo(u"tmov"))}),
+            }));
+    }();
+    return step;
+}
 
-const Step kLucf = ListPerLevel(kWalkUnidadLevels, kWalkUnidadInLevel, kUnidadRecordsF, out(u"lucf"),
-    ElementBuilder(out(u"uccf"), {
-        ElementBuilder(out(u"ucf"), {
-            Call(kUnidadIducat),
-            Call(kUnidadDt),
-            Call(kUnidadDfuc),
-            Call(kUnidadDvuc),
-        }),
-        ElementBuilder(out(u"movf"), {LeafWriter(out(u"tmov"), ucons(u"tmov"))}),
-    }));
+const Step& Lucf() {
+    static const Step step = [] {
+        return ListPerLevel(WalkUnidadLevels(), WalkUnidadInLevel(), kUnidadRecordsF, out(u"lucf"),
+            ElementBuilder(out(u"uccf"), {
+                ElementBuilder(out(u"ucf"), {
+                    Call(UnidadIducat()),
+                    Call(UnidadDt()),
+                    Call(UnidadDfuc()),
+                    Call(UnidadDvuc()),
+                }),
+                ElementBuilder(out(u"movf"), {LeafWriter(out(u"tmov"), ucons(u"tmov"))}),
+            }));
+    }();
+    return step;
+}
 // clang-format on
 
 }  // namespace finentrada

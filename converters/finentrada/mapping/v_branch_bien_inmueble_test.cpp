@@ -330,7 +330,7 @@ TEST(FinentradaBienInmueble, AHolderWithoutItsMonthHasNoDate) {
     tree.Record(level, u"SITUACI\u00D3N FINAL", {{u"faja", u"2009"}, {u"fajd", u"06"}});
     std::string label;
     quorix::mapping::SlotStore state(kSlotCounts, label);
-    const std::u16string out = quorix::mapping::testing::RunToText(kLsf, group, state);
+    const std::u16string out = quorix::mapping::testing::RunToText(Lsf(), group, state);
     EXPECT_EQ(out,
               u"<lsf><ltit><tit><der/><idpa/><df><loine/><dir/><pos/></df><faj>2008-11-06</faj></tit>"
               u"<tit><der/><idpa/><df><loine/><dir/><pos/></df></tit></ltit></lsf>")

@@ -51,13 +51,13 @@ Step Bij(const BijForm& form) {
                 TextFieldReader(out(u"np"), bien(u"np"), PaddedNC(25)),
                 TextFieldReader(out(u"nm"), bien(u"nm"), PaddedNC(40)),
                 TextFieldReader(out(u"nem"), bien(u"nem")),
-                Call(kMapLocsF),
+                Call(MapLocsF()),
             }),
-            Guard(Has(bien(u"vcat")), Call(kMapDebiF)),
+            Guard(Has(bien(u"vcat")), Call(MapDebiF())),
             Call(form.rep),
         }),
-        Guard(Has(bien(u"vcibi")), Call(kMapInftF)),
-        Call(kMapExpBijF),
+        Guard(Has(bien(u"vcibi")), Call(MapInftF())),
+        Call(MapExpBijF()),
         FromRecord(form.piece, Sequence({
             Call(form.lsf),
             ExistencePair(form.lcbiExists, Call(form.hasLcbi), Call(form.mapLcbi)),
@@ -66,7 +66,11 @@ Step Bij(const BijForm& form) {
 }
 // clang-format on
 
-const Step kMapBijF =
-    Bij({kCurrentBienInmuebleGroupF, kMapRepF, kMapLsfF, kLcbiFExists, kHasLcbiF, kMapLcbiF});
+const Step& MapBijF() {
+    static const Step step = [] {
+        return Bij({kCurrentBienInmuebleGroupF, MapRepF(), MapLsfF(), kLcbiFExists, HasLcbiF(), MapLcbiF()});
+    }();
+    return step;
+}
 
 }  // namespace finretorno

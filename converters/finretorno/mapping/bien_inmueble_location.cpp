@@ -24,20 +24,25 @@ Cond NoStreet() {
 }  // namespace
 
 // clang-format off
-const Step kMapLocsF = ElementBuilder(out(u"locs"), {
-    Guard(Not(NoStreet()), ElementBuilder(out(u"lous"), {
-        ElementBuilder(out(u"lourb"), {
-            Dir(kStreet, StreetCode::kAsItStands),
-            Loint(kInterior),
-            NumericFieldReader(out(u"dp"), bien(u"cpos")),
-            NumericFieldReader(out(u"dm"), bien(u"dm")),
-        }),
-        Lorus(kRural, LorusForm::kUrban),
-    })),
-    Guard(NoStreet(), ElementBuilder(out(u"lors"), {
-        Lorus(kRural, LorusForm::kRusticCodeAsItStands),
-    })),
-});
+const Step& MapLocsF() {
+    static const Step step = [] {
+        return ElementBuilder(out(u"locs"), {
+            Guard(Not(NoStreet()), ElementBuilder(out(u"lous"), {
+                ElementBuilder(out(u"lourb"), {
+                    Dir(kStreet, StreetCode::kAsItStands),
+                    Loint(kInterior),
+                    NumericFieldReader(out(u"dp"), bien(u"cpos")),
+                    NumericFieldReader(out(u"dm"), bien(u"dm")),
+                }),
+                Lorus(kRural, LorusForm::kUrban),
+            })),
+            Guard(NoStreet(), ElementBuilder(out(u"lors"), {
+                Lorus(kRural, LorusForm::kRusticCodeAsItStands),
+            })),
+        });
+    }();
+    return step;
+}
 // clang-format on
 
 }  // namespace finretorno

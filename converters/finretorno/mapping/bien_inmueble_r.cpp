@@ -12,15 +12,30 @@ using namespace quorix::mapping;
 
 namespace {
 
-const Step kMapRepR = Rep(kCurrentBienInmuebleGroupR, {});
-const Step kMapLsfR = Lsf({}, MovementExpR);
-const Step kMapBijR =
-    Bij({kCurrentBienInmuebleGroupR, kMapRepR, kMapLsfR, kLcbiRExists, kHasLcbiR, kMapLcbiR});
+const Step& MapRepR() {
+    static const Step step = [] { return Rep(kCurrentBienInmuebleGroupR, {}); }();
+    return step;
+}
+const Step& MapLsfR() {
+    static const Step step = [] { return Lsf({}, MovementExpR); }();
+    return step;
+}
+const Step& MapBijR() {
+    static const Step step = [] {
+        return Bij({kCurrentBienInmuebleGroupR, MapRepR(), MapLsfR(), kLcbiRExists, HasLcbiR(), MapLcbiR()});
+    }();
+    return step;
+}
 
 }  // namespace
 
 // A piece holds one BIEN INMUEBLE record, so the entry's `lbics` holds that record's `bij` alone.
-const Step kWalkLbicsR = RecordIterator(kWalkGroupBienesInmueblesKeepingPieceR, CarriesExpedienteData(),
-                                        ElementBuilder(out(u"lbics"), {Call(kMapBijR)}));
+const Step& WalkLbicsR() {
+    static const Step step = [] {
+        return RecordIterator(WalkGroupBienesInmueblesKeepingPieceR(), CarriesExpedienteData(),
+                              ElementBuilder(out(u"lbics"), {Call(MapBijR())}));
+    }();
+    return step;
+}
 
 }  // namespace finretorno

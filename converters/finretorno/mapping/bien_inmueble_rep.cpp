@@ -19,7 +19,7 @@ const LointFields kInterior{repr(u"bq"), repr(u"es"), repr(u"plant"), repr(u"pu"
 
 // clang-format off
 Step Rep(RecordSlot piece, std::u16string label) {
-    return FromRecord(piece, RecordIterator(kWalkPieceRepresentantes,
+    return FromRecord(piece, RecordIterator(WalkPieceRepresentantes(),
         ElementBuilder(out(u"rep"), {
             ElementBuilder(out(u"idr"), {
                 TextFieldReader(out(u"nif"), repr(u"nif"), u"000000000"),
@@ -46,6 +46,11 @@ Step Rep(RecordSlot piece, std::u16string label) {
 }
 // clang-format on
 
-const Step kMapRepF = Rep(kCurrentBienInmuebleGroupF, u"RELACIONADOS CON BIENES INMUEBLES (15,46,47,48)");
+const Step& MapRepF() {
+    static const Step step = [] {
+        return Rep(kCurrentBienInmuebleGroupF, u"RELACIONADOS CON BIENES INMUEBLES (15,46,47,48)");
+    }();
+    return step;
+}
 
 }  // namespace finretorno

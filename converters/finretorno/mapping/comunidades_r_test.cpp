@@ -34,9 +34,9 @@ std::u16string MapPieces(const std::vector<std::u16string>& lines, std::string& 
                     platform::dom::NodeType::Element, u"bij", finretorno_settings::kNamespaceUri);
                 frame.root->AppendChild(bij);
                 state.Flag(kLcbiRExists) = false;
-                quorix::mapping::RunStep(kHasLcbiR, state.CurrentRecord(kCurrentBienInmuebleGroupR), state,
+                quorix::mapping::RunStep(HasLcbiR(), state.CurrentRecord(kCurrentBienInmuebleGroupR), state,
                                          bij);
-                if (state.Flag(kLcbiRExists)) quorix::mapping::RunStep(kMapLcbiR, record, state, bij);
+                if (state.Flag(kLcbiRExists)) quorix::mapping::RunStep(MapLcbiR(), record, state, bij);
             });
     }
     return testing::Render(frame);

@@ -35,10 +35,15 @@ FieldTest EqualsTest(std::u16string text) {
 }  // namespace
 
 // clang-format off
-const Step kHasLconscsF = ExistenceTest(kWalkGroupConstrucciones, kLconscsFExists, u"14 - CONSTRUCCION");
+const Step& HasLconscsF() {
+    static const Step step = [] {
+        return ExistenceTest(WalkGroupConstrucciones(), kLconscsFExists, u"14 - CONSTRUCCION");
+    }();
+    return step;
+}
 Step LconscsList(RecordSlot group) {
     return ElementBuilder(out(u"lconscs"), {
-        FromRecord(group, RecordIterator(kWalkGroupConstrucciones, ElementBuilder(out(u"conscs"), {
+        FromRecord(group, RecordIterator(WalkGroupConstrucciones(), ElementBuilder(out(u"conscs"), {
             ElementBuilder(out(u"conss"), {
                 ElementBuilder(out(u"idconscat"), {
                     ElementBuilder(out(u"rcons"), {
@@ -93,12 +98,22 @@ Step LconscsList(RecordSlot group) {
         }))),
     });
 }
-const Step kMapLconscsF = LconscsList(kCurrentFincaGroup);
+const Step& MapLconscsF() {
+    static const Step step = [] {
+        return LconscsList(kCurrentFincaGroup);
+    }();
+    return step;
+}
 
-const Step kHasLsprcsF = ExistenceTest(kWalkGroupCultivos, kLsprcsFExists, u"17 - CULTIVO");
+const Step& HasLsprcsF() {
+    static const Step step = [] {
+        return ExistenceTest(WalkGroupCultivos(), kLsprcsFExists, u"17 - CULTIVO");
+    }();
+    return step;
+}
 Step LsprcsList(RecordSlot group) {
     return ElementBuilder(out(u"lsprcs"), {
-        FromRecord(group, RecordIterator(kWalkGroupCultivos, ElementBuilder(out(u"sprcs"), {
+        FromRecord(group, RecordIterator(WalkGroupCultivos(), ElementBuilder(out(u"sprcs"), {
             ElementBuilder(out(u"sprs"), {
                 ElementBuilder(out(u"idspr"), {
                     TextFieldReader(out(u"pc1"), cult(u"pc1"), PaddedNC(7)),
@@ -131,7 +146,12 @@ Step LsprcsList(RecordSlot group) {
         }))),
     });
 }
-const Step kMapLsprcsF = LsprcsList(kCurrentFincaGroup);
+const Step& MapLsprcsF() {
+    static const Step step = [] {
+        return LsprcsList(kCurrentFincaGroup);
+    }();
+    return step;
+}
 // clang-format on
 
 }  // namespace finretorno

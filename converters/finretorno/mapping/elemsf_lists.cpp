@@ -16,28 +16,56 @@ constexpr char16_t kBienInmuebleLabel[] = u"RELACIONADOS CON BIENES INMUEBLES (1
 }  // namespace
 
 // clang-format off
-const Step kHasLsuelocsF = ExistenceTest(kWalkGroupSuelos, kLsuelocsFExists, kSueloLabel);
-const Step kMapLsuelocsF = ElementBuilder(out(u"lsuelocs"), {
-    FromRecord(kCurrentFincaGroup, RecordIterator(kWalkGroupSuelos, ElementBuilder(out(u"suelocs"), {
-        Call(kMapSuelosF),
-        Call(kMapExpSuelocsF),
-    }))),
-});
+const Step& HasLsuelocsF() {
+    static const Step step = [] {
+        return ExistenceTest(WalkGroupSuelos(), kLsuelocsFExists, kSueloLabel);
+    }();
+    return step;
+}
+const Step& MapLsuelocsF() {
+    static const Step step = [] {
+        return ElementBuilder(out(u"lsuelocs"), {
+            FromRecord(kCurrentFincaGroup, RecordIterator(WalkGroupSuelos(), ElementBuilder(out(u"suelocs"), {
+                Call(MapSuelosF()),
+                Call(MapExpSuelocsF()),
+            }))),
+        });
+    }();
+    return step;
+}
 
-const Step kHasLuccsF =
-    ExistenceTest(kWalkGroupUnidadesConstructivas, kLuccsFExists, kUnidadConstructivaLabel);
-const Step kMapLuccsF = ElementBuilder(out(u"luccs"), {
-    FromRecord(kCurrentFincaGroup, RecordIterator(kWalkGroupUnidadesConstructivas, ElementBuilder(out(u"uccs"), {
-        Call(kMapUcsF),
-        Call(kMapExpUccsF),
-    }))),
-});
+const Step& HasLuccsF() {
+    static const Step step = [] {
+        return ExistenceTest(WalkGroupUnidadesConstructivas(), kLuccsFExists, kUnidadConstructivaLabel);
+    }();
+    return step;
+}
+const Step& MapLuccsF() {
+    static const Step step = [] {
+        return ElementBuilder(out(u"luccs"), {
+            FromRecord(kCurrentFincaGroup, RecordIterator(WalkGroupUnidadesConstructivas(), ElementBuilder(out(u"uccs"), {
+                Call(MapUcsF()),
+                Call(MapExpUccsF()),
+            }))),
+        });
+    }();
+    return step;
+}
 
-const Step kHasLbicsF =
-    ExistenceTest(kWalkGroupBienesInmuebles, bien(u"tr"), kLbicsFExists, kBienInmuebleLabel);
-const Step kMapLbicsF = ElementBuilder(out(u"lbics"), {
-    FromRecord(kCurrentFincaGroup, RecordIterator(kWalkGroupBienesInmueblesKeepingPiece, Call(kMapBijF))),
-});
+const Step& HasLbicsF() {
+    static const Step step = [] {
+        return ExistenceTest(WalkGroupBienesInmuebles(), bien(u"tr"), kLbicsFExists, kBienInmuebleLabel);
+    }();
+    return step;
+}
+const Step& MapLbicsF() {
+    static const Step step = [] {
+        return ElementBuilder(out(u"lbics"), {
+            FromRecord(kCurrentFincaGroup, RecordIterator(WalkGroupBienesInmueblesKeepingPiece(), Call(MapBijF()))),
+        });
+    }();
+    return step;
+}
 // clang-format on
 
 }  // namespace finretorno

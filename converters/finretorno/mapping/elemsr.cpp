@@ -32,7 +32,12 @@ Step RaiseAtFirstWithData(FlagSlot flag) {
     return Guard(Not(FlagIsSet(flag)), Guard(CarriesExpedienteData(), RaiseFlag(flag)));
 }
 
-const Step kHasFincacsR = RecordIterator(kWalkGroupBienesInmuebles, RaiseAtFirstWithData(kFincacsRExists));
+const Step& HasFincacsR() {
+    static const Step step = [] {
+        return RecordIterator(WalkGroupBienesInmuebles(), RaiseAtFirstWithData(kFincacsRExists));
+    }();
+    return step;
+}
 
 }  // namespace
 
@@ -42,21 +47,31 @@ Step AlterationExistence(const Walk& records, const quorix::MemberInfo& tr, Reco
         FromRecord(kept, RecordIterator(properties, RaiseAtFirstWithData(flag)))));
 }
 
-const Step kWalkElemsr = RecordIterator(kWalkExpedienteFincasR, Has(fin(u"tr")),
-    FromRecord(kCurrentExpediente, Guard(Equals(expd(u"tinter"), u"R"), Call(kMapElemsr))));
+const Step& WalkElemsr() {
+    static const Step step = [] {
+        return RecordIterator(WalkExpedienteFincasR(), Has(fin(u"tr")),
+            FromRecord(kCurrentExpediente, Guard(Equals(expd(u"tinter"), u"R"), Call(MapElemsr()))));
+    }();
+    return step;
+}
 
-const Step kMapElemsr = FromRecord(kCurrentFincaGroupR, ElementBuilder(out(u"elemsr"), {
-    FromRecord(kCurrentFincaR, Guard(Has(fin(u"tr")),
-        ExistencePair(kFincacsRExists, FromRecord(kCurrentFincaGroupR, kHasFincacsR),
-                      FromRecord(kCurrentFincaR, Call(kFincacs))))),
-    ExistencePair(kLsuelocsRExists, Call(kHasLsuelocsR), Call(kMapLsuelocsR)),
-    ExistencePair(kLuccsRExists, Call(kHasLuccsR), Call(kMapLuccsR)),
-    Call(kWalkLbicsR),
-    ExistencePair(kLconscsRExists, Call(kHasLconscsR), Call(kMapLconscsR)),
-    ExistencePair(kLsprcsRExists, Call(kHasLsprcsR), Call(kMapLsprcsR)),
-    ExistencePair(kLreparcsRExists, Call(kHasLreparcsR), Call(kMapLreparcsR)),
-    Call(kWalkBicreg),
-}));
+const Step& MapElemsr() {
+    static const Step step = [] {
+        return FromRecord(kCurrentFincaGroupR, ElementBuilder(out(u"elemsr"), {
+            FromRecord(kCurrentFincaR, Guard(Has(fin(u"tr")),
+                ExistencePair(kFincacsRExists, FromRecord(kCurrentFincaGroupR, HasFincacsR()),
+                              FromRecord(kCurrentFincaR, Call(Fincacs()))))),
+            ExistencePair(kLsuelocsRExists, Call(HasLsuelocsR()), Call(MapLsuelocsR())),
+            ExistencePair(kLuccsRExists, Call(HasLuccsR()), Call(MapLuccsR())),
+            Call(WalkLbicsR()),
+            ExistencePair(kLconscsRExists, Call(HasLconscsR()), Call(MapLconscsR())),
+            ExistencePair(kLsprcsRExists, Call(HasLsprcsR()), Call(MapLsprcsR())),
+            ExistencePair(kLreparcsRExists, Call(HasLreparcsR()), Call(MapLreparcsR())),
+            Call(WalkBicreg()),
+        }));
+    }();
+    return step;
+}
 // clang-format on
 
 }  // namespace finretorno

@@ -11,24 +11,34 @@ namespace finretorno {
 using namespace quorix::mapping;
 
 // clang-format off
-const Step kLelems = ElementBuilder(out(u"lelems"), {
-    FromRecord(kCurrentExpedienteGroup, Sequence({
-        RecordIterator(kWalkExpedienteFincas, Has(fin(u"tr")),
-                       FromRecord(kCurrentExpediente, Guard(Equals(expd(u"tinter"), u"F"), Call(kMapElemsf))),
-                       u"11 - FINCA"),
-        Call(kWalkElemsr),
-    })),
-});
+const Step& Lelems() {
+    static const Step step = [] {
+        return ElementBuilder(out(u"lelems"), {
+            FromRecord(kCurrentExpedienteGroup, Sequence({
+                RecordIterator(WalkExpedienteFincas(), Has(fin(u"tr")),
+                               FromRecord(kCurrentExpediente, Guard(Equals(expd(u"tinter"), u"F"), Call(MapElemsf()))),
+                               u"11 - FINCA"),
+                Call(WalkElemsr()),
+            })),
+        });
+    }();
+    return step;
+}
 
-const Step kMapElemsf = FromRecord(kCurrentFincaGroup, ElementBuilder(out(u"elemsf"), {
-    ExistencePair(kFincaExists, ExistenceTest(kWalkGroupFinca, kFincaExists), FromRecord(kCurrentFinca, Call(kFincacs))),
-    ExistencePair(kLsuelocsFExists, Call(kHasLsuelocsF), Call(kMapLsuelocsF)),
-    ExistencePair(kLuccsFExists, Call(kHasLuccsF), Call(kMapLuccsF)),
-    ExistencePair(kLbicsFExists, Call(kHasLbicsF), Call(kMapLbicsF)),
-    ExistencePair(kLconscsFExists, Call(kHasLconscsF), Call(kMapLconscsF)),
-    ExistencePair(kLsprcsFExists, Call(kHasLsprcsF), Call(kMapLsprcsF)),
-    ExistencePair(kLreparcsFExists, Call(kHasLreparcsF), Call(kMapLreparcsF)),
-}));
+const Step& MapElemsf() {
+    static const Step step = [] {
+        return FromRecord(kCurrentFincaGroup, ElementBuilder(out(u"elemsf"), {
+            ExistencePair(kFincaExists, ExistenceTest(WalkGroupFinca(), kFincaExists), FromRecord(kCurrentFinca, Call(Fincacs()))),
+            ExistencePair(kLsuelocsFExists, Call(HasLsuelocsF()), Call(MapLsuelocsF())),
+            ExistencePair(kLuccsFExists, Call(HasLuccsF()), Call(MapLuccsF())),
+            ExistencePair(kLbicsFExists, Call(HasLbicsF()), Call(MapLbicsF())),
+            ExistencePair(kLconscsFExists, Call(HasLconscsF()), Call(MapLconscsF())),
+            ExistencePair(kLsprcsFExists, Call(HasLsprcsF()), Call(MapLsprcsF())),
+            ExistencePair(kLreparcsFExists, Call(HasLreparcsF()), Call(MapLreparcsF())),
+        }));
+    }();
+    return step;
+}
 // clang-format on
 
 }  // namespace finretorno

@@ -65,8 +65,8 @@ inline std::vector<quorix::text::CTextNode*> FincaGroups(quorix::text::CTextNode
     std::vector<quorix::text::CTextNode*> groups;
     std::string label;
     quorix::mapping::SlotStore state(kSlotCounts, label);
-    ForEachRecord(kWalkExpediente, top, state, {}, quorix::mapping::kNoSlot, [&](quorix::text::CTextNode*) {
-        ForEachRecord(kWalkExpedienteFincas, state.CurrentRecord(kCurrentExpedienteGroup), state, {},
+    ForEachRecord(WalkExpediente(), top, state, {}, quorix::mapping::kNoSlot, [&](quorix::text::CTextNode*) {
+        ForEachRecord(WalkExpedienteFincas(), state.CurrentRecord(kCurrentExpedienteGroup), state, {},
                       quorix::mapping::kNoSlot, [&](quorix::text::CTextNode*) {
                           groups.push_back(state.CurrentRecord(kCurrentFincaGroup));
                       });

@@ -7,11 +7,11 @@
 namespace finretorno {
 
 void MapHeader(quorix::text::CTextNode* input, MappingObject& mo, platform::dom::Node* root) {
-    quorix::mapping::MapWithOwnState(kHeader, kSlotCounts, input, mo.recordLabel, root);
+    quorix::mapping::MapWithOwnState(Header(), kSlotCounts, input, mo.recordLabel, root);
 }
 
 void MapBodyGroup(quorix::text::CTextNode* input, MappingObject& mo, platform::dom::Node* root) {
-    quorix::mapping::MapWithOwnState(kLudsa, kSlotCounts, input, mo.recordLabel, root);
+    quorix::mapping::MapWithOwnState(Ludsa(), kSlotCounts, input, mo.recordLabel, root);
 }
 
 }  // namespace finretorno

@@ -58,94 +58,94 @@ inline constexpr quorix::mapping::SlotCounts kSlotCounts{16, 15, 0};
 
 // --- walks ---
 // Root > Split once (kept in kCurrentHeaderSplit) > CABECERA
-extern const quorix::mapping::Walk kWalkCabecera;
+const quorix::mapping::Walk& WalkCabecera();
 // From the header's "Split once": Split once > COLA
-extern const quorix::mapping::Walk kWalkHeaderCola;
+const quorix::mapping::Walk& WalkHeaderCola();
 // Root > Split once > Split once > Repeated split > Split once (kept in kCurrentExpedienteGroup) >
 // EXPEDIENTE (kept in kCurrentExpediente)
-extern const quorix::mapping::Walk kWalkExpediente;
+const quorix::mapping::Walk& WalkExpediente();
 // From an expediente's "Split once": Repeated split > Split once (kept in kCurrentFincaGroup) > FINCA
 // (kept in kCurrentFinca)
-extern const quorix::mapping::Walk kWalkExpedienteFincas;
+const quorix::mapping::Walk& WalkExpedienteFincas();
 // From a FINCA group's "Split once": its FINCA record
-extern const quorix::mapping::Walk kWalkGroupFinca;
+const quorix::mapping::Walk& WalkGroupFinca();
 // From a FINCA group's "Split once": Split once > SUELO
-extern const quorix::mapping::Walk kWalkGroupSuelos;
+const quorix::mapping::Walk& WalkGroupSuelos();
 // From a FINCA group's "Split once": Split once > Split once > UNIDAD CONSTRUCTIVA
-extern const quorix::mapping::Walk kWalkGroupUnidadesConstructivas;
+const quorix::mapping::Walk& WalkGroupUnidadesConstructivas();
 // From a FINCA group's "Split once": Split once > Split once > Split once > Repeated split > Split once >
 // Split once (1), the property piece > BIEN INMUEBLE; the builder's walk keeps each piece in
 // kCurrentBienInmuebleGroupF, the test's walk keeps nothing.
-extern const quorix::mapping::Walk kWalkGroupBienesInmuebles;
-extern const quorix::mapping::Walk kWalkGroupBienesInmueblesKeepingPiece;
+const quorix::mapping::Walk& WalkGroupBienesInmuebles();
+const quorix::mapping::Walk& WalkGroupBienesInmueblesKeepingPiece();
 // The same walk for the "R" branch, keeping each piece in kCurrentBienInmuebleGroupR.
-extern const quorix::mapping::Walk kWalkGroupBienesInmueblesKeepingPieceR;
+const quorix::mapping::Walk& WalkGroupBienesInmueblesKeepingPieceR();
 // From a property piece ("Split once (1)"): Split once > Split once > REPRESENTANTE
-extern const quorix::mapping::Walk kWalkPieceRepresentantes;
+const quorix::mapping::Walk& WalkPieceRepresentantes();
 // From an expediente's "Split once": Repeated split > Split once (kept in kCurrentFincaGroupR) > FINCA
 // (kept in kCurrentFincaR)
-extern const quorix::mapping::Walk kWalkExpedienteFincasR;
+const quorix::mapping::Walk& WalkExpedienteFincasR();
 // From a FINCA group's "Split once": Split once > Split once > Split once > CONSTRUCCION, and on to
 // Repeated split > Split once > Split once > CULTIVO
-extern const quorix::mapping::Walk kWalkGroupConstrucciones;
-extern const quorix::mapping::Walk kWalkGroupCultivos;
+const quorix::mapping::Walk& WalkGroupConstrucciones();
+const quorix::mapping::Walk& WalkGroupCultivos();
 // From a FINCA group's "Split once": the level-6 "Split once" nodes of its pieces (those that hold the
 // REPARTO groups and CULTIVO records), and from one of them REPARTO > Split once > REPARTO.
-extern const quorix::mapping::Walk kWalkGroupRepartoLevels;
-extern const quorix::mapping::Walk kWalkLevelRepartos;
+const quorix::mapping::Walk& WalkGroupRepartoLevels();
+const quorix::mapping::Walk& WalkLevelRepartos();
 // From a FINCA group's "Split once" to every REPARTO record, keeping kConstruccionSplit, kRepartoSplit
 // and kCurrentReparto; from a REPARTO's "Split once" its PORCENTAJES REPARTO pieces (kept in
 // kCurrentPiece); from a CONSTRUCCION split its CONSTRUCCION records.
-extern const quorix::mapping::Walk kWalkGroupRepartos;
-extern const quorix::mapping::Walk kWalkRepartoPieces;
-extern const quorix::mapping::Walk kWalkSplitConstrucciones;
+const quorix::mapping::Walk& WalkGroupRepartos();
+const quorix::mapping::Walk& WalkRepartoPieces();
+const quorix::mapping::Walk& WalkSplitConstrucciones();
 // From a property piece: Split once > SITUACION FINAL, and Split once > Split once > COMUNIDADES DE
 // BIENES
-extern const quorix::mapping::Walk kWalkPieceSituacionesFinales;
-extern const quorix::mapping::Walk kWalkPieceComunidades;
+const quorix::mapping::Walk& WalkPieceSituacionesFinales();
+const quorix::mapping::Walk& WalkPieceComunidades();
 // The "R" SUELO and UNIDAD CONSTRUCTIVA tests: from a FINCA group's "Split once" to the records, keeping
 // the "Split once" that holds them (kSueloSplitR, kUnidadConstructivaSplitR), and from that node on to
 // the group's BIEN INMUEBLE records.
-extern const quorix::mapping::Walk kWalkGroupSuelosKeepingSplitR;
-extern const quorix::mapping::Walk kWalkSueloSplitBienesInmuebles;
-extern const quorix::mapping::Walk kWalkGroupUnidadesConstructivasKeepingSplitR;
-extern const quorix::mapping::Walk kWalkUnidadConstructivaSplitBienesInmuebles;
+const quorix::mapping::Walk& WalkGroupSuelosKeepingSplitR();
+const quorix::mapping::Walk& WalkSueloSplitBienesInmuebles();
+const quorix::mapping::Walk& WalkGroupUnidadesConstructivasKeepingSplitR();
+const quorix::mapping::Walk& WalkUnidadConstructivaSplitBienesInmuebles();
 
 // --- entry steps ---
-extern const quorix::mapping::Step kHeader;  // `cabecera` under the root, from the header document
-extern const quorix::mapping::Step kLudsa;   // `ludsa` under the root, from a group document
+const quorix::mapping::Step& Header();  // `cabecera` under the root, from the header document
+const quorix::mapping::Step& Ludsa();   // `ludsa` under the root, from a group document
 
 // --- an expediente, in the order `udsa` builds it (input: the EXPEDIENTE record) ---
-extern const quorix::mapping::Step kExpedienteExp;  // `exp`, the expediente's own data
+const quorix::mapping::Step& ExpedienteExp();  // `exp`, the expediente's own data
 // `lelems`: the "F" branch walk over the FINCA groups of kCurrentExpedienteGroup, then the "R" one.
-extern const quorix::mapping::Step kLelems;
+const quorix::mapping::Step& Lelems();
 // The `elemsf` hub for kCurrentFincaGroup: `fincacs` and the six lists, each when its records exist.
-extern const quorix::mapping::Step kMapElemsf;
+const quorix::mapping::Step& MapElemsf();
 
 // --- a FINCA record's data, in the order `fincacs` builds it (input: the FINCA record) ---
-extern const quorix::mapping::Step kFincacs;   // `fincacs` > `fincas` > `idfcat`, `dt`, then the two below
-extern const quorix::mapping::Step kDff;       // surfaces `ssf` and centroid `cen`, when any is given
-extern const quorix::mapping::Step kDval;      // values, when `apv` or `cfcvc` is not zero
-extern const quorix::mapping::Step kFincaExp;  // movement `exp` after `fincas`
-extern const quorix::mapping::Step kTmovb;     // `tmovb`, last in `fincacs`
+const quorix::mapping::Step& Fincacs();   // `fincacs` > `fincas` > `idfcat`, `dt`, then the two below
+const quorix::mapping::Step& Dff();       // surfaces `ssf` and centroid `cen`, when any is given
+const quorix::mapping::Step& Dval();      // values, when `apv` or `cfcvc` is not zero
+const quorix::mapping::Step& FincaExp();  // movement `exp` after `fincas`
+const quorix::mapping::Step& Tmovb();     // `tmovb`, last in `fincacs`
 
 // --- the lists of an `elemsf` ---
 // Each test gets the FINCA group node, sets its flag (kLsuelocsFExists ... kLreparcsFExists) when the
 // group holds a record of its list, never clears it, and writes its record label. Each builder gets
 // the same node and the `elemsf` element, reads kCurrentFincaGroup and creates its list under
 // `elemsf`. The hub runs them through ExistencePair, in this order.
-extern const quorix::mapping::Step kHasLsuelocsF;  // SUELO: `lsuelocs`
-extern const quorix::mapping::Step kMapLsuelocsF;
-extern const quorix::mapping::Step kHasLuccsF;  // UNIDAD CONSTRUCTIVA: `luccs`
-extern const quorix::mapping::Step kMapLuccsF;
-extern const quorix::mapping::Step kHasLbicsF;    // BIEN INMUEBLE: `lbics`, each piece kept in
-extern const quorix::mapping::Step kMapLbicsF;    // kCurrentBienInmuebleGroupF
-extern const quorix::mapping::Step kHasLconscsF;  // CONSTRUCCION: `lconscs`
-extern const quorix::mapping::Step kMapLconscsF;
-extern const quorix::mapping::Step kHasLsprcsF;  // CULTIVO: `lsprcs`
-extern const quorix::mapping::Step kMapLsprcsF;
-extern const quorix::mapping::Step kHasLreparcsF;  // REPARTO: `lreparcs`
-extern const quorix::mapping::Step kMapLreparcsF;
+const quorix::mapping::Step& HasLsuelocsF();  // SUELO: `lsuelocs`
+const quorix::mapping::Step& MapLsuelocsF();
+const quorix::mapping::Step& HasLuccsF();  // UNIDAD CONSTRUCTIVA: `luccs`
+const quorix::mapping::Step& MapLuccsF();
+const quorix::mapping::Step& HasLbicsF();    // BIEN INMUEBLE: `lbics`, each piece kept in
+const quorix::mapping::Step& MapLbicsF();    // kCurrentBienInmuebleGroupF
+const quorix::mapping::Step& HasLconscsF();  // CONSTRUCCION: `lconscs`
+const quorix::mapping::Step& MapLconscsF();
+const quorix::mapping::Step& HasLsprcsF();  // CULTIVO: `lsprcs`
+const quorix::mapping::Step& MapLsprcsF();
+const quorix::mapping::Step& HasLreparcsF();  // REPARTO: `lreparcs`
+const quorix::mapping::Step& MapLreparcsF();
 // The CONSTRUCCION, CULTIVO, REPARTO and COMUNIDADES DE BIENES lists as both branches build them:
 // each of the first three reads its FINCA group from `group`; the first share pass of `lreparcs` sets
 // `shareLabel` unless it is empty; `lcbi` walks its input node, the property piece.
@@ -155,29 +155,29 @@ quorix::mapping::Step LreparcsList(quorix::mapping::RecordSlot group, std::u16st
 quorix::mapping::Step LcbiList();
 // The entries of the three lists, each for one record (input: the record): `suelocs` holds `suelos`
 // and its movement `exp`, `uccs` holds `ucs` and its `exp`; `bij` is a BIEN INMUEBLE record's entry.
-extern const quorix::mapping::Step kMapSuelosF;
-extern const quorix::mapping::Step kMapExpSuelocsF;
-extern const quorix::mapping::Step kMapUcsF;
-extern const quorix::mapping::Step kMapExpUccsF;
-extern const quorix::mapping::Step kMapBijF;
+const quorix::mapping::Step& MapSuelosF();
+const quorix::mapping::Step& MapExpSuelocsF();
+const quorix::mapping::Step& MapUcsF();
+const quorix::mapping::Step& MapExpUccsF();
+const quorix::mapping::Step& MapBijF();
 // The building data `dfuc` and the value data `dvuc`, last in `ucs` (input: the UNIDAD CONSTRUCTIVA
 // record).
-extern const quorix::mapping::Step kMapDfucF;
-extern const quorix::mapping::Step kMapDvucF;
+const quorix::mapping::Step& MapDfucF();
+const quorix::mapping::Step& MapDvucF();
 // The blocks of a `bij` (input: the BIEN INMUEBLE record): the location `locs`, last in `dt`; the
 // economic data `debi` and the representatives `rep` (which read the piece from
 // kCurrentBienInmuebleGroupF), last in `bi`; the tax data `inft` and the movement `exp` after `bi`.
-extern const quorix::mapping::Step kMapLocsF;
-extern const quorix::mapping::Step kMapDebiF;
-extern const quorix::mapping::Step kMapRepF;
-extern const quorix::mapping::Step kMapInftF;
-extern const quorix::mapping::Step kMapExpBijF;
+const quorix::mapping::Step& MapLocsF();
+const quorix::mapping::Step& MapDebiF();
+const quorix::mapping::Step& MapRepF();
+const quorix::mapping::Step& MapInftF();
+const quorix::mapping::Step& MapExpBijF();
 // A property's lists, for the `bij` of kCurrentBienInmuebleGroupF, each with the piece as its input
 // node and the `bij` element: `lsf`, and the COMUNIDADES DE BIENES test (sets kLcbiFExists, which
 // `bij` clears) with its list.
-extern const quorix::mapping::Step kMapLsfF;
-extern const quorix::mapping::Step kHasLcbiF;
-extern const quorix::mapping::Step kMapLcbiF;
+const quorix::mapping::Step& MapLsfF();
+const quorix::mapping::Step& HasLcbiF();
+const quorix::mapping::Step& MapLcbiF();
 // The entry and the blocks that read the piece, built alike in both branches over the piece slot a
 // branch keeps: the representatives, whose walk sets `label` when one is given; the final situation
 // (input: the piece), whose walk sets `label` likewise and whose `sft` entries end in the block that
@@ -198,28 +198,28 @@ struct BijForm {
 quorix::mapping::Step Bij(const BijForm& form);
 // The "R" branch: gets the expediente's "Split once" node and the `lelems` element; keeps its groups
 // and records in kCurrentFincaGroupR and kCurrentFincaR and writes no record label.
-extern const quorix::mapping::Step kWalkElemsr;
+const quorix::mapping::Step& WalkElemsr();
 // The `elemsr` of kCurrentFincaGroupR and kCurrentFincaR: `fincacs` when a property of the group
 // carries expediente data, then the lists of the "R" branch, each test and builder getting the group
 // node (the builders the `elemsr` element).
-extern const quorix::mapping::Step kMapElemsr;
-extern const quorix::mapping::Step kHasLsuelocsR;
-extern const quorix::mapping::Step kMapLsuelocsR;
-extern const quorix::mapping::Step kHasLuccsR;
-extern const quorix::mapping::Step kMapLuccsR;
-extern const quorix::mapping::Step kWalkLbicsR;
-extern const quorix::mapping::Step kHasLconscsR;
-extern const quorix::mapping::Step kMapLconscsR;
-extern const quorix::mapping::Step kHasLsprcsR;
-extern const quorix::mapping::Step kMapLsprcsR;
-extern const quorix::mapping::Step kHasLreparcsR;
-extern const quorix::mapping::Step kMapLreparcsR;
-extern const quorix::mapping::Step kWalkBicreg;
+const quorix::mapping::Step& MapElemsr();
+const quorix::mapping::Step& HasLsuelocsR();
+const quorix::mapping::Step& MapLsuelocsR();
+const quorix::mapping::Step& HasLuccsR();
+const quorix::mapping::Step& MapLuccsR();
+const quorix::mapping::Step& WalkLbicsR();
+const quorix::mapping::Step& HasLconscsR();
+const quorix::mapping::Step& MapLconscsR();
+const quorix::mapping::Step& HasLsprcsR();
+const quorix::mapping::Step& MapLsprcsR();
+const quorix::mapping::Step& HasLreparcsR();
+const quorix::mapping::Step& MapLreparcsR();
+const quorix::mapping::Step& WalkBicreg();
 // The COMUNIDADES DE BIENES list of an "R" `bij`: the test gets the piece node ("Split once (1)") and
 // sets kLcbiRExists, which the `bij` builder clears; the builder gets the `bij` element and reads the
 // piece from kCurrentBienInmuebleGroupR.
-extern const quorix::mapping::Step kHasLcbiR;
-extern const quorix::mapping::Step kMapLcbiR;
+const quorix::mapping::Step& HasLcbiR();
+const quorix::mapping::Step& MapLcbiR();
 // A BIEN INMUEBLE record carries expediente data unless its `tegc` and `reoa` are blank (zeros are
 // content), its `aeoa` is zero and its date reads "0001-01-01"; absent when one of the six fields is.
 quorix::mapping::Cond CarriesExpedienteData();
@@ -294,7 +294,7 @@ struct MovementFields {
 };
 quorix::mapping::Step MovementExp(const MovementFields& in, MovementForm form);
 // The expediente block that ends every `suelocs`, `uccs` and `sft` entry of the "R" branch: the movr2
-// block, so the `suelocs` and `uccs` entries share the "F" entries' kMapExpSuelocsF and kMapExpUccsF.
+// block, so the `suelocs` and `uccs` entries share the "F" entries' MapExpSuelocsF() and MapExpUccsF().
 quorix::mapping::Step MovementExpR(const MovementFields& in);
 
 // The domicile `df` of a holder record: `loine` unless both codes are zero, `dir` unless street type

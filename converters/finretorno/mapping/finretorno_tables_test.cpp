@@ -29,30 +29,30 @@ std::u16string Path(const Walk& walk) {
 // The entry points still without rows are roots too, so that whatever fills them is checked here.
 TEST(FinretornoTables, EveryRootStepIsSound) {
     const std::vector<std::string> problems = quorix::mapping::CheckTables(
-        {&kHeader,     &kLudsa,      &kHasLsuelocsF, &kMapLsuelocsF, &kHasLuccsF,
-         &kMapLuccsF,  &kHasLbicsF,  &kMapLbicsF,    &kHasLconscsF,  &kMapLconscsF,
-         &kHasLsprcsF, &kMapLsprcsF, &kHasLreparcsF, &kMapLreparcsF, &kMapLsfF,
-         &kHasLcbiF,   &kMapLcbiF,   &kWalkElemsr,   &kHasLcbiR,     &kMapLcbiR},
+        {&Header(),     &Ludsa(),      &HasLsuelocsF(), &MapLsuelocsF(), &HasLuccsF(),
+         &MapLuccsF(),  &HasLbicsF(),  &MapLbicsF(),    &HasLconscsF(),  &MapLconscsF(),
+         &HasLsprcsF(), &MapLsprcsF(), &HasLreparcsF(), &MapLreparcsF(), &MapLsfF(),
+         &HasLcbiF(),   &MapLcbiF(),   &WalkElemsr(),   &HasLcbiR(),     &MapLcbiR()},
         kSlotCounts);
     for (const std::string& problem : problems) ADD_FAILURE() << problem;
 }
 
 TEST(FinretornoTables, WalksAreTheSyntaxPathsToTheirRecords) {
-    EXPECT_EQ(Path(kWalkCabecera), u"Root > Split once [0] > CABECERA");
-    EXPECT_EQ(Path(kWalkHeaderCola), u"Split once > COLA");
-    EXPECT_EQ(Path(kWalkExpediente),
+    EXPECT_EQ(Path(WalkCabecera()), u"Root > Split once [0] > CABECERA");
+    EXPECT_EQ(Path(WalkHeaderCola()), u"Split once > COLA");
+    EXPECT_EQ(Path(WalkExpediente()),
               u"Root > Split once > Split once > Repeated split > Split once [1] > EXPEDIENTE [2]");
-    EXPECT_EQ(Path(kWalkExpedienteFincas), u"Repeated split > Split once [3] > FINCA [4]");
-    EXPECT_EQ(Path(kWalkGroupFinca), u"FINCA");
-    EXPECT_EQ(Path(kWalkGroupSuelos), u"Split once > SUELO");
-    EXPECT_EQ(Path(kWalkGroupUnidadesConstructivas), u"Split once > Split once > UNIDAD CONSTRUCTIVA");
-    EXPECT_EQ(Path(kWalkGroupBienesInmuebles),
+    EXPECT_EQ(Path(WalkExpedienteFincas()), u"Repeated split > Split once [3] > FINCA [4]");
+    EXPECT_EQ(Path(WalkGroupFinca()), u"FINCA");
+    EXPECT_EQ(Path(WalkGroupSuelos()), u"Split once > SUELO");
+    EXPECT_EQ(Path(WalkGroupUnidadesConstructivas()), u"Split once > Split once > UNIDAD CONSTRUCTIVA");
+    EXPECT_EQ(Path(WalkGroupBienesInmuebles()),
               u"Split once > Split once > Split once > Repeated split > Split once > Split once (1) > "
               u"BIEN INMUEBLE");
-    EXPECT_EQ(Path(kWalkGroupBienesInmueblesKeepingPiece),
+    EXPECT_EQ(Path(WalkGroupBienesInmueblesKeepingPiece()),
               u"Split once > Split once > Split once > Repeated split > Split once > Split once (1) [5] > "
               u"BIEN INMUEBLE");
-    EXPECT_EQ(Path(kWalkPieceRepresentantes), u"Split once > Split once > REPRESENTANTE");
+    EXPECT_EQ(Path(WalkPieceRepresentantes()), u"Split once > Split once > REPRESENTANTE");
 }
 
 }  // namespace

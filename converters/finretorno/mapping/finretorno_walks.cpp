@@ -10,7 +10,10 @@ using quorix::mapping::WalkFrom;
 using quorix::mapping::WalkTo;
 using quorix::mapping::WalkToRecordFrom;
 
-const SyntaxTree kSyntax{FINRETORNO4::TheSyntax().root, in::kNodeNames};
+const SyntaxTree& Syntax() {
+    static const SyntaxTree syntax{FINRETORNO4::TheSyntax().root, in::kNodeNames};
+    return syntax;
+}
 
 // The group levels of a walk, without its last (record) level.
 quorix::mapping::Walk LevelsOf(quorix::mapping::Walk walk) {
@@ -19,44 +22,116 @@ quorix::mapping::Walk LevelsOf(quorix::mapping::Walk walk) {
 }
 }  // namespace
 
-const quorix::mapping::Walk kWalkCabecera = WalkTo(kSyntax, u"CABECERA", {{1, kCurrentHeaderSplit}});
-const quorix::mapping::Walk kWalkHeaderCola = WalkFrom(kSyntax, u"CABECERA", 1, u"COLA");
-const quorix::mapping::Walk kWalkExpediente =
-    WalkTo(kSyntax, u"EXPEDIENTE", {{1, kCurrentExpedienteGroup}, {0, kCurrentExpediente}});
-const quorix::mapping::Walk kWalkExpedienteFincas =
-    WalkFrom(kSyntax, u"EXPEDIENTE", 1, u"FINCA", {{1, kCurrentFincaGroup}, {0, kCurrentFinca}});
-const quorix::mapping::Walk kWalkExpedienteFincasR =
-    WalkFrom(kSyntax, u"EXPEDIENTE", 1, u"FINCA", {{1, kCurrentFincaGroupR}, {0, kCurrentFincaR}});
-const quorix::mapping::Walk kWalkGroupFinca = WalkFrom(kSyntax, u"FINCA", 1, u"FINCA");
-const quorix::mapping::Walk kWalkGroupSuelos = WalkFrom(kSyntax, u"FINCA", 1, u"SUELO");
-const quorix::mapping::Walk kWalkGroupUnidadesConstructivas =
-    WalkFrom(kSyntax, u"FINCA", 1, u"UNIDAD CONSTRUCTIVA");
-const quorix::mapping::Walk kWalkGroupBienesInmuebles = WalkFrom(kSyntax, u"FINCA", 1, u"BIEN INMUEBLE");
-const quorix::mapping::Walk kWalkGroupBienesInmueblesKeepingPiece =
-    WalkFrom(kSyntax, u"FINCA", 1, u"BIEN INMUEBLE", {{1, kCurrentBienInmuebleGroupF}});
-const quorix::mapping::Walk kWalkGroupBienesInmueblesKeepingPieceR =
-    WalkFrom(kSyntax, u"FINCA", 1, u"BIEN INMUEBLE", {{1, kCurrentBienInmuebleGroupR}});
-const quorix::mapping::Walk kWalkPieceRepresentantes =
-    WalkFrom(kSyntax, u"BIEN INMUEBLE", 1, u"REPRESENTANTE");
-const quorix::mapping::Walk kWalkGroupConstrucciones = WalkFrom(kSyntax, u"FINCA", 1, u"CONSTRUCCION");
-const quorix::mapping::Walk kWalkGroupCultivos = WalkFrom(kSyntax, u"FINCA", 1, u"CULTIVO");
-const quorix::mapping::Walk kWalkGroupRepartoLevels = LevelsOf(WalkFrom(kSyntax, u"FINCA", 1, u"CULTIVO"));
-const quorix::mapping::Walk kWalkLevelRepartos = WalkToRecordFrom(kSyntax, u"CULTIVO", 1, u"REPARTO");
-const quorix::mapping::Walk kWalkGroupRepartos = WalkToRecordFrom(
-    kSyntax, u"FINCA", 1, u"REPARTO", {{6, kConstruccionSplit}, {1, kRepartoSplit}, {0, kCurrentReparto}});
-const quorix::mapping::Walk kWalkRepartoPieces =
-    WalkFrom(kSyntax, u"PORCENTAJES REPARTO", 1, u"PORCENTAJES REPARTO", {{0, kCurrentPiece}});
-const quorix::mapping::Walk kWalkSplitConstrucciones = WalkFrom(kSyntax, u"CONSTRUCCION", 1, u"CONSTRUCCION");
-const quorix::mapping::Walk kWalkPieceSituacionesFinales =
-    WalkFrom(kSyntax, u"BIEN INMUEBLE", 1, u"SITUACI\u00D3N FINAL");
-const quorix::mapping::Walk kWalkPieceComunidades =
-    WalkFrom(kSyntax, u"BIEN INMUEBLE", 1, u"COMUNIDADES DE BIENES");
-const quorix::mapping::Walk kWalkGroupSuelosKeepingSplitR =
-    WalkFrom(kSyntax, u"FINCA", 1, u"SUELO", {{1, kSueloSplitR}});
-const quorix::mapping::Walk kWalkSueloSplitBienesInmuebles = WalkFrom(kSyntax, u"SUELO", 1, u"BIEN INMUEBLE");
-const quorix::mapping::Walk kWalkGroupUnidadesConstructivasKeepingSplitR =
-    WalkFrom(kSyntax, u"FINCA", 1, u"UNIDAD CONSTRUCTIVA", {{1, kUnidadConstructivaSplitR}});
-const quorix::mapping::Walk kWalkUnidadConstructivaSplitBienesInmuebles =
-    WalkFrom(kSyntax, u"UNIDAD CONSTRUCTIVA", 1, u"BIEN INMUEBLE");
+const quorix::mapping::Walk& WalkCabecera() {
+    static const quorix::mapping::Walk walk = WalkTo(Syntax(), u"CABECERA", {{1, kCurrentHeaderSplit}});
+    return walk;
+}
+const quorix::mapping::Walk& WalkHeaderCola() {
+    static const quorix::mapping::Walk walk = WalkFrom(Syntax(), u"CABECERA", 1, u"COLA");
+    return walk;
+}
+const quorix::mapping::Walk& WalkExpediente() {
+    static const quorix::mapping::Walk walk =
+        WalkTo(Syntax(), u"EXPEDIENTE", {{1, kCurrentExpedienteGroup}, {0, kCurrentExpediente}});
+    return walk;
+}
+const quorix::mapping::Walk& WalkExpedienteFincas() {
+    static const quorix::mapping::Walk walk =
+        WalkFrom(Syntax(), u"EXPEDIENTE", 1, u"FINCA", {{1, kCurrentFincaGroup}, {0, kCurrentFinca}});
+    return walk;
+}
+const quorix::mapping::Walk& WalkExpedienteFincasR() {
+    static const quorix::mapping::Walk walk =
+        WalkFrom(Syntax(), u"EXPEDIENTE", 1, u"FINCA", {{1, kCurrentFincaGroupR}, {0, kCurrentFincaR}});
+    return walk;
+}
+const quorix::mapping::Walk& WalkGroupFinca() {
+    static const quorix::mapping::Walk walk = WalkFrom(Syntax(), u"FINCA", 1, u"FINCA");
+    return walk;
+}
+const quorix::mapping::Walk& WalkGroupSuelos() {
+    static const quorix::mapping::Walk walk = WalkFrom(Syntax(), u"FINCA", 1, u"SUELO");
+    return walk;
+}
+const quorix::mapping::Walk& WalkGroupUnidadesConstructivas() {
+    static const quorix::mapping::Walk walk = WalkFrom(Syntax(), u"FINCA", 1, u"UNIDAD CONSTRUCTIVA");
+    return walk;
+}
+const quorix::mapping::Walk& WalkGroupBienesInmuebles() {
+    static const quorix::mapping::Walk walk = WalkFrom(Syntax(), u"FINCA", 1, u"BIEN INMUEBLE");
+    return walk;
+}
+const quorix::mapping::Walk& WalkGroupBienesInmueblesKeepingPiece() {
+    static const quorix::mapping::Walk walk =
+        WalkFrom(Syntax(), u"FINCA", 1, u"BIEN INMUEBLE", {{1, kCurrentBienInmuebleGroupF}});
+    return walk;
+}
+const quorix::mapping::Walk& WalkGroupBienesInmueblesKeepingPieceR() {
+    static const quorix::mapping::Walk walk =
+        WalkFrom(Syntax(), u"FINCA", 1, u"BIEN INMUEBLE", {{1, kCurrentBienInmuebleGroupR}});
+    return walk;
+}
+const quorix::mapping::Walk& WalkPieceRepresentantes() {
+    static const quorix::mapping::Walk walk = WalkFrom(Syntax(), u"BIEN INMUEBLE", 1, u"REPRESENTANTE");
+    return walk;
+}
+const quorix::mapping::Walk& WalkGroupConstrucciones() {
+    static const quorix::mapping::Walk walk = WalkFrom(Syntax(), u"FINCA", 1, u"CONSTRUCCION");
+    return walk;
+}
+const quorix::mapping::Walk& WalkGroupCultivos() {
+    static const quorix::mapping::Walk walk = WalkFrom(Syntax(), u"FINCA", 1, u"CULTIVO");
+    return walk;
+}
+const quorix::mapping::Walk& WalkGroupRepartoLevels() {
+    static const quorix::mapping::Walk walk = LevelsOf(WalkFrom(Syntax(), u"FINCA", 1, u"CULTIVO"));
+    return walk;
+}
+const quorix::mapping::Walk& WalkLevelRepartos() {
+    static const quorix::mapping::Walk walk = WalkToRecordFrom(Syntax(), u"CULTIVO", 1, u"REPARTO");
+    return walk;
+}
+const quorix::mapping::Walk& WalkGroupRepartos() {
+    static const quorix::mapping::Walk walk =
+        WalkToRecordFrom(Syntax(), u"FINCA", 1, u"REPARTO",
+                         {{6, kConstruccionSplit}, {1, kRepartoSplit}, {0, kCurrentReparto}});
+    return walk;
+}
+const quorix::mapping::Walk& WalkRepartoPieces() {
+    static const quorix::mapping::Walk walk =
+        WalkFrom(Syntax(), u"PORCENTAJES REPARTO", 1, u"PORCENTAJES REPARTO", {{0, kCurrentPiece}});
+    return walk;
+}
+const quorix::mapping::Walk& WalkSplitConstrucciones() {
+    static const quorix::mapping::Walk walk = WalkFrom(Syntax(), u"CONSTRUCCION", 1, u"CONSTRUCCION");
+    return walk;
+}
+const quorix::mapping::Walk& WalkPieceSituacionesFinales() {
+    static const quorix::mapping::Walk walk =
+        WalkFrom(Syntax(), u"BIEN INMUEBLE", 1, u"SITUACI\u00D3N FINAL");
+    return walk;
+}
+const quorix::mapping::Walk& WalkPieceComunidades() {
+    static const quorix::mapping::Walk walk =
+        WalkFrom(Syntax(), u"BIEN INMUEBLE", 1, u"COMUNIDADES DE BIENES");
+    return walk;
+}
+const quorix::mapping::Walk& WalkGroupSuelosKeepingSplitR() {
+    static const quorix::mapping::Walk walk = WalkFrom(Syntax(), u"FINCA", 1, u"SUELO", {{1, kSueloSplitR}});
+    return walk;
+}
+const quorix::mapping::Walk& WalkSueloSplitBienesInmuebles() {
+    static const quorix::mapping::Walk walk = WalkFrom(Syntax(), u"SUELO", 1, u"BIEN INMUEBLE");
+    return walk;
+}
+const quorix::mapping::Walk& WalkGroupUnidadesConstructivasKeepingSplitR() {
+    static const quorix::mapping::Walk walk =
+        WalkFrom(Syntax(), u"FINCA", 1, u"UNIDAD CONSTRUCTIVA", {{1, kUnidadConstructivaSplitR}});
+    return walk;
+}
+const quorix::mapping::Walk& WalkUnidadConstructivaSplitBienesInmuebles() {
+    static const quorix::mapping::Walk walk = WalkFrom(Syntax(), u"UNIDAD CONSTRUCTIVA", 1, u"BIEN INMUEBLE");
+    return walk;
+}
 
 }  // namespace finretorno

@@ -40,7 +40,7 @@ const MovementFields kSituacionFinalExp{
 // clang-format off
 Step Lsf(std::u16string label, MovementBlock exp) {
     return ElementBuilder(out(u"lsf"), {
-        RecordIterator(kWalkPieceSituacionesFinales, ElementBuilder(out(u"sft"), {
+        RecordIterator(WalkPieceSituacionesFinales(), ElementBuilder(out(u"sft"), {
             ElementBuilder(out(u"tit"), {
                 ElementBuilder(out(u"der"), {
                     LeafWriter(out(u"cdr"), sitf(u"cder")),
@@ -66,14 +66,24 @@ Step Lsf(std::u16string label, MovementBlock exp) {
     });
 }
 
-const Step kMapLsfF = Lsf(kBienInmuebleLabel, [](const MovementFields& in) {
-    return MovementExp(in, MovementForm::kMovr2);
-});
+const Step& MapLsfF() {
+    static const Step step = [] {
+        return Lsf(kBienInmuebleLabel, [](const MovementFields& in) {
+            return MovementExp(in, MovementForm::kMovr2);
+        });
+    }();
+    return step;
+}
 
-const Step kHasLcbiF = ExistenceTest(kWalkPieceComunidades, comb(u"tr"), kLcbiFExists, kBienInmuebleLabel);
+const Step& HasLcbiF() {
+    static const Step step = [] {
+        return ExistenceTest(WalkPieceComunidades(), comb(u"tr"), kLcbiFExists, kBienInmuebleLabel);
+    }();
+    return step;
+}
 Step LcbiList() {
     return ElementBuilder(out(u"lcbi"), {
-        RecordIterator(kWalkPieceComunidades, ElementBuilder(out(u"cbi"), {
+        RecordIterator(WalkPieceComunidades(), ElementBuilder(out(u"cbi"), {
             ElementBuilder(out(u"idcbf"), {
                 TextFieldReader(out(u"nifcb"), comb(u"nif"), u"000000000"),
                 TextFieldReader(out(u"nomcb"), comb(u"denom"), PaddedNC(60)),
@@ -82,7 +92,12 @@ Step LcbiList() {
         })),
     });
 }
-const Step kMapLcbiF = LcbiList();
+const Step& MapLcbiF() {
+    static const Step step = [] {
+        return LcbiList();
+    }();
+    return step;
+}
 // clang-format on
 
 }  // namespace finretorno

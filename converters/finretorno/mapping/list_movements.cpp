@@ -8,20 +8,35 @@ namespace finretorno {
 using namespace quorix::mapping;
 
 // clang-format off
-const Step kMapExpSuelocsF = MovementExp({suelo(u"tegc"), suelo(u"facaa"), suelo(u"facmm"), suelo(u"facdd"),
-                                          suelo(u"aeoa"), suelo(u"reoa"), suelo(u"cereoa"), suelo(u"aeoc"),
-                                          suelo(u"reoec"), suelo(u"cecoes")},
-                                         MovementForm::kMovr2);
+const Step& MapExpSuelocsF() {
+    static const Step step = [] {
+        return MovementExp({suelo(u"tegc"), suelo(u"facaa"), suelo(u"facmm"), suelo(u"facdd"),
+                                                  suelo(u"aeoa"), suelo(u"reoa"), suelo(u"cereoa"), suelo(u"aeoc"),
+                                                  suelo(u"reoec"), suelo(u"cecoes")},
+                                                 MovementForm::kMovr2);
+    }();
+    return step;
+}
 
-const Step kMapExpUccsF = MovementExp({ucons(u"tegc"), ucons(u"facaa"), ucons(u"facmm"), ucons(u"facdd"),
-                                       ucons(u"aeoa"), ucons(u"reoa"), ucons(u"cereoa"), ucons(u"aeoc"),
-                                       ucons(u"reoec"), ucons(u"cecoes")},
-                                      MovementForm::kMovr2);
+const Step& MapExpUccsF() {
+    static const Step step = [] {
+        return MovementExp({ucons(u"tegc"), ucons(u"facaa"), ucons(u"facmm"), ucons(u"facdd"),
+                                               ucons(u"aeoa"), ucons(u"reoa"), ucons(u"cereoa"), ucons(u"aeoc"),
+                                               ucons(u"reoec"), ucons(u"cecoes")},
+                                              MovementForm::kMovr2);
+    }();
+    return step;
+}
 
-const Step kMapExpBijF = MovementExp({bien(u"tegc"), bien(u"facaa"), bien(u"facmm"), bien(u"facdd"),
-                                      bien(u"aeoa"), bien(u"reoa"), bien(u"cereoa"), bien(u"aeoec"),
-                                      bien(u"reoec"), bien(u"cecoes")},
-                                     MovementForm::kMovr);
+const Step& MapExpBijF() {
+    static const Step step = [] {
+        return MovementExp({bien(u"tegc"), bien(u"facaa"), bien(u"facmm"), bien(u"facdd"),
+                                              bien(u"aeoa"), bien(u"reoa"), bien(u"cereoa"), bien(u"aeoec"),
+                                              bien(u"reoec"), bien(u"cecoes")},
+                                             MovementForm::kMovr);
+    }();
+    return step;
+}
 // clang-format on
 
 }  // namespace finretorno

@@ -13,36 +13,84 @@ using namespace quorix::mapping;
 
 namespace {
 
-const SyntaxTree kSyntax{FINRETORNO4::TheSyntax().root, in::kNodeNames};
+const SyntaxTree& Syntax() {
+    static const SyntaxTree syntax{FINRETORNO4::TheSyntax().root, in::kNodeNames};
+    return syntax;
+}
 
 // From a FINCA group to its CONSTRUCCION records, keeping their level, and from that level to every
 // property of the group.
-const Walk kWalkGroupConstruccionesKeepingLevel =
-    WalkFrom(kSyntax, u"FINCA", 1, u"CONSTRUCCION", {{1, kConstruccionSplit}});
-const Walk kWalkLevelBienesInmuebles = WalkFrom(kSyntax, u"CONSTRUCCION", 1, u"BIEN INMUEBLE");
+const Walk& WalkGroupConstruccionesKeepingLevel() {
+    static const Walk walk = WalkFrom(Syntax(), u"FINCA", 1, u"CONSTRUCCION", {{1, kConstruccionSplit}});
+    return walk;
+}
+const Walk& WalkLevelBienesInmuebles() {
+    static const Walk walk = WalkFrom(Syntax(), u"CONSTRUCCION", 1, u"BIEN INMUEBLE");
+    return walk;
+}
 // From a FINCA group to the CULTIVO and REPARTO records of its pieces, keeping the piece, and from a
 // piece to its own properties.
-const Walk kWalkGroupCultivosKeepingPiece = WalkFrom(kSyntax, u"FINCA", 1, u"CULTIVO", {{2, kCurrentPieceR}});
-const Walk kWalkGroupRepartosKeepingPiece =
-    WalkToRecordFrom(kSyntax, u"FINCA", 1, u"REPARTO", {{4, kCurrentPieceR}});
-const Walk kWalkPieceBienesInmuebles = WalkFrom(kSyntax, u"CULTIVO", 2, u"BIEN INMUEBLE");
+const Walk& WalkGroupCultivosKeepingPiece() {
+    static const Walk walk = WalkFrom(Syntax(), u"FINCA", 1, u"CULTIVO", {{2, kCurrentPieceR}});
+    return walk;
+}
+const Walk& WalkGroupRepartosKeepingPiece() {
+    static const Walk walk = WalkToRecordFrom(Syntax(), u"FINCA", 1, u"REPARTO", {{4, kCurrentPieceR}});
+    return walk;
+}
+const Walk& WalkPieceBienesInmuebles() {
+    static const Walk walk = WalkFrom(Syntax(), u"CULTIVO", 2, u"BIEN INMUEBLE");
+    return walk;
+}
 
 }  // namespace
 
-const Step kHasLconscsR = AlterationExistence(kWalkGroupConstruccionesKeepingLevel, cons(u"tr"),
-                                              kConstruccionSplit, kWalkLevelBienesInmuebles, kLconscsRExists);
-const Step kMapLconscsR = LconscsList(kCurrentFincaGroupR);
+const Step& HasLconscsR() {
+    static const Step step = [] {
+        return AlterationExistence(WalkGroupConstruccionesKeepingLevel(), cons(u"tr"), kConstruccionSplit,
+                                   WalkLevelBienesInmuebles(), kLconscsRExists);
+    }();
+    return step;
+}
+const Step& MapLconscsR() {
+    static const Step step = [] { return LconscsList(kCurrentFincaGroupR); }();
+    return step;
+}
 
-const Step kHasLsprcsR = AlterationExistence(kWalkGroupCultivosKeepingPiece, cult(u"tr"), kCurrentPieceR,
-                                             kWalkPieceBienesInmuebles, kLsprcsRExists);
-const Step kMapLsprcsR = LsprcsList(kCurrentFincaGroupR);
+const Step& HasLsprcsR() {
+    static const Step step = [] {
+        return AlterationExistence(WalkGroupCultivosKeepingPiece(), cult(u"tr"), kCurrentPieceR,
+                                   WalkPieceBienesInmuebles(), kLsprcsRExists);
+    }();
+    return step;
+}
+const Step& MapLsprcsR() {
+    static const Step step = [] { return LsprcsList(kCurrentFincaGroupR); }();
+    return step;
+}
 
-const Step kHasLreparcsR = AlterationExistence(kWalkGroupRepartosKeepingPiece, repa(u"tr"), kCurrentPieceR,
-                                               kWalkPieceBienesInmuebles, kLreparcsRExists);
-const Step kMapLreparcsR = LreparcsList(kCurrentFincaGroupR, u"");
+const Step& HasLreparcsR() {
+    static const Step step = [] {
+        return AlterationExistence(WalkGroupRepartosKeepingPiece(), repa(u"tr"), kCurrentPieceR,
+                                   WalkPieceBienesInmuebles(), kLreparcsRExists);
+    }();
+    return step;
+}
+const Step& MapLreparcsR() {
+    static const Step step = [] { return LreparcsList(kCurrentFincaGroupR, u""); }();
+    return step;
+}
 
 // Input: the property piece ("Split once (1)") that the `bij` maps.
-const Step kHasLcbiR = ExistenceTest(kWalkPieceComunidades, comb(u"tr"), kLcbiRExists);
-const Step kMapLcbiR = FromRecord(kCurrentBienInmuebleGroupR, LcbiList());
+const Step& HasLcbiR() {
+    static const Step step = [] {
+        return ExistenceTest(WalkPieceComunidades(), comb(u"tr"), kLcbiRExists);
+    }();
+    return step;
+}
+const Step& MapLcbiR() {
+    static const Step step = [] { return FromRecord(kCurrentBienInmuebleGroupR, LcbiList()); }();
+    return step;
+}
 
 }  // namespace finretorno

@@ -108,7 +108,7 @@ TEST(FinretornoListsR, EachTestStopsAtItsFirstHit) {
         const quorix::mapping::Step& test;
         quorix::mapping::FlagSlot flag;
     } tests[] = {
-        {kHasLconscsR, kLconscsRExists}, {kHasLsprcsR, kLsprcsRExists}, {kHasLreparcsR, kLreparcsRExists}};
+        {HasLconscsR(), kLconscsRExists}, {HasLsprcsR(), kLsprcsRExists}, {HasLreparcsR(), kLreparcsRExists}};
     for (const auto& t : tests) {
         state.Flag(t.flag) = false;
         quorix::mapping::RunStep(t.test, groups.front(), state, nullptr);

@@ -28,7 +28,7 @@ std::u16string SueloExp(Values values) {
 std::u16string BijExp(Values values) {
     std::string label;
     return testing::RunOnRecords(
-        kMapExpBijF, kWalkGroupBienesInmuebles,
+        MapExpBijF(), WalkGroupBienesInmuebles(),
         testing::FExpediente({testing::FincaRecord(), testing::BienInmueble(values)}), label);
 }
 

@@ -46,8 +46,8 @@ Step ShareEntries(Pairs pairs, const quorix::mapping::Element& entry, const quor
                      : pairs == Pairs::kLocal ? All({Has(cons(u"cmr")), sameNoec, local})
                                               : All({Has(cons(u"cmr")), sameNoec, Not(local)});
     const Cond carWhen = pairs == Pairs::kEvery ? Not(CcBlank()) : CcBlank();
-    return FromRecord(kRepartoSplit, RecordIterator(kWalkRepartoPieces,
-        FromRecord(kConstruccionSplit, RecordIterator(kWalkSplitConstrucciones, match, ElementBuilder(entry, {
+    return FromRecord(kRepartoSplit, RecordIterator(WalkRepartoPieces(),
+        FromRecord(kConstruccionSplit, RecordIterator(WalkSplitConstrucciones(), match, ElementBuilder(entry, {
             FromRecord(kCurrentReparto, Guard(carWhen, FromRecord(kCurrentPiece, LeafWriter(car, pctr(u"car"))))),
             FromRecord(kCurrentPiece, ImpliedDecimalConversion(out(u"pctrep"), pctr(u"pct"), 3, 3, u"000,000",
                                                                DecimalVariant::kNotDefault)),
@@ -62,13 +62,18 @@ Step ShareEntries(Pairs pairs, const quorix::mapping::Element& entry, const quor
 // The label is set at every node that holds a piece's REPARTO groups, also one without any; the test
 // stops at the first REPARTO record.
 // clang-format off
-const Step kHasLreparcsF = RecordIterator(kWalkGroupRepartoLevels,
-    Guard(Not(FlagIsSet(kLreparcsFExists)),
-          ExistenceTest(kWalkLevelRepartos, kLreparcsFExists, u"16 - REPARTO", LabelWhen::kFirst)));
+const Step& HasLreparcsF() {
+    static const Step step = [] {
+        return RecordIterator(WalkGroupRepartoLevels(),
+            Guard(Not(FlagIsSet(kLreparcsFExists)),
+                  ExistenceTest(WalkLevelRepartos(), kLreparcsFExists, u"16 - REPARTO", LabelWhen::kFirst)));
+    }();
+    return step;
+}
 
 Step LreparcsList(RecordSlot group, std::u16string shareLabel) {
     return ElementBuilder(out(u"lreparcs"), {
-        FromRecord(group, RecordIterator(kWalkGroupRepartos, ElementBuilder(out(u"reparcs"), {
+        FromRecord(group, RecordIterator(WalkGroupRepartos(), ElementBuilder(out(u"reparcs"), {
             ElementBuilder(out(u"repars"), {
                 ElementBuilder(out(u"idrepcat"), {
                     ElementBuilder(out(u"pc"), {
@@ -96,7 +101,12 @@ Step LreparcsList(RecordSlot group, std::u16string shareLabel) {
         }))),
     });
 }
-const Step kMapLreparcsF = LreparcsList(kCurrentFincaGroup, u"16 - PORCENTAJES REPARTO");
+const Step& MapLreparcsF() {
+    static const Step step = [] {
+        return LreparcsList(kCurrentFincaGroup, u"16 - PORCENTAJES REPARTO");
+    }();
+    return step;
+}
 // clang-format on
 
 }  // namespace finretorno

@@ -14,24 +14,44 @@ Step MovementExpR(const MovementFields& in) {
 }
 
 // clang-format off
-const Step kHasLsuelocsR = AlterationExistence(kWalkGroupSuelosKeepingSplitR, suelo(u"tr"), kSueloSplitR,
-                                               kWalkSueloSplitBienesInmuebles, kLsuelocsRExists);
-const Step kMapLsuelocsR = ElementBuilder(out(u"lsuelocs"), {
-    FromRecord(kCurrentFincaGroupR, RecordIterator(kWalkGroupSuelos, ElementBuilder(out(u"suelocs"), {
-        Call(kMapSuelosF),
-        Call(kMapExpSuelocsF),
-    }))),
-});
+const Step& HasLsuelocsR() {
+    static const Step step = [] {
+        return AlterationExistence(WalkGroupSuelosKeepingSplitR(), suelo(u"tr"), kSueloSplitR,
+                                                       WalkSueloSplitBienesInmuebles(), kLsuelocsRExists);
+    }();
+    return step;
+}
+const Step& MapLsuelocsR() {
+    static const Step step = [] {
+        return ElementBuilder(out(u"lsuelocs"), {
+            FromRecord(kCurrentFincaGroupR, RecordIterator(WalkGroupSuelos(), ElementBuilder(out(u"suelocs"), {
+                Call(MapSuelosF()),
+                Call(MapExpSuelocsF()),
+            }))),
+        });
+    }();
+    return step;
+}
 
-const Step kHasLuccsR = AlterationExistence(kWalkGroupUnidadesConstructivasKeepingSplitR, ucons(u"tr"),
-                                            kUnidadConstructivaSplitR,
-                                            kWalkUnidadConstructivaSplitBienesInmuebles, kLuccsRExists);
-const Step kMapLuccsR = ElementBuilder(out(u"luccs"), {
-    FromRecord(kCurrentFincaGroupR, RecordIterator(kWalkGroupUnidadesConstructivas, ElementBuilder(out(u"uccs"), {
-        Call(kMapUcsF),
-        Call(kMapExpUccsF),
-    }))),
-});
+const Step& HasLuccsR() {
+    static const Step step = [] {
+        return AlterationExistence(WalkGroupUnidadesConstructivasKeepingSplitR(), ucons(u"tr"),
+                                                    kUnidadConstructivaSplitR,
+                                                    WalkUnidadConstructivaSplitBienesInmuebles(), kLuccsRExists);
+    }();
+    return step;
+}
+const Step& MapLuccsR() {
+    static const Step step = [] {
+        return ElementBuilder(out(u"luccs"), {
+            FromRecord(kCurrentFincaGroupR, RecordIterator(WalkGroupUnidadesConstructivas(), ElementBuilder(out(u"uccs"), {
+                Call(MapUcsF()),
+                Call(MapExpUccsF()),
+            }))),
+        });
+    }();
+    return step;
+}
 // clang-format on
 
 }  // namespace finretorno

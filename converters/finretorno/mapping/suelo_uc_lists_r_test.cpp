@@ -108,8 +108,8 @@ struct ListKind {
     int32_t depth;
 };
 const ListKind kKinds[] = {
-    {"SUELO", kHasLsuelocsR, kLsuelocsRExists, u"SUELO", u"12", 1},
-    {"UNIDAD CONSTRUCTIVA", kHasLuccsR, kLuccsRExists, u"UNIDAD CONSTRUCTIVA", u"13", 2},
+    {"SUELO", HasLsuelocsR(), kLsuelocsRExists, u"SUELO", u"12", 1},
+    {"UNIDAD CONSTRUCTIVA", HasLuccsR(), kLuccsRExists, u"UNIDAD CONSTRUCTIVA", u"13", 2},
 };
 
 class HandBuiltGroup {
@@ -279,9 +279,9 @@ std::u16string SftExp(Values values) {
                                         sitf(u"aeoa"),  sitf(u"reoa"),  sitf(u"cereoa"), sitf(u"aeoec"),
                                         sitf(u"reoec"), sitf(u"cecoes")};
     static const Step kStep =
-        RecordIterator(kWalkGroupBienesInmueblesKeepingPiece,
+        RecordIterator(WalkGroupBienesInmueblesKeepingPiece(),
                        FromRecord(kCurrentBienInmuebleGroupF,
-                                  RecordIterator(kWalkPieceSituacionesFinales, MovementExpR(kFields))));
+                                  RecordIterator(WalkPieceSituacionesFinales(), MovementExpR(kFields))));
     FINRETORNO4::FINRETORNO4Document document;
     document.Parse(testing::FExpediente({FincaRecord(), BienInmueble(), testing::SituacionFinal(values)}));
     testing::Frame frame;

@@ -75,35 +75,40 @@ Step DtBlock(const DtFields& in) {
 // The finca's address: `nem` only when not blank, the block `bl` after `dir`, and `lorus` in the
 // street form when `czc` is not zero. In the rural form `cpa` falls back to "0" only for an empty
 // field, so a blank `cpar` is written as its blanks.
-const Step kFincaDt = DtBlock({
-    fin(u"cpine"), fin(u"cmine"), fin(u"cmc"), fin(u"np"), fin(u"nm"),
-    TextFieldReader(out(u"nem"), fin(u"nem")),
-    fin(u"cvp"),
-    TrimFieldReader(out(u"cv"), fin(u"cvp"), u"0"),
-    {fin(u"tv"), fin(u"nvp"), fin(u"pnp"), fin(u"pl"), fin(u"snp"), fin(u"sl"), fin(u"km"), fin(u"dne")},
-    TextFieldFilter(out(u"bl"), fin(u"bq"), 4),
-    fin(u"cp"), fin(u"dm"),
-    Guard(Not(Zero(fin(u"czc"))), ElementBuilder(out(u"lorus"), {
-        NumericFieldReader(out(u"cma"), fin(u"cmoa")),
-        NumericFieldReader(out(u"czc"), fin(u"czc")),
-        ElementBuilder(out(u"cpp"), {
-            TrimFieldReader(out(u"cpo"), fin(u"cpol"), u"0"),
-            TrimFieldReader(out(u"cpa"), fin(u"cpar"), u"0"),
-        }),
-        TextFieldFilter(out(u"npa"), fin(u"npar"), 30),
-        NumericFieldReader(out(u"cpaj"), fin(u"cpara")),
-    })),
-    ElementBuilder(out(u"lorus"), {
-        NumericFieldReader(out(u"cma"), fin(u"cmoa")),
-        NumericFieldReader(out(u"czc"), fin(u"czc")),
-        ElementBuilder(out(u"cpp"), {
-            TrimFieldReader(out(u"cpo"), fin(u"cpol"), u"0"),
-            EmptyTextFieldReader(out(u"cpa"), fin(u"cpar"), u"0"),
-        }),
-        TextFieldReader(out(u"npa"), fin(u"npar"), PaddedNC(30)),
-        TextFieldReader(out(u"cpaj"), fin(u"cpara"), PaddedNC(5)),
-    }),
-});
+const Step& FincaDt() {
+    static const Step step = [] {
+        return DtBlock({
+            fin(u"cpine"), fin(u"cmine"), fin(u"cmc"), fin(u"np"), fin(u"nm"),
+            TextFieldReader(out(u"nem"), fin(u"nem")),
+            fin(u"cvp"),
+            TrimFieldReader(out(u"cv"), fin(u"cvp"), u"0"),
+            {fin(u"tv"), fin(u"nvp"), fin(u"pnp"), fin(u"pl"), fin(u"snp"), fin(u"sl"), fin(u"km"), fin(u"dne")},
+            TextFieldFilter(out(u"bl"), fin(u"bq"), 4),
+            fin(u"cp"), fin(u"dm"),
+            Guard(Not(Zero(fin(u"czc"))), ElementBuilder(out(u"lorus"), {
+                NumericFieldReader(out(u"cma"), fin(u"cmoa")),
+                NumericFieldReader(out(u"czc"), fin(u"czc")),
+                ElementBuilder(out(u"cpp"), {
+                    TrimFieldReader(out(u"cpo"), fin(u"cpol"), u"0"),
+                    TrimFieldReader(out(u"cpa"), fin(u"cpar"), u"0"),
+                }),
+                TextFieldFilter(out(u"npa"), fin(u"npar"), 30),
+                NumericFieldReader(out(u"cpaj"), fin(u"cpara")),
+            })),
+            ElementBuilder(out(u"lorus"), {
+                NumericFieldReader(out(u"cma"), fin(u"cmoa")),
+                NumericFieldReader(out(u"czc"), fin(u"czc")),
+                ElementBuilder(out(u"cpp"), {
+                    TrimFieldReader(out(u"cpo"), fin(u"cpol"), u"0"),
+                    EmptyTextFieldReader(out(u"cpa"), fin(u"cpar"), u"0"),
+                }),
+                TextFieldReader(out(u"npa"), fin(u"npar"), PaddedNC(30)),
+                TextFieldReader(out(u"cpaj"), fin(u"cpara"), PaddedNC(5)),
+            }),
+        });
+    }();
+    return step;
+}
 // clang-format on
 
 }  // namespace finsalida

@@ -8,27 +8,37 @@ namespace finsalida {
 using namespace quorix::mapping;
 
 // clang-format off
-const Step kLudsa = ElementBuilder(out(u"ludsa"), {
-    RecordIterator(kWalkFinca, Call(kUdsa), u"11 - FINCA"),
-});
+const Step& Ludsa() {
+    static const Step step = [] {
+        return ElementBuilder(out(u"ludsa"), {
+            RecordIterator(WalkFinca(), Call(Udsa()), u"11 - FINCA"),
+        });
+    }();
+    return step;
+}
 
-const Step kUdsa = ElementBuilder(out(u"udsa"), {
-    ElementBuilder(out(u"fincacs"), {
-        ElementBuilder(out(u"fincas"), {
-            Call(kFincaIdentification),
-            Call(kFincaDt),
-            Guard(Has(fin(u"ssr")), Call(kFincaPhysicalData)),
-            Call(kFincaValues),
-        }),
-        ExpBlock(kFincaExp, ExpForm::kMovr2),
-    }),
-    FromRecord(kFincaGroup, Call(kLsuelocs)),
-    FromRecord(kFincaGroup, Call(kLuccs)),
-    Call(kLbics),
-    FromRecord(kFincaGroup, Call(kLconscs)),
-    FromRecord(kFincaGroup, Call(kLsprcs)),
-    FromRecord(kFincaGroup, Call(kLreparcs)),
-});
+const Step& Udsa() {
+    static const Step step = [] {
+        return ElementBuilder(out(u"udsa"), {
+            ElementBuilder(out(u"fincacs"), {
+                ElementBuilder(out(u"fincas"), {
+                    Call(FincaIdentification()),
+                    Call(FincaDt()),
+                    Guard(Has(fin(u"ssr")), Call(FincaPhysicalData())),
+                    Call(FincaValues()),
+                }),
+                ExpBlock(kFincaExp, ExpForm::kMovr2),
+            }),
+            FromRecord(kFincaGroup, Call(Lsuelocs())),
+            FromRecord(kFincaGroup, Call(Luccs())),
+            Call(Lbics()),
+            FromRecord(kFincaGroup, Call(Lconscs())),
+            FromRecord(kFincaGroup, Call(Lsprcs())),
+            FromRecord(kFincaGroup, Call(Lreparcs())),
+        });
+    }();
+    return step;
+}
 // clang-format on
 
 }  // namespace finsalida

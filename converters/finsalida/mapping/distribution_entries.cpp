@@ -32,8 +32,8 @@ Cond Match(bool secondIsL) {
 
 // One pass: every piece of the REPARTO line, then every CONSTRUCCION record that matches it.
 Step Pass(bool secondIsL, const Element& entry, const Element& code, std::u16string label = {}) {
-    return FromRecord(kRepartoGroup, RecordIterator(kWalkPiece,
-        FromRecord(kConstruccionSplit, RecordIterator(kWalkJoinConstruccion, Match(secondIsL),
+    return FromRecord(kRepartoGroup, RecordIterator(WalkPiece(),
+        FromRecord(kConstruccionSplit, RecordIterator(WalkJoinConstruccion(), Match(secondIsL),
             FromRecord(kPiece, Entry(entry, code)))),
         std::move(label)));
 }
@@ -42,12 +42,22 @@ Step Pass(bool secondIsL, const Element& entry, const Element& code, std::u16str
 }  // namespace
 
 // clang-format off
-const Step kLerep = ElementBuilder(out(u"lerep"), {
-    Pass(false, out(u"irepc"), out(u"car"), u"16 - PORCENTAJES REPARTO"),
-    Pass(true, out(u"irepl"), out(u"noec")),
-});
+const Step& Lerep() {
+    static const Step step = [] {
+        return ElementBuilder(out(u"lerep"), {
+            Pass(false, out(u"irepc"), out(u"car"), u"16 - PORCENTAJES REPARTO"),
+            Pass(true, out(u"irepl"), out(u"noec")),
+        });
+    }();
+    return step;
+}
 
-const Step kLcrepEntry = Entry(out(u"irepc"), out(u"car"));
+const Step& LcrepEntry() {
+    static const Step step = [] {
+        return Entry(out(u"irepc"), out(u"car"));
+    }();
+    return step;
+}
 // clang-format on
 
 }  // namespace finsalida

@@ -7,11 +7,11 @@
 namespace finsalida {
 
 void MapHeader(quorix::text::CTextNode* input, MappingObject& mo, platform::dom::Node* root) {
-    quorix::mapping::MapWithOwnState(kCabecera, kSlotCounts, input, mo.recordLabel, root);
+    quorix::mapping::MapWithOwnState(Cabecera(), kSlotCounts, input, mo.recordLabel, root);
 }
 
 void MapBodyGroup(quorix::text::CTextNode* input, MappingObject& mo, platform::dom::Node* root) {
-    quorix::mapping::MapWithOwnState(kLudsa, kSlotCounts, input, mo.recordLabel, root);
+    quorix::mapping::MapWithOwnState(Ludsa(), kSlotCounts, input, mo.recordLabel, root);
 }
 
 }  // namespace finsalida

@@ -34,73 +34,73 @@ inline constexpr char16_t kPropertyLabel[] = u"RELACIONADOS CON BIENES INMUEBLES
 
 // --- walks ---
 // Root > Split once (kept in kHeaderSplit) > CABECERA
-extern const quorix::mapping::Walk kWalkCabecera;
+const quorix::mapping::Walk& WalkCabecera();
 // From the header's first "Split once" node: Split once > COLA
-extern const quorix::mapping::Walk kWalkCola;
+const quorix::mapping::Walk& WalkCola();
 // Root > Split once > Split once > Repeated split > Split once (kept in kFincaGroup) > FINCA
-extern const quorix::mapping::Walk kWalkFinca;
+const quorix::mapping::Walk& WalkFinca();
 // From a finca group's "Split once" node to its SUELO records.
-extern const quorix::mapping::Walk kWalkSuelo;
+const quorix::mapping::Walk& WalkSuelo();
 // From a finca group's "Split once" node to its UNIDAD CONSTRUCTIVA records.
-extern const quorix::mapping::Walk kWalkUnidadConstructiva;
+const quorix::mapping::Walk& WalkUnidadConstructiva();
 // From a finca group's "Split once" node through the properties' pieces (each kept in
 // kPropertyPiece) to their BIEN INMUEBLE records.
-extern const quorix::mapping::Walk kWalkBienInmueble;
+const quorix::mapping::Walk& WalkBienInmueble();
 // From a property's piece to its final-situation (46), community (47) and representative (48) records.
-extern const quorix::mapping::Walk kWalkSituacionFinal;
-extern const quorix::mapping::Walk kWalkComunidades;
-extern const quorix::mapping::Walk kWalkRepresentante;
+const quorix::mapping::Walk& WalkSituacionFinal();
+const quorix::mapping::Walk& WalkComunidades();
+const quorix::mapping::Walk& WalkRepresentante();
 // From a finca group's "Split once" node to its CONSTRUCCION and CULTIVO records.
-extern const quorix::mapping::Walk kWalkConstruccion;
-extern const quorix::mapping::Walk kWalkCultivo;
+const quorix::mapping::Walk& WalkConstruccion();
+const quorix::mapping::Walk& WalkCultivo();
 // From a finca group's "Split once" node to its REPARTO records, keeping the CONSTRUCCION split on
 // the way (kConstruccionSplit), each REPARTO line's "Split once" node (kRepartoGroup) and its record
 // (kReparto).
-extern const quorix::mapping::Walk kWalkReparto;
+const quorix::mapping::Walk& WalkReparto();
 // From a REPARTO line's "Split once" node to its pieces (each kept in kPiece).
-extern const quorix::mapping::Walk kWalkPiece;
+const quorix::mapping::Walk& WalkPiece();
 // From the CONSTRUCCION split to the group's CONSTRUCCION records, for the join of the pieces.
-extern const quorix::mapping::Walk kWalkJoinConstruccion;
+const quorix::mapping::Walk& WalkJoinConstruccion();
 
 // --- entry steps ---
-extern const quorix::mapping::Step kCabecera;  // `cabecera` under the root, from the header document
-extern const quorix::mapping::Step kLudsa;     // `ludsa` under the root, from a group document
+const quorix::mapping::Step& Cabecera();  // `cabecera` under the root, from the header document
+const quorix::mapping::Step& Ludsa();     // `ludsa` under the root, from a group document
 
 // --- a finca's blocks, with the FINCA record as input node ---
-extern const quorix::mapping::Step kUdsa;                 // `udsa` and everything under it
-extern const quorix::mapping::Step kFincaIdentification;  // `idfcat`
-extern const quorix::mapping::Step kFincaDt;              // `dt`, the finca's address
-extern const quorix::mapping::Step kFincaPhysicalData;    // `dff`, when its guard passes
-extern const quorix::mapping::Step kFincaValues;          // `dval`, when `apv` is not zero
+const quorix::mapping::Step& Udsa();                 // `udsa` and everything under it
+const quorix::mapping::Step& FincaIdentification();  // `idfcat`
+const quorix::mapping::Step& FincaDt();              // `dt`, the finca's address
+const quorix::mapping::Step& FincaPhysicalData();    // `dff`, when its guard passes
+const quorix::mapping::Step& FincaValues();          // `dval`, when `apv` is not zero
 
 // --- the lists of a finca group, with the group's "Split once" node as input node ---
-extern const quorix::mapping::Step kLsuelocs;  // `lsuelocs`, when the group has SUELO records
-extern const quorix::mapping::Step kLuccs;     // `luccs`, when it has UNIDAD CONSTRUCTIVA records
-extern const quorix::mapping::Step kLbics;     // `lbics`, always, with one `bij` per property
-extern const quorix::mapping::Step kLconscs;   // `lconscs`, when the group has CONSTRUCCION records
-extern const quorix::mapping::Step kLsprcs;    // `lsprcs`, when it has CULTIVO records
-extern const quorix::mapping::Step kLreparcs;  // `lreparcs`, when it has REPARTO records
+const quorix::mapping::Step& Lsuelocs();  // `lsuelocs`, when the group has SUELO records
+const quorix::mapping::Step& Luccs();     // `luccs`, when it has UNIDAD CONSTRUCTIVA records
+const quorix::mapping::Step& Lbics();     // `lbics`, always, with one `bij` per property
+const quorix::mapping::Step& Lconscs();   // `lconscs`, when the group has CONSTRUCCION records
+const quorix::mapping::Step& Lsprcs();    // `lsprcs`, when it has CULTIVO records
+const quorix::mapping::Step& Lreparcs();  // `lreparcs`, when it has REPARTO records
 
 // --- a building unit's data blocks, with the UNIDAD CONSTRUCTIVA record as input node ---
-extern const quorix::mapping::Step kDfuc;       // `dfuc`
-extern const quorix::mapping::Step kGuardDvuc;  // `dvuc`, when one of its five fields has a value
+const quorix::mapping::Step& Dfuc();       // `dfuc`
+const quorix::mapping::Step& GuardDvuc();  // `dvuc`, when one of its five fields has a value
 
 // --- a property's blocks, with the BIEN INMUEBLE record as input node ---
-extern const quorix::mapping::Step kBij;   // `bij`: `bi`, `inft`, `exp`, `lsf`; the communities walked
-extern const quorix::mapping::Step kBiDt;  // `dt` of `bi`, the property's address
-extern const quorix::mapping::Step kDebi;  // `debi`, the economic data
-extern const quorix::mapping::Step kInft;  // `inft`, when the amount `imp` is neither blank nor zero
+const quorix::mapping::Step& Bij();   // `bij`: `bi`, `inft`, `exp`, `lsf`; the communities walked
+const quorix::mapping::Step& BiDt();  // `dt` of `bi`, the property's address
+const quorix::mapping::Step& Debi();  // `debi`, the economic data
+const quorix::mapping::Step& Inft();  // `inft`, when the amount `imp` is neither blank nor zero
 // --- a representative's and a holder's blocks, with their record as input node ---
-extern const quorix::mapping::Step kRep;    // `rep` of a REPRESENTANTE record
-extern const quorix::mapping::Step kSft;    // `sft` of a final-situation record (46)
-extern const quorix::mapping::Step kTitDf;  // `df` of the holder `tit`
+const quorix::mapping::Step& Rep();    // `rep` of a REPRESENTANTE record
+const quorix::mapping::Step& Sft();    // `sft` of a final-situation record (46)
+const quorix::mapping::Step& TitDf();  // `df` of the holder `tit`
 
 // --- a distribution's entries ---
 // `lerep` of a REPARTO record (none as input node): the pieces joined to the group's CONSTRUCCION
 // records by `noec`.
-extern const quorix::mapping::Step kLerep;
+const quorix::mapping::Step& Lerep();
 // One `irepc` of `lcrep`, with the piece as input node.
-extern const quorix::mapping::Step kLcrepEntry;
+const quorix::mapping::Step& LcrepEntry();
 
 // --- blocks built alike over different fields ---
 // The expediente reference `exp` of a record: its type, date and two expedientes. `movr` (the

@@ -28,7 +28,7 @@ std::u16string Path(const Walk& walk) {
 
 TEST(FinsalidaTables, EveryRootStepIsSound) {
     const std::vector<std::string> problems =
-        quorix::mapping::CheckTables({&kCabecera, &kLudsa}, kSlotCounts);
+        quorix::mapping::CheckTables({&Cabecera(), &Ludsa()}, kSlotCounts);
     for (const std::string& problem : problems) ADD_FAILURE() << problem;
 }
 
@@ -37,24 +37,24 @@ TEST(FinsalidaTables, WalksAreTheSyntaxPathsToTheirRecords) {
         const Walk& walk;
         std::u16string path;
     } cases[] = {
-        {kWalkCabecera, u"Root > Split once [0] > CABECERA"},
-        {kWalkCola, u"Split once > COLA"},
-        {kWalkFinca, u"Root > Split once > Split once > Repeated split > Split once [1] > FINCA"},
-        {kWalkSuelo, u"Split once > SUELO"},
-        {kWalkUnidadConstructiva, u"Split once > Split once > UNIDAD CONSTRUCTIVA"},
-        {kWalkBienInmueble,
+        {WalkCabecera(), u"Root > Split once [0] > CABECERA"},
+        {WalkCola(), u"Split once > COLA"},
+        {WalkFinca(), u"Root > Split once > Split once > Repeated split > Split once [1] > FINCA"},
+        {WalkSuelo(), u"Split once > SUELO"},
+        {WalkUnidadConstructiva(), u"Split once > Split once > UNIDAD CONSTRUCTIVA"},
+        {WalkBienInmueble(),
          u"Split once > Split once > Split once > Split once > Repeated split > Split once [2] > BIEN "
          u"INMUEBLE"},
-        {kWalkSituacionFinal, u"Split once > SITUACI\u00D3N FINAL"},
-        {kWalkComunidades, u"Split once > Split once > COMUNIDADES DE BIENES"},
-        {kWalkRepresentante, u"Split once > Split once > REPRESENTANTE"},
-        {kWalkConstruccion, u"Split once > Split once > Split once > CONSTRUCCION"},
-        {kWalkCultivo, u"Split once > Split once > Split once > Split once > Split once > CULTIVO"},
-        {kWalkReparto,
+        {WalkSituacionFinal(), u"Split once > SITUACI\u00D3N FINAL"},
+        {WalkComunidades(), u"Split once > Split once > COMUNIDADES DE BIENES"},
+        {WalkRepresentante(), u"Split once > Split once > REPRESENTANTE"},
+        {WalkConstruccion(), u"Split once > Split once > Split once > CONSTRUCCION"},
+        {WalkCultivo(), u"Split once > Split once > Split once > Split once > Split once > CULTIVO"},
+        {WalkReparto(),
          u"Split once > Split once > Split once [3] > Split once > Split once > REPARTO > Split once [4] > "
          u"REPARTO [5]"},
-        {kWalkPiece, u"PORCENTAJES REPARTO [6]"},
-        {kWalkJoinConstruccion, u"CONSTRUCCION"},
+        {WalkPiece(), u"PORCENTAJES REPARTO [6]"},
+        {WalkJoinConstruccion(), u"CONSTRUCCION"},
     };
     for (const auto& c : cases) EXPECT_EQ(Path(c.walk), c.path);
 }

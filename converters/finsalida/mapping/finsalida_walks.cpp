@@ -9,27 +9,72 @@ using quorix::mapping::SyntaxTree;
 using quorix::mapping::WalkFrom;
 using quorix::mapping::WalkTo;
 
-const SyntaxTree kSyntax{FINSALIDA4::TheSyntax().root, in::kNodeNames};
+const SyntaxTree& Syntax() {
+    static const SyntaxTree syntax{FINSALIDA4::TheSyntax().root, in::kNodeNames};
+    return syntax;
+}
 }  // namespace
 
-const quorix::mapping::Walk kWalkCabecera = WalkTo(kSyntax, u"CABECERA", {{1, kHeaderSplit}});
-const quorix::mapping::Walk kWalkCola = WalkFrom(kSyntax, u"CABECERA", 1, u"COLA");
-const quorix::mapping::Walk kWalkFinca = WalkTo(kSyntax, u"FINCA", {{1, kFincaGroup}});
-const quorix::mapping::Walk kWalkSuelo = WalkFrom(kSyntax, u"FINCA", 1, u"SUELO");
-const quorix::mapping::Walk kWalkUnidadConstructiva = WalkFrom(kSyntax, u"FINCA", 1, u"UNIDAD CONSTRUCTIVA");
-const quorix::mapping::Walk kWalkBienInmueble =
-    WalkFrom(kSyntax, u"FINCA", 1, u"BIEN INMUEBLE", {{1, kPropertyPiece}});
-const quorix::mapping::Walk kWalkSituacionFinal =
-    WalkFrom(kSyntax, u"BIEN INMUEBLE", 1, u"SITUACI\u00D3N FINAL");
-const quorix::mapping::Walk kWalkComunidades =
-    WalkFrom(kSyntax, u"BIEN INMUEBLE", 1, u"COMUNIDADES DE BIENES");
-const quorix::mapping::Walk kWalkRepresentante = WalkFrom(kSyntax, u"BIEN INMUEBLE", 1, u"REPRESENTANTE");
-const quorix::mapping::Walk kWalkConstruccion = WalkFrom(kSyntax, u"FINCA", 1, u"CONSTRUCCION");
-const quorix::mapping::Walk kWalkCultivo = WalkFrom(kSyntax, u"FINCA", 1, u"CULTIVO");
-const quorix::mapping::Walk kWalkReparto = quorix::mapping::WalkToRecordFrom(
-    kSyntax, u"FINCA", 1, u"REPARTO", {{5, kConstruccionSplit}, {1, kRepartoGroup}, {0, kReparto}});
-const quorix::mapping::Walk kWalkPiece =
-    WalkFrom(kSyntax, u"PORCENTAJES REPARTO", 1, u"PORCENTAJES REPARTO", {{0, kPiece}});
-const quorix::mapping::Walk kWalkJoinConstruccion = WalkFrom(kSyntax, u"CONSTRUCCION", 1, u"CONSTRUCCION");
+const quorix::mapping::Walk& WalkCabecera() {
+    static const quorix::mapping::Walk walk = WalkTo(Syntax(), u"CABECERA", {{1, kHeaderSplit}});
+    return walk;
+}
+const quorix::mapping::Walk& WalkCola() {
+    static const quorix::mapping::Walk walk = WalkFrom(Syntax(), u"CABECERA", 1, u"COLA");
+    return walk;
+}
+const quorix::mapping::Walk& WalkFinca() {
+    static const quorix::mapping::Walk walk = WalkTo(Syntax(), u"FINCA", {{1, kFincaGroup}});
+    return walk;
+}
+const quorix::mapping::Walk& WalkSuelo() {
+    static const quorix::mapping::Walk walk = WalkFrom(Syntax(), u"FINCA", 1, u"SUELO");
+    return walk;
+}
+const quorix::mapping::Walk& WalkUnidadConstructiva() {
+    static const quorix::mapping::Walk walk = WalkFrom(Syntax(), u"FINCA", 1, u"UNIDAD CONSTRUCTIVA");
+    return walk;
+}
+const quorix::mapping::Walk& WalkBienInmueble() {
+    static const quorix::mapping::Walk walk =
+        WalkFrom(Syntax(), u"FINCA", 1, u"BIEN INMUEBLE", {{1, kPropertyPiece}});
+    return walk;
+}
+const quorix::mapping::Walk& WalkSituacionFinal() {
+    static const quorix::mapping::Walk walk =
+        WalkFrom(Syntax(), u"BIEN INMUEBLE", 1, u"SITUACI\u00D3N FINAL");
+    return walk;
+}
+const quorix::mapping::Walk& WalkComunidades() {
+    static const quorix::mapping::Walk walk =
+        WalkFrom(Syntax(), u"BIEN INMUEBLE", 1, u"COMUNIDADES DE BIENES");
+    return walk;
+}
+const quorix::mapping::Walk& WalkRepresentante() {
+    static const quorix::mapping::Walk walk = WalkFrom(Syntax(), u"BIEN INMUEBLE", 1, u"REPRESENTANTE");
+    return walk;
+}
+const quorix::mapping::Walk& WalkConstruccion() {
+    static const quorix::mapping::Walk walk = WalkFrom(Syntax(), u"FINCA", 1, u"CONSTRUCCION");
+    return walk;
+}
+const quorix::mapping::Walk& WalkCultivo() {
+    static const quorix::mapping::Walk walk = WalkFrom(Syntax(), u"FINCA", 1, u"CULTIVO");
+    return walk;
+}
+const quorix::mapping::Walk& WalkReparto() {
+    static const quorix::mapping::Walk walk = quorix::mapping::WalkToRecordFrom(
+        Syntax(), u"FINCA", 1, u"REPARTO", {{5, kConstruccionSplit}, {1, kRepartoGroup}, {0, kReparto}});
+    return walk;
+}
+const quorix::mapping::Walk& WalkPiece() {
+    static const quorix::mapping::Walk walk =
+        WalkFrom(Syntax(), u"PORCENTAJES REPARTO", 1, u"PORCENTAJES REPARTO", {{0, kPiece}});
+    return walk;
+}
+const quorix::mapping::Walk& WalkJoinConstruccion() {
+    static const quorix::mapping::Walk walk = WalkFrom(Syntax(), u"CONSTRUCCION", 1, u"CONSTRUCCION");
+    return walk;
+}
 
 }  // namespace finsalida

@@ -98,7 +98,7 @@ class BijBlocks {
         CTextNode* record = group_->GetChildren().ChildAt(0);
         state.CurrentRecord(padron::kCurrentPropertyGroup) = group_;
         state.CurrentRecord(padron::kCurrentProperty) = record;
-        for (const quorix::mapping::Step* step : {&padron::kInft, &padron::kExp, &padron::kLsf})
+        for (const quorix::mapping::Step* step : {&padron::Inft(), &padron::Exp(), &padron::Lsf()})
             quorix::mapping::RunStep(*step, record, state, bij_);
         std::string out;
         Render(bij_, 0, out);

@@ -8,13 +8,18 @@ namespace padron {
 using namespace quorix::mapping;
 
 // clang-format off
-const Step kExp = ElementBuilder(out(u"exp"), {
-    TextFieldReader(out(u"cfpa"), bi(u"cac")),
-    TextFieldReader(out(u"texp"), bi(u"tex")),
-    DateAssembly(out(u"fac"), bi(u"faa"), bi(u"fam"), bi(u"fad"), DateVariant::kSuppressed),
-    ExpgBlock(bi(u"eexp"), bi(u"rexp"), bi(u"ero")),
-    ExpecBlock(bi(u"eeo"), bi(u"reo"), bi(u"eoe")),
-});
+const Step& Exp() {
+    static const Step step = [] {
+        return ElementBuilder(out(u"exp"), {
+            TextFieldReader(out(u"cfpa"), bi(u"cac")),
+            TextFieldReader(out(u"texp"), bi(u"tex")),
+            DateAssembly(out(u"fac"), bi(u"faa"), bi(u"fam"), bi(u"fad"), DateVariant::kSuppressed),
+            ExpgBlock(bi(u"eexp"), bi(u"rexp"), bi(u"ero")),
+            ExpecBlock(bi(u"eeo"), bi(u"reo"), bi(u"eoe")),
+        });
+    }();
+    return step;
+}
 // clang-format on
 
 }  // namespace padron

@@ -20,12 +20,12 @@ std::string FileTypeCode(std::u16string_view text) {
 // The header's call keeps its state to read the file type back afterwards.
 void MapHeader(quorix::text::CTextNode* input, MappingObject& mo, platform::dom::Node* root) {
     quorix::mapping::SlotStore state(kSlotCounts, mo.recordLabel);
-    quorix::mapping::RunStep(kCabecera, input, state, root);
+    quorix::mapping::RunStep(Cabecera(), input, state, root);
     mo.fileTypeCode = FileTypeCode(state.Text(kFileTypeCode));
 }
 
 void MapBodyGroup(quorix::text::CTextNode* input, MappingObject& mo, platform::dom::Node* root) {
-    quorix::mapping::MapWithOwnState(kLudsa, kSlotCounts, input, mo.recordLabel, root);
+    quorix::mapping::MapWithOwnState(Ludsa(), kSlotCounts, input, mo.recordLabel, root);
 }
 
 }  // namespace padron

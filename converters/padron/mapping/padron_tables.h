@@ -25,36 +25,36 @@ inline constexpr quorix::mapping::SlotCounts kSlotCounts{3, 1, 1};
 
 // --- walks ---
 // Root > Split once > CABECERA
-extern const quorix::mapping::Walk kWalkCabecera;
+const quorix::mapping::Walk& WalkCabecera();
 // Root > Split once > Split once > COLA
-extern const quorix::mapping::Walk kWalkCola;
+const quorix::mapping::Walk& WalkCola();
 // Root > Split once > Split once > Repeated split > Split once (kept in kCurrentPropertyGroup) >
 // BIEN INMUEBLE (kept in kCurrentProperty)
-extern const quorix::mapping::Walk kWalkProperty;
+const quorix::mapping::Walk& WalkProperty();
 // From a property group's "Split once" node to its TITULAR records (each kept in kCurrentTitular).
-extern const quorix::mapping::Walk kWalkTitular;
+const quorix::mapping::Walk& WalkTitular();
 
 // --- entry steps ---
-extern const quorix::mapping::Step kCabecera;  // `cabecera` under the root, from the header document
-extern const quorix::mapping::Step kLudsa;     // `ludsa` under the root, from a group document
+const quorix::mapping::Step& Cabecera();  // `cabecera` under the root, from the header document
+const quorix::mapping::Step& Ludsa();     // `ludsa` under the root, from a group document
 
 // --- the property's blocks, in the order `bij` calls them ---
-extern const quorix::mapping::Step kBi;      // `bi`: identification, location `dt`, economic data `debi`
-extern const quorix::mapping::Step kDt;      // `dt` of `bi`: location
-extern const quorix::mapping::Step kDebi;    // `debi` of `bi`
-extern const quorix::mapping::Step kLorus;   // `lorus`, the rural part of both location forms
-extern const quorix::mapping::Step kInft;    // `inft` with `dcbl` and `spas`
-extern const quorix::mapping::Step kSpas;    // `spas` with `drsp`, `idps`, `df` and `cony`
-extern const quorix::mapping::Step kSpasDf;  // the holder's domicile as the property record carries it
-extern const quorix::mapping::Step kExp;     // the property's `exp`
+const quorix::mapping::Step& Bi();      // `bi`: identification, location `dt`, economic data `debi`
+const quorix::mapping::Step& Dt();      // `dt` of `bi`: location
+const quorix::mapping::Step& Debi();    // `debi` of `bi`
+const quorix::mapping::Step& Lorus();   // `lorus`, the rural part of both location forms
+const quorix::mapping::Step& Inft();    // `inft` with `dcbl` and `spas`
+const quorix::mapping::Step& Spas();    // `spas` with `drsp`, `idps`, `df` and `cony`
+const quorix::mapping::Step& SpasDf();  // the holder's domicile as the property record carries it
+const quorix::mapping::Step& Exp();     // the property's `exp`
 // `lsf`: the TITULAR walk from kCurrentPropertyGroup (label "54 - TITULAR"), one `sft` per record
 // with `tit` and its `exp`.
-extern const quorix::mapping::Step kLsf;
+const quorix::mapping::Step& Lsf();
 
 // --- a holder's blocks, with the TITULAR record as input node ---
-extern const quorix::mapping::Step kTitularTit;  // `tit` with `der`, `idps`, `df` and `idcbf`
-extern const quorix::mapping::Step kTitularDf;   // the holder's domicile `df` inside `tit`
-extern const quorix::mapping::Step kTitularExp;  // the holder's `exp`, after `tit`
+const quorix::mapping::Step& TitularTit();  // `tit` with `der`, `idps`, `df` and `idcbf`
+const quorix::mapping::Step& TitularDf();   // the holder's domicile `df` inside `tit`
+const quorix::mapping::Step& TitularExp();  // the holder's `exp`, after `tit`
 
 // --- blocks built alike over two sets of fields ---
 // A domicile `df`: a holder's TITULAR record (`df` of `tit`) and the property record's copy of the

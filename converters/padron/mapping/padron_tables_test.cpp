@@ -29,16 +29,16 @@ std::u16string Path(const Walk& walk) {
 
 TEST(PadronTables, EveryRootStepIsSound) {
     const std::vector<std::string> problems =
-        quorix::mapping::CheckTables({&kCabecera, &kLudsa}, kSlotCounts);
+        quorix::mapping::CheckTables({&Cabecera(), &Ludsa()}, kSlotCounts);
     for (const std::string& problem : problems) ADD_FAILURE() << problem;
 }
 
 TEST(PadronTables, WalksAreTheSyntaxPathsToTheirRecords) {
-    EXPECT_EQ(Path(kWalkCabecera), u"Root > Split once > CABECERA");
-    EXPECT_EQ(Path(kWalkCola), u"Root > Split once > Split once > COLA");
-    EXPECT_EQ(Path(kWalkProperty),
+    EXPECT_EQ(Path(WalkCabecera()), u"Root > Split once > CABECERA");
+    EXPECT_EQ(Path(WalkCola()), u"Root > Split once > Split once > COLA");
+    EXPECT_EQ(Path(WalkProperty()),
               u"Root > Split once > Split once > Repeated split > Split once [0] > BIEN INMUEBLE [1]");
-    EXPECT_EQ(Path(kWalkTitular), u"TITULAR [2]");
+    EXPECT_EQ(Path(WalkTitular()), u"TITULAR [2]");
 }
 
 TEST(PadronTables, AWalkTheSyntaxCannotGiveSaysWhy) {

@@ -8,14 +8,29 @@ using quorix::mapping::SyntaxTree;
 using quorix::mapping::WalkFrom;
 using quorix::mapping::WalkTo;
 
-const SyntaxTree kSyntax{PADRON4::TheSyntax().root, in::kNodeNames};
+const SyntaxTree& Syntax() {
+    static const SyntaxTree syntax{PADRON4::TheSyntax().root, in::kNodeNames};
+    return syntax;
+}
 }  // namespace
 
-const quorix::mapping::Walk kWalkCabecera = WalkTo(kSyntax, u"CABECERA");
-const quorix::mapping::Walk kWalkCola = WalkTo(kSyntax, u"COLA");
-const quorix::mapping::Walk kWalkProperty =
-    WalkTo(kSyntax, u"BIEN INMUEBLE", {{1, kCurrentPropertyGroup}, {0, kCurrentProperty}});
-const quorix::mapping::Walk kWalkTitular =
-    WalkFrom(kSyntax, u"BIEN INMUEBLE", 1, u"TITULAR", {{0, kCurrentTitular}});
+const quorix::mapping::Walk& WalkCabecera() {
+    static const quorix::mapping::Walk walk = WalkTo(Syntax(), u"CABECERA");
+    return walk;
+}
+const quorix::mapping::Walk& WalkCola() {
+    static const quorix::mapping::Walk walk = WalkTo(Syntax(), u"COLA");
+    return walk;
+}
+const quorix::mapping::Walk& WalkProperty() {
+    static const quorix::mapping::Walk walk =
+        WalkTo(Syntax(), u"BIEN INMUEBLE", {{1, kCurrentPropertyGroup}, {0, kCurrentProperty}});
+    return walk;
+}
+const quorix::mapping::Walk& WalkTitular() {
+    static const quorix::mapping::Walk walk =
+        WalkFrom(Syntax(), u"BIEN INMUEBLE", 1, u"TITULAR", {{0, kCurrentTitular}});
+    return walk;
+}
 
 }  // namespace padron

@@ -4,16 +4,29 @@
 // with only the payload it needs.
 //
 //   using namespace quorix::mapping;
-//   const Step kIeg = ElementBuilder(out(u"ieg"), {
-//       RecordIterator(kWalkCabecera, TextFieldReader(out(u"teg"), cab(u"teg"), u"G"), u"01 - CABECERA"),
-//       ElementBuilder(out(u"ceg"), {
-//           RecordIterator(kWalkCabecera, Has(cab(u"ceg")), LeafWriter(out(u"cde"), cab(u"ceg"))),
-//       }),
-//       Guard(Not(All({TextBlank(bi(u"bq")), TextBlank(bi(u"es"))})), ElementBuilder(out(u"loint"), {...})),
-//   });
+//   const Step& Ieg() {
+//       static const Step step = [] {
+//           return ElementBuilder(out(u"ieg"), {
+//               RecordIterator(WalkCabecera(), TextFieldReader(out(u"teg"), cab(u"teg"), u"G"),
+//                              u"01 - CABECERA"),
+//               ElementBuilder(out(u"ceg"), {
+//                   RecordIterator(WalkCabecera(), Has(cab(u"ceg")), LeafWriter(out(u"cde"), cab(u"ceg"))),
+//               }),
+//               Guard(Not(All({TextBlank(bi(u"bq")), TextBlank(bi(u"es"))})),
+//                     ElementBuilder(out(u"loint"), {...})),
+//           });
+//       }();
+//       return step;
+//   }
 //
-//   // A step defined in another file is referenced, never copied (static order is then harmless):
-//   const Step kBij = ElementBuilder(out(u"bij"), {Call(kBi), Call(kInft)});
+//   // A step defined in another file is referenced, never copied:
+//   ... ElementBuilder(out(u"bij"), {Call(Bi()), Call(Inft())}) ...
+//
+// A table is a function-local static, built on its first use inside the run: its allocations (and a
+// failure for want of memory) belong to the run, not to the program's start, and each is built once.
+// Its rows are made in a lambda's return statement, not in the static's initialiser itself: clang 14
+// destroys the temporaries of a static's initialiser that calls a consteval lookup (`out`,
+// `cab`) at the end of the function instead of the initialiser's, after their storage is given up.
 //
 // Conventions:
 // - An output element is an Element: the member row that names it and, for simple content, the
@@ -63,8 +76,9 @@ void RunStep(const Step& step, text::CTextNode* input, MappingState& state, plat
 Step ElementBuilder(const Element& element, std::vector<Step> children);
 // Runs the children in order without an element of its own.
 Step Sequence(std::vector<Step> children);
-// Runs a step defined in another table (by reference, so definition order does not matter).
+// Runs a step defined in another table, by reference: each table is built once.
 Step Call(const Step& step);
+Step Call(const Step&& step) = delete;  // a step that ends with the expression would be called later
 // Runs `next` with the node kept in a current-record slot instead of the input node; nothing when
 // the slot holds no node.
 Step FromRecord(RecordSlot slot, Step next);
@@ -75,9 +89,15 @@ Step FromRecord(RecordSlot slot, Step next);
 // filter, a record is passed on only when the filter holds for it.
 Step RecordIterator(const Walk& walk, Step next, std::u16string label = {});
 Step RecordIterator(const Walk& walk, Cond filter, Step next, std::u16string label = {});
+// The families keep the walk they are given, never a copy: a walk that ends with the expression would
+// be walked later.
+Step RecordIterator(const Walk&& walk, Step next, std::u16string label = {}) = delete;
+Step RecordIterator(const Walk&& walk, Cond filter, Step next, std::u16string label = {}) = delete;
 // Clears `flag`, then walks to the records and sets it at the first record that has `field`. With a
 // label, the record label is set before each last level's loop (whether or not a record follows).
 Step ExistenceTest(const Walk& walk, const MemberInfo& field, FlagSlot flag, std::u16string label = {});
+Step ExistenceTest(const Walk&& walk, const MemberInfo& field, FlagSlot flag,
+                   std::u16string label = {}) = delete;
 
 // --- guards (GuardChain and the group forms of the field readers) ---
 // Evaluates the condition on the input record; runs `group` on the same record when it holds.
@@ -128,6 +148,9 @@ enum class ConstantPlace : uint8_t { kAfter, kBefore };
 Step ComposedConstant(const Element& element, const Walk& walk, const MemberInfo& field, FlagSlot flag,
                       std::u16string defaultText, std::u16string constant, int32_t width,
                       ConstantPlace place = ConstantPlace::kAfter);
+Step ComposedConstant(const Element& element, const Walk&& walk, const MemberInfo& field, FlagSlot flag,
+                      std::u16string defaultText, std::u16string constant, int32_t width,
+                      ConstantPlace place = ConstantPlace::kAfter) = delete;
 // Every "0" of the text replaced by " ", written without blank test.
 Step ZeroBlankReader(const Element& element, const MemberInfo& field);
 

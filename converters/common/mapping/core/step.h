@@ -1,8 +1,8 @@
 #pragma once
 // The mapping as data: every output element of a converter is one Step, an instance of one of a few
 // families. A Step is a handle to an immutable node; each family is one node class with its own typed
-// payload (mapping_steps.h lists the families and builds their instances). Tables are built once, in
-// the converters' static initialisers, and never change afterwards.
+// payload (mapping_steps.h lists the families and builds their instances). A converter's table is built
+// once, on its first use in a run (each is a function-local static), and never changes afterwards.
 
 #include <cstdint>
 #include <memory>

@@ -85,7 +85,8 @@ TEST(TableCheck, TableFaultsThatReachARunAreLogicErrors) {
                  std::out_of_range);
     EXPECT_THROW(testing::RunToText(LeafWriterStoring(s.Out(u"e"), s.In(u"f"), 1), record, state),
                  std::out_of_range);
-    EXPECT_THROW(testing::RunToText(ExistenceTest(Walk({{&s.In(u"R")}}), s.In(u"f"), -1), tree.Top(), state),
+    const Walk toR({{&s.In(u"R")}});
+    EXPECT_THROW(testing::RunToText(ExistenceTest(toR, s.In(u"f"), -1), tree.Top(), state),
                  std::out_of_range);
     try {
         testing::RunToText(RecordIterator(unresolved, LeafWriter(s.Out(u"e"), s.In(u"f"))), tree.Top(),

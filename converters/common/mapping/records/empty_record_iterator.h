@@ -9,5 +9,6 @@
 namespace quorix::mapping {
 
 Step EmptyRecordIterator(const Walk& walk, std::u16string label);
+Step EmptyRecordIterator(const Walk&& walk, std::u16string label) = delete;
 
 }  // namespace quorix::mapping

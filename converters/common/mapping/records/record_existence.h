@@ -19,5 +19,7 @@ enum class LabelWhen : uint8_t { kBeforeEachLastLevel, kFirst };
 // With a label, the record label is set as `when` says.
 Step ExistenceTest(const Walk& walk, FlagSlot flag, std::u16string label = {},
                    LabelWhen when = LabelWhen::kBeforeEachLastLevel);
+Step ExistenceTest(const Walk&& walk, FlagSlot flag, std::u16string label = {},
+                   LabelWhen when = LabelWhen::kBeforeEachLastLevel) = delete;
 
 }  // namespace quorix::mapping

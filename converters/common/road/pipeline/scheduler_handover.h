@@ -1,7 +1,7 @@
 #pragma once
 // Where work passes from one thread to another through the scheduler (oneTBB): a ThreadSanitizer build
 // is told so, as the scheduler's own library is not built for it and its hand-overs are unseen there.
-// Each hand-over is told on the address of what passes (a chunk and the token that carries it, a stage's
+// Each hand-over is told on the address of what passes (a chunk and the slot that carries it, a stage's
 // state, the scheduler's copy of a function it calls, the arena), so that only what is handed over is
 // seen, and a race between work that merely ran at different times is still reported. Every other build
 // compiles these to nothing.
@@ -71,34 +71,6 @@ class HandOverPlace {
     HandOverPlace(const HandOverPlace&) = delete;
     HandOverPlace& operator=(const HandOverPlace&) = delete;
 };
-#endif
-
-// A value that one pipeline stage gives the next. The pipeline keeps it in storage of its own (its token)
-// in between, written after the stage's call has ended and read before the next one starts: the token
-// is handed over on its own address. Made from what a stage returns, and turned into what the next one
-// takes; elsewhere just the value.
-#ifdef QX_THREAD_SANITIZER
-template <class T>
-class HandedOver {
-  public:
-    HandedOver(T value) : value_(std::move(value)) { HandOver(&place_); }
-    HandedOver(HandedOver&& from) noexcept : value_((TakeOver(&from.place_), std::move(from.value_))) {
-        HandOver(&place_);
-    }
-    HandedOver& operator=(HandedOver&&) = delete;
-    ~HandedOver() { TakeOver(&place_); }
-    operator T() && {
-        TakeOver(&place_);
-        return std::move(value_);
-    }
-
-  private:
-    HandOverPlace place_;  // made before the value and ended after it
-    T value_;
-};
-#else
-template <class T>
-using HandedOver = T;
 #endif
 
 // A function that the scheduler calls on one of its threads (a stage's, a task's, an arena's): it keeps a

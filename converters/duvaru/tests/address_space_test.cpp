@@ -1,0 +1,15 @@
+// The sample under address-space limits from far below what a run needs to above it: each run converts
+// or says that memory ran out, never a signal (address_space_for_tests.h).
+
+#include <gtest/gtest.h>
+
+#include "converters/common/testing/checks/address_space_for_tests.h"
+#include "converters/duvaru/duvaru_converter.h"
+
+namespace {
+
+TEST(DuvaruAddressSpace, ConvertsOrSaysMemoryRanOut) {
+    address_space::Check(DuvaruConverter(), QX_DUVARU_BIN, QX_SOURCE_DIR "/samples/duvaru.txt");
+}
+
+}  // namespace
