@@ -65,6 +65,9 @@ void RunPipeline(int threads, Read& read, Map& map, Take& take) {
                                                        Scheduled(takeItem)));
         TakeOver(&read);
         TakeOver(&take);
+        // The items' tokens went back to the scheduler's allocator, which may give their storage to
+        // this thread next.
+        TakeOverEnded<Ref>();
     }));
     TakeOver(&arena);
 }

@@ -76,7 +76,10 @@ class HandOverPlace {
 // A value that one pipeline stage gives the next. The pipeline keeps it in storage of its own (its token)
 // in between, written after the stage's call has ended and read before the next one starts: the token
 // is handed over on its own address. Made from what a stage returns, and turned into what the next one
-// takes; elsewhere just the value.
+// takes; elsewhere just the value. The token is ended after the last stage's call, and its storage given
+// back to the scheduler's allocator, which may give it to any thread for anything once the pipeline is
+// over: whoever goes on after a pipeline takes over from every value of the type as it ended
+// (TakeOverEnded).
 #ifdef QX_THREAD_SANITIZER
 template <class T>
 class HandedOver {
@@ -92,13 +95,30 @@ class HandedOver {
         return std::move(value_);
     }
 
+    // Where every value of the type hands over as it has ended.
+    static const void* Ended() { return &ended_; }
+
   private:
+    struct Ending {
+        ~Ending() { HandOver(Ended()); }
+    };
+    inline static char ended_ = 0;
+
+    Ending ending_;        // ended last
     HandOverPlace place_;  // made before the value and ended after it
     T value_;
 };
+
+template <class T>
+void TakeOverEnded() {
+    TakeOver(HandedOver<T>::Ended());
+}
 #else
 template <class T>
 using HandedOver = T;
+
+template <class T>
+void TakeOverEnded() {}
 #endif
 
 // A function that the scheduler calls on one of its threads (a stage's, a task's, an arena's): it keeps a
