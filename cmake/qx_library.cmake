@@ -35,6 +35,7 @@ function(qx_library target folder)
       QX_SOURCE_DIR="${CMAKE_SOURCE_DIR}" QX_BINARY_DIR="${CMAKE_BINARY_DIR}")
     gtest_discover_tests(${target}_tests DISCOVERY_TIMEOUT 60
       PROPERTIES ENVIRONMENT "QX_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+    qx_label_threads_tests(${target}_tests)
   endif()
 endfunction()
 
@@ -70,5 +71,22 @@ function(qx_preload_library target folder)
       QX_PRELOAD_PROBE="$<TARGET_FILE:${target}_probe>")
     add_dependencies(${target}_tests ${target} ${target}_probe)
     gtest_discover_tests(${target}_tests DISCOVERY_TIMEOUT 60)
+    qx_label_threads_tests(${target}_tests)
   endif()
+endfunction()
+
+# qx_label_threads_tests(<test program>)
+# Labels "threads" those of the program's tests whose names match one of QX_THREADS_TESTS (regular
+# expressions), as ctest reads the tests that gtest_discover_tests listed (in <program>_TESTS); call it
+# after that. The test-tsan workflow runs the tests so labelled.
+function(qx_label_threads_tests program)
+  list(JOIN QX_THREADS_TESTS "|" pattern)
+  set(script ${CMAKE_CURRENT_BINARY_DIR}/${program}_labels.cmake)
+  file(WRITE ${script}
+    "foreach(test IN LISTS ${program}_TESTS)\n"
+    "  if(test MATCHES [=[${pattern}]=])\n"
+    "    set_tests_properties(\"\${test}\" PROPERTIES LABELS threads)\n"
+    "  endif()\n"
+    "endforeach()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
 endfunction()
