@@ -22,8 +22,7 @@ class ThreadAllowance {
     ThreadAllowance(const ThreadAllowance&) = delete;
     ThreadAllowance& operator=(const ThreadAllowance&) = delete;
 
-    int Threads() const { return threads_; }
-    // The arena of the run's pipelines, of Threads() slots, in which the workers started: each slot's
+    // The arena of the run's pipelines, of the threads allowed, in which the workers started: each slot's
     // own storage is made then, not as a later pipeline first runs on it.
     oneapi::tbb::task_arena& Arena() { return *arena_; }
 
