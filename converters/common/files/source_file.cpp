@@ -92,8 +92,7 @@ bool SourceFile::Reads(dev_t device, ino_t inode) const {
 
 bool SourceFile::StartCopy(const std::string& path) {
     CloseIfOpen(writing_);
-    ReplaceWorkFile(path);
-    writing_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    writing_ = CreateWorkFile(path);
     copy_.path = path;
     copyFailed_ = writing_ < 0;
     return !copyFailed_;

@@ -47,6 +47,14 @@ bool IsAWorkFile(const WorkFileNames& files, dev_t device, ino_t inode) {
     return false;
 }
 
+void ClaimWorkFileNames(const WorkFileNames& files) {
+    const std::string multiline(kMultilineWorkFile);
+    for (const std::string* name : {&files.headerInput, &files.headerXml, &files.body, &files.groupInput,
+                                    &files.groupXml, &multiline, &files.unitInput}) {
+        ClaimWorkFileName(*name);
+    }
+}
+
 void RemoveWorkFiles(const WorkFileNames& files, bool keepUnitInput) {
     const std::string multiline(kMultilineWorkFile);
     for (const std::string* name : {&files.headerInput, &files.headerXml, &files.body, &files.groupInput,

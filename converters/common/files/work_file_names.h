@@ -37,6 +37,10 @@ bool NamesAWorkFile(const WorkFileNames& files, const std::string& path);
 // lock file's.
 bool IsAWorkFile(const WorkFileNames& files, dev_t device, ino_t inode);
 
+// Throws WorkFileError naming the first of the work files ("temp_multilinea" and the unit input
+// included) at whose name stands a file the run may not remove (see ClaimWorkFileName).
+void ClaimWorkFileNames(const WorkFileNames& files);
+
 // Removes the work files, "temp_multilinea" included, and the unit input unless keepUnitInput; a file
 // that is missing or cannot be removed is passed over.
 void RemoveWorkFiles(const WorkFileNames& files, bool keepUnitInput);
