@@ -2,15 +2,21 @@
 
 #include "converters/common/road/pipeline/scheduler_handover.h"
 
+#include <fcntl.h>
 #include <oneapi/tbb/task_arena.h>
 #include <oneapi/tbb/task_scheduler_observer.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -38,8 +44,24 @@ struct Gate {
     explicit Gate(int starts) : stands(static_cast<std::size_t>(starts)) {}
     // 0: hold, 1: the workers that came go, 2: every worker goes (the run ends)
     std::atomic<int> phase{0};
+    std::atomic<int> came{0};  // the tasks begun
     std::vector<std::atomic<int>> stands;
 };
+
+// The threads of the process now, as the system counts them; -1 where it cannot be read.
+int ThreadsOfTheProcess() {
+    const int fd = ::open("/proc/self/stat", O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    char text[1024];
+    const ssize_t got = ::read(fd, text, sizeof text - 1);
+    ::close(fd);
+    if (got <= 0) return -1;
+    text[got] = '\0';
+    // The 20th field, the 18th after the command's name, which ends at the last ')'.
+    const char* at = std::strrchr(text, ')');
+    for (int field = 2; at != nullptr && field < 20; ++field) at = std::strchr(at + 1, ' ');
+    return at != nullptr ? std::atoi(at + 1) : -1;
+}
 
 void WaitWhile(const std::atomic<int>& value, int seen) {
     for (int now = value.load(); now == seen; now = value.load()) value.wait(now);
@@ -78,6 +100,8 @@ void Hold(const std::shared_ptr<Gate>& gate, int start) {
     std::atomic<int>& stand = gate->stands[static_cast<std::size_t>(start)];
     int asked = kAsked;
     const bool inTime = stand.compare_exchange_strong(asked, kHeld);
+    gate->came.fetch_add(1);
+    gate->came.notify_all();
     const int until = inTime ? 1 : 2;
     for (int phase = gate->phase.load(); phase < until; phase = gate->phase.load()) gate->phase.wait(phase);
     if (inTime) Raise(stand, kDone);
@@ -126,14 +150,19 @@ ThreadAllowance::ThreadAllowance(int wanted) {
         starts_ = std::make_unique<Starts>(wanted - 1);
         Starts& starts = *starts_;
         const std::shared_ptr<Gate>& gate = starts.gate;
+        int made = 0;  // the threads the starts made, each a worker on its way to an arena of the start-up
         for (int start = 0; start < wanted - 1; ++start) {
             if (!RoomFor(stack + kWorkerHeadroom)) break;
             auto arena = std::make_unique<oneapi::tbb::task_arena>(2);
             try {
                 arena->initialize();
                 starts.watches.push_back(std::make_unique<LeaveWatch>(*arena, *gate, start));
-                // The arena's demand of one worker, raised here: the scheduler starts it on this thread.
+                // The arena's demand of one worker, raised here: the scheduler starts it on this thread
+                // (or wakes one it has, which may be a worker of the process this one was forked from).
+                const int before = ThreadsOfTheProcess();
                 arena->enqueue([gate, start] { Hold(gate, start); });
+                const int after = ThreadsOfTheProcess();
+                if (before >= 0 && after > before) made += after - before;
             } catch (...) {
                 // The refused arena stays as the scheduler left it, and so does the scheduler.
                 starts.refused = std::move(arena);
@@ -147,10 +176,15 @@ ThreadAllowance::ThreadAllowance(int wanted) {
             threads_ = 1;
             Raise(gate->phase, 2);
         } else {
-            // A worker that came goes on once its arena has given its demand back, before the run's
-            // pipelines raise theirs: a demand given back late, as another is raised, would be counted
-            // once too often, and the scheduler would start a worker more. One that did not come yet is
-            // held to the run's end, its arena's demand standing.
+            // A worker goes on once its arena has given its demand back, before the run's pipelines raise
+            // theirs: a demand given back late, as another is raised, would be counted once too often,
+            // and the scheduler would start a worker more. A thread the starts made is on its way and
+            // comes (the second allowed is for a process where other threads come and go); one that did
+            // not come by then (one woken that is not there) is held to the run's end, its arena's
+            // demand standing.
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+            while (gate->came.load() < made && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::microseconds(20));
             std::vector<bool> came(starts.arenas.size());
             for (std::size_t start = 0; start < came.size(); ++start) {
                 int asked = kAsked;
