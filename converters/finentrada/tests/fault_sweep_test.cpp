@@ -2,6 +2,7 @@
 // call of a run is a reported failure, or changes nothing.
 
 #include "converters/common/testing/checks/fault_sweep_for_tests.h"
+#include "converters/common/testing/checks/thread_limits_for_tests.h"
 
 namespace {
 
@@ -9,5 +10,6 @@ const fault_sweep::Program kProgram{QX_FINENTRADA_BIN, QX_SOURCE_DIR "/samples/f
                                     "Finalizado OK", "41"};
 
 QX_SHARED_FAULT_SWEEP_TESTS(kProgram);
+QX_SHARED_THREAD_LIMIT_TESTS(kProgram);
 
 }  // namespace
