@@ -133,34 +133,52 @@ void SourceFile::TaggedUnchanged() const {
 
 void SourceFile::AppendLineBreak() {
     Watched& file = Tagged();
-    // By the name, as the descriptor only reads; without waiting on a FIFO put in the file's place.
-    const int out = ::open(file.path.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC);
-    if (out >= 0) {
-        struct stat st {};
-        if (::fstat(out, &st) == 0 && SameFile(st, file.stamp)) {
-            [[maybe_unused]] const ssize_t written = ::write(out, "\r\n", 2);
+    const bool copy = &file == &copy_;
+    if (copy) {
+        // The copy is the run's own, made for reading and writing: never reached by its name.
+        ssize_t written = 0;
+        do {
+            written = ::pwrite(file.descriptor, "\r\n", 2, static_cast<off_t>(file.stamp.size));
+        } while (written < 0 && errno == EINTR);
+    } else {
+        // By the name, as the descriptor only reads; without waiting on a FIFO put in the file's place.
+        const int out = ::open(file.path.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC);
+        if (out >= 0) {
+            struct stat st {};
+            if (::fstat(out, &st) == 0 && SameFile(st, file.stamp)) {
+                [[maybe_unused]] const ssize_t written = ::write(out, "\r\n", 2);
+            }
+            ::close(out);
         }
-        ::close(out);
     }
     struct stat st {};
-    if (::fstat(file.descriptor, &st) != 0) ReadFailed(&file == &copy_);
+    if (::fstat(file.descriptor, &st) != 0) ReadFailed(copy);
     const FileStamp now = StampOf(st);
     if (now != file.stamp && now.size != file.stamp.size + 2) Changed();
     struct stat named {};
-    if (::stat(file.path.c_str(), &named) != 0 || !SameFile(named, now)) Changed();
+    if (!copy && (::stat(file.path.c_str(), &named) != 0 || !SameFile(named, now))) Changed();
     file.stamp = now;
 }
 
 void SourceFile::UnchangedByName() const {
-    UnchangedByName(Tagged());
-    if (Copied()) UnchangedByName(source_);
+    UnchangedByName(source_);
+    // The copy is a work file: what another process puts at its name is none of the run's, and the run
+    // reads only the file it made, through its descriptor.
+    if (Copied()) Unchanged(copy_);
 }
 
 void SourceFile::Unchanged(const Watched& file) const {
     struct stat st {};
     // A look that fails is a failed read of that file, not a change.
-    if (::fstat(file.descriptor, &st) != 0) ReadFailed(&file == &copy_);
-    if (StampOf(st) != file.stamp) Changed();
+    const bool copy = &file == &copy_;
+    if (::fstat(file.descriptor, &st) != 0) ReadFailed(copy);
+    const FileStamp now = StampOf(st);
+    // The copy's name may be taken off by another process in a folder it may write, which changes the
+    // file's change time and nothing of what the run reads: only its bytes count.
+    if (copy ? now.size != file.stamp.size || now.modifiedSeconds != file.stamp.modifiedSeconds ||
+                   now.modifiedNanoseconds != file.stamp.modifiedNanoseconds
+             : now != file.stamp)
+        Changed();
 }
 
 void SourceFile::ReadFailed(bool copy) const {
