@@ -36,6 +36,12 @@ std::vector<std::string> Allocators() {
 
 class AllocInjectionTest : public testing::TestWithParam<std::string> {
   protected:
+    void SetUp() override {
+#if defined(__SANITIZE_ADDRESS__)
+        GTEST_SKIP() << "AddressSanitizer's runtime takes the program's allocations before a preloaded library";
+#endif
+    }
+
     Probed Probe(const std::vector<std::string>& steps, Settings settings = {}) {
         settings.report = scratch_.path() / "io" / "report";
         fs::remove(settings.report);

@@ -214,6 +214,9 @@ void PrintTo(const Case& c, std::ostream* out) {
 }
 
 void Check(const Case& c) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer's runtime takes the program's allocations before a preloaded library";
+#endif
     // The sanitizers' Debug build takes a second a run on the groups' source: there the sample's sweep
     // takes the failure paths under it, the groups' only with QX_ALLOC_SWEEP=every.
     if (bad_input::kSanitizer && c.source == Source::Groups && !Every())

@@ -96,6 +96,9 @@ TEST_F(ThreadInjectionTest, CountsTheStartsOfTheSchedulersWorkers) {
 // A start the machine refuses (the user's processes used up) is told apart from one the library failed.
 TEST_F(ThreadInjectionTest, CountsTheStartsTheMachineRefused) {
     if (geteuid() != 0) GTEST_SKIP() << "a process limit binds only a user that is not the superuser";
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "LeakSanitizer's own thread, as the probe ends, is refused under the process limit";
+#endif
     const Probed p = Probe({"threads", "3"}, {}, /*moreProcesses=*/1);
     EXPECT_EQ(p.outcome.out, "threads 3: EAGAIN,EAGAIN,EAGAIN\n");
     EXPECT_EQ(p.report.calls, 3u);
