@@ -86,6 +86,8 @@ class SourceFile {
     // and nothing else may change.
     void AppendLineBreak();
     // The names still lead to the files read, as they were: a file renamed over the source is found here.
+    // A look by the name that fails where the name still leads somewhere (a failing disk) throws as a
+    // read of that file that fails, as AppendLineBreak's does.
     void UnchangedByName() const;
     // Throws as a check that fails.
     [[noreturn]] void Changed() const;
