@@ -47,11 +47,13 @@ bool IsAWorkFile(const WorkFileNames& files, dev_t device, ino_t inode) {
     return false;
 }
 
-void RemoveWorkFiles(const WorkFileNames& files, bool keepUnitInput) {
+std::vector<std::string> RemoveWorkFiles(const WorkFileNames& files, bool keepUnitInput) {
     const std::string multiline(kMultilineWorkFile);
+    std::vector<std::string> left;
     for (const std::string* name : {&files.headerInput, &files.headerXml, &files.body, &files.groupInput,
                                     &files.groupXml, &multiline}) {
-        RemoveFileQuietly(*name);
+        if (!RemoveFileQuietly(*name)) left.push_back(*name);
     }
-    if (!keepUnitInput) RemoveFileQuietly(files.unitInput);
+    if (!keepUnitInput && !RemoveFileQuietly(files.unitInput)) left.push_back(files.unitInput);
+    return left;
 }

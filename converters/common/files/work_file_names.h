@@ -37,6 +37,7 @@ bool NamesAWorkFile(const WorkFileNames& files, const std::string& path);
 // lock file's.
 bool IsAWorkFile(const WorkFileNames& files, dev_t device, ino_t inode);
 
-// Removes the work files, "temp_multilinea" included, and the unit input unless keepUnitInput; a file
-// that is missing or cannot be removed is passed over.
-void RemoveWorkFiles(const WorkFileNames& files, bool keepUnitInput);
+// Removes the work files, "temp_multilinea" included, and the unit input unless keepUnitInput, a file
+// that is missing passed over: the names of those that stand and could not be removed, for the run to
+// say (after a failure, which is the one reported, it says nothing of them).
+std::vector<std::string> RemoveWorkFiles(const WorkFileNames& files, bool keepUnitInput);

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -21,8 +22,8 @@ bool EmptyWorkFile(const std::string& path) {
     return EmptyFile(path);
 }
 
-void RemoveFileQuietly(const std::string& path) {
-    std::remove(path.c_str());
+bool RemoveFileQuietly(const std::string& path) {
+    return std::remove(path.c_str()) == 0 || errno == ENOENT;
 }
 
 bool IsSameFile(const std::string& a, const std::string& b) {

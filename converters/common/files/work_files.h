@@ -16,8 +16,9 @@ void ReplaceWorkFile(const std::string& path);
 // Empties a work file: a new empty file in place of the old one (see ReplaceWorkFile); true on success.
 bool EmptyWorkFile(const std::string& path);
 
-// Removes the file; a file that is missing or cannot be removed is passed over.
-void RemoveFileQuietly(const std::string& path);
+// Removes the file, saying nothing; false when it stands and could not be removed (a missing file is no
+// failure).
+bool RemoveFileQuietly(const std::string& path);
 
 // True when the two paths name the same file (an empty path names none): the same file on disk when both
 // exist, else the same absolute path once "." and ".." are resolved.

@@ -262,7 +262,9 @@ std::optional<std::string> Problem(const Ran& clean, const Ran& ran, const Pass&
         // A lock that cannot be had leaves the folder unguarded, and the run says so once.
         const bool unlocked =
             file == kFolderLockFile && o.err == clean.outcome.err + std::string(kNoLockLine);
-        if (o.err != clean.outcome.err && !unlocked) add("exit 0, stderr " + Shown(o.err));
+        // A work file that the run could not remove at its end is said, and the run stays a success.
+        const bool notRemoved = o.err == clean.outcome.err + file + ": the work file could not be removed\n";
+        if (o.err != clean.outcome.err && !unlocked && !notRemoved) add("exit 0, stderr " + Shown(o.err));
         return found.empty() ? std::nullopt : std::optional(found);
     }
     const std::string ending =
