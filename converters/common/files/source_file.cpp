@@ -25,6 +25,12 @@ bool SameFile(const struct stat& st, const FileStamp& stamp) {
     return st.st_dev == stamp.device && st.st_ino == stamp.inode;
 }
 
+// A look by the name that fails: a name that no longer leads to a file is a change; any other failure
+// is the disk's.
+bool NameGone() {
+    return errno == ENOENT || errno == ENOTDIR;
+}
+
 void CloseIfOpen(int descriptor) {
     if (descriptor >= 0) ::close(descriptor);
 }
@@ -156,7 +162,13 @@ void SourceFile::AppendLineBreak() {
     const FileStamp now = StampOf(st);
     if (now != file.stamp && now.size != file.stamp.size + 2) Changed();
     struct stat named {};
-    if (!copy && (::stat(file.path.c_str(), &named) != 0 || !SameFile(named, now))) Changed();
+    if (!copy) {
+        if (::stat(file.path.c_str(), &named) != 0) {
+            if (NameGone()) Changed();
+            ReadFailed(false);
+        }
+        if (!SameFile(named, now)) Changed();
+    }
     file.stamp = now;
 }
 
@@ -188,7 +200,11 @@ void SourceFile::ReadFailed(bool copy) const {
 
 void SourceFile::UnchangedByName(const Watched& file) const {
     struct stat st {};
-    if (::stat(file.path.c_str(), &st) != 0 || StampOf(st) != file.stamp) Changed();
+    if (::stat(file.path.c_str(), &st) != 0) {
+        if (NameGone()) Changed();
+        ReadFailed(&file == &copy_);
+    }
+    if (StampOf(st) != file.stamp) Changed();
 }
 
 void SourceFile::Changed() const {

@@ -86,7 +86,9 @@ class SourceFile {
     // and nothing else may change.
     void AppendLineBreak();
     // The source's name still leads to the file read, as it was (a file renamed over the source is found
-    // here), and the copy the run made, where it read one, is as it was.
+    // here), and the copy the run made, where it read one, is as it was. A look by the name that fails
+    // where the name still leads somewhere (a failing disk) throws as a read of the source that fails, as
+    // AppendLineBreak's does.
     void UnchangedByName() const;
     // Throws as a check that fails.
     [[noreturn]] void Changed() const;

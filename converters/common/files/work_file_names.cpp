@@ -55,11 +55,13 @@ void ClaimWorkFileNames(const WorkFileNames& files) {
     }
 }
 
-void RemoveWorkFiles(const WorkFileNames& files, bool keepUnitInput) {
+std::vector<std::string> RemoveWorkFiles(const WorkFileNames& files, bool keepUnitInput) {
     const std::string multiline(kMultilineWorkFile);
+    std::vector<std::string> left;
     for (const std::string* name : {&files.headerInput, &files.headerXml, &files.body, &files.groupInput,
                                     &files.groupXml, &multiline}) {
-        RemoveFileQuietly(*name);
+        if (!RemoveFileQuietly(*name)) left.push_back(*name);
     }
-    if (!keepUnitInput) RemoveFileQuietly(files.unitInput);
+    if (!keepUnitInput && !RemoveFileQuietly(files.unitInput)) left.push_back(files.unitInput);
+    return left;
 }

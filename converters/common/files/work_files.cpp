@@ -60,8 +60,8 @@ bool EmptyWorkFile(const std::string& path) {
     return descriptor >= 0 && ::close(descriptor) == 0;
 }
 
-void RemoveFileQuietly(const std::string& path) {
-    std::remove(path.c_str());
+bool RemoveFileQuietly(const std::string& path) {
+    return std::remove(path.c_str()) == 0 || errno == ENOENT;
 }
 
 bool IsSameFile(const std::string& a, const std::string& b) {

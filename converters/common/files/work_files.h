@@ -38,8 +38,9 @@ bool EmptyWorkFile(const std::string& path);
 // stands there, so the run stops before it writes anything.
 void ClaimWorkFileName(const std::string& path);
 
-// Removes the file; a file that is missing or cannot be removed is passed over.
-void RemoveFileQuietly(const std::string& path);
+// Removes the file, saying nothing; false when it stands and could not be removed (a missing file is no
+// failure).
+bool RemoveFileQuietly(const std::string& path);
 
 // True when the two paths name the same file (an empty path names none): the same file on disk when both
 // exist, else the same absolute path once "." and ".." are resolved.

@@ -351,5 +351,7 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
     platform::console::Out().WriteLine(converter.texts.lastGroup);
     release.EndOfRun();
     EmptyOrFail(files.body);
-    RemoveWorkFiles(files, false);
+    // The destination is complete: a work file left behind is said, and changes nothing of the run.
+    for (const std::string& left : RemoveWorkFiles(files, false))
+        platform::console::Err().WriteLine(left + ": the work file could not be removed");
 }

@@ -6,8 +6,13 @@
 
 namespace {
 
-const fault_sweep::Program kProgram{QX_PADRON_BIN, QX_SOURCE_DIR "/samples/padron.txt", "Finalizado OK",
-                                    "53"};
+// The refused record as the bad-input table's refused unit has it (bad_input_test.cpp).
+const fault_sweep::Program kProgram{.binary = QX_PADRON_BIN,
+                                    .sample = QX_SOURCE_DIR "/samples/padron.txt",
+                                    .closing = "Finalizado OK",
+                                    .unitType = "53",
+                                    .failingType = "53",
+                                    .failingColumn = 30};
 
 QX_SHARED_FAULT_SWEEP_TESTS(kProgram);
 QX_SHARED_THREAD_LIMIT_TESTS(kProgram);
