@@ -57,11 +57,16 @@ class Document : public Node {
     // The same, leaving in `bytes` what was written (its storage is reused), so that a caller can go on
     // with the content without reading the file back.
     void Save(const std::string& path, const SaveLayout& layout, std::string& bytes) const;
+    // The same two into a file the caller made and opened for writing: the save takes the descriptor and
+    // closes it, failing as above.
+    void Save(int descriptor, const SaveLayout& layout) const;
+    void Save(int descriptor, const SaveLayout& layout, std::string& bytes) const;
     // The same bytes as the file save, as a string; `expectedBytes` is room made before the writing, so
     // that a caller who knows about how large the text comes out spares the string's growth.
     std::string SaveToString(const SaveLayout& layout = {}, std::size_t expectedBytes = 0) const;
     // Writes bytes that SaveToString gave as the file Save writes, failing as it fails.
     static void SaveBytes(const std::string& path, std::string_view bytes);
+    static void SaveBytes(int descriptor, std::string_view bytes);
 
     // False when no prefixed namespace declaration ("xmlns:p" attribute) of this document, attached or
     // not, has `uri` as its value: then no prefix can be in scope for it anywhere in the document.

@@ -16,10 +16,8 @@ namespace {
 
 class FileSink : public ByteSink {
   public:
-    explicit FileSink(const std::string& path) {
-        fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-        if (fd_ < 0) throw ComError(ResultFromErrno(errno));
-    }
+    // Takes the descriptor, which it closes.
+    explicit FileSink(int descriptor) : fd_(descriptor) {}
     ~FileSink() override {
         if (fd_ >= 0) ::close(fd_);
     }
@@ -58,6 +56,13 @@ class StringSink : public ByteSink {
     std::string text;
 };
 
+int OpenToSave(const std::string& path) {
+    if (path.empty()) throw ComError(platform::com::E_INVALIDARG);
+    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (descriptor < 0) throw ComError(ResultFromErrno(errno));
+    return descriptor;
+}
+
 }  // namespace
 
 void Document::Save(const std::string& path) const {
@@ -65,15 +70,21 @@ void Document::Save(const std::string& path) const {
 }
 
 void Document::Save(const std::string& path, const SaveLayout& layout) const {
-    if (path.empty()) throw ComError(platform::com::E_INVALIDARG);
-    FileSink sink(path);
+    Save(OpenToSave(path), layout);
+}
+
+void Document::Save(const std::string& path, const SaveLayout& layout, std::string& bytes) const {
+    Save(OpenToSave(path), layout, bytes);
+}
+
+void Document::Save(int descriptor, const SaveLayout& layout) const {
+    FileSink sink(descriptor);
     WriteDocument(*this, sink, layout);
     sink.Close();
 }
 
-void Document::Save(const std::string& path, const SaveLayout& layout, std::string& bytes) const {
-    if (path.empty()) throw ComError(platform::com::E_INVALIDARG);
-    FileSink file(path);
+void Document::Save(int descriptor, const SaveLayout& layout, std::string& bytes) const {
+    FileSink file(descriptor);
     StringSink sink(std::move(bytes));
     try {
         WriteDocument(*this, sink, layout);
@@ -89,8 +100,11 @@ void Document::Save(const std::string& path, const SaveLayout& layout, std::stri
 }
 
 void Document::SaveBytes(const std::string& path, std::string_view bytes) {
-    if (path.empty()) throw ComError(platform::com::E_INVALIDARG);
-    FileSink file(path);
+    SaveBytes(OpenToSave(path), bytes);
+}
+
+void Document::SaveBytes(int descriptor, std::string_view bytes) {
+    FileSink file(descriptor);
     file.Write(bytes);
     file.Close();
 }

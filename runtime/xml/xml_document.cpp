@@ -1,4 +1,7 @@
+#include <unistd.h>
+
 #include <new>
+#include <utility>
 
 #include "platform/com/com_error.h"
 #include "platform/console/utf8.h"
@@ -63,7 +66,41 @@ void Save(const platform::dom::Document* document, const NullableString& fileNam
     });
 }
 
+// A descriptor handed to a save, closed when the save does not take it.
+class HandedFile {
+  public:
+    explicit HandedFile(int descriptor) : descriptor_(descriptor) {}
+    ~HandedFile() {
+        if (descriptor_ >= 0) ::close(descriptor_);
+    }
+    HandedFile(const HandedFile&) = delete;
+    HandedFile& operator=(const HandedFile&) = delete;
+    int Take() { return std::exchange(descriptor_, -1); }
+
+  private:
+    int descriptor_;
+};
+
 }  // namespace
+
+void SaveXmlDocument(int descriptor, const platform::dom::Document* document, const NullableString& fileName,
+                     std::u16string_view encoding, std::string* savedBytes) {
+    HandedFile file(descriptor);
+    Saving(fileName, [&] {
+        if (document == nullptr) throw ComError(E_POINTER);
+        const std::u16string declaration = Declaration(encoding);  // the layout only points at it
+        const platform::dom::SaveLayout layout = SavedLayout(declaration);
+        if (savedBytes != nullptr)
+            document->Save(file.Take(), layout, *savedBytes);
+        else
+            document->Save(file.Take(), layout);
+    });
+}
+
+void SaveXmlBytes(int descriptor, const NullableString& fileName, std::string_view bytes) {
+    HandedFile file(descriptor);
+    Saving(fileName, [&] { platform::dom::Document::SaveBytes(file.Take(), bytes); });
+}
 
 void SaveXmlDocument(const platform::dom::Document* document, const NullableString& fileName,
                      std::u16string_view encoding) {

@@ -42,11 +42,17 @@ void SaveXmlDocument(const platform::dom::Document* document, const NullableStri
 // The same, leaving the saved bytes in `savedBytes` (its storage is reused).
 void SaveXmlDocument(const platform::dom::Document* document, const NullableString& fileName,
                      std::u16string_view encoding, std::string& savedBytes);
+// The same into a file the caller made: the save takes its descriptor and closes it, also when it fails;
+// `fileName` names the file in a failure's message. `savedBytes`, when given, as above.
+void SaveXmlDocument(int descriptor, const platform::dom::Document* document, const NullableString& fileName,
+                     std::u16string_view encoding, std::string* savedBytes);
 // The bytes SaveXmlDocument writes, without a file; a failure raises the layer's ComError.
 std::string SaveXmlDocumentToBytes(const platform::dom::Document* document, std::u16string_view encoding,
                                    std::size_t expectedBytes = 0);
 // Writes bytes that SaveXmlDocumentToBytes gave as the file SaveXmlDocument writes, failing as it fails.
 void SaveXmlBytes(const NullableString& fileName, std::string_view bytes);
+// The same into a file the caller made, as SaveXmlDocument's descriptor form.
+void SaveXmlBytes(int descriptor, const NullableString& fileName, std::string_view bytes);
 inline void SaveXmlDocument(const XmlDocument& document, const NullableString& fileName,
                             std::u16string_view encoding) {
     SaveXmlDocument(document.get(), fileName, encoding);

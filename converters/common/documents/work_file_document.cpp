@@ -48,8 +48,7 @@ void SaveWorkText(const std::string& path, std::string_view bytes) {
 }
 
 ParsedWorkFile::ParsedWorkFile(std::string path) : path_(std::move(path)) {
-    ReplaceWorkFile(path_);
-    descriptor_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    descriptor_ = CreateWorkFile(path_);
     if (descriptor_ < 0) ThrowWorkFileWriteError(path_);
     out_.Borrow(descriptor_);
 }
@@ -114,16 +113,23 @@ std::u16string_view WorkTextDecoder::Keep(quorix::text::trel::CTextDocument& doc
     return document.generator.KeepInput(std::move(text_));
 }
 
+namespace {
+// A new work file for a document's save, which writes it through the descriptor and closes it.
+int NewDocumentFile(const std::string& path) {
+    const int descriptor = CreateWorkFile(path);
+    if (descriptor < 0) ThrowWorkFileWriteError(path);
+    return descriptor;
+}
+}  // namespace
+
 void SaveWorkDocument(const DocumentFrame& frame, const std::string& path, std::string& savedBytes) {
-    ReplaceWorkFile(path);
-    quorix::SaveXmlDocument(frame.document.get(), quorix::NullableString(quorix::text::trel::WidenPath(path)),
-                            u"UTF-8", savedBytes);
+    const quorix::NullableString name(quorix::text::trel::WidenPath(path));
+    quorix::SaveXmlDocument(NewDocumentFile(path), frame.document.get(), name, u"UTF-8", &savedBytes);
 }
 
 void SaveWorkDocument(const DocumentFrame& frame, const std::string& path) {
-    ReplaceWorkFile(path);
-    quorix::SaveXmlDocument(frame.document.get(), quorix::NullableString(quorix::text::trel::WidenPath(path)),
-                            u"UTF-8");
+    const quorix::NullableString name(quorix::text::trel::WidenPath(path));
+    quorix::SaveXmlDocument(NewDocumentFile(path), frame.document.get(), name, u"UTF-8", nullptr);
 }
 
 std::string SaveWorkDocumentToBytes(const DocumentFrame& frame, std::size_t expectedBytes) {
@@ -131,6 +137,6 @@ std::string SaveWorkDocumentToBytes(const DocumentFrame& frame, std::size_t expe
 }
 
 void SaveWorkBytes(const std::string& path, std::string_view bytes) {
-    ReplaceWorkFile(path);
-    quorix::SaveXmlBytes(quorix::NullableString(quorix::text::trel::WidenPath(path)), bytes);
+    const quorix::NullableString name(quorix::text::trel::WidenPath(path));
+    quorix::SaveXmlBytes(NewDocumentFile(path), name, bytes);
 }

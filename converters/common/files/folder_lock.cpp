@@ -27,10 +27,12 @@ FolderLock::FolderLock(const std::function<void()>& waiting) {
     const std::string name(kFolderLockFile);
     bool told = false;
     for (;;) {
-        // A link at the name fails the open, and is neither followed nor removed.
-        int file = ::open(name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+        // A link at the name fails the open, and is neither followed nor removed; a FIFO there is opened
+        // without waiting for a writer, then let go below.
+        int file = ::open(name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
         // Another user's lock file, which its umask left unwritable to this one: a lock needs no write.
-        if (file < 0 && errno == EACCES) file = ::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (file < 0 && errno == EACCES)
+            file = ::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (file < 0) {
             if (errno == EINTR) continue;
             return;

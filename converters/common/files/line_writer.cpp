@@ -40,9 +40,12 @@ LineWriter::~LineWriter() {
 bool LineWriter::Open(const std::string& path, Mode mode) {
     Close();
     failed_ = false;
-    if (mode == Mode::Replace) ReplaceWorkFile(path);
-    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (mode == Mode::Append ? O_APPEND : O_TRUNC);
-    descriptor_ = ::open(path.c_str(), flags, 0666);
+    if (mode == Mode::Replace) {
+        descriptor_ = CreateWorkFile(path);
+    } else {
+        const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (mode == Mode::Append ? O_APPEND : O_TRUNC);
+        descriptor_ = ::open(path.c_str(), flags, 0666);
+    }
     if (descriptor_ < 0) {
         failed_ = true;
         return false;

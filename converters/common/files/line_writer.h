@@ -12,7 +12,7 @@ class LineWriter {
     enum class Mode {
         Truncate,
         Append,
-        // A new file in place of the old one: for work files, see ReplaceWorkFile.
+        // A new file in place of whatever stood at the name: for work files, see CreateWorkFile.
         Replace,
     };
 

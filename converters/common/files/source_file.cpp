@@ -25,6 +25,12 @@ bool SameFile(const struct stat& st, const FileStamp& stamp) {
     return st.st_dev == stamp.device && st.st_ino == stamp.inode;
 }
 
+// A look by the name that fails: a name that no longer leads to a file is a change; any other failure
+// is the disk's.
+bool NameGone() {
+    return errno == ENOENT || errno == ENOTDIR;
+}
+
 void CloseIfOpen(int descriptor) {
     if (descriptor >= 0) ::close(descriptor);
 }
@@ -92,8 +98,7 @@ bool SourceFile::Reads(dev_t device, ino_t inode) const {
 
 bool SourceFile::StartCopy(const std::string& path) {
     CloseIfOpen(writing_);
-    ReplaceWorkFile(path);
-    writing_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    writing_ = CreateWorkFile(path);
     copy_.path = path;
     copyFailed_ = writing_ < 0;
     return !copyFailed_;
@@ -134,34 +139,58 @@ void SourceFile::TaggedUnchanged() const {
 
 void SourceFile::AppendLineBreak() {
     Watched& file = Tagged();
-    // By the name, as the descriptor only reads; without waiting on a FIFO put in the file's place.
-    const int out = ::open(file.path.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC);
-    if (out >= 0) {
-        struct stat st {};
-        if (::fstat(out, &st) == 0 && SameFile(st, file.stamp)) {
-            [[maybe_unused]] const ssize_t written = ::write(out, "\r\n", 2);
+    const bool copy = &file == &copy_;
+    if (copy) {
+        // The copy is the run's own, made for reading and writing: never reached by its name.
+        ssize_t written = 0;
+        do {
+            written = ::pwrite(file.descriptor, "\r\n", 2, static_cast<off_t>(file.stamp.size));
+        } while (written < 0 && errno == EINTR);
+    } else {
+        // By the name, as the descriptor only reads; without waiting on a FIFO put in the file's place.
+        const int out = ::open(file.path.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC);
+        if (out >= 0) {
+            struct stat st {};
+            if (::fstat(out, &st) == 0 && SameFile(st, file.stamp)) {
+                [[maybe_unused]] const ssize_t written = ::write(out, "\r\n", 2);
+            }
+            ::close(out);
         }
-        ::close(out);
     }
     struct stat st {};
-    if (::fstat(file.descriptor, &st) != 0) ReadFailed(&file == &copy_);
+    if (::fstat(file.descriptor, &st) != 0) ReadFailed(copy);
     const FileStamp now = StampOf(st);
     if (now != file.stamp && now.size != file.stamp.size + 2) Changed();
     struct stat named {};
-    if (::stat(file.path.c_str(), &named) != 0 || !SameFile(named, now)) Changed();
+    if (!copy) {
+        if (::stat(file.path.c_str(), &named) != 0) {
+            if (NameGone()) Changed();
+            ReadFailed(false);
+        }
+        if (!SameFile(named, now)) Changed();
+    }
     file.stamp = now;
 }
 
 void SourceFile::UnchangedByName() const {
-    UnchangedByName(Tagged());
-    if (Copied()) UnchangedByName(source_);
+    UnchangedByName(source_);
+    // The copy is a work file: what another process puts at its name is none of the run's, and the run
+    // reads only the file it made, through its descriptor.
+    if (Copied()) Unchanged(copy_);
 }
 
 void SourceFile::Unchanged(const Watched& file) const {
     struct stat st {};
     // A look that fails is a failed read of that file, not a change.
-    if (::fstat(file.descriptor, &st) != 0) ReadFailed(&file == &copy_);
-    if (StampOf(st) != file.stamp) Changed();
+    const bool copy = &file == &copy_;
+    if (::fstat(file.descriptor, &st) != 0) ReadFailed(copy);
+    const FileStamp now = StampOf(st);
+    // The copy's name may be taken off by another process in a folder it may write, which changes the
+    // file's change time and nothing of what the run reads: only its bytes count.
+    if (copy ? now.size != file.stamp.size || now.modifiedSeconds != file.stamp.modifiedSeconds ||
+                   now.modifiedNanoseconds != file.stamp.modifiedNanoseconds
+             : now != file.stamp)
+        Changed();
 }
 
 void SourceFile::ReadFailed(bool copy) const {
@@ -171,7 +200,11 @@ void SourceFile::ReadFailed(bool copy) const {
 
 void SourceFile::UnchangedByName(const Watched& file) const {
     struct stat st {};
-    if (::stat(file.path.c_str(), &st) != 0 || StampOf(st) != file.stamp) Changed();
+    if (::stat(file.path.c_str(), &st) != 0) {
+        if (NameGone()) Changed();
+        ReadFailed(&file == &copy_);
+    }
+    if (StampOf(st) != file.stamp) Changed();
 }
 
 void SourceFile::Changed() const {

@@ -85,7 +85,10 @@ class SourceFile {
     // descriptor reads (a read-only source converts the same without it): it may grow by the two bytes,
     // and nothing else may change.
     void AppendLineBreak();
-    // The names still lead to the files read, as they were: a file renamed over the source is found here.
+    // The source's name still leads to the file read, as it was (a file renamed over the source is found
+    // here), and the copy the run made, where it read one, is as it was. A look by the name that fails
+    // where the name still leads somewhere (a failing disk) throws as a read of the source that fails, as
+    // AppendLineBreak's does.
     void UnchangedByName() const;
     // Throws as a check that fails.
     [[noreturn]] void Changed() const;

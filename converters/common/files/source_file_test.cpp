@@ -83,3 +83,37 @@ TEST(SourceFileTest, TheLineBreakIsAppendedOnlyToTheFileRead) {
     reader.ReadLine(line);
     EXPECT_EQ(line, "90t");
 }
+
+// A name that no longer leads to a file, the file removed (ENOENT) or its folder put aside for a file
+// (ENOTDIR), is a change, by either look. Any other look that fails is the disk's, a read error of the
+// source: the fault sweep's runs fail those looks, which no test here can make fail (it may run as root).
+TEST(SourceFileTest, ANameThatLeadsToNoFileIsAChange) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* name;
+        void (*lose)();
+    } rows[] = {
+        {"removed", [] { fs::remove("dir/src"); }},
+        {"folder put aside",
+         [] {
+             fs::rename("dir", "aside");
+             ScratchDirectory::Write("dir", "");
+         }},
+    };
+    for (const auto& row : rows) {
+        for (const bool append : {false, true}) {
+            SCOPED_TRACE(std::string(row.name) + (append ? ", appending" : ", by name"));
+            ScratchDirectory dir;
+            fs::create_directory("dir");
+            ScratchDirectory::Write("dir/src", "01h\r\n90t");
+            SourceFile source("dir/src");
+            row.lose();
+            try {
+                append ? source.AppendLineBreak() : source.UnchangedByName();
+                ADD_FAILURE() << "no failure";
+            } catch (const SourceFileError& e) {
+                EXPECT_STREQ(e.what(), "dir/src: the source changed during the conversion");
+            }
+        }
+    }
+}

@@ -47,11 +47,21 @@ bool IsAWorkFile(const WorkFileNames& files, dev_t device, ino_t inode) {
     return false;
 }
 
-void RemoveWorkFiles(const WorkFileNames& files, bool keepUnitInput) {
+void ClaimWorkFileNames(const WorkFileNames& files) {
     const std::string multiline(kMultilineWorkFile);
     for (const std::string* name : {&files.headerInput, &files.headerXml, &files.body, &files.groupInput,
-                                    &files.groupXml, &multiline}) {
-        RemoveFileQuietly(*name);
+                                    &files.groupXml, &multiline, &files.unitInput}) {
+        ClaimWorkFileName(*name);
     }
-    if (!keepUnitInput) RemoveFileQuietly(files.unitInput);
+}
+
+std::vector<std::string> RemoveWorkFiles(const WorkFileNames& files, bool keepUnitInput) {
+    const std::string multiline(kMultilineWorkFile);
+    std::vector<std::string> left;
+    for (const std::string* name : {&files.headerInput, &files.headerXml, &files.body, &files.groupInput,
+                                    &files.groupXml, &multiline}) {
+        if (!RemoveFileQuietly(*name)) left.push_back(*name);
+    }
+    if (!keepUnitInput && !RemoveFileQuietly(files.unitInput)) left.push_back(files.unitInput);
+    return left;
 }

@@ -37,6 +37,11 @@ bool NamesAWorkFile(const WorkFileNames& files, const std::string& path);
 // lock file's.
 bool IsAWorkFile(const WorkFileNames& files, dev_t device, ino_t inode);
 
-// Removes the work files, "temp_multilinea" included, and the unit input unless keepUnitInput; a file
-// that is missing or cannot be removed is passed over.
-void RemoveWorkFiles(const WorkFileNames& files, bool keepUnitInput);
+// Throws WorkFileError naming the first of the work files ("temp_multilinea" and the unit input
+// included) at whose name stands a file the run may not remove (see ClaimWorkFileName).
+void ClaimWorkFileNames(const WorkFileNames& files);
+
+// Removes the work files, "temp_multilinea" included, and the unit input unless keepUnitInput, a file
+// that is missing passed over: the names of those that stand and could not be removed, for the run to
+// say (after a failure, which is the one reported, it says nothing of them).
+std::vector<std::string> RemoveWorkFiles(const WorkFileNames& files, bool keepUnitInput);

@@ -1,28 +1,67 @@
 #include "converters/common/files/work_files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <new>
 #include <filesystem>
 #include <system_error>
 
-bool EmptyFile(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) return false;
-    return std::fclose(file) == 0;
+namespace {
+
+// How often a name that another process keeps taking is taken off again before the run gives up on it.
+constexpr int kMostAttempts = 16;
+
+// Whether what stands at the name may be removed by this run. Read off the folder and the file rather
+// than tried, so that nothing is removed before the run knows it can have every name.
+bool MayRemove(const std::string& path, const struct stat& standing) {
+    const std::string::size_type slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) != 0) return false;
+    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) return false;
+    const uid_t user = ::geteuid();
+    if ((st.st_mode & S_ISVTX) == 0 || user == 0) return true;
+    return standing.st_uid == user || st.st_uid == user;
 }
 
-void ReplaceWorkFile(const std::string& path) {
-    ::unlink(path.c_str());
+}  // namespace
+
+void ClaimWorkFileName(const std::string& path) {
+    struct stat standing {};
+    if (::lstat(path.c_str(), &standing) != 0) return;  // nothing there, or a folder on the way the
+                                                         // file's own creation reports
+    if (!MayRemove(path, standing)) ThrowWorkFileNameTaken(path);
+}
+
+int CreateWorkFile(const std::string& path) {
+    for (int attempt = 0; attempt < kMostAttempts; ++attempt) {
+        const bool removed = ::unlink(path.c_str()) == 0 || errno == ENOENT;
+        const int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (descriptor >= 0) return descriptor;
+        if (errno == ENOMEM) throw std::bad_alloc();
+        if (errno == EINTR) continue;
+        if (errno != EEXIST) return -1;
+        // Something stands at the name again: put back by another process, or never removed.
+        if (!removed) ThrowWorkFileNameTaken(path);
+    }
+    ThrowWorkFileNameTaken(path);
+}
+
+OwnedDescriptor::~OwnedDescriptor() {
+    if (descriptor_ >= 0) ::close(descriptor_);
 }
 
 bool EmptyWorkFile(const std::string& path) {
-    ReplaceWorkFile(path);
-    return EmptyFile(path);
+    const int descriptor = CreateWorkFile(path);
+    return descriptor >= 0 && ::close(descriptor) == 0;
 }
 
-void RemoveFileQuietly(const std::string& path) {
-    std::remove(path.c_str());
+bool RemoveFileQuietly(const std::string& path) {
+    return std::remove(path.c_str()) == 0 || errno == ENOENT;
 }
 
 bool IsSameFile(const std::string& a, const std::string& b) {
@@ -83,4 +122,9 @@ void ThrowWorkFileWriteError(const std::string& path) {
 
 void ThrowWorkFileReadError(const std::string& path) {
     throw WorkFileError(path + ": the work file could not be read");
+}
+
+void ThrowWorkFileNameTaken(const std::string& path) {
+    throw WorkFileError(path +
+                        ": the work file cannot be made: a file the run may not remove stands at its name");
 }

@@ -3,21 +3,44 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
-// Opens the file for writing with truncation (creating it) and closes it at once; true on success.
-bool EmptyFile(const std::string& path);
+// A new, empty work file under `path`, open for reading and writing; its descriptor, or -1 with errno
+// set when it cannot be made. What stands at the name is removed first, and the file is made with
+// O_CREAT | O_EXCL | O_NOFOLLOW, so that nothing is ever written through a link or into a FIFO that
+// another process put there, also when it puts one back in between (the name is then taken off and
+// made again). Throws WorkFileError when a file that the run may not remove stands at the name (see
+// ClaimWorkFileName), std::bad_alloc when the system has no memory to make it.
+int CreateWorkFile(const std::string& path);
+// A descriptor the run keeps for a file of its own, closed with it.
+class OwnedDescriptor {
+  public:
+    OwnedDescriptor() = default;
+    explicit OwnedDescriptor(int descriptor) : descriptor_(descriptor) {}
+    OwnedDescriptor(OwnedDescriptor&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+    OwnedDescriptor& operator=(OwnedDescriptor&& other) noexcept {
+        std::swap(descriptor_, other.descriptor_);
+        return *this;
+    }
+    ~OwnedDescriptor();
+    int Get() const { return descriptor_; }
 
-// Takes the work file's name off the old file, so that the next open creates a new one. Truncating a
-// file and writing it again makes the file system put the new content on disk at the close (its guard
-// for files replaced in place), which costs a run as much disk traffic as it writes work files; a new
-// file's pages stay in memory until it is emptied again. When the name cannot be taken off, the old
-// file is truncated as before.
-void ReplaceWorkFile(const std::string& path);
-// Empties a work file: a new empty file in place of the old one (see ReplaceWorkFile); true on success.
+  private:
+    int descriptor_ = -1;
+};
+
+// Empties a work file: a new empty file in place of the old one (see CreateWorkFile); true on success.
 bool EmptyWorkFile(const std::string& path);
 
-// Removes the file; a file that is missing or cannot be removed is passed over.
-void RemoveFileQuietly(const std::string& path);
+// Throws WorkFileError when a file stands at the work file's name that the run may not remove: another
+// user's in a folder with the sticky bit (as /tmp) that is not the run's user's either, or any file in a
+// folder the run may not change. Such a name cannot be made the run's own without writing through what
+// stands there, so the run stops before it writes anything.
+void ClaimWorkFileName(const std::string& path);
+
+// Removes the file, saying nothing; false when it stands and could not be removed (a missing file is no
+// failure).
+bool RemoveFileQuietly(const std::string& path);
 
 // True when the two paths name the same file (an empty path names none): the same file on disk when both
 // exist, else the same absolute path once "." and ".." are resolved.
@@ -38,3 +61,4 @@ class WorkFileError : public std::runtime_error {
 // Throw WorkFileError naming the file.
 [[noreturn]] void ThrowWorkFileWriteError(const std::string& path);
 [[noreturn]] void ThrowWorkFileReadError(const std::string& path);
+[[noreturn]] void ThrowWorkFileNameTaken(const std::string& path);

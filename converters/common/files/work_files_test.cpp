@@ -1,6 +1,9 @@
 #include "converters/common/files/work_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -12,7 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A work file is given a new file in its place: whatever else the old name led to keeps its bytes.
+// A work file is given a new file in its place: whatever else the old name led to keeps its bytes, and
+// nothing that stood there (a link, a FIFO nobody reads) is written through or waited on.
 TEST(WorkFilesTest, EmptyingAndRewritingPutANewFileInPlace) {
     ScratchDirectory dir;
     const struct {
@@ -28,17 +32,24 @@ TEST(WorkFilesTest, EmptyingAndRewritingPutANewFileInPlace) {
              ASSERT_TRUE(out.Close());
          }},
     };
+    const struct {
+        const char* what;
+        void (*plant)();
+    } standing[] = {
+        {"hard link", [] { fs::create_hard_link("kept", "temp_work"); }},
+        {"symbolic link", [] { fs::create_symlink("kept", "temp_work"); }},
+        {"dangling link", [] { fs::create_symlink("missing", "temp_work"); }},
+        {"FIFO", [] { ASSERT_EQ(::mkfifo("temp_work", 0666), 0); }},
+    };
     for (const auto& c : cases) {
-        for (const bool symbolic : {false, true}) {
+        for (const auto& stands : standing) {
             ScratchDirectory::Write("kept", "operator data");
             fs::remove("temp_work");
-            if (symbolic)
-                fs::create_symlink("kept", "temp_work");
-            else
-                fs::create_hard_link("kept", "temp_work");
+            stands.plant();
             c.rewrite("temp_work");
-            SCOPED_TRACE(std::string(c.how) + (symbolic ? ", symbolic link" : ", hard link"));
+            SCOPED_TRACE(std::string(c.how) + ", " + stands.what);
             EXPECT_EQ(ScratchDirectory::Read("kept"), "operator data");
+            EXPECT_FALSE(fs::exists("missing"));
             EXPECT_TRUE(fs::is_regular_file(fs::symlink_status("temp_work")));
             EXPECT_EQ(ScratchDirectory::Read("temp_work"), std::string(c.how) == "emptied" ? "" : "new\r\n");
         }
@@ -48,6 +59,69 @@ TEST(WorkFilesTest, EmptyingAndRewritingPutANewFileInPlace) {
     EXPECT_TRUE(EmptyWorkFile("temp_work"));
     EXPECT_TRUE(fs::is_regular_file("temp_work"));
     EXPECT_EQ(fs::file_size("temp_work"), 0u);
+}
+
+// In a folder that others may write with the sticky bit (as /tmp), another user's file at a work file's
+// name cannot be removed by the run: the name is refused, before and when the file is made, and the
+// other's file and what its link leads to stay as they are. The run's own leftovers there are replaced.
+TEST(WorkFilesTest, AnotherUsersFileInAStickyFolderIsRefused) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root, to plant another user's files and run as a third";
+    char pattern[] = "/tmp/qx_sticky_XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const fs::path folder(pattern);
+    fs::permissions(folder, fs::perms::all | fs::perms::sticky_bit);
+    constexpr uid_t kNeighbour = 4242;
+    constexpr uid_t kRunner = 65534;  // nobody
+    qx_testing::WriteBytes(folder / "victim", "operator data");
+    const auto plant = [&](const char* name, bool fifo, uid_t owner) {
+        const fs::path at = folder / name;
+        if (fifo) {
+            ASSERT_EQ(::mkfifo(at.c_str(), 0666), 0);
+        } else {
+            fs::create_symlink(folder / "victim", at);
+        }
+        ASSERT_EQ(::lchown(at.c_str(), owner, owner), 0);
+    };
+    plant("temp_link", false, kNeighbour);
+    plant("temp_fifo", true, kNeighbour);
+    plant("temp_own", false, kRunner);
+    // What the runner's calls gave: 1 refused, 2 made, 3 anything else.
+    const auto asRunner = [&](const char* name, bool claim) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            if (::setresgid(kRunner, kRunner, kRunner) != 0 || ::setresuid(kRunner, kRunner, kRunner) != 0 ||
+                ::chdir(folder.c_str()) != 0)
+                ::_exit(3);
+            try {
+                if (claim) {
+                    ClaimWorkFileName(name);
+                    ::_exit(2);
+                }
+                ::_exit(EmptyWorkFile(name) ? 2 : 3);
+            } catch (const WorkFileError& e) {
+                const std::string expected = std::string(name) +
+                    ": the work file cannot be made: a file the run may not remove stands at its name";
+                ::_exit(e.what() == expected ? 1 : 3);
+            } catch (...) {
+                ::_exit(3);
+            }
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 4;
+    };
+    for (const bool claim : {true, false}) {
+        SCOPED_TRACE(claim ? "claimed" : "made");
+        EXPECT_EQ(asRunner("temp_link", claim), 1);
+        EXPECT_EQ(asRunner("temp_fifo", claim), 1);
+        EXPECT_EQ(asRunner("temp_missing", claim), 2);
+    }
+    EXPECT_EQ(asRunner("temp_own", false), 2);
+    EXPECT_EQ(qx_testing::ReadBytes(folder / "victim"), "operator data");
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder / "temp_link")));
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(folder / "temp_fifo")));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder / "temp_own")));
+    fs::remove_all(folder);
 }
 
 // A path leads to a name when a write through it would land on that name: directly, through a chain of

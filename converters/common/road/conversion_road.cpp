@@ -298,12 +298,13 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
             "the folder's work files could not be locked: a conversion run in this folder at the same time "
             "would interfere");
     RefuseDestinationAndSource(files, sourcePath, destination);
+    ClaimWorkFileNames(files);
     // The pipeline's threads, within what the scheduler may use at all (on one core it starts no worker).
     ThreadAllowance allowance(PipelineThreadsWanted());
 
     const PreparedSource source = PrepareSource(converter, sourcePath);
     // A run that fails leaves the body whole in its work file.
-    BodyRelease release(files.body, [&](const std::function<bool(std::string_view)>& take) {
+    BodyRelease release(files.body, source.body.Get(), [&](const std::function<bool(std::string_view)>& take) {
         TagBodyAgain(converter, source, take);
     });
     Reached(shape, RoadStep::SourcePrepared);
@@ -350,5 +351,7 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
     platform::console::Out().WriteLine(converter.texts.lastGroup);
     release.EndOfRun();
     EmptyOrFail(files.body);
-    RemoveWorkFiles(files, false);
+    // The destination is complete: a work file left behind is said, and changes nothing of the run.
+    for (const std::string& left : RemoveWorkFiles(files, false))
+        platform::console::Err().WriteLine(left + ": the work file could not be removed");
 }

@@ -247,6 +247,33 @@ TEST(ConversionRoadTest, ALastUnitOfOneLineAfterAFullGroupIsConverted) {
     }
 }
 
+// A work file that cannot be removed at the end (here a folder that holds a file stands at its name) is
+// said on the standard error, one line a file, and the complete destination stays a success; after a
+// failure, the failure alone is said.
+TEST(ConversionRoadTest, AWorkFileThatCannotBeRemovedIsSaid) {
+    for (const char* left : {"temp_multilinea", "t_unit"}) {
+        SCOPED_TRACE(left);
+        ScratchDirectory dir;
+        ScratchDirectory::Write("src", Source({"001", "002", "003", "004"}));
+        std::filesystem::create_directory(left);
+        ScratchDirectory::Write(std::string(left) + "/kept", "");
+        const in_process::Outcome run = in_process::Convert(PlainItems(), "src", "out.xml");
+        EXPECT_EQ(in_process::Ending(run), "ok");
+        EXPECT_TRUE(run.out.ends_with("last group\n")) << run.out;
+        EXPECT_EQ(run.err, std::string(left) + ": the work file could not be removed\n");
+        EXPECT_TRUE(ScratchDirectory::Read("out.xml").ends_with("</list>\r\n"));
+        for (const char* file : {"t_head", "t_head.xml", "t_body", "t_group", "t_group.xml"})
+            EXPECT_FALSE(Exists(file)) << file;
+    }
+    ScratchDirectory dir;
+    ScratchDirectory::Write("src", Source({"001", "bad", "003"}));
+    std::filesystem::create_directory("temp_multilinea");
+    ScratchDirectory::Write("temp_multilinea/kept", "");
+    const in_process::Outcome failed = in_process::Convert(PlainItems(), "src", "out.xml");
+    EXPECT_EQ(failed.code, VevedIz::kCancelled) << in_process::Ending(failed);
+    EXPECT_EQ(failed.err, "Exception: bad item\n");
+}
+
 TEST(ConversionRoadTest, FailingUnitIsFoundMappingEachUnitOnFreshState) {
     for (const std::size_t notes : {std::size_t{0}, kLongNotes}) {
         ScratchDirectory dir;

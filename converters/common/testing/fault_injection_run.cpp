@@ -10,6 +10,8 @@ std::vector<std::pair<std::string, std::string>> Environment(const std::string& 
                                                              const Settings& settings) {
     std::string families;
     for (const std::string& family : settings.families) families += (families.empty() ? "" : ",") + family;
+    std::string paths;
+    for (const fs::path& path : settings.paths) paths += (paths.empty() ? "" : ":") + path.string();
     std::vector<std::pair<std::string, std::string>> variables = {
         {"LD_PRELOAD", library},
         {"QX_FAULT_CALL", std::to_string(settings.call)},
@@ -18,6 +20,7 @@ std::vector<std::pair<std::string, std::string>> Environment(const std::string& 
         {"QX_FAULT_LASTING", settings.lasting ? "1" : "0"},
         {"QX_FAULT_REPORT", settings.report.string()},
         {"QX_FAULT_TRACE", settings.trace.string()},
+        {"QX_FAULT_PATHS", paths},
     };
 #if defined(__SANITIZE_ADDRESS__)
     // The sanitizer's runtime wants to be the first library of the program; the preloaded one comes

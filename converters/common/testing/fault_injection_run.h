@@ -23,6 +23,8 @@ struct Settings {
     bool lasting = false;                    // every later counted call on the failed call's file fails too
     fs::path report = {};                    // where the library writes what it counted; empty: nowhere
     fs::path trace = {};                     // where it appends each counted call; empty: nowhere
+    // Absolute paths of the run's files or folders besides the folder it runs in, whose calls count too.
+    std::vector<fs::path> paths = {};
 };
 
 // The variables that preload `library` with `settings`. In a build under AddressSanitizer they also let

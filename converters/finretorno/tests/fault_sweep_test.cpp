@@ -2,11 +2,19 @@
 // call of a run is a reported failure, or changes nothing.
 
 #include "converters/common/testing/checks/fault_sweep_for_tests.h"
+#include "converters/common/testing/checks/thread_limits_for_tests.h"
 
 namespace {
 
-const fault_sweep::Program kProgram{QX_FINRETORNO_BIN, QX_SOURCE_DIR "/samples/finretorno.txt", "OK", "41"};
+// The refused record as the bad-input table's refused unit has it (bad_input_test.cpp).
+const fault_sweep::Program kProgram{.binary = QX_FINRETORNO_BIN,
+                                    .sample = QX_SOURCE_DIR "/samples/finretorno.txt",
+                                    .closing = "OK",
+                                    .unitType = "41",
+                                    .failingType = "41",
+                                    .failingColumn = 30};
 
 QX_SHARED_FAULT_SWEEP_TESTS(kProgram);
+QX_SHARED_THREAD_LIMIT_TESTS(kProgram);
 
 }  // namespace

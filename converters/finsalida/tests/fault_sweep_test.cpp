@@ -2,12 +2,19 @@
 // call of a run is a reported failure, or changes nothing.
 
 #include "converters/common/testing/checks/fault_sweep_for_tests.h"
+#include "converters/common/testing/checks/thread_limits_for_tests.h"
 
 namespace {
 
-const fault_sweep::Program kProgram{QX_FINSALIDA_BIN, QX_SOURCE_DIR "/samples/finsalida.txt", "Finalizado OK",
-                                    "11"};
+// The refused record as the bad-input table's refused unit has it (bad_input_test.cpp).
+const fault_sweep::Program kProgram{.binary = QX_FINSALIDA_BIN,
+                                    .sample = QX_SOURCE_DIR "/samples/finsalida.txt",
+                                    .closing = "Finalizado OK",
+                                    .unitType = "11",
+                                    .failingType = "12",
+                                    .failingColumn = 50};
 
 QX_SHARED_FAULT_SWEEP_TESTS(kProgram);
+QX_SHARED_THREAD_LIMIT_TESTS(kProgram);
 
 }  // namespace

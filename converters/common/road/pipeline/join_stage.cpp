@@ -142,8 +142,7 @@ void JoinStage::Keep(Chunk& chunk) {
 // them back through the descriptor that wrote them, not by the file's name.
 void JoinStage::Spill() {
     const std::string& path = converter_.files.groupXml;
-    ReplaceWorkFile(path);
-    spillDescriptor_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    spillDescriptor_ = CreateWorkFile(path);
     if (spillDescriptor_ < 0) ThrowWorkFileWriteError(path);
     saved_.Borrow(spillDescriptor_);
     for (const std::string& saved : held_) saved_.Write(saved);

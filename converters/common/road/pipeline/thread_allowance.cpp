@@ -2,28 +2,24 @@
 
 #include "converters/common/road/pipeline/scheduler_handover.h"
 
-#include <oneapi/tbb/parallel_for.h>
-#include <oneapi/tbb/partitioner.h>
+#include <fcntl.h>
 #include <oneapi/tbb/task_arena.h>
-#include <oneapi/tbb/task_group.h>
-#include <pthread.h>
+#include <oneapi/tbb/task_scheduler_observer.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <new>
+#include <optional>
+#include <thread>
 #include <vector>
 
 namespace {
-
-// A probe thread stays until it is cancelled (pause is a cancellation point), so that every one
-// started stands beside the others; it holds nothing, so cancelling it leaves nothing behind.
-void* StayUntilCancelled(void*) {
-    for (;;) pause();
-}
 
 // Whether the process can map `bytes` more of address space now.
 bool RoomFor(std::size_t bytes) {
@@ -33,58 +29,108 @@ bool RoomFor(std::size_t bytes) {
     return true;
 }
 
-#ifndef QX_THREAD_SANITIZER
-// Each of `threads` tasks waits until all of them run at once, which takes as many of the scheduler's
-// threads, each in a slot of the arena: its workers have started by then. A worker that does not come
-// within a second is not waited for. Each task first hands a task of its own to its slot, which makes
-// the slot's storage for tasks then, not as a later pipeline first needs it.
-void StartWorkers(oneapi::tbb::task_arena& arena, int threads) {
-    std::mutex mutex;
-    std::condition_variable allRunning;
-    int running = 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-    arena.execute(Scheduled([&] {
-        oneapi::tbb::parallel_for(
-            0, threads,
-            [&](int) {
-                // Isolated: the wait runs nothing but its own task, no other of the tasks above.
-                oneapi::tbb::this_task_arena::isolate([] {
-                    oneapi::tbb::task_group own;
-                    own.run([] {});
-                    own.wait();
-                });
-                std::unique_lock lock(mutex);
-                if (++running == threads) allRunning.notify_all();
-                allRunning.wait_until(lock, deadline, [&] { return running == threads; });
-            },
-            oneapi::tbb::simple_partitioner());
-    }));
+// Where one start's worker stands, as its task and its arena tell it.
+enum Stand : int {
+    kAsked,  // the worker was asked for, its task not begun
+    kHeld,   // the task began, on the worker, and holds it
+    kLate,   // the run went on before the task began: the task holds its worker to the run's end
+    kDone,   // the task ended after the run let it go
+    kGone,   // the worker left the arena after its task: the arena's demand is back to none
+};
+
+// What the holding tasks and the run's thread share. The tasks may outlive the run's allowance (one in
+// the arena whose start was refused may never run), so each holds it.
+struct Gate {
+    explicit Gate(int starts) : stands(static_cast<std::size_t>(starts)) {}
+    // 0: hold, 1: the workers that came go, 2: every worker goes (the run ends)
+    std::atomic<int> phase{0};
+    std::atomic<int> came{0};  // the tasks begun
+    std::vector<std::atomic<int>> stands;
+};
+
+// The threads of the process now, as the system counts them; -1 where it cannot be read.
+int ThreadsOfTheProcess() {
+    const int fd = ::open("/proc/self/stat", O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    char text[1024];
+    const ssize_t got = ::read(fd, text, sizeof text - 1);
+    ::close(fd);
+    if (got <= 0) return -1;
+    text[got] = '\0';
+    // The 20th field, the 18th after the command's name, which ends at the last ')'.
+    const char* at = std::strrchr(text, ')');
+    for (int field = 2; at != nullptr && field < 20; ++field) at = std::strchr(at + 1, ' ');
+    return at != nullptr ? std::atoi(at + 1) : -1;
 }
+
+void WaitWhile(const std::atomic<int>& value, int seen) {
+    for (int now = value.load(); now == seen; now = value.load()) value.wait(now);
+}
+
+void Raise(std::atomic<int>& value, int to) {
+    value.store(to);
+    value.notify_all();
+}
+
+// A worker leaves a start's arena once the arena has no work, and only then, as it found it so: the
+// arena's demand is given back by then, on the worker's thread.
+class LeaveWatch : public oneapi::tbb::task_scheduler_observer {
+  public:
+    LeaveWatch(oneapi::tbb::task_arena& arena, Gate& gate, int start)
+        : task_scheduler_observer(arena), gate_(gate), start_(start) {
+        observe(true);
+    }
+    ~LeaveWatch() override { observe(false); }
+
+    void on_scheduler_exit(bool isWorker) override {
+        if (!isWorker) return;
+        std::atomic<int>& stand = gate_.stands[static_cast<std::size_t>(start_)];
+        int done = kDone;
+        if (stand.compare_exchange_strong(done, kGone)) stand.notify_all();
+    }
+
+  private:
+    Gate& gate_;
+    int start_;
+};
+
+// Holds its worker as the gate says: one that came before the run went on until the run goes on, one
+// that came later until the run ends.
+void Hold(const std::shared_ptr<Gate>& gate, int start) {
+    std::atomic<int>& stand = gate->stands[static_cast<std::size_t>(start)];
+    int asked = kAsked;
+    const bool inTime = stand.compare_exchange_strong(asked, kHeld);
+    gate->came.fetch_add(1);
+    gate->came.notify_all();
+    const int until = inTime ? 1 : 2;
+    for (int phase = gate->phase.load(); phase < until; phase = gate->phase.load()) gate->phase.wait(phase);
+    if (inTime) Raise(stand, kDone);
+}
+
+// What a run leaves to the scheduler after a refused start, never ended: kept where it can still be
+// found (a leak checker's roots), for as long as the process lasts.
+struct LeftToTheScheduler {
+    std::unique_ptr<oneapi::tbb::task_arena> arena;
+    std::shared_ptr<Gate> gate;
+#if TBB_INTERFACE_VERSION >= 12060
+    std::optional<oneapi::tbb::task_scheduler_handle> scheduler;
 #endif
+    LeftToTheScheduler* next = nullptr;
+};
+
+std::atomic<LeftToTheScheduler*> leftToTheScheduler{nullptr};
 
 }  // namespace
 
-int StartableThreads(int count, std::size_t stackSize, std::size_t headroom) {
-    pthread_attr_t attributes;
-    if (count <= 0 || pthread_attr_init(&attributes) != 0) return 0;
-    std::vector<pthread_t> started;
-    started.reserve(static_cast<std::size_t>(count));  // nothing to allocate while probe threads stand
-    std::size_t stack = 0;
-    if ((stackSize == 0 || pthread_attr_setstacksize(&attributes, stackSize) == 0) &&
-        pthread_attr_getstacksize(&attributes, &stack) == 0) {
-        for (int i = 0; i < count; ++i) {
-            pthread_t thread;
-            if (!RoomFor(stack + headroom) ||
-                pthread_create(&thread, &attributes, StayUntilCancelled, nullptr) != 0)
-                break;
-            started.push_back(thread);
-        }
-    }
-    pthread_attr_destroy(&attributes);
-    for (const pthread_t thread : started) pthread_cancel(thread);
-    for (const pthread_t thread : started) pthread_join(thread, nullptr);
-    return static_cast<int>(started.size());
-}
+// The arenas of the start-up, each of one worker's slot beside a thread of the run's that never enters
+// it, and what their tasks share.
+struct ThreadAllowance::Starts {
+    explicit Starts(int count) : gate(std::make_shared<Gate>(count)) {}
+    std::shared_ptr<Gate> gate;
+    std::vector<std::unique_ptr<oneapi::tbb::task_arena>> arenas;
+    std::vector<std::unique_ptr<LeaveWatch>> watches;
+    std::unique_ptr<oneapi::tbb::task_arena> refused;  // the arena whose start was refused
+};
 
 ThreadAllowance::ThreadAllowance(int wanted) {
     using oneapi::tbb::global_control;
@@ -98,25 +144,90 @@ ThreadAllowance::ThreadAllowance(int wanted) {
         scheduler_.emplace(oneapi::tbb::attach());
 #endif
         // The scheduler's own state first, this thread's included: it takes nothing then from the room
-        // the probe finds.
+        // each start finds.
         oneapi::tbb::task_arena(1).execute([] {});
-        const auto stackSize = global_control::active_value(global_control::thread_stack_size);
-        threads_ = 1 + StartableThreads(wanted - 1, stackSize, kWorkerHeadroom);
+        const std::size_t stack = global_control::active_value(global_control::thread_stack_size);
+        starts_ = std::make_unique<Starts>(wanted - 1);
+        Starts& starts = *starts_;
+        const std::shared_ptr<Gate>& gate = starts.gate;
+        int made = 0;  // the threads the starts made, each a worker on its way to an arena of the start-up
+        for (int start = 0; start < wanted - 1; ++start) {
+            if (!RoomFor(stack + kWorkerHeadroom)) break;
+            auto arena = std::make_unique<oneapi::tbb::task_arena>(2);
+            try {
+                arena->initialize();
+                starts.watches.push_back(std::make_unique<LeaveWatch>(*arena, *gate, start));
+                // The arena's demand of one worker, raised here: the scheduler starts it on this thread
+                // (or wakes one it has, which may be a worker of the process this one was forked from).
+                const int before = ThreadsOfTheProcess();
+                arena->enqueue([gate, start] { Hold(gate, start); });
+                const int after = ThreadsOfTheProcess();
+                if (before >= 0 && after > before) made += after - before;
+            } catch (...) {
+                // The refused arena stays as the scheduler left it, and so does the scheduler.
+                starts.refused = std::move(arena);
+                refused_ = true;
+                break;
+            }
+            starts.arenas.push_back(std::move(arena));
+            ++threads_;
+        }
+        if (refused_) {
+            threads_ = 1;
+            Raise(gate->phase, 2);
+        } else {
+            // A worker goes on once its arena has given its demand back, before the run's pipelines raise
+            // theirs: a demand given back late, as another is raised, would be counted once too often,
+            // and the scheduler would start a worker more. A thread the starts made is on its way and
+            // comes (the second allowed is for a process where other threads come and go); one that did
+            // not come by then (one woken that is not there) is held to the run's end, its arena's
+            // demand standing.
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+            while (gate->came.load() < made && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::microseconds(20));
+            std::vector<bool> came(starts.arenas.size());
+            for (std::size_t start = 0; start < came.size(); ++start) {
+                int asked = kAsked;
+                came[start] = !gate->stands[start].compare_exchange_strong(asked, kLate);
+            }
+            limit_.emplace(global_control::max_allowed_parallelism, static_cast<std::size_t>(threads_));
+            Raise(gate->phase, 1);
+            for (std::size_t start = 0; start < came.size(); ++start) {
+                if (!came[start]) continue;
+                std::atomic<int>& stand = gate->stands[start];
+                WaitWhile(stand, kHeld);
+                WaitWhile(stand, kDone);
+            }
+        }
     }
 #endif
-    limit_.emplace(global_control::max_allowed_parallelism, static_cast<std::size_t>(threads_));
+    if (!limit_ && !refused_)
+        limit_.emplace(global_control::max_allowed_parallelism, static_cast<std::size_t>(threads_));
     arena_.emplace(threads_);
     arena_->initialize();
-#ifndef QX_THREAD_SANITIZER
-    if (threads_ > 1) StartWorkers(*arena_, threads_);
-#endif
 }
 
 ThreadAllowance::~ThreadAllowance() {
+    if (starts_) Raise(starts_->gate->phase, 2);
+    arena_.reset();
+    if (refused_) {
+        // Nothing is given back, nor waited for: the scheduler's state about the refused arena would
+        // have a worker, or this thread, wait for ever.
+        auto* const left = new LeftToTheScheduler;
+        left->arena = std::move(starts_->refused);
+        left->gate = starts_->gate;
+#if TBB_INTERFACE_VERSION >= 12060
+        left->scheduler = std::move(scheduler_);
+        scheduler_.reset();
+#endif
+        left->next = leftToTheScheduler.exchange(left);
+        starts_.reset();
+        return;
+    }
     // The workers end with the run, before its limit is lifted: lifted over an arena that still asks for
     // workers, it would have the scheduler start more, and one that cannot start would end the process
     // here. Where they cannot end (another thread still uses the scheduler), the limit goes all the same.
-    arena_.reset();
+    starts_.reset();
 #if TBB_INTERFACE_VERSION >= 12060
     if (scheduler_) oneapi::tbb::finalize(*scheduler_, std::nothrow);
 #endif

@@ -1,17 +1,26 @@
 #pragma once
-// The threads a run may have the scheduler start. oneTBB starts its workers when work first asks for
-// them, on threads of its own, and a worker it cannot start (the process's address space or its user's
-// process count used up) ends the process there: so the run starts each worker it wants first, with the
-// scheduler's stack size, and holds the scheduler to those that started. A worker that cannot allocate
-// its own state as it starts ends the process too: so the scheduler starts them then and there, before
-// the run holds memory of its own, and keeps them for the run. With none, the road runs on the run's own
-// thread alone, which needs no worker.
+// The threads a run has of the scheduler. oneTBB starts a worker where work first asks for one: on the
+// thread that raised the demand, or on a worker it just started, which starts more. A thread the machine
+// refuses there (its user's processes or the address space used up, at any moment: a neighbour may take
+// them) throws: on a worker that ends the process, and on the thread that asked it leaves that arena's
+// next change of demand waiting for ever. So the run has the scheduler start its workers on the run's
+// own thread, one at a time, before it holds anything of its own: each start is one worker's demand of
+// an arena of its own, which the run's thread raises, so that a refused start is met and caught there.
+// Each started worker is held in its arena until the last start, so that each next demand starts another.
+// The scheduler is then held to the workers that started, which never end before the run does, so that
+// it never starts another; the run takes what it got and never waits for a worker to come. After a
+// refused start the scheduler's state about the refused arena is not sound: the run goes on its own
+// thread alone, which asks the scheduler for nothing more, and leaves the scheduler as it stands.
+//
+// A worker whose stack would leave too little room in the address space is not asked for: a worker that
+// cannot allocate its own state as it starts, or later, ends the process with the memory message.
 
 #include <oneapi/tbb/global_control.h>
 #include <oneapi/tbb/task_arena.h>
 #include <oneapi/tbb/version.h>
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 
 class ThreadAllowance {
@@ -22,25 +31,24 @@ class ThreadAllowance {
     ThreadAllowance(const ThreadAllowance&) = delete;
     ThreadAllowance& operator=(const ThreadAllowance&) = delete;
 
-    // The arena of the run's pipelines, of the threads allowed, in which the workers started: each slot's
-    // own storage is made then, not as a later pipeline first runs on it.
+    // The arena of the run's pipelines: the run's thread and the workers that started.
     oneapi::tbb::task_arena& Arena() { return *arena_; }
 
   private:
+    struct Starts;
+
     int threads_ = 1;
+    bool refused_ = false;  // a start was refused: the scheduler is left as it stands
 #if TBB_INTERFACE_VERSION >= 12060
     // With the workers this run started. (A oneTBB before 2021.6 cannot wait for its workers: there they
     // stay after the run, as they always did.)
     std::optional<oneapi::tbb::task_scheduler_handle> scheduler_;
 #endif
+    std::unique_ptr<Starts> starts_;
     std::optional<oneapi::tbb::global_control> limit_;
     std::optional<oneapi::tbb::task_arena> arena_;
 };
 
-// Address space left free beside the workers' stacks, for what the scheduler and its workers allocate as
-// they start: the scalable allocator maps its memory a megabyte at a time.
+// Address space left free beside a worker's stack, for what the scheduler and the worker allocate as it
+// starts: the scalable allocator maps its memory a megabyte at a time.
 inline constexpr std::size_t kWorkerHeadroom = std::size_t{2} << 20;
-
-// How many of `count` threads of `stackSize` bytes of stack the process can have running at once, each
-// started only where `headroom` bytes of address space stay free beside it.
-int StartableThreads(int count, std::size_t stackSize, std::size_t headroom);

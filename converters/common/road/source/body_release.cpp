@@ -9,16 +9,13 @@
 #include <limits>
 #include <utility>
 
-BodyRelease::BodyRelease(const std::string& bodyFile, TagBody tagBody, int64_t step)
-    : path_(bodyFile), tagBody_(std::move(tagBody)), step_(step) {
-    // Without it the run goes on as before: the body is removed whole at the end.
-    descriptor_ = ::open(path_.c_str(), O_RDWR | O_CLOEXEC);
-}
+// Without a descriptor the run goes on as before: the body is removed whole at the end.
+BodyRelease::BodyRelease(const std::string& bodyFile, int descriptor, TagBody tagBody, int64_t step)
+    : path_(bodyFile), tagBody_(std::move(tagBody)), step_(step), descriptor_(descriptor) {}
 
 BodyRelease::~BodyRelease() {
     if (std::uncaught_exceptions() > failuresBefore_)
         WriteBodyUpTo(Written() ? holesUpTo_ : std::numeric_limits<int64_t>::max());
-    if (descriptor_ >= 0) ::close(descriptor_);
 }
 
 bool BodyRelease::Write() {

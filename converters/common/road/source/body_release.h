@@ -20,8 +20,9 @@ class BodyRelease {
     using TagBody = std::function<void(const std::function<bool(std::string_view)>& take)>;
 
     // Releases at least `step` bytes at a time (each call costs the file system a transaction). The body
-    // file must exist (the run made it empty); without it nothing is ever released.
-    BodyRelease(const std::string& bodyFile, TagBody tagBody, int64_t step = int64_t{16} << 20);
+    // file is the one the run made empty, written through `descriptor`, which the caller keeps open for as
+    // long as the release lives; with -1 nothing is ever released.
+    BodyRelease(const std::string& bodyFile, int descriptor, TagBody tagBody, int64_t step = int64_t{16} << 20);
     BodyRelease(const BodyRelease&) = delete;
     BodyRelease& operator=(const BodyRelease&) = delete;
     // Leaving by a failure: a body not written yet is written whole, a written one where it was released.

@@ -1,6 +1,7 @@
 #include "converters/common/road/source/body_release.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -37,6 +38,11 @@ BodyRelease::TagBody HandsOut(const std::string& body, size_t& handed) {
     };
 }
 
+// The body file as the run keeps it open, for as long as the test runs.
+int BodyFile() {
+    return ::open("body", O_RDWR | O_CLOEXEC);
+}
+
 int64_t Blocks(const std::string& name) {
     struct stat info {};
     stat(name.c_str(), &info);
@@ -56,7 +62,7 @@ TEST(BodyReleaseTest, TheBodyIsWrittenOnlyWhenARunFails) {
             ScratchDirectory::Write("body", "");
             size_t handed = 0;
             try {
-                BodyRelease release("body", HandsOut(body, handed), kStep);
+                BodyRelease release("body", BodyFile(), HandsOut(body, handed), kStep);
                 release.ReleaseBefore(200000);
                 if (removed) std::filesystem::remove("body");
                 if (fails) throw std::runtime_error("the run fails");
@@ -79,7 +85,7 @@ TEST(BodyReleaseTest, AWrittenBodyIsWholeAndGivenBackAfterwards) {
     ScratchDirectory::Write("body", "");
     size_t handed = 0;
     {
-        BodyRelease release("body", HandsOut(body, handed), kStep);
+        BodyRelease release("body", BodyFile(), HandsOut(body, handed), kStep);
         ASSERT_TRUE(release.Write());
         EXPECT_TRUE(release.Write());  // once
         EXPECT_EQ(ScratchDirectory::Read("body"), body);
@@ -100,7 +106,7 @@ TEST(BodyReleaseTest, GivesBackOnlyWhatLiesBeforeTheGroupsNotJoined) {
     size_t handed = 0;
     int64_t blocksBefore = 0;
     {
-        BodyRelease release("body", HandsOut(body, handed), kStep);
+        BodyRelease release("body", BodyFile(), HandsOut(body, handed), kStep);
         ASSERT_TRUE(release.Write());
         handed = 0;
         blocksBefore = Blocks("body");
@@ -130,7 +136,7 @@ TEST(BodyReleaseTest, AFailureLeavesTheBodyAsItStood) {
     ScratchDirectory::Write("body", "");
     size_t handed = 0;
     try {
-        BodyRelease release("body", HandsOut(body, handed), kStep);
+        BodyRelease release("body", BodyFile(), HandsOut(body, handed), kStep);
         release.Write();
         handed = 0;
         release.ReleaseBefore(200000);
@@ -163,7 +169,7 @@ TEST(BodyReleaseTest, AFailureTouchesNoOtherFile) {
         ScratchDirectory::Write("body", "");
         size_t handed = 0;
         try {
-            BodyRelease release("body", HandsOut(body, handed), kStep);
+            BodyRelease release("body", BodyFile(), HandsOut(body, handed), kStep);
             release.Write();
             handed = 0;
             release.ReleaseBefore(c.releaseBefore);
@@ -187,7 +193,7 @@ TEST(BodyReleaseTest, AMissingBodyIsLeftAlone) {
     size_t handed = 0;
     const std::string none;
     try {
-        BodyRelease release("body", HandsOut(none, handed), kStep);
+        BodyRelease release("body", BodyFile(), HandsOut(none, handed), kStep);
         release.ReleaseBefore(1 << 20);
         throw std::runtime_error("the run fails");
     } catch (const std::runtime_error&) {

@@ -138,10 +138,12 @@ PreparedSource PrepareSource(const ConverterDescription& converter, const std::s
     out.WriteLine("Iniciando transformacion");
 
     // The body work file is made empty, and written only where a failure leaves it.
-    LineWriter bodyFile;
-    if (!bodyFile.Open(files.body, LineWriter::Mode::Replace)) ThrowWorkFileWriteError(files.body);
-    int64_t stopLines = 0;
     PreparedSource prepared;
+    prepared.body = OwnedDescriptor(CreateWorkFile(files.body));
+    if (prepared.body.Get() < 0) ThrowWorkFileWriteError(files.body);
+    LineWriter bodyFile;
+    bodyFile.Borrow(prepared.body.Get());
+    int64_t stopLines = 0;
     try {
         const CheckedScan checked = ScanAndCheck(converter, *file, stopLines);
         prepared.bodyLines = checked.bodyLines;

@@ -14,6 +14,7 @@
 #include "converters/common/files/line_scan.h"
 #include "converters/common/files/line_writer.h"
 #include "converters/common/files/source_file.h"
+#include "converters/common/files/work_files.h"
 #include "converters/common/tagging/record_tagging.h"
 
 #include "converters/common/road/description/converter_description.h"
@@ -26,6 +27,8 @@ struct PreparedSource {
     // break the run appended), and the lines the scan counted in the file tagged.
     std::unique_ptr<SourceFile> file;
     int64_t scannedLines = 0;
+    // The body work file, made empty, through which the run writes it again where it needs it.
+    OwnedDescriptor body;
 };
 
 // Stops the run where a file it read is no longer as the scan saw it (SourceFileError): what the run

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -56,27 +57,67 @@ std::vector<Pass> PassesOf(Sweep sweep) {
 
 // The groups' source holds three groups, the last of one unit or more.
 constexpr int64_t kGroupsUnits = 201;
+// The failing source's refused record is in the second group, in this unit or the first after it that
+// holds a record of its type: the failing-unit search maps two units of the group before it.
+constexpr int64_t kFailingUnit = 103;
+constexpr int64_t kGroupUnits = 100;
+
+// Calls `take` with the offset of each line of `text` and says where it stopped (npos: at the end).
+template <typename Take>
+size_t EachLine(const std::string& text, Take take) {
+    for (size_t at = 0; at < text.size();) {
+        if (!take(at)) return at;
+        at = text.find('\n', at);
+        if (at != std::string::npos) ++at;
+    }
+    return std::string::npos;
+}
+
+std::string GroupsOf(const Program& program, const std::string& sample) {
+    int64_t units = 0;
+    EachLine(sample, [&](size_t at) {
+        if (sample.compare(at, 2, program.unitType) == 0) ++units;
+        return true;
+    });
+    EXPECT_GT(units, 0) << "no unit in the sample";
+    units = std::max<int64_t>(units, 1);
+    return source_change::RepeatedBody(sample, static_cast<int>((kGroupsUnits + units - 1) / units));
+}
+
+// The groups' source with letters over a record's numeric columns, as the bad-input table's refused
+// unit has them.
+std::string FailingOf(const Program& program, std::string groups) {
+    int64_t unit = 0;
+    const size_t at = EachLine(groups, [&](size_t line) {
+        if (groups.compare(line, 2, program.unitType) == 0) ++unit;
+        return unit < kFailingUnit || groups.compare(line, 2, program.failingType) != 0;
+    });
+    const size_t end = at == std::string::npos ? at : groups.find('\n', at);
+    EXPECT_TRUE(at != std::string::npos && unit <= 2 * kGroupUnits && end != std::string::npos &&
+                at + program.failingColumn + 10 < end)
+        << "no record " << program.failingType << " in the second group";
+    if (at != std::string::npos && end != std::string::npos && at + program.failingColumn + 10 < end)
+        groups.replace(at + program.failingColumn, 10, "ZZZZZZZZZZ");
+    return groups;
+}
 
 std::string SourceOf(const Program& program, Source source) {
     const std::string sample = qx_testing::ReadBytes(program.sample);
     switch (source) {
         case Source::Sample:
             return sample;
-        case Source::Groups: {
-            int64_t units = 0;
-            for (size_t at = 0; at != std::string::npos && at < sample.size();) {
-                if (sample.compare(at, 2, program.unitType) == 0) ++units;
-                at = sample.find('\n', at);
-                if (at != std::string::npos) ++at;
-            }
-            EXPECT_GT(units, 0) << "no unit in the sample";
-            units = std::max<int64_t>(units, 1);
-            return source_change::RepeatedBody(sample, static_cast<int>((kGroupsUnits + units - 1) / units));
-        }
+        case Source::Groups:
+            return GroupsOf(program, sample);
         case Source::OneLine:
             return source_change::WithoutLineBreaks(sample);
+        case Source::Failing:
+            return FailingOf(program, GroupsOf(program, sample));
     }
     return sample;
+}
+
+bool IsLook(const std::string& family) {
+    return family == "stat" || family == "lstat" || family == "fstatat" || family == "statx";
 }
 
 bool Every() {
@@ -89,38 +130,82 @@ bool Listed() {
     return list != nullptr && std::string(list) == "1";
 }
 
-// The calls each run of a pass fails, numbered as the pass counts them; `swept` says which files' calls
-// are failed. Every call, but in a stretch of calls of one family on one file (the 64 KiB reads of the
-// source as it is scanned or its body read, the block writes of the destination), which the program
-// makes in one loop at successive offsets: there the first two, the middle one and the last two stand
-// for the others (a failure as the loop starts, after it made some progress, and at the end of the
-// file, where a read meets it). Without it the groups' source alone would take a converter to
-// some nine hundred runs. Under a sanitizer, whose runs take ten times as long, six of those at most:
-// each pass's first call, its last, and calls spread evenly between, so that failure paths still run
-// under it in a few seconds a source.
+// The calls each run of a pass fails, numbered as the pass counts them; `swept` says which calls of the
+// clean run are failed. Every call, but in a loop's long run of rounds that make the same calls on the
+// same files (the 64 KiB reads of the source as it is scanned or its body read, the block writes of the
+// destination, the body's copy that reads a piece of the source and writes it tagged), which the program
+// makes at successive offsets: there the calls of the first two rounds, the middle one and the last two
+// stand for the others (a failure as the loop starts, after it made some progress, and at the end of
+// the file, where a read meets it). Without it the groups' source alone would take a converter to some
+// nine hundred runs. The looks by name (the stat family), some hundred and fifty a run, are made by a
+// few checks again and again (the destination's and the source's identity against each work file's
+// name, which looks at the folder too; the source's and the destination's names before the closing
+// line): a look at one file, wherever it is, fails as the run starts, once between and at its last. They
+// are made on the run's own thread, the same on one CPU and free: only the runs held to one CPU fail
+// them (`looks`). Under a sanitizer, whose runs take ten times as long, six of those at most: each
+// pass's first call, its last, and calls spread evenly between, so that failure paths still run under
+// it in a few seconds a source.
 std::vector<uint64_t> Chosen(const std::vector<TracedCall>& calls,
-                             const std::function<bool(const fs::path&)>& swept) {
+                             const std::function<bool(const TracedCall&)>& swept, bool looks) {
     std::vector<uint64_t> chosen;
     if (Every()) {
         for (uint64_t n = 1; n <= calls.size(); ++n) chosen.push_back(n);
         return chosen;
     }
-    for (size_t start = 0; start < calls.size();) {
-        size_t end = start + 1;
-        while (end < calls.size() && calls[end].family == calls[start].family &&
-               calls[end].path == calls[start].path)
-            ++end;
-        const size_t length = end - start;
-        std::set<size_t> stretch;
-        if (length <= 5) {
-            for (size_t i = 0; i < length; ++i) stretch.insert(i);
+    // The rounds of a loop that stand for it.
+    const auto standing = [](size_t rounds) {
+        std::set<size_t> stand;
+        if (rounds <= 5) {
+            for (size_t i = 0; i < rounds; ++i) stand.insert(i);
         } else {
-            stretch = {0, 1, length / 2, length - 2, length - 1};
+            stand = {0, 1, rounds / 2, rounds - 2, rounds - 1};
         }
-        if (swept(calls[start].path))
-            for (const size_t i : stretch) chosen.push_back(start + i + 1);
-        start = end;
+        return stand;
+    };
+    std::map<std::pair<std::string, fs::path>, std::vector<uint64_t>> byFile;
+    std::vector<size_t> others;  // the calls that are no looks, by index
+    for (size_t i = 0; i < calls.size(); ++i) {
+        if (!IsLook(calls[i].family))
+            others.push_back(i);
+        else if (swept(calls[i]))
+            byFile[{calls[i].family, calls[i].path}].push_back(i + 1);
     }
+    const auto alike = [&](size_t a, size_t b) {
+        const TracedCall& x = calls[others[a]];
+        const TracedCall& y = calls[others[b]];
+        return x.family == y.family && x.path == y.path;
+    };
+    const auto repeats = [&](size_t at, size_t round, size_t times) {
+        for (size_t k = 0; k < round; ++k)
+            if (!alike(at + k, at + times * round + k)) return false;
+        return true;
+    };
+    constexpr size_t kLongestRound = 8;
+    for (size_t at = 0; at < others.size();) {
+        // The shortest round of calls that the next round repeats; a call of its own is a round of one.
+        size_t round = 1;
+        for (size_t p = 1; p <= kLongestRound && at + 2 * p <= others.size(); ++p) {
+            if (repeats(at, p, 1)) {
+                round = p;
+                break;
+            }
+        }
+        size_t rounds = 1;
+        while (at + (rounds + 1) * round <= others.size() && repeats(at, round, rounds)) ++rounds;
+        for (const size_t r : standing(rounds)) {
+            for (size_t k = 0; k < round; ++k) {
+                const size_t i = others[at + r * round + k];
+                if (swept(calls[i])) chosen.push_back(i + 1);
+            }
+        }
+        at += rounds * round;
+    }
+    for (const auto& [look, numbers] : byFile) {
+        if (!looks) continue;
+        for (const size_t i : std::set<size_t>{0, numbers.size() / 2, numbers.size() - 1})
+            chosen.push_back(numbers[i]);
+    }
+    std::ranges::sort(chosen);
     if (bad_input::kSanitizer) {
         constexpr size_t kSanitizerRuns = 6;
         if (chosen.size() > kSanitizerRuns) {
@@ -147,7 +232,8 @@ struct Ran {
     child_run::Outcome outcome;
     fault_injection::Report report;
     std::optional<std::string> destination;
-    std::string source;  // after the run
+    std::string source;                        // after the run
+    std::map<std::string, std::string> files;  // the folder's files but the source, by name
 };
 
 // The program's runs on one source in a folder of its own, laid again before each.
@@ -176,10 +262,16 @@ class Runs {
                            .timeLimit = limit,
                            .environment = fault_injection::Environment(QX_FAULT_INJECTION_LIBRARY, settings)};
         if (mode_ == Mode::OneCpu) run.cpus = child_run::OneCpu();
-        Ran ran{child_run::RunChild(run), fault_injection::ReadReport(settings.report), std::nullopt, ""};
+        Ran ran{child_run::RunChild(run), fault_injection::ReadReport(settings.report), std::nullopt, "", {}};
         if (fs::is_regular_file(work() / "out.xml"))
             ran.destination = qx_testing::ReadBytes(work() / "out.xml");
         ran.source = qx_testing::ReadBytes(work() / "src.txt");
+        for (const fs::directory_entry& entry : fs::directory_iterator(work())) {
+            const std::string name = entry.path().filename().string();
+            if (name != "src.txt")
+                ran.files[name] =
+                    entry.is_regular_file() ? qx_testing::ReadBytes(entry.path()) : "(not a file)";
+        }
         return ran;
     }
 
@@ -229,6 +321,10 @@ bool NamesTheFile(const std::string& err, const std::string& file) {
 constexpr std::string_view kNoLockLine =
     "the folder's work files could not be locked: a conversion run in this folder at the same time would "
     "interfere\n";
+constexpr std::string_view kNotRemoved = ": the work file could not be removed\n";
+constexpr std::string_view kCode5 =
+    "Exceptionstd: Conversion cancelada. Corrige los errores antes de intentarlo de nuevo\n";
+constexpr std::string_view kSourceChanged = ": the source changed during the conversion";
 
 std::string Shown(const std::string& text) {
     constexpr size_t kMost = 300;
@@ -236,10 +332,83 @@ std::string Shown(const std::string& text) {
     return "\"" + shown + (text.size() > kMost ? "...\"" : "\"");
 }
 
+// The kinds of file a run makes calls on.
+enum class Kind { Source, Destination, WorkFile, FolderLock, Folder };
+
+Kind KindOf(const std::string& file) {
+    if (file == "src.txt") return Kind::Source;
+    if (file == "out.xml") return Kind::Destination;
+    if (file == kFolderLockFile) return Kind::FolderLock;
+    if (file == "the folder") return Kind::Folder;
+    return Kind::WorkFile;
+}
+
+const char* NameOf(Kind kind) {
+    switch (kind) {
+        case Kind::Source:
+            return "the source";
+        case Kind::Destination:
+            return "the destination";
+        case Kind::WorkFile:
+            return "a work file";
+        case Kind::FolderLock:
+            return "the folder's lock";
+        case Kind::Folder:
+            return "the folder";
+    }
+    return "";
+}
+
+// The failed call, as the run's report gives it.
+struct FailedOn {
+    std::string file;
+    std::string family;
+};
+
+// What differs between a run's console and files and the clean run's, but for what the failed call
+// may leave: a work file it could not remove (said on the standard error at the end of a successful
+// run, passed over after a failure, which is the one reported), or the folder's lock file, which a run
+// that could not lock it leaves, saying so.
+std::optional<std::string> Unlike(const Ran& clean, const Ran& ran, const FailedOn& failed) {
+    std::string found;
+    const auto add = [&](const std::string& what) { found += (found.empty() ? "" : "; ") + what; };
+    const child_run::Outcome& o = ran.outcome;
+    const bool succeeded = clean.outcome.status == 0;
+    const Kind kind = KindOf(failed.file);
+    const bool removal = failed.family == "unlink" && kind == Kind::WorkFile;
+    const bool leaves = (removal || kind == Kind::FolderLock) && ran.files.contains(failed.file) &&
+                        !clean.files.contains(failed.file);
+    if (o.status != clean.outcome.status) add("exit " + std::to_string(o.status));
+    if (o.out != clean.outcome.out) add("stdout " + qx_testing::FirstDifference(clean.outcome.out, o.out));
+    // A work file's name taken off before it is made anew may fail and leave nothing: the file is then
+    // emptied. One that a successful run leaves at its end is said; after a failure it is passed over.
+    const std::string& err = clean.outcome.err;
+    const std::string said = err + failed.file + std::string(kNotRemoved);
+    const bool told = succeeded && removal && o.err == said;
+    const bool unlocked = kind == Kind::FolderLock && o.err == std::string(kNoLockLine) + err;
+    if (succeeded && removal && leaves && !told)
+        add(failed.file + " left without a word");
+    else if (o.err != err && !told && !unlocked)
+        add("stderr " + Shown(o.err));
+    std::map<std::string, std::string> files = ran.files;
+    if (leaves) files.erase(failed.file);
+    for (const auto& [name, bytes] : clean.files) {
+        const auto it = files.find(name);
+        if (it == files.end())
+            add(name + " missing");
+        else if (it->second != bytes)
+            add(name + " " + std::to_string(it->second.size()) + " bytes of " + std::to_string(bytes.size()) +
+                ", not the clean run's");
+    }
+    for (const auto& [name, bytes] : files)
+        if (!clean.files.contains(name)) add(name + " left");
+    return found.empty() ? std::nullopt : std::optional(found);
+}
+
 // What is wrong with a run that failed the call, against the clean run; nothing for a run that keeps
 // the promise.
 std::optional<std::string> Problem(const Ran& clean, const Ran& ran, const Pass& pass,
-                                   const std::string& closing, const std::string& file,
+                                   const std::string& closing, const FailedOn& failed,
                                    const std::string& original) {
     const child_run::Outcome& o = ran.outcome;
     if (!o.finished) return "killed at the time limit";
@@ -255,20 +424,15 @@ std::optional<std::string> Problem(const Ran& clean, const Ran& ran, const Pass&
                                         ? "destination " + std::to_string(ran.destination->size()) +
                                               " bytes of " + std::to_string(cleanBytes)
                                         : "no destination";
-    if (o.status == 0) {
-        if (ran.destination != clean.destination) add("exit 0, " + destination + ", not the clean run's");
-        if (o.out != clean.outcome.out)
-            add("exit 0, stdout " + qx_testing::FirstDifference(clean.outcome.out, o.out));
-        // A lock that cannot be had leaves the folder unguarded, and the run says so once.
-        const bool unlocked =
-            file == kFolderLockFile && o.err == clean.outcome.err + std::string(kNoLockLine);
-        if (o.err != clean.outcome.err && !unlocked) add("exit 0, stderr " + Shown(o.err));
-        return found.empty() ? std::nullopt : std::optional(found);
-    }
     const std::string ending =
         "exit " + std::to_string(o.status) + ", " + destination + ", stderr " + Shown(o.err);
-    if (pass.continued) {
-        add(ending + ": a call that is continued failed the run");
+    const std::optional<std::string> unlike = Unlike(clean, ran, failed);
+    if (o.status == 0 && clean.outcome.status != 0) {
+        add(ending + ": exit 0 over a refused record");
+    } else if (o.status == 0 || pass.continued) {
+        if (unlike) add(ending + ": not the clean run's: " + *unlike);
+    } else if (!unlike) {
+        // The failing source's run, which met the refused record as the clean run did.
     } else if (!ran.report.written) {
         add(ending + ": the process did not reach its end (no report)");
     } else if (!ran.report.failed || ran.report.failed->how == "untouched") {
@@ -276,7 +440,9 @@ std::optional<std::string> Problem(const Ran& clean, const Ran& ran, const Pass&
     } else {
         if (o.status != 1) add(ending + ": not exit status 1");
         if (o.out.find("\n" + closing + "\n") != std::string::npos) add("the closing line after a failure");
-        if (!NamesTheFile(o.err, file)) add(ending + ": the message does not name " + file);
+        if (!NamesTheFile(o.err, failed.file)) add(ending + ": the message does not name " + failed.file);
+        if (o.err.find(kSourceChanged) != std::string::npos)
+            add(ending + ": a failed call taken for a change");
     }
     return found.empty() ? std::nullopt : std::optional(found);
 }
@@ -289,6 +455,8 @@ const char* NameOf(Source source) {
             return "Groups";
         case Source::OneLine:
             return "OneLine";
+        case Source::Failing:
+            return "Failing";
     }
     return "";
 }
@@ -313,10 +481,15 @@ const char* NameOf(Sweep sweep) {
 
 std::vector<Case> Cases(const Program& program) {
     std::vector<Case> cases;
-    for (const Source source : {Source::Sample, Source::Groups, Source::OneLine})
-        for (const Mode mode : {Mode::OneCpu, Mode::Free})
+    for (const Source source : {Source::Sample, Source::Groups, Source::OneLine, Source::Failing}) {
+        for (const Mode mode : {Mode::OneCpu, Mode::Free}) {
+            // The failure's road is the one-thread road in both modes: once the pipeline stopped at the
+            // failing group, the run goes on from there one group after the other. Free, with every call.
+            if (source == Source::Failing && mode == Mode::Free && !Every()) continue;
             for (const Sweep sweep : {Sweep::Errors, Sweep::Interruptions, Sweep::LastingReads})
                 cases.push_back({&program, source, mode, sweep});
+        }
+    }
     return cases;
 }
 
@@ -331,51 +504,91 @@ void PrintTo(const Case& c, std::ostream* out) {
 
 void Check(const Case& c) {
     // The sanitizers' Debug build takes a second a run on the groups' source: there the sample's and the
-    // one-line sweeps take the failure paths under it, the groups' only with QX_FAULT_SWEEP=every.
-    if (bad_input::kSanitizer && c.source == Source::Groups && !Every())
+    // one-line sweeps take the failure paths under it, the groups' (and the failing one's, as large) only
+    // with QX_FAULT_SWEEP=every.
+    if (bad_input::kSanitizer && (c.source == Source::Groups || c.source == Source::Failing) && !Every())
         GTEST_SKIP() << "the groups' source is not swept under a sanitizer";
     const Program& program = *c.program;
     const Runs runs(program, SourceOf(program, c.source), c.mode);
     const fs::path trace = runs.io() / "trace";
 
-    // The clean run: every call it makes, its destination and console.
+    // The clean run: every call it makes, its destination and console; the failing source's stops at its
+    // refused record, with the failing unit's report.
     const Ran clean = runs.Run({.trace = trace}, std::chrono::seconds(120));
     ASSERT_TRUE(clean.outcome.finished && !clean.outcome.signaled) << child_run::Ending(clean.outcome);
-    ASSERT_EQ(clean.outcome.status, 0) << clean.outcome.out << clean.outcome.err;
-    ASSERT_TRUE(clean.outcome.out.ends_with("\n" + std::string(program.closing) + "\n")) << clean.outcome.out;
+    if (c.source == Source::Failing) {
+        ASSERT_EQ(clean.outcome.status, 1) << clean.outcome.out << clean.outcome.err;
+        ASSERT_TRUE(clean.outcome.out.find("Error detectado en") != std::string::npos) << clean.outcome.out;
+        ASSERT_TRUE(clean.outcome.err.ends_with(kCode5)) << clean.outcome.err;
+    } else {
+        ASSERT_EQ(clean.outcome.status, 0) << clean.outcome.out << clean.outcome.err;
+        ASSERT_TRUE(clean.outcome.out.ends_with("\n" + std::string(program.closing) + "\n"))
+            << clean.outcome.out;
+    }
     ASSERT_TRUE(clean.report.written) << "the library wrote no report: was it preloaded?";
     ASSERT_TRUE(clean.destination.has_value());
     const std::vector<TracedCall> every = fault_injection::ReadTrace(trace);
     ASSERT_EQ(every.size(), clean.report.calls);
+    // Every run calls on the four kinds of file: a library that counts none of them sweeps nothing.
+    std::set<Kind> called;
+    for (const TracedCall& call : every) called.insert(KindOf(NameOf(call.path, runs.work())));
+    for (const Kind kind : {Kind::Source, Kind::Destination, Kind::WorkFile, Kind::FolderLock})
+        EXPECT_TRUE(called.contains(kind)) << "the library counted no call on " << NameOf(kind);
     // A run that waits for ever is told from a slow one by far: the clean run took a few hundredths of a
     // second.
     const auto limit = std::max(std::chrono::seconds(20),
                                 std::chrono::duration_cast<std::chrono::seconds>(clean.outcome.time * 50));
 
     // On one line the run is the sample's once the copy is made, but for the file it reads: its calls on
-    // the other files are the sample's sweep's.
-    const auto swept = [&](const fs::path& path) {
+    // the other files are the sample's sweep's. The failing source's run is the groups' source's up to
+    // where it meets the refused record (the same calls on the same files): from there on, its calls are
+    // its own.
+    uint64_t departs = 1;
+    if (c.source == Source::Failing) {
+        const Runs groups(program, SourceOf(program, Source::Groups), c.mode);
+        const fs::path groupsTrace = groups.io() / "trace";
+        const Ran groupsRan = groups.Run({.trace = groupsTrace}, std::chrono::seconds(120));
+        ASSERT_EQ(groupsRan.outcome.status, 0) << groupsRan.outcome.out << groupsRan.outcome.err;
+        const std::vector<TracedCall> groupsCalls = fault_injection::ReadTrace(groupsTrace);
+        while (departs <= every.size() && departs <= groupsCalls.size() &&
+               every[departs - 1].family == groupsCalls[departs - 1].family &&
+               NameOf(every[departs - 1].path, runs.work()) ==
+                   NameOf(groupsCalls[departs - 1].path, groups.work()))
+            ++departs;
+    }
+    const auto swept = [&](const TracedCall& call) {
+        if (call.number < departs) return false;
         if (c.source != Source::OneLine) return true;
-        const std::string name = NameOf(path, runs.work());
+        const std::string name = NameOf(call.path, runs.work());
         return name == "src.txt" || name == kMultilineWorkFile;
     };
+    if (Listed() && departs > 1)
+        std::cout << "  [" << NameOf(c.source) << " " << NameOf(c.mode)
+                  << "] the groups' source's calls up to " << departs - 1 << " of " << every.size()
+                  << " left to its sweep\n";
     std::vector<std::string> problems;
     size_t ran = 0;
     for (const Pass& pass : PassesOf(c.sweep)) {
         const std::vector<TracedCall> calls = CallsOf(every, pass);
-        for (const uint64_t n : Chosen(calls, swept)) {
+        // The kinds of file the pass's chosen calls are on, and those its runs failed a call on.
+        std::set<Kind> chosenKinds;
+        std::set<Kind> faultedKinds;
+        for (const uint64_t n : Chosen(calls, swept, c.mode == Mode::OneCpu)) {
             ++ran;
+            chosenKinds.insert(KindOf(NameOf(calls[n - 1].path, runs.work())));
             const Ran run = runs.Run(
                 {.call = n, .families = pass.families, .kind = pass.kind, .lasting = pass.lasting}, limit);
             // The file the call was on in this run; the clean run's n-th call where the report is missing.
-            const fs::path path = run.report.failed ? run.report.failed->path : calls[n - 1].path;
-            const std::string family = run.report.failed ? run.report.failed->family : calls[n - 1].family;
-            const std::string file = NameOf(path, runs.work());
+            const FailedOn failed{
+                NameOf(run.report.failed ? run.report.failed->path : calls[n - 1].path, runs.work()),
+                run.report.failed ? run.report.failed->family : calls[n - 1].family};
+            if (run.report.failed && run.report.failed->how != "untouched")
+                faultedKinds.insert(KindOf(failed.file));
             const std::string call = "call " + std::to_string(n) + "/" + std::to_string(calls.size()) + " " +
-                                     pass.kind + (pass.lasting ? " lasting" : "") + " on " + family + " of " +
-                                     file;
+                                     pass.kind + (pass.lasting ? " lasting" : "") + " on " + failed.family +
+                                     " of " + failed.file;
             const std::optional<std::string> problem =
-                Problem(clean, run, pass, program.closing, file, runs.source());
+                Problem(clean, run, pass, program.closing, failed, runs.source());
             if (Listed()) {
                 std::cout << "  [" << NameOf(c.source) << " " << NameOf(c.mode) << "] " << call << ": "
                           << child_run::Ending(run.outcome) << ", destination "
@@ -384,6 +597,10 @@ void Check(const Case& c) {
                           << (problem ? " -- PROBLEM: " + *problem : "") << "\n";
             }
             if (problem) problems.push_back(call + ": " + *problem);
+        }
+        for (const Kind kind : chosenKinds) {
+            if (kind != Kind::Folder && !faultedKinds.contains(kind))
+                problems.push_back(pass.kind + " pass: no run failed a call on " + NameOf(kind));
         }
     }
     if (!problems.empty()) {

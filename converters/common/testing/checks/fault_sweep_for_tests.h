@@ -1,30 +1,45 @@
 #pragma once
 // Tests only: a failing disk at every I/O call a conversion makes. A converter's built program runs under
 // the fault-injection library (fault_injection_run.h) on a source: a clean run first counts the calls on
-// the run's files (the source, the destination, the work files, the folder) and gives the reference;
-// then each run fails one of them, the n-th, and must either
+// the run's files (the source, the destination, the work files, the folder's lock) and gives the
+// reference; then each run fails one of them, the n-th, and must either
 //
-//   - exit 0 with the clean run's destination, byte for byte, and its console output, or
+//   - exit 0 with the clean run's destination, byte for byte, its console output and no file left but
+//     a work file whose removal failed, which the standard error then names ("<work file>: the work
+//     file could not be removed"), or the folder's lock file where the call failed on it, or
 //   - exit 1 with a message on the standard error that names the file the failed call was on (or the
 //     driver's coded message for it when it was on the source, code 4, or on the destination,
-//     code 2; not code 3, "the source is empty", a failed read taken for an empty file), without the
-//     closing line,
+//     code 2; not code 3, "the source is empty", a failed read taken for an empty file, nor "the source
+//     changed during the conversion": no failed call changes a file), without the closing line,
 //
 // never by a signal or at its time limit, and leave the source as the clean run leaves it (a missing
 // final line break may be appended). A read or a write cut short, or interrupted (EINTR), is continued:
 // those runs must all give the clean run's destination.
 //
+// A source with a record the mapping refuses takes the failure's road (the body's copy, the group
+// converted alone, the failing-unit search, the reports): its clean run exits 1 with the failing unit's
+// report, and each run that fails one of the calls of that run (those after the calls it shares with the
+// groups' source's run, whose sweep fails them) must exit 1, with the clean run's console and files (but
+// for a work file whose removal failed), or naming the file of the failed call as above; never exit 0.
+//
+// Every sweep fails calls of each kind of file that the calls it may fail are on (the source, the
+// destination, the work files, the folder's lock), and the clean run made calls on all four: a library
+// that counts none of the run's files fails the sweep instead of passing it with no run.
+//
 // Each converter's program runs its bundled sample, a source of several groups (the sample's body
-// repeated) and the sample on one line (the multi-line fix-up's copy), held to one CPU and free, over
-// an earlier run's destination.
+// repeated) and the sample on one line (the multi-line fix-up's copy), held to one CPU and free, and the
+// groups' source with a refused record in its second group, held to one CPU (free too with
+// QX_FAULT_SWEEP=every), over an earlier run's destination.
 //
 //   QX_SHARED_FAULT_SWEEP_TESTS(kProgram);
 //
-//   QX_FAULT_SWEEP=every      every counted call of every sweep, none left out (see Chosen in the .cpp)
+//   QX_FAULT_SWEEP=every      every counted call of every sweep, none left out (see Chosen in the .cpp),
+//                             and the failing source free as well
 //   QX_FAULT_SWEEP_LIST=1     a line for each run: the call, the file, how it ended
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -38,12 +53,16 @@ struct Program {
     const char* closing;  // e.g. "Finalizado OK"
     const char*
         unitType;  // the record type that opens a unit, e.g. "41": the groups' source is counted by it
+    // A record the mapping refuses once its columns from `failingColumn` hold letters (e.g. "53", 30).
+    const char* failingType;
+    size_t failingColumn;
 };
 
 enum class Source {
     Sample,   // the bundled sample, one group
     Groups,   // the sample's body repeated into three groups of up to 100 units
     OneLine,  // the sample's records without line breaks: the run reads its copy in temp_multilinea
+    Failing,  // the groups' source with a record the mapping refuses in its second group
 };
 
 enum class Mode { OneCpu, Free };

@@ -4,16 +4,21 @@
 // on one of the run's files, fails it when it is the chosen one, and otherwise hands it to the next
 // definition (the C library's, or a sanitizer's), found with dlsym(RTLD_NEXT).
 //
-// A run's files are those it names or opens itself: descriptors 0-2 (the console) and the files under
-// /proc, /sys, /dev, /etc, /usr and /lib (what oneTBB and the C library read to learn the machine) are
-// not counted, nor are descriptors that lead to no path (pipes, sockets). What glibc calls inside itself
-// (fopen's own open, fclose's own close, the console's fwrite) does not go through these symbols: those
-// are counted once, as the call the program made.
+// A run's files are those under the folder it starts in (its work files, its folder's lock, the source
+// and the destination that a test puts there) and under the paths QX_FAULT_PATHS names: a file is told
+// by where it is, not by where the machine's files are not, so that a test's folder under /dev/shm, or a
+// TMPDIR under /usr, is counted as any other. Descriptors 0-2 (the console) are not counted, nor are
+// descriptors that lead to no path (pipes, sockets), nor what oneTBB and the C library read to learn
+// the machine (/proc, /sys, /etc, the libraries), which lies outside the run's folder. What glibc calls
+// inside itself (fopen's own open, fclose's own close, the console's fwrite, realpath's lstat) does not
+// go through these symbols: those are counted once, as the call the program made.
 //
 // Settings, read from the environment once:
 //   QX_FAULT_CALL=n          the counted call that fails, from 1; unset or 0: none fails, calls are counted
 //   QX_FAULT_FAMILIES=a,b    the families counted (default: all): read pread write pwrite open fopen fstat
-//                            ftruncate close fclose flock unlink (remove too) rename fallocate
+//                            ftruncate close fclose flock unlink (remove too) rename fallocate stat lstat
+//                            fstatat statx fcntl
+//   QX_FAULT_PATHS=a:b       absolute paths (files or folders) of the run's besides its starting folder
 //   QX_FAULT_KIND=k          EIO (default), ENOSPC, EFBIG, EINTR, an errno's number, or "short": a read or
 //                            write that does half its count, at least one byte (a call of one byte, or a
 //                            call of another family, is then left as it is)
@@ -42,6 +47,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 namespace {
 
@@ -60,12 +66,17 @@ enum Family : int {
     kUnlink,
     kRename,
     kFallocate,
+    kStat,
+    kLstat,
+    kFstatat,
+    kStatx,
+    kFcntl,
     kFamilies
 };
 
-constexpr const char* kFamilyNames[kFamilies] = {"read",  "pread",  "write",     "pwrite",   "open",
-                                                 "fopen", "fstat",  "ftruncate", "close",    "fclose",
-                                                 "flock", "unlink", "rename",    "fallocate"};
+constexpr const char* kFamilyNames[kFamilies] = {
+    "read",  "pread",  "write",  "pwrite",    "open", "fopen", "fstat",   "ftruncate", "close", "fclose",
+    "flock", "unlink", "rename", "fallocate", "stat", "lstat", "fstatat", "statx",     "fcntl"};
 
 constexpr size_t kPathBytes = 4096;
 
@@ -116,6 +127,8 @@ struct Settings {
     bool lasting = false;
     const char* report = nullptr;
     const char* trace = nullptr;
+    const char* paths = nullptr;   // QX_FAULT_PATHS
+    char folder[kPathBytes] = {};  // where the run started; empty: unknown
 };
 
 Settings settings;
@@ -191,6 +204,8 @@ void ReadSettings() {
     if (const char* lasting = getenv("QX_FAULT_LASTING")) s.lasting = *lasting == '1';
     s.report = getenv("QX_FAULT_REPORT");
     s.trace = getenv("QX_FAULT_TRACE");
+    s.paths = getenv("QX_FAULT_PATHS");
+    if (syscall(SYS_getcwd, s.folder, kPathBytes) <= 0 || s.folder[0] != '/') s.folder[0] = '\0';
     settings = s;
 }
 
@@ -220,15 +235,23 @@ const char* failedHow = "";
 char failedPath[kPathBytes] = {};
 std::atomic<int> traceFd{-1};
 
-bool Under(const char* path, const char* folder) {
-    const size_t n = std::strlen(folder);
-    return std::strncmp(path, folder, n) == 0 && (path[n] == '/' || path[n] == '\0');
+// Under `folder` of `size` bytes, or the very path; the root holds every path.
+bool Under(const char* path, const char* folder, size_t size) {
+    while (size > 1 && folder[size - 1] == '/') --size;
+    if (size == 1 && folder[0] == '/') return path[0] == '/';
+    return size > 0 && std::strncmp(path, folder, size) == 0 && (path[size] == '/' || path[size] == '\0');
 }
 
-// An absolute path of what the machine is, not of the run.
-bool OfTheSystem(const char* path) {
-    for (const char* folder : {"/proc", "/sys", "/dev", "/etc", "/usr", "/lib", "/lib64", "/lib32"})
-        if (Under(path, folder)) return true;
+// An absolute path of the run's: under the folder it started in, or under one of QX_FAULT_PATHS.
+bool OfTheRun(const char* path) {
+    const Settings& s = TheSettings();
+    if (s.folder[0] != '\0' && Under(path, s.folder, std::strlen(s.folder))) return true;
+    for (const char* p = s.paths; p != nullptr && *p != '\0';) {
+        const char* end = std::strchr(p, ':');
+        const size_t size = end != nullptr ? static_cast<size_t>(end - p) : std::strlen(p);
+        if (p[0] == '/' && Under(path, p, size)) return true;
+        p = end != nullptr ? end + 1 : p + size;
+    }
     return false;
 }
 
@@ -308,7 +331,7 @@ enum class Verdict { Pass, Fail, Shorten };
 // becomes of it. `shortable`: a read or a write of two bytes or more.
 Verdict Decide(int family, const char* path, bool shortable) {
     const Settings& s = TheSettings();
-    if (path == nullptr || OfTheSystem(path) || !s.counted[family]) return Verdict::Pass;
+    if (path == nullptr || !OfTheRun(path) || !s.counted[family]) return Verdict::Pass;
     const uint64_t number = calls.fetch_add(1, std::memory_order_relaxed) + 1;
     familyCalls[family].fetch_add(1, std::memory_order_relaxed);
     Trace(number, family, path);
@@ -371,6 +394,36 @@ F Next(std::atomic<void*>& slot, const char* name) {
     static std::atomic<void*> next_##name{}; \
     const auto real = Next<type>(next_##name, #name)
 
+// A call on a path (`dirfd`'s, or the current folder's); with AT_EMPTY_PATH an empty path is `dirfd`'s
+// own file.
+Verdict DecideAt(int family, int dirfd, const char* path, int flags) {
+    if (path != nullptr && path[0] == '\0' && (flags & AT_EMPTY_PATH) != 0)
+        return dirfd == AT_FDCWD ? DecideOnPath(family, AT_FDCWD, ".")
+                                 : DecideOnDescriptor(family, dirfd, false);
+    return DecideOnPath(family, dirfd, path);
+}
+
+// What an interposed function does with its verdict: a failed call returns the family's failure (-1,
+// or a null stream) with the error set; any other is the next definition's call, with the same
+// arguments. `Self` is the interposed function, whose type the next definition has; each one has a
+// slot of its own.
+template <auto Self, typename... Args>
+auto Handed(const char* name, Verdict verdict, Args... args) {
+    using Result = decltype(Self(args...));
+    static std::atomic<void*> next{};
+    const auto real = Next<decltype(Self)>(next, name);
+    if (verdict == Verdict::Fail) {
+        errno = FailedError();
+        if constexpr (std::is_pointer_v<Result>)
+            return static_cast<Result>(nullptr);
+        else
+            return static_cast<Result>(-1);
+    }
+    return real(args...);
+}
+
+#define QX_HANDED(name, verdict, ...) Handed<&name>(#name, verdict, __VA_ARGS__)
+
 void WriteReport() {
     const Settings& s = TheSettings();
     if (s.report == nullptr || *s.report == '\0') return;
@@ -427,9 +480,9 @@ int OpenMode(int flags, va_list args) {
 
 // ---------------------------------------------------------------------------------------------------
 // The interposed functions. The programs import read, pread, write, pwrite, open, fopen, fstat,
-// ftruncate, close, fclose, flock, unlink, remove, fallocate (nm -D --undefined-only); the other names
-// of each family are here for what another build or a library might call. readv and writev are used by
-// none of them.
+// ftruncate, close, fclose, flock, unlink, remove, fallocate, stat, lstat and fcntl, and libstdc++ stat
+// and lstat (nm -D --undefined-only, glibc 2.36); the other names of each family are here for what
+// another build or a library might call. readv and writev are used by none of them.
 
 extern "C" {
 
@@ -738,6 +791,56 @@ int fallocate64(int fd, int mode, off64_t offset, off64_t length) {
         return -1;
     }
     return real(fd, mode, offset, length);
+}
+
+// The stat family, by name and at a folder: glibc 2.33 and later export each one itself (and its 64
+// names, the same functions on 64-bit systems); std::filesystem calls stat and lstat. fstatat is the
+// system's newfstatat.
+int stat(const char* path, struct stat* status) {
+    return QX_HANDED(stat, DecideOnPath(kStat, AT_FDCWD, path), path, status);
+}
+
+int stat64(const char* path, struct stat64* status) {
+    return QX_HANDED(stat64, DecideOnPath(kStat, AT_FDCWD, path), path, status);
+}
+
+int lstat(const char* path, struct stat* status) {
+    return QX_HANDED(lstat, DecideOnPath(kLstat, AT_FDCWD, path), path, status);
+}
+
+int lstat64(const char* path, struct stat64* status) {
+    return QX_HANDED(lstat64, DecideOnPath(kLstat, AT_FDCWD, path), path, status);
+}
+
+int fstatat(int dirfd, const char* path, struct stat* status, int flags) {
+    return QX_HANDED(fstatat, DecideAt(kFstatat, dirfd, path, flags), dirfd, path, status, flags);
+}
+
+int fstatat64(int dirfd, const char* path, struct stat64* status, int flags) {
+    return QX_HANDED(fstatat64, DecideAt(kFstatat, dirfd, path, flags), dirfd, path, status, flags);
+}
+
+int statx(int dirfd, const char* path, int flags, unsigned int mask, struct statx* status) {
+    return QX_HANDED(statx, DecideAt(kStatx, dirfd, path, flags), dirfd, path, flags, mask, status);
+}
+
+// fcntl's third argument, where the command has one, is an int or a pointer, each passed in a word:
+// taken as a pointer and handed on as it came, as glibc's own fcntl does. The locks (F_SETLK, F_OFD_*)
+// and the descriptor's flags (F_GETFD, F_SETFL) are one family.
+int fcntl(int fd, int command, ...) {
+    va_list args;
+    va_start(args, command);
+    void* argument = va_arg(args, void*);
+    va_end(args);
+    return QX_HANDED(fcntl, DecideOnDescriptor(kFcntl, fd, false), fd, command, argument);
+}
+
+int fcntl64(int fd, int command, ...) {
+    va_list args;
+    va_start(args, command);
+    void* argument = va_arg(args, void*);
+    va_end(args);
+    return QX_HANDED(fcntl64, DecideOnDescriptor(kFcntl, fd, false), fd, command, argument);
 }
 
 }  // extern "C"

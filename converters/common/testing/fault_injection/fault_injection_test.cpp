@@ -26,16 +26,16 @@ struct Probed {
 
 class FaultInjectionTest : public testing::Test {
   protected:
-    // The probe's steps in the scratch folder, under the library with `settings` (its report and trace
-    // set here).
-    Probed Probe(const std::vector<std::string>& steps, Settings settings = {}) {
+    // The probe's steps in `folder` (by default the scratch folder's), under the library with `settings`
+    // (its report and trace set here).
+    Probed Probe(const std::vector<std::string>& steps, Settings settings = {}, fs::path folder = {}) {
         settings.report = scratch_.path() / "io" / "report";
         settings.trace = scratch_.path() / "io" / "trace";
         fs::remove(settings.report);
         fs::remove(settings.trace);
         const child_run::Run run{.program = QX_PRELOAD_PROBE,
                                  .args = steps,
-                                 .folder = work(),
+                                 .folder = folder.empty() ? work() : folder,
                                  .io = scratch_.path() / "io",
                                  .timeLimit = std::chrono::seconds(60),
                                  .environment = fault_injection::Environment(QX_PRELOAD_LIBRARY, settings)};
@@ -151,6 +151,10 @@ TEST_F(FaultInjectionTest, FailsEachFamilyOfTheRun) {
         {"flock f", "flock", 1, "EIO"},          {"fallocate f", "fallocate", 1, "EIO"},
         {"unlink in", "unlink", 1, "EIO"},       {"remove in", "unlink", 1, "EIO"},
         {"rename in moved", "rename", 1, "EIO"}, {"close f", "close", 1, "EIO released"},
+        {"stat in", "stat", 1, "EIO"},           {"lstat in", "lstat", 1, "EIO"},
+        {"fstatat in", "fstatat", 1, "EIO"},     {"fstatatfd in", "fstatat", 1, "EIO"},
+        {"statx in", "statx", 1, "EIO"},         {"fcntl f", "fcntl", 1, "EIO"},
+        {"fcntl f", "fcntl", 2, "EIO"},          {"fcntl f", "fcntl", 4, "EIO"},
     };
     for (const auto& row : rows) {
         const Probed p = Probe({row.step}, {.call = row.call, .families = {row.family}});
@@ -159,6 +163,46 @@ TEST_F(FaultInjectionTest, FailsEachFamilyOfTheRun) {
         EXPECT_EQ(p.report.failed->family, row.family);
         EXPECT_TRUE(fs::exists(work() / "in")) << row.step << ": a call that fails does nothing";
     }
+}
+
+// Counted, they still reach the C library with every argument: the status filled in, the flag set, the
+// lock taken.
+TEST_F(FaultInjectionTest, HandsTheStatusAndDescriptorCallsOnAsTheyCame) {
+    const Probed p = Probe({"stat in", "lstat in", "fstatat in", "statx in", "fstatatfd in", "fcntl f"});
+    EXPECT_EQ(p.outcome.out,
+              "stat in: 8192\nlstat in: 8192\nfstatat in: 8192\nstatx in: 8192\nfstatatfd in: ok\n"
+              "fcntl f: ok\n");
+    EXPECT_EQ(p.report.families, (std::map<std::string, uint64_t>{{"close", 2},
+                                                                  {"fcntl", 4},
+                                                                  {"fstatat", 2},
+                                                                  {"lstat", 1},
+                                                                  {"open", 2},
+                                                                  {"stat", 1},
+                                                                  {"statx", 1}}));
+    EXPECT_EQ(p.trace[6].path, work() / "in");  // fstatat of a descriptor: its file
+}
+
+// The run's files are told by the folder it starts in, wherever that is, and by the paths named: a
+// folder under /dev, which holds the machine's files too, is counted as any other; a file beside the
+// folder is not, unless named.
+TEST_F(FaultInjectionTest, CountsTheFilesUnderTheFolderTheRunStartsInAndThoseNamed) {
+    const fs::path beside = scratch_.path() / "beside";
+    fs::create_directories(beside);
+    qx_testing::WriteBytes(beside / "in", std::string(8192, 'x'));
+    const std::string copy = "copy " + (beside / "in").string() + " out";
+    // Only the writing half: the open, two writes and the close of "out".
+    EXPECT_EQ(Probe({copy}).report.calls, 4u);
+    EXPECT_EQ(Probe({copy}, {.paths = {beside}}).report.calls, 9u);
+    EXPECT_EQ(Probe({copy}, {.paths = {beside / "in"}}).report.calls, 9u);
+    EXPECT_EQ(Probe({copy}, {.paths = {scratch_.path() / "besides"}}).report.calls, 4u);
+
+    if (!fs::is_directory("/dev/shm")) GTEST_SKIP() << "no /dev/shm";
+    const qx_testing::ScratchFolder shm("/dev/shm/qx_fault");  // an absolute prefix puts it there
+    qx_testing::WriteBytes(shm.path() / "in", std::string(8192, 'x'));
+    const Probed p = Probe({"copy in out", "system"}, {}, shm.path());
+    EXPECT_EQ(p.report.calls, 9u);
+    ASSERT_FALSE(p.trace.empty());
+    EXPECT_EQ(p.trace[0].path, shm.path() / "in");
 }
 
 TEST_F(FaultInjectionTest, NamesARemovedFileByTheNameItHad) {

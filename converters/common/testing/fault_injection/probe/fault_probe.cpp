@@ -148,6 +148,18 @@ std::string Step(const std::vector<std::string>& w) {
     if (what == "rename" && w.size() == 3) return Result(std::rename(w[1].c_str(), w[2].c_str()));
     if (what == "unlink" && w.size() == 2) return Result(::unlink(w[1].c_str()));
     if (what == "remove" && w.size() == 2) return Result(std::remove(w[1].c_str()));
+    // The stat family by name: the file's size, or the failed call.
+    if (w.size() == 2 && (what == "stat" || what == "lstat" || what == "fstatat" || what == "statx")) {
+        struct stat st {};
+        struct statx stx {};
+        int result = 0;
+        if (what == "stat") result = ::stat(w[1].c_str(), &st);
+        if (what == "lstat") result = ::lstat(w[1].c_str(), &st);
+        if (what == "fstatat") result = ::fstatat(AT_FDCWD, w[1].c_str(), &st, 0);
+        if (what == "statx") result = ::statx(AT_FDCWD, w[1].c_str(), 0, STATX_SIZE, &stx);
+        if (result != 0) return Error();
+        return std::to_string(what == "statx" ? static_cast<int64_t>(stx.stx_size) : st.st_size);
+    }
     // The calls on a descriptor: the file opened for writing, the call, the descriptor closed.
     const int fd = ::open(w.size() > 1 ? w[1].c_str() : "", O_RDWR | O_CREAT, 0644);
     if (fd < 0) return "open " + Error();
@@ -157,6 +169,22 @@ std::string Step(const std::vector<std::string>& w) {
     if (what == "ftruncate") result = Result(::ftruncate(fd, 0));
     if (what == "flock") result = Result(::flock(fd, LOCK_EX));
     if (what == "fallocate") result = Result(::fallocate(fd, 0, 0, 4096));
+    // A file's own status, as fstatat gives it for an empty path.
+    if (what == "fstatatfd") result = Result(::fstatat(fd, "", &st, AT_EMPTY_PATH));
+    // Each kind of fcntl's argument: none, an int, a pointer.
+    if (what == "fcntl") {
+        struct flock lock {};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        const int flags = ::fcntl(fd, F_GETFL);
+        const int set = flags < 0 || ::fcntl(fd, F_SETFL, flags | O_APPEND) != 0 ? -1 : ::fcntl(fd, F_GETFL);
+        if (set < 0)
+            result = Error();
+        else if ((set & O_APPEND) == 0)
+            result = "not set";
+        else
+            result = Result(::fcntl(fd, F_SETLK, &lock));
+    }
     if (what == "close") {
         result = Result(::close(fd));
         // A close that fails has let the descriptor go all the same.
