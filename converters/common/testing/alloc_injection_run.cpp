@@ -1,29 +1,24 @@
 #include "converters/common/testing/alloc_injection_run.h"
 
+#include "converters/common/testing/preload_environment.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace alloc_injection {
 
 std::vector<std::pair<std::string, std::string>> Environment(const std::string& library,
                                                              const Settings& settings,
                                                              const std::string& alsoPreloaded) {
-    std::vector<std::pair<std::string, std::string>> variables = {
-        {"LD_PRELOAD", alsoPreloaded.empty() ? library : library + ":" + alsoPreloaded},
+    preload::Variables variables = {
         {"QX_ALLOC_CALL", std::to_string(settings.call)},
         {"QX_ALLOC_LASTING", settings.lasting ? "1" : "0"},
         {"QX_ALLOC_BACKTRACE", settings.backtrace ? "1" : "0"},
         {"QX_ALLOC_REPORT", settings.report.string()},
     };
-#if defined(__SANITIZE_ADDRESS__)
-    // The sanitizer's runtime wants to be the first library of the program; the preloaded one comes
-    // before it, and hands every call on to the sanitizer's own allocator.
-    const char* options = std::getenv("ASAN_OPTIONS");
-    variables.emplace_back("ASAN_OPTIONS",
-                           std::string(options != nullptr ? options : "") + ":verify_asan_link_order=0");
-#endif
-    return variables;
+    return preload::Environment(alsoPreloaded.empty() ? library : library + ":" + alsoPreloaded, std::move(variables));
 }
 
 Report ReadReport(const fs::path& path) {

@@ -1,8 +1,11 @@
 #include "converters/common/testing/fault_injection_run.h"
 
+#include "converters/common/testing/preload_environment.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace fault_injection {
 
@@ -12,8 +15,7 @@ std::vector<std::pair<std::string, std::string>> Environment(const std::string& 
     for (const std::string& family : settings.families) families += (families.empty() ? "" : ",") + family;
     std::string paths;
     for (const fs::path& path : settings.paths) paths += (paths.empty() ? "" : ":") + path.string();
-    std::vector<std::pair<std::string, std::string>> variables = {
-        {"LD_PRELOAD", library},
+    preload::Variables variables = {
         {"QX_FAULT_CALL", std::to_string(settings.call)},
         {"QX_FAULT_FAMILIES", families},
         {"QX_FAULT_KIND", settings.kind},
@@ -22,14 +24,7 @@ std::vector<std::pair<std::string, std::string>> Environment(const std::string& 
         {"QX_FAULT_TRACE", settings.trace.string()},
         {"QX_FAULT_PATHS", paths},
     };
-#if defined(__SANITIZE_ADDRESS__)
-    // The sanitizer's runtime wants to be the first library of the program; the preloaded one comes
-    // before it, and hands every call on to the sanitizer's own interposed function.
-    const char* options = std::getenv("ASAN_OPTIONS");
-    variables.emplace_back("ASAN_OPTIONS",
-                           std::string(options != nullptr ? options : "") + ":verify_asan_link_order=0");
-#endif
-    return variables;
+    return preload::Environment(library, std::move(variables));
 }
 
 Report ReadReport(const fs::path& path) {

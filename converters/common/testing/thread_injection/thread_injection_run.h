@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "converters/common/testing/preload_environment.h"
+
 namespace thread_injection {
 
 namespace fs = std::filesystem;
@@ -26,18 +28,12 @@ struct Settings {
 // the library come before the sanitizer's runtime, which otherwise refuses to start.
 inline std::vector<std::pair<std::string, std::string>> Environment(const std::string& library,
                                                                     const Settings& settings) {
-    std::vector<std::pair<std::string, std::string>> variables = {
-        {"LD_PRELOAD", library},
+    preload::Variables variables = {
         {"QX_THREAD_CALL", std::to_string(settings.call)},
         {"QX_THREAD_LASTING", settings.lasting ? "1" : "0"},
         {"QX_THREAD_REPORT", settings.report.string()},
     };
-#if defined(__SANITIZE_ADDRESS__)
-    const char* options = std::getenv("ASAN_OPTIONS");
-    variables.emplace_back("ASAN_OPTIONS",
-                           std::string(options != nullptr ? options : "") + ":verify_asan_link_order=0");
-#endif
-    return variables;
+    return preload::Environment(library, std::move(variables));
 }
 
 struct Report {
