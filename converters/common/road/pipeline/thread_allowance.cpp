@@ -115,6 +115,7 @@ struct LeftToTheScheduler {
 #if TBB_INTERFACE_VERSION >= 12060
     std::optional<oneapi::tbb::task_scheduler_handle> scheduler;
 #endif
+    const void* starts = nullptr;  // the start-up's other arenas and their watches, as they stand
     LeftToTheScheduler* next = nullptr;
 };
 
@@ -220,8 +221,10 @@ ThreadAllowance::~ThreadAllowance() {
         left->scheduler = std::move(scheduler_);
         scheduler_.reset();
 #endif
+        // Nor are the other arenas of the start-up ended, nor their watches let go: each would be a call
+        // into the scheduler's state.
+        left->starts = starts_.release();
         left->next = leftToTheScheduler.exchange(left);
-        starts_.reset();
         return;
     }
     // The workers end with the run, before its limit is lifted: lifted over an arena that still asks for
