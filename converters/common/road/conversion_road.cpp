@@ -13,19 +13,21 @@
 // reading cannot run ahead and memory stays bounded by a few chunks and one group's held bytes whatever
 // the groups' sizes. With one thread the same code is the sequential road, one chunk at a time.
 //
-// A stage's failure travels with its chunk, as its exception, to the join stage, which meets the chunks
-// in order and alone decides. A failed read is the run's failure there, as one thread meets it, once
-// the groups before it are joined. A group whose parse or mapping failed, or whose chunks cannot be
-// kept, stops the pipeline before it touches the destination, and is converted again alone, through the
-// same three stages on one thread: its input copied into its work file as it is read, its progress line
-// once it is read, its document into its work file as it is mapped, and its failure the one one thread
-// meets first (a read before any parse, a parse before any mapping); a group that then converts is
-// joined from its work file, and the run goes on with a new pipeline, reading the body from its work file
-// from then on. A failure is rethrown once, where the road ends: a record the mapping refused is
-// reported there with the failing-unit search, which maps the group's units again through the same
-// stages, one unit a chunk, on a fresh mapping object each. A join that fails on the destination is the
-// run's failure, after its group is read again alone for the work files one thread leaves there. A run
-// that fails leaves the body whole in its work file.
+// A failure takes one road, whatever it is. It travels with its chunk, as the exception its stage met,
+// and the join stage, meeting the chunks in order, alone decides what comes of it. A failed read of the
+// source or of a work file ends the run there, the groups before it joined, as one thread meets it. Any
+// other failure of a group (its parse, its mapping, a want of memory, its saved chunks not kept) stops
+// the pipeline before the group touches the destination, and the group is converted again alone: the
+// same read and map stages on one thread, one chunk at a time (group_alone_stage.h takes them), its
+// input copied into its work file and its progress line printed before its chunks are read, its document
+// written into its work file as they are mapped, and its failure the first one thread meets (a read or a
+// write of its input before any parse, a parse before any mapping). A group that then converts is joined
+// from its work file, and the run goes on through a new pipeline, reading the body from its work file. A
+// join that fails on the destination is the run's failure, once its group is read again alone for the
+// work files one thread leaves there. The failure is rethrown once, where the road ends: a record the
+// mapping refused is reported there, with the failing-unit search, which reads the group's units again
+// through the same stages, one unit a chunk, each on a fresh mapping object. A run that fails leaves the
+// body whole in its work file.
 
 #include "converters/common/road/conversion_road.h"
 

@@ -12,7 +12,7 @@ void JoinStage::Take(Chunk& chunk, const PipelineStop& stop) {
         Keep(chunk);
     } catch (const ReadFailure&) {
         DropGroup();
-        RethrowStagesOwn(chunk.failure);
+        throw;
     } catch (...) {
         // Not carried on: the group converted alone meets its own failure where one thread meets it.
         DropGroup();
