@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "converters/common/road/source/group_extraction.h"
+#include "converters/common/testing/group_files_for_tests.h"
 #include "converters/duvaru/duvaru_converter.h"
 #include "platform/testing/files/test_files.h"
 
@@ -17,7 +18,7 @@ using qx_testing::Lines;
 
 std::string Extract(GroupExtraction& extraction, int32_t size) {
     std::remove("group");
-    extraction.ExtractUnits("group", size);
+    ExtractUnits(extraction, "group", size);
     return ScratchDirectory::Read("group");
 }
 

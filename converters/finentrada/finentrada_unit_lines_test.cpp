@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "converters/common/road/source/group_extraction.h"
+#include "converters/common/testing/group_files_for_tests.h"
 #include "converters/finentrada/finentrada4_layouts.h"
 #include "converters/finentrada/finentrada_converter.h"
 #include "platform/testing/files/test_files.h"
@@ -46,7 +47,7 @@ std::string Extracted(const Lines& body) {
     const std::unique_ptr<UnitLines> unitLines = FinEntradaConverter().newUnitLines();
     const UnitRule& unit = FinEntradaConverter().unit;
     GroupExtraction extraction("body", unit.marker, unit.copyGroupStartFromMarker, unitLines.get());
-    extraction.ExtractUnits("group", 100);
+    ExtractUnits(extraction, "group", 100);
     return ScratchDirectory::Read("group");
 }
 

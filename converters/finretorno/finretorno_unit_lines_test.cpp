@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "converters/common/road/source/group_extraction.h"
+#include "converters/common/testing/group_files_for_tests.h"
 #include "converters/finretorno/finretorno_converter.h"
 #include "platform/testing/files/test_files.h"
 
@@ -36,7 +37,7 @@ struct Extraction {
 
 Extraction Extract(GroupExtraction& extraction, int32_t size) {
     std::remove("group");
-    const ExtractedGroup group = extraction.ExtractUnits("group", size);
+    const ExtractedGroup group = ExtractUnits(extraction, "group", size);
     return {ScratchDirectory::Read("group"), group.units};
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "converters/common/road/source/group_extraction.h"
+#include "converters/common/testing/group_files_for_tests.h"
 #include "converters/finsalida/finsalida_converter.h"
 #include "platform/testing/files/test_files.h"
 
@@ -46,7 +47,7 @@ class FinSalidaGroups : public ::testing::Test {
 
     Extraction Extract(int32_t size) {
         std::remove("group");
-        const ExtractedGroup group = extraction_.ExtractUnits("group", size);
+        const ExtractedGroup group = ExtractUnits(extraction_, "group", size);
         return {ScratchDirectory::Read("group"), group.units, group.reachedEnd};
     }
 

@@ -13,6 +13,7 @@
 
 #include "converters/common/files/line_writer.h"
 #include "converters/common/road/source/group_extraction.h"
+#include "converters/common/testing/group_files_for_tests.h"
 #include "converters/finsalida/finsalida4_document.h"
 #include "converters/finsalida/finsalida_converter.h"
 #include "platform/testing/files/test_files.h"
@@ -198,7 +199,7 @@ std::vector<std::string> ParsedRecords(const std::vector<std::string>& types) {
     const std::unique_ptr<UnitLines> unitLines = converter.newUnitLines();
     GroupExtraction extraction("body", converter.unit.marker, converter.unit.copyGroupStartFromMarker,
                                unitLines.get());
-    extraction.WriteGroupFile("group", {lines.front(), lines.back()}, 100, LineWriter::Mode::Replace);
+    WriteGroupFile(extraction, "group", {lines.front(), lines.back()}, 100, LineWriter::Mode::Replace);
     FINSALIDA4::FINSALIDA4Document document;
     FINSALIDA4::LoadWorkFile(document, "group");
     std::vector<const CTextNode*> records;

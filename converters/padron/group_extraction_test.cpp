@@ -5,6 +5,7 @@
 
 #include "converters/common/road/failure_reports.h"
 #include "converters/common/road/source/group_extraction.h"
+#include "converters/common/testing/group_files_for_tests.h"
 #include "converters/padron/padron_converter.h"
 #include "platform/testing/files/test_files.h"
 
@@ -33,7 +34,7 @@ GroupExtraction PropertyExtraction() {
 Extraction Extract(GroupExtraction& extraction, int32_t size) {
     std::remove("group");
     Extraction e{};
-    e.reachedEnd = extraction.ExtractUnits("group", size).reachedEnd;
+    e.reachedEnd = ExtractUnits(extraction, "group", size).reachedEnd;
     e.group = ScratchDirectory::Read("group");
     return e;
 }
@@ -71,7 +72,7 @@ TEST(GroupExtractionTest, EmptyBodyGivesAnEmptyGroupAndNoProgressLine) {
     ScratchDirectory::Write("body", Lines({kHeader, kTrailer}));
     GroupExtraction extraction = PropertyExtraction();
     testing::internal::CaptureStdout();
-    const ExtractedGroup group = extraction.ExtractUnits("group", 100);
+    const ExtractedGroup group = ExtractUnits(extraction, "group", 100);
     EXPECT_TRUE(group.reachedEnd);
     EXPECT_EQ(group.units, 0);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
@@ -79,7 +80,7 @@ TEST(GroupExtractionTest, EmptyBodyGivesAnEmptyGroupAndNoProgressLine) {
 
     GroupExtraction again = PropertyExtraction();
     testing::internal::CaptureStdout();
-    again.ExtractUnits("group", 1);
+    ExtractUnits(again, "group", 1);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 }
 

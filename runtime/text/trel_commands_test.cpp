@@ -289,6 +289,46 @@ void CollectNamed(CTextNode* node, std::u16string_view name, std::vector<CTextNo
     }
 }
 
+// The wrong lookups of one reader over the first `changed` records of the first document and every
+// record of the second: each record's fields are "tr", "val" and "tr" again.
+int WrongLookups(CTextNode* const tops[2], size_t changed, size_t records) {
+    int wrong = 0;
+    const std::u16string names[] = {u"tr", u"val", u"missing"};
+    for (int d = 0; d < 2; ++d) {
+        const size_t end = d == 0 ? changed : records;
+        for (size_t i = 0; i < end; ++i) {
+            const CTextNodeContainer& fields = tops[d]->GetChildren().ChildAt(i)->GetChildren();
+            if (fields.FirstNamed(names[0], NameHash(names[0])) != fields.ChildAt(0)) ++wrong;
+            if (fields.FirstNamed(names[1]) != fields.ChildAt(1)) ++wrong;
+            if (fields.FirstNamed(names[2], NameHash(names[2])) != nullptr) ++wrong;
+            if (fields.NextNamedAfter(0, names[0]) != 2) ++wrong;
+        }
+    }
+    return wrong;
+}
+
+// The records of `top` from `from` on each given its field of `extra`, added at the end or inserted in
+// front: the record's first "val" stays the one it had. Gives the wrong lookups after each change.
+int WrongAfterAdding(CTextNode* top, size_t from, const std::vector<std::unique_ptr<CTextNode>>& extra) {
+    int wrong = 0;
+    for (size_t i = from; i < extra.size(); ++i) {
+        CTextNode* r = top->GetChildren().ChildAt(i);
+        CTextNodeContainer& fields = r->GetChildren();
+        CTextNode* old = fields.ChildAt(1);
+        CTextNode* added = extra[i].get();
+        if (i % 2 == 0)
+            fields.Add(added);
+        else
+            fields.InsertAt(added, 0);
+        if (fields.FirstNamed(u"val") != old || fields.Count() != 4) ++wrong;
+        if (fields.FirstNamed(u"tr", NameHash(u"tr"))->GetValue() != u"20") ++wrong;
+        CTextNodeContainer found;
+        fields.FindAllNamed(u"val", found);
+        if (found.size() != 2 || found.ChildAt(0) != old || found.ChildAt(1) != added) ++wrong;
+    }
+    return wrong;
+}
+
 // The records of one kind refer to one layout, which lookups only read: the records of two documents,
 // read one after the other, are looked up on several threads at once, each thread over every record,
 // while one more thread adds a field to records of its own, which then find it and their own fields.
@@ -321,38 +361,9 @@ TEST(FlfTest, RecordsOfOneLayoutAreLookedUpOnThreadsAtOnce) {
     constexpr size_t kChanged = kRecords / 2;
     constexpr int kReaders = 4;
     int wrong[kReaders] = {};
-    const auto lookUp = [&](int reader) {
-        const std::u16string names[] = {u"tr", u"val", u"missing"};
-        for (int d = 0; d < 2; ++d) {
-            const size_t end = d == 0 ? kChanged : kRecords;
-            for (size_t i = 0; i < end; ++i) {
-                const CTextNodeContainer& fields = tops[d]->GetChildren().ChildAt(i)->GetChildren();
-                if (fields.FirstNamed(names[0], NameHash(names[0])) != fields.ChildAt(0)) ++wrong[reader];
-                if (fields.FirstNamed(names[1]) != fields.ChildAt(1)) ++wrong[reader];
-                if (fields.FirstNamed(names[2], NameHash(names[2])) != nullptr) ++wrong[reader];
-                if (fields.NextNamedAfter(0, names[0]) != 2) ++wrong[reader];
-            }
-        }
-    };
+    const auto lookUp = [&](int reader) { wrong[reader] = WrongLookups(tops, kChanged, kRecords); };
     int changedWrong = 0;
-    // Added at the end or inserted in front: the record's first "val" stays the one it had.
-    const auto change = [&] {
-        for (size_t i = kChanged; i < kRecords; ++i) {
-            CTextNode* r = tops[0]->GetChildren().ChildAt(i);
-            CTextNodeContainer& fields = r->GetChildren();
-            CTextNode* old = fields.ChildAt(1);
-            CTextNode* added = extra[i].get();
-            if (i % 2 == 0)
-                fields.Add(added);
-            else
-                fields.InsertAt(added, 0);
-            if (fields.FirstNamed(u"val") != old || fields.Count() != 4) ++changedWrong;
-            if (fields.FirstNamed(u"tr", NameHash(u"tr"))->GetValue() != u"20") ++changedWrong;
-            CTextNodeContainer found;
-            fields.FindAllNamed(u"val", found);
-            if (found.size() != 2 || found.ChildAt(0) != old || found.ChildAt(1) != added) ++changedWrong;
-        }
-    };
+    const auto change = [&] { changedWrong = WrongAfterAdding(tops[0], kChanged, extra); };
     std::vector<std::thread> threads;
     threads.emplace_back(change);
     for (int reader = 1; reader < kReaders; ++reader) threads.emplace_back(lookUp, reader);
@@ -471,6 +482,44 @@ TEST(SyntaxReadTest, LargeTextIsReleasedWithItsDocument) {
     EXPECT_EQ(RegisteredNodeCount(), before);
 }
 
+// A text of `count` pieces after its first mark, each of two records, and the tree they read to.
+struct PiecesRead {
+    std::u16string text;
+    std::string expected;
+};
+
+PiecesRead ManyPieces(int count) {
+    PiecesRead read{u"", "top[4]\n  M[4]\n"};  // the empty piece before the first mark
+    for (int i = 0; i < count; ++i) {
+        std::string number = std::to_string(i);
+        number.insert(0, 6 - number.size(), '0');
+        const std::string second = i % 3 == 0 ? "d" : "de";
+        const std::string piece = "#" + number + "abc\r\n" + number + second + "  \r\n";
+        read.text.append(piece.begin(), piece.end());
+        read.expected += "  M[4]\n    R[4]\n      id[1]='" + number +
+                         "'\n      t[1]='abc'\n    R[4]\n      id[1]='" + number + "'\n      t[1]='" +
+                         second + "'\n";
+    }
+    return read;
+}
+
+// One piece larger than the others together: the parts between it and the rest get no piece.
+void ExpectTheSkewedTree(const CTrelCommandSplitMultiple& split) {
+    std::string large = "#";
+    for (int i = 0; i < 30000; ++i) large += "000001ab\r\n";
+    std::string tree = "top[4]\n  M[4]\n  M[4]\n";
+    for (int i = 0; i < 30000; ++i) tree += "    R[4]\n      id[1]='000001'\n      t[1]='ab'\n";
+    for (int i = 0; i < 20; ++i) {
+        large += "#000002cd\r\n";
+        tree += "  M[4]\n    R[4]\n      id[1]='000002'\n      t[1]='cd'\n";
+    }
+    const std::u16string skewed(large.begin(), large.end());
+    CGenerator generator;
+    CTextNode* top = generator.OpenNode(u"top", 4);
+    split.Read(TextRange{Window(skewed), skewed, &generator, true});
+    EXPECT_EQ(Dump(top), tree);
+}
+
 // A window of many pieces: the tree, the nodes' parents, their lookups by name and the registry's count
 // are those of reading the pieces one after the other, also for values copied rather than viewed, and
 // everything goes with the tree.
@@ -485,35 +534,11 @@ TEST(SplitTest, LargeRepeatedSplitGivesTheTreeOfOnePieceAfterTheOther) {
     split.sub = &record;
 
     constexpr int kPieces = 20000;  // about 440 000 units
-    std::u16string text;
-    std::string expected = "top[4]\n  M[4]\n";  // the empty piece before the first mark
-    for (int i = 0; i < kPieces; ++i) {
-        std::string number = std::to_string(i);
-        number.insert(0, 6 - number.size(), '0');
-        const std::string second = i % 3 == 0 ? "d" : "de";
-        const std::string piece = "#" + number + "abc\r\n" + number + second + "  \r\n";
-        text.append(piece.begin(), piece.end());
-        expected += "  M[4]\n    R[4]\n      id[1]='" + number +
-                    "'\n      t[1]='abc'\n    R[4]\n      id[1]='" + number + "'\n      t[1]='" + second +
-                    "'\n";
-    }
+    const PiecesRead pieces = ManyPieces(kPieces);
+    const std::u16string& text = pieces.text;
+    const std::string& expected = pieces.expected;
     const size_t before = RegisteredNodeCount();
-    // One piece larger than the others together: the parts between it and the rest get no piece.
-    {
-        std::string large = "#";
-        for (int i = 0; i < 30000; ++i) large += "000001ab\r\n";
-        std::string tree = "top[4]\n  M[4]\n  M[4]\n";
-        for (int i = 0; i < 30000; ++i) tree += "    R[4]\n      id[1]='000001'\n      t[1]='ab'\n";
-        for (int i = 0; i < 20; ++i) {
-            large += "#000002cd\r\n";
-            tree += "  M[4]\n    R[4]\n      id[1]='000002'\n      t[1]='cd'\n";
-        }
-        const std::u16string skewed(large.begin(), large.end());
-        CGenerator generator;
-        CTextNode* top = generator.OpenNode(u"top", 4);
-        split.Read(TextRange{Window(skewed), skewed, &generator, true});
-        EXPECT_EQ(Dump(top), tree);
-    }
+    ExpectTheSkewedTree(split);
     EXPECT_EQ(RegisteredNodeCount(), before);
     for (const bool lasting : {true, false}) {
         {

@@ -97,11 +97,6 @@ void SaveXmlDocument(int descriptor, const platform::dom::Document* document, co
     });
 }
 
-void SaveXmlBytes(int descriptor, const NullableString& fileName, std::string_view bytes) {
-    HandedFile file(descriptor);
-    Saving(fileName, [&] { platform::dom::Document::SaveBytes(file.Take(), bytes); });
-}
-
 void SaveXmlDocument(const platform::dom::Document* document, const NullableString& fileName,
                      std::u16string_view encoding) {
     Save(document, fileName, encoding, nullptr);

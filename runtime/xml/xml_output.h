@@ -51,8 +51,6 @@ std::string SaveXmlDocumentToBytes(const platform::dom::Document* document, std:
                                    std::size_t expectedBytes = 0);
 // Writes bytes that SaveXmlDocumentToBytes gave as the file SaveXmlDocument writes, failing as it fails.
 void SaveXmlBytes(const NullableString& fileName, std::string_view bytes);
-// The same into a file the caller made, as SaveXmlDocument's descriptor form.
-void SaveXmlBytes(int descriptor, const NullableString& fileName, std::string_view bytes);
 inline void SaveXmlDocument(const XmlDocument& document, const NullableString& fileName,
                             std::u16string_view encoding) {
     SaveXmlDocument(document.get(), fileName, encoding);

@@ -260,7 +260,7 @@ void WriteDocumentEnd(LineWriter& out, std::string_view listName, std::string_vi
 }
 
 ChunkDocumentsJoin::ChunkDocumentsJoin(LineWriter& out, std::string_view listName)
-    : out_(out), start_("<" + std::string(listName)), closed_(start_ + "/>") {}
+    : out_(out), start_(std::string(1, '<').append(listName)), closed_(start_ + "/>") {}
 
 void ChunkDocumentsJoin::Add(std::string_view saved, bool first, bool last) {
     SavedLines lines(saved);

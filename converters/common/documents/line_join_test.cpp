@@ -118,18 +118,66 @@ TEST(LineJoinTest, EmptyOrMissingBodyListsStillCloseWellFormed) {
     }
 }
 
-// Whatever the saved bytes hold (bare LF and lone CR in values, the list name inside a value, no final
-// line break, a large group), splicing them gives the bytes of the line-by-line rule, for the first
-// group and for a later one.
-TEST(LineJoinTest, SplicingTheSavedBytesGivesTheLineByLineResult) {
-    ScratchDirectory dir;
-    const std::string head = kDecl + "\r\n" + kRootOpen + "\r\n";
+namespace {
+
+// A group of 5000 entries, with bare LF and lone CR in values.
+std::string LargeGroup(const std::string& head) {
     std::string large = head + "\t<ludsa>\r\n";
     for (int i = 0; i < 5000; ++i) {
         large += "\t\t<udsa>\r\n\t\t\t<v>" + std::to_string(i) + (i % 7 == 0 ? "\nnext" : "") +
                  (i % 11 == 0 ? "\r\r\n" : "\r\n") + "\t\t</udsa>\r\n";
     }
     large += "\t</ludsa>\r\n</padron>\r\n";
+    return large;
+}
+
+// What the line-by-line rule appends to "out.xml" for `saved`.
+std::string SplicedLineByLine(const std::string& saved, bool& first) {
+    return Joined([&](LineWriter& out) {
+        ScratchDirectory::Write("in.xml", saved);
+        LineReader in;
+        EXPECT_TRUE(in.Open("in.xml"));
+        SpliceLineByLine(in, out, "ludsa", first);
+    });
+}
+
+// Where the pieces of `saved` end: cut once at every place of a small document, into runs of a few
+// bytes, of one byte and of a buffer's size for every one.
+std::vector<std::vector<std::size_t>> Cuttings(const std::string& saved) {
+    std::vector<std::vector<std::size_t>> cuttings;
+    if (saved.size() < 400) {
+        for (std::size_t at = 0; at <= saved.size(); ++at) cuttings.push_back({at, saved.size()});
+    }
+    for (const std::size_t run : {std::size_t{1}, std::size_t{7}, std::size_t{4096}}) {
+        std::vector<std::size_t> ends;
+        for (std::size_t at = run; at < saved.size(); at += run) ends.push_back(at);
+        ends.push_back(saved.size());
+        cuttings.push_back(ends);
+    }
+    return cuttings;
+}
+
+// What the splice appends to "out.xml" for `saved` fed piece by piece, each ending at one of `ends`.
+std::string SplicedInPieces(const std::string& saved, const std::vector<std::size_t>& ends, bool& first) {
+    return Joined([&](LineWriter& out) {
+        BodyListSplice splice(out, "ludsa", first);
+        std::size_t from = 0;
+        for (const std::size_t to : ends) {
+            splice.Feed(std::string_view(saved).substr(from, to - from));
+            from = to;
+        }
+        splice.Finish();
+    });
+}
+
+}  // namespace
+
+// Whatever the saved bytes hold (bare LF and lone CR in values, the list name inside a value, no final
+// line break, a large group), splicing them gives the bytes of the line-by-line rule, for the first
+// group and for a later one.
+TEST(LineJoinTest, SplicingTheSavedBytesGivesTheLineByLineResult) {
+    ScratchDirectory dir;
+    const std::string head = kDecl + "\r\n" + kRootOpen + "\r\n";
     const std::string cases[] = {
         head + "\t<ludsa>\r\n\t\t<udsa>x</udsa>\r\n\t</ludsa>\r\n</padron>\r\n",
         head + "\t<ludsa>\n\t\t<udsa>a\nb\rc</udsa>\n\t</ludsa>\n</padron>\n",
@@ -145,18 +193,13 @@ TEST(LineJoinTest, SplicingTheSavedBytesGivesTheLineByLineResult) {
         kDecl,
         "",
         "\n\n\n<x>\n",
-        large,
+        LargeGroup(head),
     };
     for (const std::string& saved : cases) {
         for (const bool firstGroup : {true, false}) {
             std::remove("out.xml");
             bool modelFirst = firstGroup;
-            const std::string expected = Joined([&](LineWriter& out) {
-                ScratchDirectory::Write("in.xml", saved);
-                LineReader in;
-                EXPECT_TRUE(in.Open("in.xml"));
-                SpliceLineByLine(in, out, "ludsa", modelFirst);
-            });
+            const std::string expected = SplicedLineByLine(saved, modelFirst);
             std::remove("out.xml");
             bool first = firstGroup;
             const std::string got =
@@ -164,30 +207,11 @@ TEST(LineJoinTest, SplicingTheSavedBytesGivesTheLineByLineResult) {
             EXPECT_EQ(got, expected) << saved.substr(0, 200);
             EXPECT_EQ(first, modelFirst) << saved.substr(0, 200);
 
-            // Fed piece by piece: cut once at every place of a small document, into runs of a few
-            // bytes, of one byte and of a buffer's size for every one.
-            std::vector<std::vector<std::size_t>> cuttings;
-            if (saved.size() < 400) {
-                for (std::size_t at = 0; at <= saved.size(); ++at) cuttings.push_back({at, saved.size()});
-            }
-            for (const std::size_t run : {std::size_t{1}, std::size_t{7}, std::size_t{4096}}) {
-                std::vector<std::size_t> ends;
-                for (std::size_t at = run; at < saved.size(); at += run) ends.push_back(at);
-                ends.push_back(saved.size());
-                cuttings.push_back(ends);
-            }
-            for (const std::vector<std::size_t>& ends : cuttings) {
+            // Fed piece by piece.
+            for (const std::vector<std::size_t>& ends : Cuttings(saved)) {
                 std::remove("out.xml");
                 bool pieceFirst = firstGroup;
-                const std::string pieces = Joined([&](LineWriter& out) {
-                    BodyListSplice splice(out, "ludsa", pieceFirst);
-                    std::size_t from = 0;
-                    for (const std::size_t to : ends) {
-                        splice.Feed(std::string_view(saved).substr(from, to - from));
-                        from = to;
-                    }
-                    splice.Finish();
-                });
+                const std::string pieces = SplicedInPieces(saved, ends, pieceFirst);
                 ASSERT_EQ(pieces, expected)
                     << "first cut at " << ends.front() << ": " << saved.substr(0, 200);
                 EXPECT_EQ(pieceFirst, modelFirst);

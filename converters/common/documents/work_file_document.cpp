@@ -40,47 +40,6 @@ void ParseWorkText(quorix::text::trel::CTextDocument& document, std::string_view
     if (!text.empty()) document.Parse(text);
 }
 
-void SaveWorkText(const std::string& path, std::string_view bytes) {
-    LineWriter out;
-    if (!out.Open(path, LineWriter::Mode::Replace)) ThrowWorkFileWriteError(path);
-    out.Write(bytes);
-    if (!out.Close()) ThrowWorkFileWriteError(path);
-}
-
-ParsedWorkFile::ParsedWorkFile(std::string path) : path_(std::move(path)) {
-    descriptor_ = CreateWorkFile(path_);
-    if (descriptor_ < 0) ThrowWorkFileWriteError(path_);
-    out_.Borrow(descriptor_);
-}
-
-ParsedWorkFile::~ParsedWorkFile() {
-    out_.Close();
-    ::close(descriptor_);
-}
-
-void ParsedWorkFile::Finish() {
-    if (finished_) return;
-    finished_ = true;
-    if (!out_.Close()) ThrowWorkFileWriteError(path_);
-}
-
-void ParsedWorkFile::ReadBack(LineReader& in) const {
-    in.OpenBorrowed(descriptor_, 0, [path = path_] { ThrowWorkFileReadError(path); });
-}
-
-void ParsedWorkFile::Parse(quorix::text::trel::CTextDocument& document) {
-    Finish();
-    std::string bytes(static_cast<std::size_t>(out_.BytesWritten()), '\0');
-    for (std::size_t at = 0; at < bytes.size();) {
-        const ssize_t got =
-            ::pread(descriptor_, bytes.data() + at, bytes.size() - at, static_cast<off_t>(at));
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) ThrowWorkFileReadError(path_);
-        at += static_cast<std::size_t>(got);
-    }
-    ParseWorkText(document, bytes);
-}
-
 void WorkTextDecoder::Take(std::string_view piece) {
     if (!started_) {
         started_ = true;
@@ -127,16 +86,6 @@ void SaveWorkDocument(const DocumentFrame& frame, const std::string& path, std::
     quorix::SaveXmlDocument(NewDocumentFile(path), frame.document.get(), name, u"UTF-8", &savedBytes);
 }
 
-void SaveWorkDocument(const DocumentFrame& frame, const std::string& path) {
-    const quorix::NullableString name(quorix::text::trel::WidenPath(path));
-    quorix::SaveXmlDocument(NewDocumentFile(path), frame.document.get(), name, u"UTF-8", nullptr);
-}
-
 std::string SaveWorkDocumentToBytes(const DocumentFrame& frame, std::size_t expectedBytes) {
     return quorix::SaveXmlDocumentToBytes(frame.document.get(), u"UTF-8", expectedBytes);
-}
-
-void SaveWorkBytes(const std::string& path, std::string_view bytes) {
-    const quorix::NullableString name(quorix::text::trel::WidenPath(path));
-    quorix::SaveXmlBytes(NewDocumentFile(path), name, bytes);
 }

@@ -1,26 +1,28 @@
 #include "converters/common/road/failure_reports.h"
 
-#include "converters/common/documents/work_file_document.h"
-#include "converters/common/errors/mapping_guard.h"
+#include <oneapi/tbb/task_arena.h>
+
 #include "converters/common/errors/record_report.h"
+#include "converters/common/files/work_files.h"
+#include "converters/common/road/pipeline/map_stage.h"
+#include "converters/common/road/pipeline/pipeline_adapter.h"
+#include "converters/common/road/pipeline/read_stage.h"
 
 std::optional<FailingUnit> LocateFailingUnit(const ConverterDescription& converter,
                                              GroupExtraction& extraction, const HeaderAndTrailer& lines) {
-    const std::string& unitInput = converter.files.unitInput;
     extraction.RestartGroup();
-    for (int64_t position = 1; position <= converter.unit.groupSize; ++position) {
-        const std::unique_ptr<MappingRun> mapping = converter.newMapping();
-        const bool failed = FailsWithRuntimeException([&] {
-            ParsedWorkFile input(unitInput);
-            extraction.WriteGroup(input.Out(), lines, 1);
-            const std::unique_ptr<quorix::text::trel::CTextDocument> document = converter.newDocument();
-            input.Parse(*document);
-            const DocumentFrame frame = CreateDocumentFrame(converter.document);
-            mapping->MapBodyGroup(&document->generator, frame.root);
-        });
-        if (failed) return FailingUnit{position, std::string(mapping->RecordLabel())};
-    }
-    return std::nullopt;
+    ReadStage read(extraction, lines,
+                   {.groupSize = 1,
+                    .chunkBytes = 0,
+                    .groups = converter.unit.groupSize,
+                    .copy = converter.files.unitInput,
+                    .progress = nullptr},
+                   true);
+    MapStage map(converter, MapStage::Objects::PerChunk);
+    UnitSearchStage search;
+    oneapi::tbb::task_arena oneThread(1);
+    RunPipeline<Chunk>(oneThread, read, map, search);
+    return search.Found();
 }
 
 void ReportHeaderFailure(const ConverterDescription& converter, std::string_view recordLabel) {

@@ -9,18 +9,13 @@
 #include <string_view>
 
 #include "converters/common/road/description/converter_description.h"
+#include "converters/common/road/pipeline/unit_search_stage.h"
 #include "converters/common/road/source/group_extraction.h"
 
-// The failing unit of a group: its position in the group, from 1, and the label of the record its
-// mapping was at.
-struct FailingUnit {
-    int64_t position = 0;
-    std::string recordLabel;
-};
-
-// Maps the failed group again one unit at a time, each unit through the unit work file and on a fresh
-// mapping object; the first unit that fails a record is the result, none when all
-// groupSize passes succeed. Every other exception passes.
+// Maps the group at which the extraction last started again one unit at a time, through the pipeline's
+// stages on one thread, each unit through the unit work file and on a fresh mapping object; the first
+// unit that fails a record is the result, none when all groupSize passes succeed. Every other exception
+// passes.
 std::optional<FailingUnit> LocateFailingUnit(const ConverterDescription& converter,
                                              GroupExtraction& extraction, const HeaderAndTrailer& lines);
 

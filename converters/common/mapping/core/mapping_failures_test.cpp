@@ -27,6 +27,29 @@ int64_t LongOrThrow(double value) {
     return static_cast<int64_t>(value);
 }
 
+// The case's step run on a record of its values fails with the runtime's exception it expects.
+void ExpectTheFailure(const FailureCase& c) {
+    testing::TestSchema schema;
+    testing::TestTree tree;
+    testing::TestState state;
+    text::CTextNode* record = tree.Record(tree.Top(), u"R", {{u"a", c.a}, {u"b", c.b}, {u"c", c.c}});
+    const Step step = c.step(schema);
+    switch (c.expect) {
+        case Expect::kParse:
+            EXPECT_THROW(testing::RunToText(step, record, state), StringParseException);
+            break;
+        case Expect::kRange:
+            EXPECT_THROW(testing::RunToText(step, record, state), OutOfRangeException);
+            break;
+        case Expect::kAnyRuntime:
+            EXPECT_THROW(testing::RunToText(step, record, state), Exception);
+            break;
+        case Expect::kNotRepresentable:
+            EXPECT_THROW(testing::RunToText(step, record, state), ValueNotRepresentableException);
+            break;
+    }
+}
+
 TEST(MappingFailures, EachConvertingFamilyPassesTheRuntimeFailureOn) {
     using S = testing::TestSchema;
     const FailureCase cases[] = {
@@ -76,25 +99,7 @@ TEST(MappingFailures, EachConvertingFamilyPassesTheRuntimeFailureOn) {
     };
     for (const FailureCase& c : cases) {
         SCOPED_TRACE(c.what);
-        testing::TestSchema schema;
-        testing::TestTree tree;
-        testing::TestState state;
-        text::CTextNode* record = tree.Record(tree.Top(), u"R", {{u"a", c.a}, {u"b", c.b}, {u"c", c.c}});
-        const Step step = c.step(schema);
-        switch (c.expect) {
-            case Expect::kParse:
-                EXPECT_THROW(testing::RunToText(step, record, state), StringParseException);
-                break;
-            case Expect::kRange:
-                EXPECT_THROW(testing::RunToText(step, record, state), OutOfRangeException);
-                break;
-            case Expect::kAnyRuntime:
-                EXPECT_THROW(testing::RunToText(step, record, state), Exception);
-                break;
-            case Expect::kNotRepresentable:
-                EXPECT_THROW(testing::RunToText(step, record, state), ValueNotRepresentableException);
-                break;
-        }
+        ExpectTheFailure(c);
     }
 }
 

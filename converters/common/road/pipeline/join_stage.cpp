@@ -6,118 +6,36 @@
 #include "converters/common/files/work_files.h"
 #include "converters/common/road/destination/road_writes.h"
 
-bool JoinStage::Take(Chunk& chunk) {
-    if (chunk.first) StartGroup();
-    if (mode_ == Mode::Alone) return TakeAlone(chunk);
-    if (mode_ == Mode::LeaveFiles) return TakeToLeave(chunk);
-    if (chunk.failure) {
-        stop_.group = chunk.group;
-        return false;
-    }
+void JoinStage::Take(Chunk& chunk, const PipelineStop& stop) {
     try {
+        if (chunk.failure) std::rethrow_exception(chunk.failure);
         Keep(chunk);
-    } catch (...) {
-        // Not carried: the destination is not touched yet, and the group read again alone meets the same
-        // want where one thread meets it, and reports it.
-        stop_.group = chunk.group;
-        return false;
-    }
-    if (!chunk.last) return true;
-    try {
-        Join(chunk);
-    } catch (...) {
-        // Carried out of the pipeline, and reported there once the group's work files are left.
-        stop_ = {.group = chunk.group, .joinFailure = std::current_exception()};
-        return false;
-    }
-    return true;
-}
-
-// The failures of a group read alone come in the order one thread meets them, which parses the whole
-// group before it maps it: a failure of the reading ends the group at once; a failed parse goes before
-// a failed mapping in an earlier chunk. Either is met at the group's last chunk, with nothing of the
-// group held.
-bool JoinStage::TakeAlone(Chunk& chunk) {
-    if (chunk.failure && chunk.failedIn == FailedIn::Reading) {
+    } catch (const ReadFailure&) {
         DropGroup();
-        stop_ = {.group = chunk.group, .failure = chunk.failure, .failedIn = chunk.failedIn};
-        return false;
-    }
-    if (chunk.failure && chunk.failedIn == FailedIn::Parsing) {
-        if (stop_.failedIn != FailedIn::Parsing)
-            stop_ = {.failure = chunk.failure, .failedIn = chunk.failedIn};
-    } else if (!stop_.failure) {
-        if (chunk.failure) {
-            stop_ = {.failure = chunk.failure, .failedIn = chunk.failedIn};
-        } else {
-            try {
-                Keep(chunk);
-            } catch (...) {
-                stop_ = {.failure = std::current_exception(), .failedIn = FailedIn::Mapping};
-            }
-        }
-    }
-    if (stop_.failure) DropGroup();
-    if (!chunk.last) return true;
-    stop_.group = chunk.group;
-    if (stop_.failure) return false;
-    try {
-        Join(chunk);
+        throw;
     } catch (...) {
-        stop_.joinFailure = std::current_exception();
-        return false;
+        // Not carried on: the group converted alone meets its own failure where one thread meets it.
+        DropGroup();
+        stopped_ = chunk.group;
+        stop();
+        return;
     }
-    stop_.group.reset();
-    return true;
+    if (chunk.last) Join(chunk);
 }
 
-// Each chunk's document goes into the group's document as it comes: nothing of the group is held.
-bool JoinStage::TakeToLeave(Chunk& chunk) {
-    if (chunk.failure) {
-        stop_ = {.group = chunk.group, .failure = chunk.failure, .failedIn = chunk.failedIn};
-        return false;
-    }
-    try {
-        if (chunk.first) {
-            if (!saved_.Open(converter_.files.groupXml, LineWriter::Mode::Replace))
-                ThrowWorkFileWriteError(converter_.files.groupXml);
-            leftDocument_.emplace(saved_, converter_.document.bodyList);
-        }
-        leftDocument_->Add(chunk.saved, chunk.first, chunk.last);
-        std::string().swap(chunk.saved);
-        if (chunk.last && !saved_.Close()) ThrowWorkFileWriteError(converter_.files.groupXml);
-    } catch (...) {
-        stop_ = {.group = chunk.group, .failure = std::current_exception(), .failedIn = FailedIn::Mapping};
-        return false;
-    }
-    return !chunk.last;
-}
-
-JoinStage::~JoinStage() {
-    CloseSpill();
-}
-
-void JoinStage::Abandon() {
-    CloseSpill();
-    held_.clear();
-    EmptyOrFail(converter_.files.groupXml);
-}
-
-void JoinStage::DropGroup() {
-    CloseSpill();
-    held_.clear();
-    // As one thread leaves it: the group's document not written. A file that cannot be emptied is not
-    // reported: the failure met first is.
-    if (spilled_) EmptyWorkFile(converter_.files.groupXml);
-    spilled_ = false;
-}
-
-void JoinStage::StartGroup() {
+void JoinStage::ResetGroup() {
     CloseSpill();
     held_.clear();
     heldBytes_ = 0;
-    spilled_ = false;
     savedLengths_.clear();
+    spilled_ = false;
+}
+
+// As one thread leaves it where a group fails: the group's document not written. A file that cannot be
+// emptied is not reported: the failure met first is, and a group converted alone makes it anew.
+void JoinStage::DropGroup() {
+    if (spilled_) EmptyWorkFile(converter_.files.groupXml);
+    ResetGroup();
 }
 
 // Keeps a chunk's saved document until its group's last chunk: in memory while the group's held bytes
@@ -142,20 +60,20 @@ void JoinStage::Keep(Chunk& chunk) {
 // them back through the descriptor that wrote them, not by the file's name.
 void JoinStage::Spill() {
     const std::string& path = converter_.files.groupXml;
+    spilled_ = true;
     spillDescriptor_ = CreateWorkFile(path);
     if (spillDescriptor_ < 0) ThrowWorkFileWriteError(path);
     saved_.Borrow(spillDescriptor_);
     for (const std::string& saved : held_) saved_.Write(saved);
     held_.clear();
-    spilled_ = true;
 }
 
 // The group's progress line and its join.
 void JoinStage::Join(const Chunk& last) {
     const GroupTicket& group = *last.group;
     const bool whole = last.first;
-    // A group read alone printed its line before its reading.
-    if (mode_ == Mode::Join) PrintProgress(converter_.texts, group.units);
+    stopped_ = last.group;
+    PrintProgress(converter_.texts, group.units);
     AppendToDestination(destination_, [&](LineWriter& out) {
         if (whole) {
             join_.AppendSaved(last.saved, out);
@@ -165,11 +83,9 @@ void JoinStage::Join(const Chunk& last) {
             ThrowWorkFileReadError(converter_.files.groupXml);
         }
     });
-    if (!whole) {
-        CloseSpill();
-        held_.clear();
-        EmptyOrFail(converter_.files.groupXml);
-    }
+    if (spilled_) EmptyOrFail(converter_.files.groupXml);
+    ResetGroup();
+    stopped_.reset();
     done_ = {.groups = done_.groups + 1, .units = done_.units + group.units, .followed = group.followed};
     joined_(group);
 }

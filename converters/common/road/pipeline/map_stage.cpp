@@ -6,37 +6,35 @@
 #include "converters/common/documents/document_frame.h"
 #include "converters/common/documents/work_file_document.h"
 
-void MapStage::Map(Chunk& chunk) {
+void MapStage::Map(Chunk& chunk) noexcept {
     if (!chunk.failure) {
-        FailedIn stage = FailedIn::Parsing;
         try {
-            MapOnThread(chunk, stage);
+            ParseAndMap(chunk);
         } catch (...) {
-            chunk.Fail(stage);
-            if (stage == FailedIn::Mapping) chunk.group->MappingFailed(chunk.index);
+            chunk.failure = std::current_exception();
         }
     }
     std::string().swap(chunk.text);
 }
 
-// `stage` follows the chunk from its parse to its mapping, for the failure it meets. After a failed
-// mapping in an earlier chunk of its group a chunk is only parsed: a failed parse is met before the
-// failed mapping, as one thread parses the whole group before it maps it, and the group is not joined.
-void MapStage::MapOnThread(Chunk& chunk, FailedIn& stage) {
+// A failed parse passes as it is; the mapping's and the saving's failures go nested in a MappingFailure.
+void MapStage::ParseAndMap(Chunk& chunk) {
     ThreadMapping& thread = mappings_.local();
-    if (!thread.mapping) thread.mapping = converter_.newMapping();
+    if (!thread.mapping || objects_ == Objects::PerChunk) thread.mapping = converter_.newMapping();
     const quorix::text::RegistryScope scope(thread.registry);
     const std::unique_ptr<quorix::text::trel::CTextDocument> document = converter_.newDocument();
     WorkTextDecoder decoder;
     decoder.Take(chunk.text);
     const std::u16string_view text = decoder.Keep(*document);
     if (!text.empty()) document->Parse(text);
-    if (chunk.group->MappingFailedBefore(chunk.index)) return;
-    stage = FailedIn::Mapping;
-    DocumentFrame frame = CreateDocumentFrame(converter_.document);
-    thread.mapping->MapBodyGroup(&document->generator, frame.root);
-    chunk.saved = SaveWorkDocumentToBytes(
-        frame, ChunkRoom::ForSaved(chunk.text.size(), thread.textBefore, thread.savedBefore));
+    try {
+        DocumentFrame frame = CreateDocumentFrame(converter_.document);
+        thread.mapping->MapBodyGroup(&document->generator, frame.root);
+        chunk.saved = SaveWorkDocumentToBytes(
+            frame, ChunkRoom::ForSaved(chunk.text.size(), thread.textBefore, thread.savedBefore));
+    } catch (...) {
+        std::throw_with_nested(MappingFailure(std::string(thread.mapping->RecordLabel())));
+    }
     thread.textBefore = chunk.text.size();
     thread.savedBefore = chunk.saved.size();
 }

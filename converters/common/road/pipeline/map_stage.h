@@ -16,11 +16,15 @@
 
 class MapStage {
   public:
-    explicit MapStage(const ConverterDescription& converter) : converter_(converter) {}
+    // The mapping objects: one a thread, or a fresh one for each chunk (the failing-unit search, so
+    // that no unit is mapped on what another left behind).
+    enum class Objects { PerThread, PerChunk };
+    MapStage(const ConverterDescription& converter, Objects objects = Objects::PerThread)
+        : converter_(converter), objects_(objects) {}
 
-    // A failure travels with the chunk, and the group's later chunks are not mapped: the join stage meets
-    // it in order.
-    void Map(Chunk& chunk);
+    // Never throws: a failure travels with the chunk, for the take stage to meet in order. A chunk that
+    // carries one already is not parsed.
+    void Map(Chunk& chunk) noexcept;
 
   private:
     struct ThreadMapping {
@@ -30,8 +34,9 @@ class MapStage {
         size_t savedBefore = 0;
     };
 
-    void MapOnThread(Chunk& chunk, FailedIn& stage);
+    void ParseAndMap(Chunk& chunk);
 
     const ConverterDescription& converter_;
+    const Objects objects_;
     oneapi::tbb::enumerable_thread_specific<ThreadMapping> mappings_;
 };

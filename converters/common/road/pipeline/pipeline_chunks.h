@@ -3,7 +3,6 @@
 // ticket that a group's chunks share.
 
 #include <algorithm>
-#include <atomic>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +10,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "converters/common/road/source/group_extraction.h"
 
@@ -21,26 +21,34 @@ struct GroupTicket {
     int64_t units = 0;              // the group's units read so far
     bool followed = false;          // a group follows it
     int64_t chunks = 0;             // its chunks read so far
-    // The first of its chunks that failed its mapping: the chunks after it are parsed, not mapped.
-    std::atomic<int64_t> mappingFailedAt{std::numeric_limits<int64_t>::max()};
-
-    bool MappingFailedBefore(int64_t chunk) const {
-        return mappingFailedAt.load(std::memory_order_relaxed) < chunk;
-    }
-    void MappingFailed(int64_t chunk) {
-        int64_t at = mappingFailedAt.load(std::memory_order_relaxed);
-        while (chunk < at && !mappingFailedAt.compare_exchange_weak(at, chunk, std::memory_order_relaxed)) {
-        }
-    }
 };
 
-// The stage whose failure a chunk carries.
-enum class FailedIn {
-    Nothing,
-    Reading,  // its extraction (the body's reading, the group input's copy)
-    Parsing,  // its decoding and parse
-    Mapping,  // the mapping of its records, or the keeping of what it saved
+// A chunk's failure says by its type which stage met it, as one thread meets a group's failures in that
+// order: its reading (the body's, or the copy into a work file), then its parse, then its mapping. The
+// reading's and the mapping's own exceptions travel nested in these (std::throw_with_nested); a parse's
+// travels as it is.
+struct ReadFailure {
+    virtual ~ReadFailure() = default;
 };
+struct MappingFailure {
+    explicit MappingFailure(std::string label) : recordLabel(std::move(label)) {}
+    virtual ~MappingFailure() = default;
+    std::string recordLabel;  // the record the mapping was at, for the unit report
+};
+
+// Rethrows what the stage met itself: the nested exception of a ReadFailure or a MappingFailure, else
+// the failure as it is.
+[[noreturn]] inline void RethrowStagesOwn(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const ReadFailure& read) {
+        std::rethrow_if_nested(read);
+        throw;
+    } catch (const MappingFailure& mapping) {
+        std::rethrow_if_nested(mapping);
+        throw;
+    }
+}
 
 // A chunk of whole units of one group.
 struct Chunk {
@@ -50,14 +58,8 @@ struct Chunk {
     bool last = false;   // and its last
     std::string text;    // header line, units, trailer line: what the chunk parses
     std::string saved;   // its saved document
-    // What stopped its reading, parse or mapping, and where; the join stage meets it in order.
+    // What stopped its reading, parse or mapping; the take stage meets it in order.
     std::exception_ptr failure;
-    FailedIn failedIn = FailedIn::Nothing;
-
-    void Fail(FailedIn stage) {
-        failure = std::current_exception();
-        failedIn = stage;
-    }
 };
 using ChunkRef = std::shared_ptr<Chunk>;
 

@@ -45,7 +45,8 @@ struct Read {
 // none); the test's own are not counted.
 Read ReadAll(long failAfter) {
     GroupExtraction extraction("body", "@#");
-    ReadStage read(extraction, kLines, 3, 40, true);
+    ReadStage read(extraction, kLines,
+                   {.groupSize = 3, .chunkBytes = 40, .groups = 0, .copy = {}, .progress = nullptr}, true);
     Read r;
     long left = failAfter;
     for (;;) {
@@ -55,9 +56,9 @@ Read ReadAll(long failAfter) {
         allocationsBeforeFailure = -1;
         if (!chunk) break;
         if (chunk->failure) {
-            EXPECT_EQ(chunk->failedIn, FailedIn::Reading);
             EXPECT_TRUE(chunk->last);
-            EXPECT_THROW(std::rethrow_exception(chunk->failure), std::bad_alloc);
+            // A ReadFailure around the want of memory, or, without room for it, the want itself.
+            EXPECT_THROW(RethrowStagesOwn(chunk->failure), std::bad_alloc);
             EXPECT_EQ(read.Next(), nullptr);
             r.failed = true;
             break;

@@ -25,14 +25,14 @@ extern "C" void __tsan_release(void* address);
 // What this thread did so far is seen by whoever takes over at `point` after it.
 inline void HandOver([[maybe_unused]] const void* point) {
 #ifdef QX_THREAD_SANITIZER
-    __tsan_release(const_cast<void*>(point));
+    if (point != nullptr) __tsan_release(const_cast<void*>(point));
 #endif
 }
 
 // This thread sees what was handed over at `point` before.
 inline void TakeOver([[maybe_unused]] const void* point) {
 #ifdef QX_THREAD_SANITIZER
-    __tsan_acquire(const_cast<void*>(point));
+    if (point != nullptr) __tsan_acquire(const_cast<void*>(point));
 #endif
 }
 
@@ -61,7 +61,6 @@ class HandOverGuard {
 #endif
 };
 
-#ifdef QX_THREAD_SANITIZER
 // Storage that the scheduler gives from one of the road's values to another: the value made in it takes
 // it over from the one that ended there.
 class HandOverPlace {
@@ -71,43 +70,60 @@ class HandOverPlace {
     HandOverPlace(const HandOverPlace&) = delete;
     HandOverPlace& operator=(const HandOverPlace&) = delete;
 };
-#endif
 
 // A function that the scheduler calls on one of its threads (a stage's, a task's, an arena's): it keeps a
 // copy of its own, which is handed over on its own address, and each call takes it over there before it
-// reads what the function holds. What the calls do is handed over by the function itself. Elsewhere the
-// function as it is.
-#ifdef QX_THREAD_SANITIZER
+// reads what the function holds. Each call also goes on from where the call before on `state` ended (a
+// serial stage's own state; null: none), and hands over the pointer it is given and the one it returns
+// (the slot an item travels in) to the next stage. The same type in every build; the hand-overs compile
+// to nothing but under ThreadSanitizer.
 template <class F>
 class ScheduledFunction {
   public:
-    explicit ScheduledFunction(F function) : function_(std::move(function)) { HandOver(&place_); }
-    ScheduledFunction(const ScheduledFunction& from) : function_((TakeOver(&from.place_), from.function_)) {
+    ScheduledFunction(F function, const void* state) : function_(std::move(function)), state_(state) {
+        HandOver(&place_);
+    }
+    ScheduledFunction(const ScheduledFunction& from)
+        : function_((TakeOver(&from.place_), from.function_)), state_(from.state_) {
         HandOver(&place_);
     }
     ScheduledFunction(ScheduledFunction&& from) noexcept
-        : function_((TakeOver(&from.place_), std::move(from.function_))) {
+        : function_((TakeOver(&from.place_), std::move(from.function_))), state_(from.state_) {
         HandOver(&place_);
     }
     ScheduledFunction& operator=(const ScheduledFunction&) = delete;
+
     template <class... Args>
     decltype(auto) operator()(Args&&... args) const {
         TakeOver(&place_);
-        return function_(std::forward<Args>(args)...);
+        const HandOverGuard state(state_);
+        (TakeOverPointer(args), ...);
+        if constexpr (std::is_void_v<decltype(function_(std::forward<Args>(args)...))>) {
+            function_(std::forward<Args>(args)...);
+            (HandOverPointer(args), ...);
+        } else {
+            decltype(auto) result = function_(std::forward<Args>(args)...);
+            HandOverPointer(result);
+            return result;
+        }
     }
 
   private:
+    template <class T>
+    static void TakeOverPointer(const T& argument) {
+        if constexpr (std::is_pointer_v<T>) TakeOver(argument);
+    }
+    template <class T>
+    static void HandOverPointer(const T& argument) {
+        if constexpr (std::is_pointer_v<T>) HandOver(argument);
+    }
+
     HandOverPlace place_;  // made before the function and ended after it
     F function_;
+    const void* state_;
 };
 
 template <class F>
-ScheduledFunction<std::decay_t<F>> Scheduled(F&& function) {
-    return ScheduledFunction<std::decay_t<F>>(std::forward<F>(function));
+ScheduledFunction<std::decay_t<F>> Scheduled(F&& function, const void* state = nullptr) {
+    return ScheduledFunction<std::decay_t<F>>(std::forward<F>(function), state);
 }
-#else
-template <class F>
-F&& Scheduled(F&& function) {
-    return std::forward<F>(function);
-}
-#endif

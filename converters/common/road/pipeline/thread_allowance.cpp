@@ -140,72 +140,86 @@ ThreadAllowance::ThreadAllowance(int wanted) {
     // road's tests fork theirs from one: under it the run takes the scheduler's own limit untried.
     threads_ = std::max(wanted, 1);
 #else
-    if (wanted > 1) {
-#if TBB_INTERFACE_VERSION >= 12060
-        scheduler_.emplace(oneapi::tbb::attach());
-#endif
-        // The scheduler's own state first, this thread's included: it takes nothing then from the room
-        // each start finds.
-        oneapi::tbb::task_arena(1).execute([] {});
-        const std::size_t stack = global_control::active_value(global_control::thread_stack_size);
-        starts_ = std::make_unique<Starts>(wanted - 1);
-        Starts& starts = *starts_;
-        const std::shared_ptr<Gate>& gate = starts.gate;
-        int made = 0;  // the threads the starts made, each a worker on its way to an arena of the start-up
-        for (int start = 0; start < wanted - 1; ++start) {
-            if (!RoomFor(stack + kWorkerHeadroom)) break;
-            auto arena = std::make_unique<oneapi::tbb::task_arena>(2);
-            try {
-                arena->initialize();
-                starts.watches.push_back(std::make_unique<LeaveWatch>(*arena, *gate, start));
-                // The arena's demand of one worker, raised here: the scheduler starts it on this thread
-                // (or wakes one it has, which may be a worker of the process this one was forked from).
-                const int before = ThreadsOfTheProcess();
-                arena->enqueue([gate, start] { Hold(gate, start); });
-                const int after = ThreadsOfTheProcess();
-                if (before >= 0 && after > before) made += after - before;
-            } catch (...) {
-                // The refused arena stays as the scheduler left it, and so does the scheduler.
-                starts.refused = std::move(arena);
-                refused_ = true;
-                break;
-            }
-            starts.arenas.push_back(std::move(arena));
-            ++threads_;
-        }
-        if (refused_) {
-            threads_ = 1;
-            Raise(gate->phase, 2);
-        } else {
-            // A worker goes on once its arena has given its demand back, before the run's pipelines raise
-            // theirs: a demand given back late, as another is raised, would be counted once too often,
-            // and the scheduler would start a worker more. A thread the starts made is on its way and
-            // comes (the second allowed is for a process where other threads come and go); one that did
-            // not come by then (one woken that is not there) is held to the run's end, its arena's
-            // demand standing.
-            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-            while (gate->came.load() < made && std::chrono::steady_clock::now() < deadline)
-                std::this_thread::sleep_for(std::chrono::microseconds(20));
-            std::vector<bool> came(starts.arenas.size());
-            for (std::size_t start = 0; start < came.size(); ++start) {
-                int asked = kAsked;
-                came[start] = !gate->stands[start].compare_exchange_strong(asked, kLate);
-            }
-            limit_.emplace(global_control::max_allowed_parallelism, static_cast<std::size_t>(threads_));
-            Raise(gate->phase, 1);
-            for (std::size_t start = 0; start < came.size(); ++start) {
-                if (!came[start]) continue;
-                std::atomic<int>& stand = gate->stands[start];
-                WaitWhile(stand, kHeld);
-                WaitWhile(stand, kDone);
-            }
-        }
-    }
+    if (wanted > 1) StartWorkers(wanted - 1);
 #endif
     if (!limit_ && !refused_)
         limit_.emplace(global_control::max_allowed_parallelism, static_cast<std::size_t>(threads_));
     arena_.emplace(threads_);
     arena_->initialize();
+}
+
+void ThreadAllowance::StartWorkers(int count) {
+    using oneapi::tbb::global_control;
+#if TBB_INTERFACE_VERSION >= 12060
+    scheduler_.emplace(oneapi::tbb::attach());
+#endif
+    // The scheduler's own state first, this thread's included: it takes nothing then from the room
+    // each start finds.
+    oneapi::tbb::task_arena(1).execute([] {});
+    const std::size_t stack = global_control::active_value(global_control::thread_stack_size);
+    starts_ = std::make_unique<Starts>(count);
+    const int made = AskForWorkers(count, stack);
+    if (refused_) {
+        threads_ = 1;
+        Raise(starts_->gate->phase, 2);
+    } else {
+        LetTheWorkersGo(made);
+    }
+}
+
+int ThreadAllowance::AskForWorkers(int count, std::size_t stack) {
+    Starts& starts = *starts_;
+    const std::shared_ptr<Gate>& gate = starts.gate;
+    int made = 0;  // the threads the starts made, each a worker on its way to an arena of the start-up
+    for (int start = 0; start < count; ++start) {
+        if (!RoomFor(stack + kWorkerHeadroom)) break;
+        auto arena = std::make_unique<oneapi::tbb::task_arena>(2);
+        try {
+            arena->initialize();
+            starts.watches.push_back(std::make_unique<LeaveWatch>(*arena, *gate, start));
+            // The arena's demand of one worker, raised here: the scheduler starts it on this thread
+            // (or wakes one it has, which may be a worker of the process this one was forked from).
+            const int before = ThreadsOfTheProcess();
+            arena->enqueue([gate, start] { Hold(gate, start); });
+            const int after = ThreadsOfTheProcess();
+            if (before >= 0 && after > before) made += after - before;
+        } catch (...) {
+            // The refused arena stays as the scheduler left it, and so does the scheduler.
+            starts.refused = std::move(arena);
+            refused_ = true;
+            break;
+        }
+        starts.arenas.push_back(std::move(arena));
+        ++threads_;
+    }
+    return made;
+}
+
+void ThreadAllowance::LetTheWorkersGo(int made) {
+    using oneapi::tbb::global_control;
+    Starts& starts = *starts_;
+    const std::shared_ptr<Gate>& gate = starts.gate;
+    // A worker goes on once its arena has given its demand back, before the run's pipelines raise
+    // theirs: a demand given back late, as another is raised, would be counted once too often, and the
+    // scheduler would start a worker more. A thread the starts made is on its way and comes (the second
+    // allowed is for a process where other threads come and go); one that did not come by then (one
+    // woken that is not there) is held to the run's end, its arena's demand standing.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    while (gate->came.load() < made && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::microseconds(20));
+    std::vector<bool> came(starts.arenas.size());
+    for (std::size_t start = 0; start < came.size(); ++start) {
+        int asked = kAsked;
+        came[start] = !gate->stands[start].compare_exchange_strong(asked, kLate);
+    }
+    limit_.emplace(global_control::max_allowed_parallelism, static_cast<std::size_t>(threads_));
+    Raise(gate->phase, 1);
+    for (std::size_t start = 0; start < came.size(); ++start) {
+        if (!came[start]) continue;
+        std::atomic<int>& stand = gate->stands[start];
+        WaitWhile(stand, kHeld);
+        WaitWhile(stand, kDone);
+    }
 }
 
 ThreadAllowance::~ThreadAllowance() {

@@ -37,6 +37,16 @@ class ThreadAllowance {
   private:
     struct Starts;
 
+    // Up to `count` workers started, one at a time, and the scheduler held to those that started; after
+    // a refused start, the run's thread alone.
+    void StartWorkers(int count);
+    // Each start's arena and its demand of one worker, while the address space has room for a worker's
+    // `stack`, until a start is refused; gives the threads the starts made.
+    int AskForWorkers(int count, std::size_t stack);
+    // The scheduler held to the workers that started, and those that came let go of their arenas; one
+    // that did not come by then is held to the run's end.
+    void LetTheWorkersGo(int made);
+
     int threads_ = 1;
     bool refused_ = false;  // a start was refused: the scheduler is left as it stands
 #if TBB_INTERFACE_VERSION >= 12060

@@ -13,9 +13,9 @@
 BodyRelease::BodyRelease(const std::string& bodyFile, int descriptor, TagBody tagBody, int64_t step)
     : path_(bodyFile), tagBody_(std::move(tagBody)), step_(step), descriptor_(descriptor) {}
 
-BodyRelease::~BodyRelease() {
-    if (std::uncaught_exceptions() > failuresBefore_)
-        WriteBodyUpTo(Written() ? holesUpTo_ : std::numeric_limits<int64_t>::max());
+void BodyRelease::LeaveBehind() noexcept {
+    WriteBodyUpTo(Written() ? holesUpTo_ : std::numeric_limits<int64_t>::max());
+    tagFailure_ = nullptr;
 }
 
 bool BodyRelease::Write() {
@@ -72,7 +72,7 @@ bool BodyRelease::WriteBodyUpTo(int64_t end) {
             return at < end;
         });
     } catch (...) {
-        // Leaving by a failure, the run's own failure is the one reported; else Write() reports it.
+        // Write() reports it; after a failure, the run's own failure is the one reported.
         tagFailure_ = std::current_exception();
         failed = true;
     }

@@ -5,8 +5,8 @@
 // failure, which reads it. From then on the run reads the file once, group after group; what lies
 // before the groups not yet joined is never read again, and its disk blocks are released (holes punched,
 // or at least its pages dropped) as the groups are joined, a step of many megabytes at a time, so that
-// they are not written out. A run that then fails gets its body back whole: what was released is written
-// again.
+// they are not written out. A run that then fails gets its body back whole (LeaveBehind): what was
+// released is written again.
 
 #include <cstdint>
 #include <exception>
@@ -22,11 +22,10 @@ class BodyRelease {
     // Releases at least `step` bytes at a time (each call costs the file system a transaction). The body
     // file is the one the run made empty, written through `descriptor`, which the caller keeps open for as
     // long as the release lives; with -1 nothing is ever released.
-    BodyRelease(const std::string& bodyFile, int descriptor, TagBody tagBody, int64_t step = int64_t{16} << 20);
+    BodyRelease(const std::string& bodyFile, int descriptor, TagBody tagBody,
+                int64_t step = int64_t{16} << 20);
     BodyRelease(const BodyRelease&) = delete;
     BodyRelease& operator=(const BodyRelease&) = delete;
-    // Leaving by a failure: a body not written yet is written whole, a written one where it was released.
-    ~BodyRelease();
 
     // Writes the whole body into the file, once; from then on Written() holds. False when it could not
     // be written whole; what stopped the tagging (e.g. a source that changed) is thrown. Called on the
@@ -42,6 +41,9 @@ class BodyRelease {
     void ReleaseBefore(int64_t offset);
     // The body is about to be removed: a failure from here on leaves the body as its removal leaves it.
     void EndOfRun();
+    // For a run that failed: a body not written yet is written whole, a written one where it was
+    // released. What stops it is not reported: the run's own failure is.
+    void LeaveBehind() noexcept;
 
   private:
     // Writes the body's first `end` bytes into the file, tagged again; false when it could not.
@@ -51,7 +53,6 @@ class BodyRelease {
     TagBody tagBody_;
     int64_t step_;
     int descriptor_ = -1;
-    const int failuresBefore_ = std::uncaught_exceptions();
     std::exception_ptr tagFailure_;  // what stopped the last tagging
     bool written_ = false;
     int64_t releasedUpTo_ = 0;  // what was released so far

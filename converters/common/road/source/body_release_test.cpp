@@ -1,7 +1,7 @@
 #include "converters/common/road/source/body_release.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -65,7 +65,10 @@ TEST(BodyReleaseTest, TheBodyIsWrittenOnlyWhenARunFails) {
                 BodyRelease release("body", BodyFile(), HandsOut(body, handed), kStep);
                 release.ReleaseBefore(200000);
                 if (removed) std::filesystem::remove("body");
-                if (fails) throw std::runtime_error("the run fails");
+                if (fails) {
+                    release.LeaveBehind();
+                    throw std::runtime_error("the run fails");
+                }
                 release.EndOfRun();
             } catch (const std::runtime_error&) {
             }
@@ -141,6 +144,7 @@ TEST(BodyReleaseTest, AFailureLeavesTheBodyAsItStood) {
         handed = 0;
         release.ReleaseBefore(200000);
         release.ReleaseBefore(500000);
+        release.LeaveBehind();
         throw std::runtime_error("the run fails");
     } catch (const std::runtime_error&) {
     }
@@ -176,6 +180,7 @@ TEST(BodyReleaseTest, AFailureTouchesNoOtherFile) {
             if (c.ended) release.EndOfRun();
             if (c.removed || c.replaced) std::filesystem::remove("body");
             if (c.replaced) ScratchDirectory::Write("body", "other");
+            release.LeaveBehind();
             throw std::runtime_error("the run fails");
         } catch (const std::runtime_error&) {
         }
@@ -195,6 +200,7 @@ TEST(BodyReleaseTest, AMissingBodyIsLeftAlone) {
     try {
         BodyRelease release("body", BodyFile(), HandsOut(none, handed), kStep);
         release.ReleaseBefore(1 << 20);
+        release.LeaveBehind();
         throw std::runtime_error("the run fails");
     } catch (const std::runtime_error&) {
     }

@@ -9,22 +9,7 @@ bool IsTrailer(std::string_view line) {
     return line.starts_with("90");
 }
 
-void WriteOneLine(const std::string& path, const std::string& line, LineWriter::Mode mode) {
-    LineWriter out;
-    if (!out.Open(path, mode)) ThrowWorkFileWriteError(path);
-    out.WriteLine(line);
-    if (!out.Close()) ThrowWorkFileWriteError(path);
-}
-
 }  // namespace
-
-ExtractedGroup GroupExtraction::ExtractUnits(const std::string& groupFile, int32_t groupSize) {
-    LineWriter out;
-    if (!out.Open(groupFile, LineWriter::Mode::Append)) ThrowWorkFileWriteError(groupFile);
-    const ExtractedGroup group = CopyUnits(out, groupSize);
-    if (!out.Close()) ThrowWorkFileWriteError(groupFile);
-    return group;
-}
 
 ExtractedGroup GroupExtraction::ExtractGroup(std::string& text, const HeaderAndTrailer& lines,
                                              int32_t groupSize, GroupPart part) {
@@ -43,84 +28,84 @@ ExtractedGroup GroupExtraction::WriteGroup(LineWriter& out, const HeaderAndTrail
     return group;
 }
 
+// The line the extraction stands on. A line is read into the reader's buffer where it lies whole there,
+// else into `spill`; each is written before the next is read.
+struct GroupExtraction::Cursor {
+    explicit Cursor(LineReader& reader) : in(reader) {}
+
+    LineReader& in;
+    std::string_view line;
+    std::string spill;
+    int64_t start = 0;    // where the line starts
+    bool broken = false;  // it ended with a line break, not the body's end
+
+    void Next() {
+        start = in.Position();
+        broken = in.ReadLine(line, spill);
+    }
+    // The trailer line or the end of the body ends every extraction.
+    bool AtEnd() const { return IsTrailer(line) || !broken; }
+};
+
 // The lines are streamed straight into `out`; only the resume offset is kept between calls.
 // A continuing part starts on the line that ended the part before, as the loop over the group's units
 // would go on: nothing of a group's start (empty lines, text before the marker) applies, and that line
 // begins with the marker.
 ExtractedGroup GroupExtraction::CopyUnits(LineWriter& out, int32_t groupSize, GroupPart part) {
-    LineReader& in = in_;
-    if (in.Failed()) in.Close();  // opened again: a failed read is tried afresh
-    if ((!in.IsOpen() && !OpenBodyReader(in)) || !in.Seek(nextGroup_)) ThrowWorkFileReadError(bodyFile_);
+    if (in_.Failed()) in_.Close();  // opened again: a failed read is tried afresh
+    if ((!in_.IsOpen() && !OpenBodyReader(in_)) || !in_.Seek(nextGroup_)) ThrowWorkFileReadError(bodyFile_);
     const bool starts = !part.continuing;
     if (starts) groupStart_ = nextGroup_;
-
-    const auto opensUnit = [&](std::string_view line) { return line.find(unitMarker_) != std::string::npos; };
-    // A line is read into the reader's buffer where it lies whole there, else into `spill`; each is
-    // written before the next is read.
-    std::string_view line;
-    std::string spill;
-    int64_t lineStart = in.Position();
-    bool broken = in.ReadLine(line, spill);
+    Cursor at(in_);
+    at.Next();
     ExtractedGroup group;
     int64_t copied = 0;  // the part's bytes, line breaks counted
-    if (groupSize > 0) {
-        for (;;) {
-            if (line.starts_with("01")) {
-                lineStart = in.Position();
-                broken = in.ReadLine(line, spill);
-            }
-            // Empty lines before the first unit belong to none: passed over, and the group (and the
-            // report of its first unit) starts at the unit's own line.
-            if (starts && group.units == 0 && broken && line.empty()) {
-                while (broken && line.empty()) {
-                    lineStart = in.Position();
-                    broken = in.ReadLine(line, spill);
-                }
-                groupStart_ = lineStart;
-            }
-            if (IsTrailer(line) || !broken) {
-                group.reachedEnd = true;
-                break;
-            }
-            copied += static_cast<int64_t>(line.size()) + 2;
-            if (starts && group.units == 0 && copyGroupStartFromMarker_) {
-                const std::size_t marker = line.find(unitMarker_);
-                out.WriteLine(line.substr(marker == std::string::npos ? 0 : marker));
-            } else {
-                out.WriteLine(line);
-            }
-            ++group.units;
-            unitLines_->StartUnit();
-            for (;;) {
-                nextGroup_ = in.Position();
-                broken = in.ReadLine(line, spill);
-                if (IsTrailer(line) || opensUnit(line) || !broken) break;
-                copied += static_cast<int64_t>(line.size()) + 2;
-                unitLines_->Copy(line, out);
-            }
-            if (IsTrailer(line) || !broken) {
-                group.reachedEnd = true;
-                break;
-            }
-            if (group.units == groupSize) break;
-            // A part ends only where the next unit's line begins with its marker: what a line holds
-            // before the marker closes the unit before, and is parsed with it.
-            if (part.bytes > 0 && copied >= part.bytes && line.starts_with(unitMarker_)) {
-                group.cut = true;
-                break;
-            }
+    while (groupSize > 0) {
+        if (at.line.starts_with("01")) at.Next();
+        // Empty lines before the first unit belong to none: passed over, and the group (and the report
+        // of its first unit) starts at the unit's own line.
+        if (starts && group.units == 0 && at.broken && at.line.empty()) {
+            while (at.broken && at.line.empty()) at.Next();
+            groupStart_ = at.start;
+        }
+        if (at.AtEnd()) {
+            group.reachedEnd = true;
+            break;
+        }
+        copied += CopyUnit(at, out, starts && group.units == 0);
+        ++group.units;
+        if (at.AtEnd()) {
+            group.reachedEnd = true;
+            break;
+        }
+        if (group.units == groupSize) break;
+        // A part ends only where the next unit's line begins with its marker: what a line holds before
+        // the marker closes the unit before, and is parsed with it.
+        if (part.bytes > 0 && copied >= part.bytes && at.line.starts_with(unitMarker_)) {
+            group.cut = true;
+            break;
         }
     }
-    if (in.Failed()) ThrowWorkFileReadError(bodyFile_);
+    if (in_.Failed()) ThrowWorkFileReadError(bodyFile_);
     return group;
 }
 
-ExtractedGroup GroupExtraction::WriteGroupFile(const std::string& groupFile, const HeaderAndTrailer& lines,
-                                               int32_t groupSize, LineWriter::Mode headerMode) {
-    WriteOneLine(groupFile, lines.header, headerMode);
-    const ExtractedGroup group = ExtractUnits(groupFile, groupSize);
-    WriteOneLine(groupFile, lines.trailer, LineWriter::Mode::Append);
-    return group;
+int64_t GroupExtraction::CopyUnit(Cursor& at, LineWriter& out, bool groupsFirst) {
+    int64_t copied = static_cast<int64_t>(at.line.size()) + 2;
+    if (groupsFirst && copyGroupStartFromMarker_) {
+        const std::size_t marker = at.line.find(unitMarker_);
+        out.WriteLine(at.line.substr(marker == std::string::npos ? 0 : marker));
+    } else {
+        out.WriteLine(at.line);
+    }
+    unitLines_->StartUnit();
+    for (;;) {
+        at.Next();
+        nextGroup_ = at.start;
+        if (at.AtEnd() || at.line.find(unitMarker_) != std::string::npos) return copied;
+        copied += static_cast<int64_t>(at.line.size()) + 2;
+        unitLines_->Copy(at.line, out);
+    }
 }
 
 bool GroupFollows(bool reachedEnd, int64_t units) {

@@ -53,18 +53,14 @@ class GroupExtraction {
         in_.Close();
     }
 
-    // Appends the next group of up to groupSize units to groupFile, resuming where the last extraction
-    // stopped (the first passes over the header line).
-    ExtractedGroup ExtractUnits(const std::string& groupFile, int32_t groupSize);
-    // A whole group work file: the header line (the file opened with headerMode), the units that
-    // ExtractUnits copies, the trailer line.
-    ExtractedGroup WriteGroupFile(const std::string& groupFile, const HeaderAndTrailer& lines,
-                                  int32_t groupSize, LineWriter::Mode headerMode);
-    // The same group written to `out`.
+    // Writes the next group of up to groupSize units to `out`, resuming where the last extraction
+    // stopped (the first passes over the header line). With a part, only the units up to its end,
+    // groupSize counting those the part still may take.
+    ExtractedGroup CopyUnits(LineWriter& out, int32_t groupSize, GroupPart part = {});
+    // The same group as a group's text: the header line, its units, the trailer line.
     ExtractedGroup WriteGroup(LineWriter& out, const HeaderAndTrailer& lines, int32_t groupSize,
                               GroupPart part = {});
-    // The same group as the bytes WriteGroupFile gives an empty file, appended to `text`. With a part,
-    // only the units up to its end, groupSize counting those the part still may take.
+    // The same group's text appended to `text`.
     ExtractedGroup ExtractGroup(std::string& text, const HeaderAndTrailer& lines, int32_t groupSize,
                                 GroupPart part = {});
 
@@ -93,7 +89,10 @@ class GroupExtraction {
     }
 
   private:
-    ExtractedGroup CopyUnits(LineWriter& out, int32_t groupSize, GroupPart part = {});
+    struct Cursor;
+    // Copies the unit whose first line `at` stands on, up to the line that ends it, where `at` then
+    // stands; the bytes copied, line breaks counted. `groupsFirst`: the group's first unit.
+    int64_t CopyUnit(Cursor& at, LineWriter& out, bool groupsFirst);
     bool OpenBodyReader(LineReader& in) const { return openBody_ ? openBody_(in) : in.Open(bodyFile_); }
 
     std::string bodyFile_;

@@ -494,11 +494,83 @@ static void CheckWithoutConsole(const Case& c) {
         EXPECT_TRUE(expected.contains(entry.first)) << entry.first << ": left besides";
 }
 
+// The members of the row's source, counted by their record type.
+static int64_t MembersIn(const std::string& source, const char* memberType) {
+    int64_t members = 0;
+    for (size_t at = 0; at < source.size();) {
+        if (source.compare(at, 2, memberType) == 0) ++members;
+        const size_t end = source.find('\n', at);
+        at = end == std::string::npos ? source.size() : end + 1;
+    }
+    return members;
+}
+
+// The destination of a run that exits 0: complete and well-formed, and what the row knows of it.
+static void CheckDestination(const Case& c, const fs::path& destination) {
+    const Program& program = *c.program;
+    const std::string xml = ReadBytes(destination);
+    EXPECT_TRUE(qx_e2e::WellFormedXml(destination)) << xml;
+    const std::string reference = ReferenceDestination(program);
+    EXPECT_EQ(LastLine(xml), LastLine(reference)) << "incomplete destination";
+    if (c.sameAsReference) {
+        EXPECT_EQ(xml, reference);
+    }
+    if (c.units >= 0) {
+        EXPECT_EQ(UnitsIn(xml), c.units) << "units lost or repeated";
+    }
+    if (c.countsMembers && program.memberType != nullptr) {
+        const int64_t members = MembersIn(c.source, program.memberType);
+        EXPECT_EQ(static_cast<int64_t>(qx_e2e::Count(xml, program.memberElement)), members)
+            << program.memberElement << " lost or repeated";
+    }
+    if (!c.sameAsSource.empty()) {
+        EXPECT_EQ(xml, ConvertedDestination(program, c.sameAsSource));
+    }
+    if (!c.destinationEnd.empty()) {
+        EXPECT_TRUE(xml.ends_with(c.destinationEnd)) << "incomplete destination";
+    }
+    for (const auto& [text, times] : c.destinationHolds) {
+        if (times < 0) {
+            EXPECT_NE(xml.find(text), std::string::npos) << text;
+        } else {
+            EXPECT_EQ(qx_e2e::Count(xml, text), times) << text;
+        }
+    }
+}
+
+// What the run left in `work`: a destination kept as it was, the work files within their sizes, and the
+// source.
+static void CheckLeft(const Case& c, const fs::path& work) {
+    const fs::path source = work / "src.txt";
+    const fs::path destination = work / c.args[1];
+    if (c.destinationKept) {
+        EXPECT_EQ(ReadBytes(destination), kOldDestination) << "the destination was touched";
+    }
+
+    for (const auto& [name, most] : c.mostBytesLeft) {
+        std::error_code ec;
+        const uintmax_t size = fs::file_size(work / name, ec);
+        EXPECT_FALSE(ec) << name << " not left";
+        if (!ec) {
+            EXPECT_LE(size, most) << name;
+        }
+    }
+
+    if (c.nulBytesAfter > 0) {
+        EXPECT_EQ(fs::file_size(source), c.source.size() + c.nulBytesAfter) << "the source was changed";
+        std::string start(c.source.size(), '\0');
+        std::ifstream(source, std::ios::binary)
+            .read(start.data(), static_cast<std::streamsize>(start.size()));
+        EXPECT_EQ(start, c.source) << "the source was changed";
+    } else if (!c.noSource && !c.sourceIsDirectory) {
+        ExpectSourceAfter(source, c.source, c.sourceAfter);
+    }
+}
+
 void Check(const Case& c) {
     const Program& program = *c.program;
     if (c.console != Console::Captured) return CheckWithoutConsole(c);
     const qx_e2e::Sandbox box(c.program->binary);
-    const fs::path source = box.work() / "src.txt";
     const Outcome run = LayAndRun(c, box);
     const std::string console = run.out + run.err;
     SCOPED_TRACE("stdout:\n" + run.out + "stderr:\n" + run.err);
@@ -525,67 +597,13 @@ void Check(const Case& c) {
     if (run.status == 0) {
         EXPECT_NE(run.out.find(program.closing), std::string::npos);
         ASSERT_TRUE(toFile && fs::is_regular_file(destination)) << "success without a destination";
-        const std::string xml = ReadBytes(destination);
-        EXPECT_TRUE(qx_e2e::WellFormedXml(destination)) << xml;
-        const std::string reference = ReferenceDestination(program);
-        EXPECT_EQ(LastLine(xml), LastLine(reference)) << "incomplete destination";
-        if (c.sameAsReference) {
-            EXPECT_EQ(xml, reference);
-        }
-        if (c.units >= 0) {
-            EXPECT_EQ(UnitsIn(xml), c.units) << "units lost or repeated";
-        }
-        if (c.countsMembers && program.memberType != nullptr) {
-            int64_t members = 0;
-            for (size_t at = 0; at < c.source.size();) {
-                if (c.source.compare(at, 2, program.memberType) == 0) ++members;
-                const size_t end = c.source.find('\n', at);
-                at = end == std::string::npos ? c.source.size() : end + 1;
-            }
-            EXPECT_EQ(static_cast<int64_t>(qx_e2e::Count(xml, program.memberElement)), members)
-                << program.memberElement << " lost or repeated";
-        }
-        if (!c.sameAsSource.empty()) {
-            EXPECT_EQ(xml, ConvertedDestination(program, c.sameAsSource));
-        }
-        if (!c.destinationEnd.empty()) {
-            EXPECT_TRUE(xml.ends_with(c.destinationEnd)) << "incomplete destination";
-        }
-        for (const auto& [text, times] : c.destinationHolds) {
-            if (times < 0) {
-                EXPECT_NE(xml.find(text), std::string::npos) << text;
-            } else {
-                EXPECT_EQ(qx_e2e::Count(xml, text), times) << text;
-            }
-        }
+        CheckDestination(c, destination);
     } else {
         EXPECT_EQ(run.out.find(std::string("\n") + program.closing + "\n"), std::string::npos)
             << "a failed run reports success";
         EXPECT_TRUE(NamesAFailure(console)) << "a failure without a message";
     }
-
-    if (c.destinationKept) {
-        EXPECT_EQ(ReadBytes(destination), kOldDestination) << "the destination was touched";
-    }
-
-    for (const auto& [name, most] : c.mostBytesLeft) {
-        std::error_code ec;
-        const uintmax_t size = fs::file_size(box.work() / name, ec);
-        EXPECT_FALSE(ec) << name << " not left";
-        if (!ec) {
-            EXPECT_LE(size, most) << name;
-        }
-    }
-
-    if (c.nulBytesAfter > 0) {
-        EXPECT_EQ(fs::file_size(source), c.source.size() + c.nulBytesAfter) << "the source was changed";
-        std::string start(c.source.size(), '\0');
-        std::ifstream(source, std::ios::binary)
-            .read(start.data(), static_cast<std::streamsize>(start.size()));
-        EXPECT_EQ(start, c.source) << "the source was changed";
-    } else if (!c.noSource && !c.sourceIsDirectory) {
-        ExpectSourceAfter(source, c.source, c.sourceAfter);
-    }
+    CheckLeft(c, box.work());
 }
 
 }  // namespace bad_input

@@ -130,46 +130,23 @@ bool Listed() {
     return list != nullptr && std::string(list) == "1";
 }
 
-// The calls each run of a pass fails, numbered as the pass counts them; `swept` says which calls of the
-// clean run are failed. Every call, but in a loop's long run of rounds that make the same calls on the
-// same files (the 64 KiB reads of the source as it is scanned or its body read, the block writes of the
-// destination, the body's copy that reads a piece of the source and writes it tagged), which the program
-// makes at successive offsets: there the calls of the first two rounds, the middle one and the last two
-// stand for the others (a failure as the loop starts, after it made some progress, and at the end of
-// the file, where a read meets it). Without it the groups' source alone would take a converter to some
-// nine hundred runs. The looks by name (the stat family), some hundred and fifty a run, are made by a
-// few checks again and again (the destination's and the source's identity against each work file's
-// name, which looks at the folder too; the source's and the destination's names before the closing
-// line): a look at one file, wherever it is, fails as the run starts, once between and at its last. They
-// are made on the run's own thread, the same on one CPU and free: only the runs held to one CPU fail
-// them (`looks`). Under a sanitizer, whose runs take ten times as long, six of those at most: each
-// pass's first call, its last, and calls spread evenly between, so that failure paths still run under
-// it in a few seconds a source.
-std::vector<uint64_t> Chosen(const std::vector<TracedCall>& calls,
-                             const std::function<bool(const TracedCall&)>& swept, bool looks) {
+// The rounds of a loop that stand for it.
+std::set<size_t> Standing(size_t rounds) {
+    std::set<size_t> stand;
+    if (rounds <= 5) {
+        for (size_t i = 0; i < rounds; ++i) stand.insert(i);
+    } else {
+        stand = {0, 1, rounds / 2, rounds - 2, rounds - 1};
+    }
+    return stand;
+}
+
+// The swept calls among `others` (the calls that are no looks, by index) that stand for their loops'
+// rounds, numbered as the pass counts them.
+std::vector<uint64_t> StandingForTheLoops(const std::vector<TracedCall>& calls,
+                                          const std::vector<size_t>& others,
+                                          const std::function<bool(const TracedCall&)>& swept) {
     std::vector<uint64_t> chosen;
-    if (Every()) {
-        for (uint64_t n = 1; n <= calls.size(); ++n) chosen.push_back(n);
-        return chosen;
-    }
-    // The rounds of a loop that stand for it.
-    const auto standing = [](size_t rounds) {
-        std::set<size_t> stand;
-        if (rounds <= 5) {
-            for (size_t i = 0; i < rounds; ++i) stand.insert(i);
-        } else {
-            stand = {0, 1, rounds / 2, rounds - 2, rounds - 1};
-        }
-        return stand;
-    };
-    std::map<std::pair<std::string, fs::path>, std::vector<uint64_t>> byFile;
-    std::vector<size_t> others;  // the calls that are no looks, by index
-    for (size_t i = 0; i < calls.size(); ++i) {
-        if (!IsLook(calls[i].family))
-            others.push_back(i);
-        else if (swept(calls[i]))
-            byFile[{calls[i].family, calls[i].path}].push_back(i + 1);
-    }
     const auto alike = [&](size_t a, size_t b) {
         const TracedCall& x = calls[others[a]];
         const TracedCall& y = calls[others[b]];
@@ -192,7 +169,7 @@ std::vector<uint64_t> Chosen(const std::vector<TracedCall>& calls,
         }
         size_t rounds = 1;
         while (at + (rounds + 1) * round <= others.size() && repeats(at, round, rounds)) ++rounds;
-        for (const size_t r : standing(rounds)) {
+        for (const size_t r : Standing(rounds)) {
             for (size_t k = 0; k < round; ++k) {
                 const size_t i = others[at + r * round + k];
                 if (swept(calls[i])) chosen.push_back(i + 1);
@@ -200,6 +177,40 @@ std::vector<uint64_t> Chosen(const std::vector<TracedCall>& calls,
         }
         at += rounds * round;
     }
+    return chosen;
+}
+
+// The calls each run of a pass fails, numbered as the pass counts them; `swept` says which calls of the
+// clean run are failed. Every call, but in a loop's long run of rounds that make the same calls on the
+// same files (the 64 KiB reads of the source as it is scanned or its body read, the block writes of the
+// destination, the body's copy that reads a piece of the source and writes it tagged), which the program
+// makes at successive offsets: there the calls of the first two rounds, the middle one and the last two
+// stand for the others (a failure as the loop starts, after it made some progress, and at the end of
+// the file, where a read meets it). Without it the groups' source alone would take a converter to some
+// nine hundred runs. The looks by name (the stat family), some hundred and fifty a run, are made by a
+// few checks again and again (the destination's and the source's identity against each work file's
+// name, which looks at the folder too; the source's and the destination's names before the closing
+// line): a look at one file, wherever it is, fails as the run starts, once between and at its last. They
+// are made on the run's own thread, the same on one CPU and free: only the runs held to one CPU fail
+// them (`looks`). Under a sanitizer, whose runs take ten times as long, six of those at most: each
+// pass's first call, its last, and calls spread evenly between, so that failure paths still run under
+// it in a few seconds a source.
+std::vector<uint64_t> Chosen(const std::vector<TracedCall>& calls,
+                             const std::function<bool(const TracedCall&)>& swept, bool looks) {
+    std::vector<uint64_t> chosen;
+    if (Every()) {
+        for (uint64_t n = 1; n <= calls.size(); ++n) chosen.push_back(n);
+        return chosen;
+    }
+    std::map<std::pair<std::string, fs::path>, std::vector<uint64_t>> byFile;
+    std::vector<size_t> others;  // the calls that are no looks, by index
+    for (size_t i = 0; i < calls.size(); ++i) {
+        if (!IsLook(calls[i].family))
+            others.push_back(i);
+        else if (swept(calls[i]))
+            byFile[{calls[i].family, calls[i].path}].push_back(i + 1);
+    }
+    chosen = StandingForTheLoops(calls, others, swept);
     for (const auto& [look, numbers] : byFile) {
         if (!looks) continue;
         for (const size_t i : std::set<size_t>{0, numbers.size() / 2, numbers.size() - 1})
@@ -477,6 +488,108 @@ const char* NameOf(Sweep sweep) {
     return "";
 }
 
+// The clean run ends as its source is meant to, under the library.
+void CheckClean(const Case& c, const Ran& clean) {
+    const Program& program = *c.program;
+    ASSERT_TRUE(clean.outcome.finished && !clean.outcome.signaled) << child_run::Ending(clean.outcome);
+    if (c.source == Source::Failing) {
+        ASSERT_EQ(clean.outcome.status, 1) << clean.outcome.out << clean.outcome.err;
+        ASSERT_TRUE(clean.outcome.out.find("Error detectado en") != std::string::npos) << clean.outcome.out;
+        ASSERT_TRUE(clean.outcome.err.ends_with(kCode5)) << clean.outcome.err;
+    } else {
+        ASSERT_EQ(clean.outcome.status, 0) << clean.outcome.out << clean.outcome.err;
+        ASSERT_TRUE(clean.outcome.out.ends_with("\n" + std::string(program.closing) + "\n"))
+            << clean.outcome.out;
+    }
+    ASSERT_TRUE(clean.report.written) << "the library wrote no report: was it preloaded?";
+    ASSERT_TRUE(clean.destination.has_value());
+}
+
+// Every run calls on the four kinds of file: a library that counts none of them sweeps nothing.
+void ExpectEveryKindCalled(const std::vector<TracedCall>& every, const fs::path& work) {
+    std::set<Kind> called;
+    for (const TracedCall& call : every) called.insert(KindOf(NameOf(call.path, work)));
+    for (const Kind kind : {Kind::Source, Kind::Destination, Kind::WorkFile, Kind::FolderLock})
+        EXPECT_TRUE(called.contains(kind)) << "the library counted no call on " << NameOf(kind);
+}
+
+// The number of the first call of `calls` (made in `work`) that differs from the call of `shared` (made
+// in `sharedWork`) at its place, in its family or its file.
+uint64_t FirstOwnCall(const std::vector<TracedCall>& calls, const fs::path& work,
+                      const std::vector<TracedCall>& shared, const fs::path& sharedWork) {
+    uint64_t departs = 1;
+    while (departs <= calls.size() && departs <= shared.size() &&
+           calls[departs - 1].family == shared[departs - 1].family &&
+           NameOf(calls[departs - 1].path, work) == NameOf(shared[departs - 1].path, sharedWork))
+        ++departs;
+    return departs;
+}
+
+// What each run of a case's sweep is held to: its clean run, its calls and which of them it fails.
+struct Sweeping {
+    const Case& c;
+    const Runs& runs;
+    const Ran& clean;
+    const std::vector<TracedCall>& every;
+    std::function<bool(const TracedCall&)> swept;
+    std::chrono::seconds limit;
+};
+
+// Runs the pass's chosen calls, each failed in a run of its own, and adds what each run broke of the
+// promise to `problems`; gives the count of runs.
+size_t SweepPass(const Sweeping& sweeping, const Pass& pass, std::vector<std::string>& problems) {
+    const Case& c = sweeping.c;
+    const Runs& runs = sweeping.runs;
+    const Ran& clean = sweeping.clean;
+    const std::vector<TracedCall> calls = CallsOf(sweeping.every, pass);
+    size_t ran = 0;
+    // The kinds of file the pass's chosen calls are on, and those its runs failed a call on.
+    std::set<Kind> chosenKinds;
+    std::set<Kind> faultedKinds;
+    for (const uint64_t n : Chosen(calls, sweeping.swept, c.mode == Mode::OneCpu)) {
+        ++ran;
+        chosenKinds.insert(KindOf(NameOf(calls[n - 1].path, runs.work())));
+        const Ran run =
+            runs.Run({.call = n, .families = pass.families, .kind = pass.kind, .lasting = pass.lasting},
+                     sweeping.limit);
+        // The file the call was on in this run; the clean run's n-th call where the report is missing.
+        const FailedOn failed{
+            NameOf(run.report.failed ? run.report.failed->path : calls[n - 1].path, runs.work()),
+            run.report.failed ? run.report.failed->family : calls[n - 1].family};
+        if (run.report.failed && run.report.failed->how != "untouched")
+            faultedKinds.insert(KindOf(failed.file));
+        const std::string call = "call " + std::to_string(n) + "/" + std::to_string(calls.size()) + " " +
+                                 pass.kind + (pass.lasting ? " lasting" : "") + " on " + failed.family +
+                                 " of " + failed.file;
+        const std::optional<std::string> problem =
+            Problem(clean, run, pass, c.program->closing, failed, runs.source());
+        if (Listed()) {
+            std::cout << "  [" << NameOf(c.source) << " " << NameOf(c.mode) << "] " << call << ": "
+                      << child_run::Ending(run.outcome) << ", destination "
+                      << (run.destination ? std::to_string(run.destination->size()) : "none") << "/"
+                      << clean.destination->size() << ", stderr " << Shown(run.outcome.err)
+                      << (problem ? " -- PROBLEM: " + *problem : "") << "\n";
+        }
+        if (problem) problems.push_back(call + ": " + *problem);
+    }
+    for (const Kind kind : chosenKinds) {
+        if (kind != Kind::Folder && !faultedKinds.contains(kind))
+            problems.push_back(pass.kind + " pass: no run failed a call on " + NameOf(kind));
+    }
+    return ran;
+}
+
+// The sweep's failure: how many runs broke the promise, and what, the first sixty told.
+void ReportProblems(const std::vector<std::string>& problems, size_t ran, const Ran& clean) {
+    constexpr size_t kShown = 60;
+    std::string list;
+    for (size_t i = 0; i < problems.size() && i < kShown; ++i) list += "\n  " + problems[i];
+    if (problems.size() > kShown) list += "\n  ... and " + std::to_string(problems.size() - kShown) + " more";
+    ADD_FAILURE() << problems.size() << " of " << ran << " runs that failed a call broke the promise ("
+                  << clean.report.calls << " calls in the clean run, destination "
+                  << clean.destination->size() << " bytes):" << list;
+}
+
 }  // namespace
 
 std::vector<Case> Cases(const Program& program) {
@@ -515,25 +628,11 @@ void Check(const Case& c) {
     // The clean run: every call it makes, its destination and console; the failing source's stops at its
     // refused record, with the failing unit's report.
     const Ran clean = runs.Run({.trace = trace}, std::chrono::seconds(120));
-    ASSERT_TRUE(clean.outcome.finished && !clean.outcome.signaled) << child_run::Ending(clean.outcome);
-    if (c.source == Source::Failing) {
-        ASSERT_EQ(clean.outcome.status, 1) << clean.outcome.out << clean.outcome.err;
-        ASSERT_TRUE(clean.outcome.out.find("Error detectado en") != std::string::npos) << clean.outcome.out;
-        ASSERT_TRUE(clean.outcome.err.ends_with(kCode5)) << clean.outcome.err;
-    } else {
-        ASSERT_EQ(clean.outcome.status, 0) << clean.outcome.out << clean.outcome.err;
-        ASSERT_TRUE(clean.outcome.out.ends_with("\n" + std::string(program.closing) + "\n"))
-            << clean.outcome.out;
-    }
-    ASSERT_TRUE(clean.report.written) << "the library wrote no report: was it preloaded?";
-    ASSERT_TRUE(clean.destination.has_value());
+    CheckClean(c, clean);
+    if (testing::Test::HasFatalFailure()) return;
     const std::vector<TracedCall> every = fault_injection::ReadTrace(trace);
     ASSERT_EQ(every.size(), clean.report.calls);
-    // Every run calls on the four kinds of file: a library that counts none of them sweeps nothing.
-    std::set<Kind> called;
-    for (const TracedCall& call : every) called.insert(KindOf(NameOf(call.path, runs.work())));
-    for (const Kind kind : {Kind::Source, Kind::Destination, Kind::WorkFile, Kind::FolderLock})
-        EXPECT_TRUE(called.contains(kind)) << "the library counted no call on " << NameOf(kind);
+    ExpectEveryKindCalled(every, runs.work());
     // A run that waits for ever is told from a slow one by far: the clean run took a few hundredths of a
     // second.
     const auto limit = std::max(std::chrono::seconds(20),
@@ -549,12 +648,7 @@ void Check(const Case& c) {
         const fs::path groupsTrace = groups.io() / "trace";
         const Ran groupsRan = groups.Run({.trace = groupsTrace}, std::chrono::seconds(120));
         ASSERT_EQ(groupsRan.outcome.status, 0) << groupsRan.outcome.out << groupsRan.outcome.err;
-        const std::vector<TracedCall> groupsCalls = fault_injection::ReadTrace(groupsTrace);
-        while (departs <= every.size() && departs <= groupsCalls.size() &&
-               every[departs - 1].family == groupsCalls[departs - 1].family &&
-               NameOf(every[departs - 1].path, runs.work()) ==
-                   NameOf(groupsCalls[departs - 1].path, groups.work()))
-            ++departs;
+        departs = FirstOwnCall(every, runs.work(), fault_injection::ReadTrace(groupsTrace), groups.work());
     }
     const auto swept = [&](const TracedCall& call) {
         if (call.number < departs) return false;
@@ -566,53 +660,12 @@ void Check(const Case& c) {
         std::cout << "  [" << NameOf(c.source) << " " << NameOf(c.mode)
                   << "] the groups' source's calls up to " << departs - 1 << " of " << every.size()
                   << " left to its sweep\n";
+    const Sweeping sweeping{
+        .c = c, .runs = runs, .clean = clean, .every = every, .swept = swept, .limit = limit};
     std::vector<std::string> problems;
     size_t ran = 0;
-    for (const Pass& pass : PassesOf(c.sweep)) {
-        const std::vector<TracedCall> calls = CallsOf(every, pass);
-        // The kinds of file the pass's chosen calls are on, and those its runs failed a call on.
-        std::set<Kind> chosenKinds;
-        std::set<Kind> faultedKinds;
-        for (const uint64_t n : Chosen(calls, swept, c.mode == Mode::OneCpu)) {
-            ++ran;
-            chosenKinds.insert(KindOf(NameOf(calls[n - 1].path, runs.work())));
-            const Ran run = runs.Run(
-                {.call = n, .families = pass.families, .kind = pass.kind, .lasting = pass.lasting}, limit);
-            // The file the call was on in this run; the clean run's n-th call where the report is missing.
-            const FailedOn failed{
-                NameOf(run.report.failed ? run.report.failed->path : calls[n - 1].path, runs.work()),
-                run.report.failed ? run.report.failed->family : calls[n - 1].family};
-            if (run.report.failed && run.report.failed->how != "untouched")
-                faultedKinds.insert(KindOf(failed.file));
-            const std::string call = "call " + std::to_string(n) + "/" + std::to_string(calls.size()) + " " +
-                                     pass.kind + (pass.lasting ? " lasting" : "") + " on " + failed.family +
-                                     " of " + failed.file;
-            const std::optional<std::string> problem =
-                Problem(clean, run, pass, program.closing, failed, runs.source());
-            if (Listed()) {
-                std::cout << "  [" << NameOf(c.source) << " " << NameOf(c.mode) << "] " << call << ": "
-                          << child_run::Ending(run.outcome) << ", destination "
-                          << (run.destination ? std::to_string(run.destination->size()) : "none") << "/"
-                          << clean.destination->size() << ", stderr " << Shown(run.outcome.err)
-                          << (problem ? " -- PROBLEM: " + *problem : "") << "\n";
-            }
-            if (problem) problems.push_back(call + ": " + *problem);
-        }
-        for (const Kind kind : chosenKinds) {
-            if (kind != Kind::Folder && !faultedKinds.contains(kind))
-                problems.push_back(pass.kind + " pass: no run failed a call on " + NameOf(kind));
-        }
-    }
-    if (!problems.empty()) {
-        constexpr size_t kShown = 60;
-        std::string list;
-        for (size_t i = 0; i < problems.size() && i < kShown; ++i) list += "\n  " + problems[i];
-        if (problems.size() > kShown)
-            list += "\n  ... and " + std::to_string(problems.size() - kShown) + " more";
-        ADD_FAILURE() << problems.size() << " of " << ran << " runs that failed a call broke the promise ("
-                      << clean.report.calls << " calls in the clean run, destination "
-                      << clean.destination->size() << " bytes):" << list;
-    }
+    for (const Pass& pass : PassesOf(c.sweep)) ran += SweepPass(sweeping, pass, problems);
+    if (!problems.empty()) ReportProblems(problems, ran, clean);
 }
 
 }  // namespace fault_sweep

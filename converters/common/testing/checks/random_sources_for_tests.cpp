@@ -90,6 +90,55 @@ std::string ThisProgram() {
     return ignored ? std::string("<test program>") : self.string();
 }
 
+// The line of a listed source: its size and shape, the other run's, the reference's exit, and how long
+// the source took to make and both runs to convert it.
+void ListSource(uint64_t seed, const Source& source, const road_agreement::RoadRun& other, int status,
+                std::chrono::steady_clock::time_point generating,
+                std::chrono::steady_clock::time_point converting) {
+    const auto ms = [](auto from, auto to) {
+        return static_cast<long long>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(to - from).count());
+    };
+    const auto done = std::chrono::steady_clock::now();
+    std::printf(
+        "seed %llu: %zu bytes, %s; chunkBytes %lld, heldGroupBytes %lld; exit %d; made in %lld ms, "
+        "both runs %lld ms\n",
+        static_cast<unsigned long long>(seed), source.bytes.size(), source.summary.c_str(),
+        static_cast<long long>(other.shape.chunkBytes), static_cast<long long>(other.shape.heldGroupBytes),
+        status, ms(generating, converting), ms(converting, done));
+}
+
+// What a failing source broke: the exit its generator meant, one element for each unit, the agreement.
+std::string WhatFailed(const Source& source, const road_agreement::Comparison& c,
+                       const road_agreement::RoadRun& other, bool meant, int64_t elements,
+                       std::string_view unitElement) {
+    std::string what;
+    if (!meant)
+        what += "the reference exits with " + std::to_string(c.reference.status) + ", its generator meant " +
+                std::to_string(source.expectedStatus) + "\n";
+    if (elements != source.units)
+        what += "the reference's destination holds " + std::to_string(elements) + " <" +
+                std::string(unitElement) + "> for " + std::to_string(source.units) + " units\n";
+    if (!c.differences.empty())
+        what += "the run of " + road_agreement::Describe(other) + " disagrees with the reference (" +
+                road_agreement::Describe(road_agreement::OneThreadRun()) + "):\n" + c.differences;
+    return what;
+}
+
+// The line after the sources: how many, their seeds, the references' exits, the failing ones, the time.
+void PrintSummary(std::string_view name, const Settings& settings, const std::map<int, uint64_t>& statuses,
+                  uint64_t failing, const std::string& seeds, double seconds) {
+    std::string outcomes;
+    for (const auto& [status, count] : statuses)
+        outcomes += " " + std::to_string(count) + " exit " + std::to_string(status) + ";";
+    std::printf("%.*s: %llu sources, seeds %llu to %llu:%s %llu failing%s; %.1f s\n",
+                static_cast<int>(name.size()), name.data(), static_cast<unsigned long long>(settings.count),
+                static_cast<unsigned long long>(settings.firstSeed),
+                static_cast<unsigned long long>(settings.firstSeed + settings.count - 1), outcomes.c_str(),
+                static_cast<unsigned long long>(failing),
+                seeds.empty() ? "" : (" (seeds" + seeds + ")").c_str(), seconds);
+}
+
 }  // namespace
 
 // Runs the settings' sources of `generate` through `converter`; `name` names the kept folders. Besides
@@ -115,20 +164,7 @@ void CheckRandomSources(const ConverterDescription& converter, std::string_view 
         const road_agreement::Comparison c =
             road_agreement::CompareForked(converter, source.bytes, other, scratch.path());
         ++statuses[c.reference.status];
-        if (settings.list) {
-            const auto ms = [](auto from, auto to) {
-                return static_cast<long long>(
-                    std::chrono::duration_cast<std::chrono::milliseconds>(to - from).count());
-            };
-            const auto done = std::chrono::steady_clock::now();
-            std::printf(
-                "seed %llu: %zu bytes, %s; chunkBytes %lld, heldGroupBytes %lld; exit %d; made in %lld ms, "
-                "both runs %lld ms\n",
-                static_cast<unsigned long long>(seed), source.bytes.size(), source.summary.c_str(),
-                static_cast<long long>(other.shape.chunkBytes),
-                static_cast<long long>(other.shape.heldGroupBytes), c.reference.status,
-                ms(generating, converting), ms(converting, done));
-        }
+        if (settings.list) ListSource(seed, source, other, c.reference.status, generating, converting);
         const bool meant = source.expectedStatus < 0 || c.reference.status == source.expectedStatus;
         int64_t elements = source.units;
         if (meant && source.expectedStatus == 0) {
@@ -144,16 +180,7 @@ void CheckRandomSources(const ConverterDescription& converter, std::string_view 
         const fs::path kept =
             settings.keep / ("random_source_" + std::string(name) + "_" + std::to_string(seed));
         scratch.KeepAs(kept);
-        std::string what;
-        if (!meant)
-            what += "the reference exits with " + std::to_string(c.reference.status) +
-                    ", its generator meant " + std::to_string(source.expectedStatus) + "\n";
-        if (elements != source.units)
-            what += "the reference's destination holds " + std::to_string(elements) + " <" +
-                    std::string(unitElement) + "> for " + std::to_string(source.units) + " units\n";
-        if (!c.differences.empty())
-            what += "the run of " + road_agreement::Describe(other) + " disagrees with the reference (" +
-                    road_agreement::Describe(road_agreement::OneThreadRun()) + "):\n" + c.differences;
+        const std::string what = WhatFailed(source, c, other, meant, elements, unitElement);
         ADD_FAILURE() << name << " source of seed " << seed << " (" << source.summary << ", "
                       << source.bytes.size() << " bytes):\n"
                       << what << "kept in " << kept.string() << " (source.txt, reference/, other/)\n"
@@ -161,15 +188,7 @@ void CheckRandomSources(const ConverterDescription& converter, std::string_view 
                       << " --gtest_filter=" << filter;
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::string outcomes;
-    for (const auto& [status, count] : statuses)
-        outcomes += " " + std::to_string(count) + " exit " + std::to_string(status) + ";";
-    std::printf("%.*s: %llu sources, seeds %llu to %llu:%s %llu failing%s; %.1f s\n",
-                static_cast<int>(name.size()), name.data(), static_cast<unsigned long long>(settings.count),
-                static_cast<unsigned long long>(settings.firstSeed),
-                static_cast<unsigned long long>(settings.firstSeed + settings.count - 1), outcomes.c_str(),
-                static_cast<unsigned long long>(failing),
-                seeds.empty() ? "" : (" (seeds" + seeds + ")").c_str(), seconds);
+    PrintSummary(name, settings, statuses, failing, seeds, seconds);
 }
 
 }  // namespace random_sources

@@ -186,21 +186,63 @@ void CheckFolder(const ConverterDescription& converter, const std::string& sourc
     }
 }
 
+namespace {
+
+enum class Ends { Converting, Failing };
+
+// A run beside what stands in its folder, and how it ends.
+struct LockRow {
+    const char* name;
+    std::function<void(const fs::path& work)> lay;  // what stands in the folder besides the source
+    std::string source;
+    Ends ends;
+    bool locked;
+};
+
+// The row's run, on the road, against the run alone.
+void CheckLockRow(const ConverterDescription& converter, const road_agreement::RoadRun& road,
+                  const std::string& source, const Alone& alone, const LockRow& row) {
+    SCOPED_TRACE(row.name);
+    qx_testing::ScratchFolder scratch;
+    const fs::path work = scratch.path() / "work";
+    fs::create_directories(work);
+    WriteBytes(work / "a.txt", source);
+    if (row.lay) row.lay(work);
+    const std::map<std::string, std::string> before = qx_testing::FilesIn(work);
+    const fs::file_type standing = fs::symlink_status(work / kLockFile).type();
+    Child run(Held(converter, road, work, scratch.path() / "io", {row.source, "a.xml"}, std::nullopt));
+    const Outcome ended = run.Finish();
+    SCOPED_TRACE("stdout:\n" + ended.out + "stderr:\n" + ended.err);
+    EXPECT_EQ(Count(ended.err, kNotLocked), row.locked ? 0 : 1);
+    if (row.ends == Ends::Failing) {
+        EXPECT_EQ(ended.status, 1);
+    } else {
+        Outcome unsaid = ended;
+        if (const size_t at = ended.err.find(kNotLocked); at != std::string::npos)
+            unsaid.err.erase(at, kNotLocked.size());
+        ExpectAsAlone(unsaid, ReadBytes(work / "a.xml"), alone, "the run");
+        EXPECT_EQ(unsaid.err, alone.ended.err);
+    }
+    if (row.locked) {
+        EXPECT_EQ(fs::symlink_status(work / kLockFile).type(), fs::file_type::not_found)
+            << "the lock file stays";
+    } else {
+        EXPECT_EQ(fs::symlink_status(work / kLockFile).type(), standing) << "what stood at its name went";
+        std::map<std::string, std::string> expected = before;
+        expected["a.xml"] = alone.destination;
+        EXPECT_EQ(qx_testing::FilesIn(work), expected) << "a file besides the destination changed";
+    }
+}
+
+}  // namespace
+
 // The folder's lock file is gone after a run that converts, after one that fails, and after one that
 // took the file a killed run left. Where a link, a folder or a FIFO stands at its name, no lock can be
 // had: the run says so once and converts as it does alone, and what stands there stays as it was.
 void CheckLockFile(const ConverterDescription& converter, const std::string& source) {
     const road_agreement::RoadRun road = BothRoads().front();
     const Alone alone = ConvertAlone(converter, road, source);
-    enum class Ends { Converting, Failing };
-    using Lay = std::function<void(const fs::path& work)>;
-    const struct {
-        const char* name;
-        Lay lay;  // what stands in the folder besides the source
-        std::string source;
-        Ends ends;
-        bool locked;
-    } rows[] = {
+    const LockRow rows[] = {
         {"a run that converts", {}, "a.txt", Ends::Converting, true},
         {"a run whose source does not exist", {}, "missing.txt", Ends::Failing, true},
         {"a run whose destination is a folder", [](const fs::path& w) { fs::create_directory(w / "a.xml"); },
@@ -225,38 +267,7 @@ void CheckLockFile(const ConverterDescription& converter, const std::string& sou
          },
          "a.txt", Ends::Converting, false},
     };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        qx_testing::ScratchFolder scratch;
-        const fs::path work = scratch.path() / "work";
-        fs::create_directories(work);
-        WriteBytes(work / "a.txt", source);
-        if (row.lay) row.lay(work);
-        const std::map<std::string, std::string> before = qx_testing::FilesIn(work);
-        const fs::file_type standing = fs::symlink_status(work / kLockFile).type();
-        Child run(Held(converter, road, work, scratch.path() / "io", {row.source, "a.xml"}, std::nullopt));
-        const Outcome ended = run.Finish();
-        SCOPED_TRACE("stdout:\n" + ended.out + "stderr:\n" + ended.err);
-        EXPECT_EQ(Count(ended.err, kNotLocked), row.locked ? 0 : 1);
-        if (row.ends == Ends::Failing) {
-            EXPECT_EQ(ended.status, 1);
-        } else {
-            Outcome unsaid = ended;
-            if (const size_t at = ended.err.find(kNotLocked); at != std::string::npos)
-                unsaid.err.erase(at, kNotLocked.size());
-            ExpectAsAlone(unsaid, ReadBytes(work / "a.xml"), alone, "the run");
-            EXPECT_EQ(unsaid.err, alone.ended.err);
-        }
-        if (row.locked) {
-            EXPECT_EQ(fs::symlink_status(work / kLockFile).type(), fs::file_type::not_found)
-                << "the lock file stays";
-        } else {
-            EXPECT_EQ(fs::symlink_status(work / kLockFile).type(), standing) << "what stood at its name went";
-            std::map<std::string, std::string> expected = before;
-            expected["a.xml"] = alone.destination;
-            EXPECT_EQ(qx_testing::FilesIn(work), expected) << "a file besides the destination changed";
-        }
-    }
+    for (const LockRow& row : rows) CheckLockRow(converter, road, source, alone, row);
 }
 
 // The destination changed while the run stands after its first group's join: the run stops with the

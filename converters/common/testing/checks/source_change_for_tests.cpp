@@ -135,6 +135,25 @@ std::string RepeatedBody(const std::string& source, int times) {
     return repeated + source.substr(trailerStart);
 }
 
+// The destination is checked by what its open found: a link to the source put at its name after the
+// checks by name is refused with code 2, and the source is left whole.
+static void CheckLinkAtTheDestination(const ConverterDescription& converter, const std::string& source,
+                                      const std::string& closing) {
+    SCOPED_TRACE("a link to the source at the destination's name before it is opened");
+    for (const road_agreement::Outcome& run : RunWithChange(converter, source, When::SourcePrepared, [] {
+             fs::create_symlink(road_agreement::kSourceName, road_agreement::kDestinationName);
+         })) {
+        EXPECT_EQ(run.status, 1) << run.out << run.err;
+        EXPECT_NE(run.err.find("Exceptionstd: No es posible abrir el fichero de salida\n"), std::string::npos)
+            << run.err;
+        EXPECT_EQ(run.out.find(closing), std::string::npos);
+        const auto kept = run.files.find(road_agreement::kSourceName);
+        ASSERT_NE(kept, run.files.end());
+        EXPECT_GE(kept->second.size(), source.size()) << "the source was emptied";
+        EXPECT_EQ(kept->second.substr(0, source.size()), source);
+    }
+}
+
 // Every change stops both roads with the message, on the source and on its records without line
 // breaks; either unchanged converts on both.
 void Check(const ConverterDescription& converter, const std::string& source) {
@@ -194,21 +213,7 @@ void CheckOne(const ConverterDescription& converter, const std::string& source) 
                                           : "a FIFO in the source's place as the body is read");
         expectStopped(RunWithChange(converter, source, when, PutAFifoInTheSourcesPlace));
     }
-    // The destination is checked by what its open found: a link to the source put at its name after the
-    // checks by name is refused with code 2, and the source is left whole.
-    SCOPED_TRACE("a link to the source at the destination's name before it is opened");
-    for (const road_agreement::Outcome& run : RunWithChange(converter, source, When::SourcePrepared, [] {
-             fs::create_symlink(road_agreement::kSourceName, road_agreement::kDestinationName);
-         })) {
-        EXPECT_EQ(run.status, 1) << run.out << run.err;
-        EXPECT_NE(run.err.find("Exceptionstd: No es posible abrir el fichero de salida\n"), std::string::npos)
-            << run.err;
-        EXPECT_EQ(run.out.find(closing), std::string::npos);
-        const auto kept = run.files.find(road_agreement::kSourceName);
-        ASSERT_NE(kept, run.files.end());
-        EXPECT_GE(kept->second.size(), source.size()) << "the source was emptied";
-        EXPECT_EQ(kept->second.substr(0, source.size()), source);
-    }
+    CheckLinkAtTheDestination(converter, source, closing);
 }
 
 }  // namespace source_change

@@ -179,6 +179,32 @@ child_run::Entry Neighbour(rlim_t limit, fs::path stop) {
     }};
 }
 
+// Copies of the program and of the injection library that "nobody" may read and run, in a folder of
+// `scratch` that it may reach.
+struct ForNobody {
+    std::string binary;
+    std::string library;
+};
+
+ForNobody CopiesForNobody(const Program& program, const fs::path& scratch) {
+    using fs::perms;
+    fs::permissions(scratch, perms::owner_all | perms::others_read | perms::others_exec | perms::group_read |
+                                 perms::group_exec);
+    const fs::path programs = scratch / "programs";
+    fs::create_directories(programs);
+    fs::permissions(programs, perms::owner_all | perms::others_read | perms::others_exec | perms::group_read |
+                                  perms::group_exec);
+    return {CopyForNobody(program.binary, programs), CopyForNobody(QX_THREAD_INJECTION_LIBRARY, programs)};
+}
+
+// Until the neighbour has taken "nobody"'s processes up to `limit`, ten seconds at most.
+void WaitUntilTaken(rlim_t limit) {
+    const auto full = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (child_run::TasksOf(child_run::kNobody) < static_cast<int64_t>(limit) &&
+           std::chrono::steady_clock::now() < full)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+}
+
 }  // namespace
 
 std::vector<Case> Cases(const Program& program) {
@@ -243,15 +269,9 @@ void CheckNeighbour(const Program& program) {
     GTEST_SKIP() << "not under ThreadSanitizer";
 #endif
     const qx_testing::ScratchFolder scratch("qx_process_limit");
-    using fs::perms;
-    fs::permissions(scratch.path(), perms::owner_all | perms::others_read | perms::others_exec |
-                                        perms::group_read | perms::group_exec);
-    const fs::path programs = scratch.path() / "programs";
-    fs::create_directories(programs);
-    fs::permissions(programs, perms::owner_all | perms::others_read | perms::others_exec | perms::group_read |
-                                  perms::group_exec);
-    const std::string binary = CopyForNobody(program.binary, programs);
-    const std::string library = CopyForNobody(QX_THREAD_INJECTION_LIBRARY, programs);
+    const ForNobody copies = CopiesForNobody(program, scratch.path());
+    const std::string& binary = copies.binary;
+    const std::string& library = copies.library;
     const std::string sources[] = {SourceOf(program, Source::Sample), SourceOf(program, Source::Groups)};
 
     // Each source's clean run, as "nobody" without a limit.
@@ -272,10 +292,7 @@ void CheckNeighbour(const Program& program) {
                                 .io = scratch.path() / "neighbour",
                                 .asNobody = true,
                                 .timeLimit = std::chrono::minutes(5)});
-    const auto full = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (child_run::TasksOf(child_run::kNobody) < static_cast<int64_t>(limit) &&
-           std::chrono::steady_clock::now() < full)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    WaitUntilTaken(limit);
 
     child_run::Run limited{.entry = Limited(limit, binary, {"src.txt", "out.xml"}),
                            .asNobody = true,

@@ -390,10 +390,6 @@ F Next(std::atomic<void*>& slot, const char* name) {
     return reinterpret_cast<F>(found);
 }
 
-#define QX_NEXT(type, name)                  \
-    static std::atomic<void*> next_##name{}; \
-    const auto real = Next<type>(next_##name, #name)
-
 // A call on a path (`dirfd`'s, or the current folder's); with AT_EMPTY_PATH an empty path is `dirfd`'s
 // own file.
 Verdict DecideAt(int family, int dirfd, const char* path, int flags) {
@@ -403,26 +399,64 @@ Verdict DecideAt(int family, int dirfd, const char* path, int flags) {
     return DecideOnPath(family, dirfd, path);
 }
 
-// What an interposed function does with its verdict: a failed call returns the family's failure (-1,
-// or a null stream) with the error set; any other is the next definition's call, with the same
-// arguments. `Self` is the interposed function, whose type the next definition has; each one has a
-// slot of its own.
-template <auto Self, typename... Args>
-auto Handed(const char* name, Verdict verdict, Args... args) {
-    using Result = decltype(Self(args...));
-    static std::atomic<void*> next{};
-    const auto real = Next<decltype(Self)>(next, name);
-    if (verdict == Verdict::Fail) {
-        errno = FailedError();
-        if constexpr (std::is_pointer_v<Result>)
-            return static_cast<Result>(nullptr);
-        else
-            return static_cast<Result>(-1);
-    }
-    return real(args...);
+// A call on a stream: its descriptor's file; a null stream is none of the run's.
+Verdict DecideOnStream(int family, FILE* stream) {
+    return stream != nullptr ? DecideOnDescriptor(family, fileno(stream), false) : Verdict::Pass;
 }
 
-#define QX_HANDED(name, verdict, ...) Handed<&name>(#name, verdict, __VA_ARGS__)
+// The count of a read or a write, wherever the function takes it: a shortened call is handed half of it.
+struct Count {
+    size_t value;
+};
+
+template <typename T>
+T Argument(T given, Verdict) {
+    return given;
+}
+
+size_t Argument(Count count, Verdict verdict) {
+    return verdict == Verdict::Shorten ? Half(count.value) : count.value;
+}
+
+// Whether a failed call is not made at all, or made and then failed (close and fclose, below).
+enum class Failing { Instead, After };
+
+// What an interposed function does with its verdict: a failed call returns the family's failure (-1,
+// or a null stream) with the error set; any other is the next definition's call, with the same
+// arguments but a shortened call's Count. `Self` is the interposed function, whose type the next
+// definition has; each one has a slot of its own.
+template <auto Self, Failing failing, typename... Args>
+auto Handed(const char* name, Verdict verdict, Args... args) {
+    using Result = decltype(Self(Argument(args, verdict)...));
+    static std::atomic<void*> next{};
+    const auto real = Next<decltype(Self)>(next, name);
+    if (verdict != Verdict::Fail) return real(Argument(args, verdict)...);
+    if constexpr (failing == Failing::After) real(Argument(args, verdict)...);
+    errno = FailedError();
+    if constexpr (std::is_pointer_v<Result>)
+        return static_cast<Result>(nullptr);
+    else
+        return static_cast<Result>(-1);
+}
+
+#define QX_HANDED(name, verdict, ...) Handed<&name, Failing::Instead>(#name, verdict, __VA_ARGS__)
+#define QX_HANDED_THEN_FAILED(name, verdict, ...) Handed<&name, Failing::After>(#name, verdict, __VA_ARGS__)
+
+// The argument after `last` of a variadic interposed function as a `type`, where `present`, or else
+// `type{}`: read in that function's own body, as va_start must be.
+#define QX_TRAILING(type, name, last, present) \
+    type name{};                               \
+    if (present) {                             \
+        va_list trailing;                      \
+        va_start(trailing, last);              \
+        name = va_arg(trailing, type);         \
+        va_end(trailing);                      \
+    }
+
+// open's mode is passed where the call may create a file.
+bool TakesMode(int flags) {
+    return (flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE;
+}
 
 void WriteReport() {
     const Settings& s = TheSettings();
@@ -472,10 +506,6 @@ __attribute__((destructor)) void End() {
     WriteReport();
 }
 
-int OpenMode(int flags, va_list args) {
-    return (flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE ? va_arg(args, int) : 0;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------
@@ -487,310 +517,123 @@ int OpenMode(int flags, va_list args) {
 extern "C" {
 
 ssize_t read(int fd, void* buffer, size_t count) {
-    QX_NEXT(ssize_t(*)(int, void*, size_t), read);
-    switch (DecideOnDescriptor(kRead, fd, count >= 2)) {
-        case Verdict::Fail:
-            errno = FailedError();
-            return -1;
-        case Verdict::Shorten:
-            return real(fd, buffer, Half(count));
-        case Verdict::Pass:
-            break;
-    }
-    return real(fd, buffer, count);
+    return QX_HANDED(read, DecideOnDescriptor(kRead, fd, count >= 2), fd, buffer, Count{count});
 }
 
 ssize_t pread(int fd, void* buffer, size_t count, off_t offset) {
-    QX_NEXT(ssize_t(*)(int, void*, size_t, off_t), pread);
-    switch (DecideOnDescriptor(kPread, fd, count >= 2)) {
-        case Verdict::Fail:
-            errno = FailedError();
-            return -1;
-        case Verdict::Shorten:
-            return real(fd, buffer, Half(count), offset);
-        case Verdict::Pass:
-            break;
-    }
-    return real(fd, buffer, count, offset);
+    return QX_HANDED(pread, DecideOnDescriptor(kPread, fd, count >= 2), fd, buffer, Count{count}, offset);
 }
 
 ssize_t pread64(int fd, void* buffer, size_t count, off64_t offset) {
-    QX_NEXT(ssize_t(*)(int, void*, size_t, off64_t), pread64);
-    switch (DecideOnDescriptor(kPread, fd, count >= 2)) {
-        case Verdict::Fail:
-            errno = FailedError();
-            return -1;
-        case Verdict::Shorten:
-            return real(fd, buffer, Half(count), offset);
-        case Verdict::Pass:
-            break;
-    }
-    return real(fd, buffer, count, offset);
+    return QX_HANDED(pread64, DecideOnDescriptor(kPread, fd, count >= 2), fd, buffer, Count{count}, offset);
 }
 
 ssize_t write(int fd, const void* buffer, size_t count) {
-    QX_NEXT(ssize_t(*)(int, const void*, size_t), write);
-    switch (DecideOnDescriptor(kWrite, fd, count >= 2)) {
-        case Verdict::Fail:
-            errno = FailedError();
-            return -1;
-        case Verdict::Shorten:
-            return real(fd, buffer, Half(count));
-        case Verdict::Pass:
-            break;
-    }
-    return real(fd, buffer, count);
+    return QX_HANDED(write, DecideOnDescriptor(kWrite, fd, count >= 2), fd, buffer, Count{count});
 }
 
 ssize_t pwrite(int fd, const void* buffer, size_t count, off_t offset) {
-    QX_NEXT(ssize_t(*)(int, const void*, size_t, off_t), pwrite);
-    switch (DecideOnDescriptor(kPwrite, fd, count >= 2)) {
-        case Verdict::Fail:
-            errno = FailedError();
-            return -1;
-        case Verdict::Shorten:
-            return real(fd, buffer, Half(count), offset);
-        case Verdict::Pass:
-            break;
-    }
-    return real(fd, buffer, count, offset);
+    return QX_HANDED(pwrite, DecideOnDescriptor(kPwrite, fd, count >= 2), fd, buffer, Count{count}, offset);
 }
 
 ssize_t pwrite64(int fd, const void* buffer, size_t count, off64_t offset) {
-    QX_NEXT(ssize_t(*)(int, const void*, size_t, off64_t), pwrite64);
-    switch (DecideOnDescriptor(kPwrite, fd, count >= 2)) {
-        case Verdict::Fail:
-            errno = FailedError();
-            return -1;
-        case Verdict::Shorten:
-            return real(fd, buffer, Half(count), offset);
-        case Verdict::Pass:
-            break;
-    }
-    return real(fd, buffer, count, offset);
+    return QX_HANDED(pwrite64, DecideOnDescriptor(kPwrite, fd, count >= 2), fd, buffer, Count{count}, offset);
 }
 
 int open(const char* path, int flags, ...) {
-    QX_NEXT(int (*)(const char*, int, ...), open);
-    va_list args;
-    va_start(args, flags);
-    const int mode = OpenMode(flags, args);
-    va_end(args);
-    if (DecideOnPath(kOpen, AT_FDCWD, path) == Verdict::Fail) {
-        errno = FailedError();
-        return -1;
-    }
-    return real(path, flags, mode);
+    QX_TRAILING(int, mode, flags, TakesMode(flags));
+    return QX_HANDED(open, DecideOnPath(kOpen, AT_FDCWD, path), path, flags, mode);
 }
 
 int open64(const char* path, int flags, ...) {
-    QX_NEXT(int (*)(const char*, int, ...), open64);
-    va_list args;
-    va_start(args, flags);
-    const int mode = OpenMode(flags, args);
-    va_end(args);
-    if (DecideOnPath(kOpen, AT_FDCWD, path) == Verdict::Fail) {
-        errno = FailedError();
-        return -1;
-    }
-    return real(path, flags, mode);
+    QX_TRAILING(int, mode, flags, TakesMode(flags));
+    return QX_HANDED(open64, DecideOnPath(kOpen, AT_FDCWD, path), path, flags, mode);
 }
 
 int openat(int dirfd, const char* path, int flags, ...) {
-    QX_NEXT(int (*)(int, const char*, int, ...), openat);
-    va_list args;
-    va_start(args, flags);
-    const int mode = OpenMode(flags, args);
-    va_end(args);
-    if (DecideOnPath(kOpen, dirfd, path) == Verdict::Fail) {
-        errno = FailedError();
-        return -1;
-    }
-    return real(dirfd, path, flags, mode);
+    QX_TRAILING(int, mode, flags, TakesMode(flags));
+    return QX_HANDED(openat, DecideOnPath(kOpen, dirfd, path), dirfd, path, flags, mode);
 }
 
 int openat64(int dirfd, const char* path, int flags, ...) {
-    QX_NEXT(int (*)(int, const char*, int, ...), openat64);
-    va_list args;
-    va_start(args, flags);
-    const int mode = OpenMode(flags, args);
-    va_end(args);
-    if (DecideOnPath(kOpen, dirfd, path) == Verdict::Fail) {
-        errno = FailedError();
-        return -1;
-    }
-    return real(dirfd, path, flags, mode);
+    QX_TRAILING(int, mode, flags, TakesMode(flags));
+    return QX_HANDED(openat64, DecideOnPath(kOpen, dirfd, path), dirfd, path, flags, mode);
 }
 
 FILE* fopen(const char* path, const char* how) {
-    QX_NEXT(FILE * (*)(const char*, const char*), fopen);
-    if (DecideOnPath(kFopen, AT_FDCWD, path) == Verdict::Fail) {
-        errno = FailedError();
-        return nullptr;
-    }
-    return real(path, how);
+    return QX_HANDED(fopen, DecideOnPath(kFopen, AT_FDCWD, path), path, how);
 }
 
 FILE* fopen64(const char* path, const char* how) {
-    QX_NEXT(FILE * (*)(const char*, const char*), fopen64);
-    if (DecideOnPath(kFopen, AT_FDCWD, path) == Verdict::Fail) {
-        errno = FailedError();
-        return nullptr;
-    }
-    return real(path, how);
+    return QX_HANDED(fopen64, DecideOnPath(kFopen, AT_FDCWD, path), path, how);
 }
 
 // glibc 2.33 and later export fstat itself (and fstat64, the same function on 64-bit systems); programs
 // built against older ones call __fxstat.
 int fstat(int fd, struct stat* status) {
-    QX_NEXT(int (*)(int, struct stat*), fstat);
-    if (DecideOnDescriptor(kFstat, fd, false) == Verdict::Fail) {
-        errno = FailedError();
-        return -1;
-    }
-    return real(fd, status);
+    return QX_HANDED(fstat, DecideOnDescriptor(kFstat, fd, false), fd, status);
 }
 
 int fstat64(int fd, struct stat64* status) {
-    QX_NEXT(int (*)(int, struct stat64*), fstat64);
-    if (DecideOnDescriptor(kFstat, fd, false) == Verdict::Fail) {
-        errno = FailedError();
-        return -1;
-    }
-    return real(fd, status);
+    return QX_HANDED(fstat64, DecideOnDescriptor(kFstat, fd, false), fd, status);
 }
 
 int __fxstat(int version, int fd, struct stat* status) {
-    QX_NEXT(int (*)(int, int, struct stat*), __fxstat);
-    if (DecideOnDescriptor(kFstat, fd, false) == Verdict::Fail) {
-        errno = FailedError();
-        return -1;
-    }
-    return real(version, fd, status);
+    return QX_HANDED(__fxstat, DecideOnDescriptor(kFstat, fd, false), version, fd, status);
 }
 
 int __fxstat64(int version, int fd, struct stat64* status) {
-    QX_NEXT(int (*)(int, int, struct stat64*), __fxstat64);
-    if (DecideOnDescriptor(kFstat, fd, false) == Verdict::Fail) {
-        errno = FailedError();
-        return -1;
-    }
-    return real(version, fd, status);
+    return QX_HANDED(__fxstat64, DecideOnDescriptor(kFstat, fd, false), version, fd, status);
 }
 
 int ftruncate(int fd, off_t length) {
-    QX_NEXT(int (*)(int, off_t), ftruncate);
-    if (DecideOnDescriptor(kFtruncate, fd, false) == Verdict::Fail) {
-        errno = FailedError();
-        return -1;
-    }
-    return real(fd, length);
+    return QX_HANDED(ftruncate, DecideOnDescriptor(kFtruncate, fd, false), fd, length);
 }
 
 int ftruncate64(int fd, off64_t length) {
-    QX_NEXT(int (*)(int, off64_t), ftruncate64);
-    if (DecideOnDescriptor(kFtruncate, fd, false) == Verdict::Fail) {
-        errno = FailedError();
-        return -1;
-    }
-    return real(fd, length);
+    return QX_HANDED(ftruncate64, DecideOnDescriptor(kFtruncate, fd, false), fd, length);
 }
 
 // A close that fails has released its descriptor all the same, as Linux's does.
 int close(int fd) {
-    QX_NEXT(int (*)(int), close);
-    const Verdict verdict = DecideOnDescriptor(kClose, fd, false);
-    const int closed = real(fd);
-    if (verdict == Verdict::Fail) {
-        errno = FailedError();
-        return -1;
-    }
-    return closed;
+    return QX_HANDED_THEN_FAILED(close, DecideOnDescriptor(kClose, fd, false), fd);
 }
 
 int fclose(FILE* stream) {
-    QX_NEXT(int (*)(FILE*), fclose);
-    const Verdict verdict =
-        stream != nullptr ? DecideOnDescriptor(kFclose, fileno(stream), false) : Verdict::Pass;
-    const int closed = real(stream);
-    if (verdict == Verdict::Fail) {
-        errno = FailedError();
-        return EOF;
-    }
-    return closed;
+    return QX_HANDED_THEN_FAILED(fclose, DecideOnStream(kFclose, stream), stream);
 }
 
 int flock(int fd, int operation) {
-    QX_NEXT(int (*)(int, int), flock);
-    if (DecideOnDescriptor(kFlock, fd, false) == Verdict::Fail) {
-        errno = FailedError();
-        return -1;
-    }
-    return real(fd, operation);
+    return QX_HANDED(flock, DecideOnDescriptor(kFlock, fd, false), fd, operation);
 }
 
 int unlink(const char* path) {
-    QX_NEXT(int (*)(const char*), unlink);
-    if (DecideOnPath(kUnlink, AT_FDCWD, path) == Verdict::Fail) {
-        errno = FailedError();
-        return -1;
-    }
-    return real(path);
+    return QX_HANDED(unlink, DecideOnPath(kUnlink, AT_FDCWD, path), path);
 }
 
 int unlinkat(int dirfd, const char* path, int flags) {
-    QX_NEXT(int (*)(int, const char*, int), unlinkat);
-    if (DecideOnPath(kUnlink, dirfd, path) == Verdict::Fail) {
-        errno = FailedError();
-        return -1;
-    }
-    return real(dirfd, path, flags);
+    return QX_HANDED(unlinkat, DecideOnPath(kUnlink, dirfd, path), dirfd, path, flags);
 }
 
 // remove is unlink (or rmdir) by another name, and glibc's calls its own unlink.
 int remove(const char* path) {
-    QX_NEXT(int (*)(const char*), remove);
-    if (DecideOnPath(kUnlink, AT_FDCWD, path) == Verdict::Fail) {
-        errno = FailedError();
-        return -1;
-    }
-    return real(path);
+    return QX_HANDED(remove, DecideOnPath(kUnlink, AT_FDCWD, path), path);
 }
 
 int rename(const char* from, const char* to) {
-    QX_NEXT(int (*)(const char*, const char*), rename);
-    if (DecideOnPath(kRename, AT_FDCWD, from) == Verdict::Fail) {
-        errno = FailedError();
-        return -1;
-    }
-    return real(from, to);
+    return QX_HANDED(rename, DecideOnPath(kRename, AT_FDCWD, from), from, to);
 }
 
 int renameat(int fromDir, const char* from, int toDir, const char* to) {
-    QX_NEXT(int (*)(int, const char*, int, const char*), renameat);
-    if (DecideOnPath(kRename, fromDir, from) == Verdict::Fail) {
-        errno = FailedError();
-        return -1;
-    }
-    return real(fromDir, from, toDir, to);
+    return QX_HANDED(renameat, DecideOnPath(kRename, fromDir, from), fromDir, from, toDir, to);
 }
 
 int fallocate(int fd, int mode, off_t offset, off_t length) {
-    QX_NEXT(int (*)(int, int, off_t, off_t), fallocate);
-    if (DecideOnDescriptor(kFallocate, fd, false) == Verdict::Fail) {
-        errno = FailedError();
-        return -1;
-    }
-    return real(fd, mode, offset, length);
+    return QX_HANDED(fallocate, DecideOnDescriptor(kFallocate, fd, false), fd, mode, offset, length);
 }
 
 int fallocate64(int fd, int mode, off64_t offset, off64_t length) {
-    QX_NEXT(int (*)(int, int, off64_t, off64_t), fallocate64);
-    if (DecideOnDescriptor(kFallocate, fd, false) == Verdict::Fail) {
-        errno = FailedError();
-        return -1;
-    }
-    return real(fd, mode, offset, length);
+    return QX_HANDED(fallocate64, DecideOnDescriptor(kFallocate, fd, false), fd, mode, offset, length);
 }
 
 // The stat family, by name and at a folder: glibc 2.33 and later export each one itself (and its 64
@@ -828,18 +671,12 @@ int statx(int dirfd, const char* path, int flags, unsigned int mask, struct stat
 // taken as a pointer and handed on as it came, as glibc's own fcntl does. The locks (F_SETLK, F_OFD_*)
 // and the descriptor's flags (F_GETFD, F_SETFL) are one family.
 int fcntl(int fd, int command, ...) {
-    va_list args;
-    va_start(args, command);
-    void* argument = va_arg(args, void*);
-    va_end(args);
+    QX_TRAILING(void*, argument, command, true);
     return QX_HANDED(fcntl, DecideOnDescriptor(kFcntl, fd, false), fd, command, argument);
 }
 
 int fcntl64(int fd, int command, ...) {
-    va_list args;
-    va_start(args, command);
-    void* argument = va_arg(args, void*);
-    va_end(args);
+    QX_TRAILING(void*, argument, command, true);
     return QX_HANDED(fcntl64, DecideOnDescriptor(kFcntl, fd, false), fd, command, argument);
 }
 

@@ -132,36 +132,9 @@ std::string Threads(const std::string& path, int threads, int reads) {
     return std::to_string(failed.load()) + " failed";
 }
 
-std::string Step(const std::vector<std::string>& w) {
-    const std::string& what = w[0];
-    if (what == "copy" && w.size() == 3) return Copy(w[1], w[2], false);
-    if (what == "pcopy" && w.size() == 3) return Copy(w[1], w[2], true);
-    if (what == "readeach" && w.size() == 3) return ReadEach(w[1], std::stoi(w[2]));
-    if (what == "readremoved" && w.size() == 2) return ReadRemoved(w[1]);
-    if (what == "system") return System();
-    if (what == "threads" && w.size() == 4) return Threads(w[1], std::stoi(w[2]), std::stoi(w[3]));
-    if (what == "fopen" && w.size() == 2) {
-        std::FILE* file = std::fopen(w[1].c_str(), "wb");
-        if (file == nullptr) return "fopen " + Error();
-        return std::fclose(file) == 0 ? "ok" : "fclose " + Error();
-    }
-    if (what == "rename" && w.size() == 3) return Result(std::rename(w[1].c_str(), w[2].c_str()));
-    if (what == "unlink" && w.size() == 2) return Result(::unlink(w[1].c_str()));
-    if (what == "remove" && w.size() == 2) return Result(std::remove(w[1].c_str()));
-    // The stat family by name: the file's size, or the failed call.
-    if (w.size() == 2 && (what == "stat" || what == "lstat" || what == "fstatat" || what == "statx")) {
-        struct stat st {};
-        struct statx stx {};
-        int result = 0;
-        if (what == "stat") result = ::stat(w[1].c_str(), &st);
-        if (what == "lstat") result = ::lstat(w[1].c_str(), &st);
-        if (what == "fstatat") result = ::fstatat(AT_FDCWD, w[1].c_str(), &st, 0);
-        if (what == "statx") result = ::statx(AT_FDCWD, w[1].c_str(), 0, STATX_SIZE, &stx);
-        if (result != 0) return Error();
-        return std::to_string(what == "statx" ? static_cast<int64_t>(stx.stx_size) : st.st_size);
-    }
-    // The calls on a descriptor: the file opened for writing, the call, the descriptor closed.
-    const int fd = ::open(w.size() > 1 ? w[1].c_str() : "", O_RDWR | O_CREAT, 0644);
+// The calls on a descriptor: the file opened for writing, the call, the descriptor closed.
+std::string OnDescriptor(const std::string& what, const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT, 0644);
     if (fd < 0) return "open " + Error();
     std::string result = "unknown step";
     struct stat st {};
@@ -192,6 +165,37 @@ std::string Step(const std::vector<std::string>& w) {
     }
     ::close(fd);
     return result;
+}
+
+std::string Step(const std::vector<std::string>& w) {
+    const std::string& what = w[0];
+    if (what == "copy" && w.size() == 3) return Copy(w[1], w[2], false);
+    if (what == "pcopy" && w.size() == 3) return Copy(w[1], w[2], true);
+    if (what == "readeach" && w.size() == 3) return ReadEach(w[1], std::stoi(w[2]));
+    if (what == "readremoved" && w.size() == 2) return ReadRemoved(w[1]);
+    if (what == "system") return System();
+    if (what == "threads" && w.size() == 4) return Threads(w[1], std::stoi(w[2]), std::stoi(w[3]));
+    if (what == "fopen" && w.size() == 2) {
+        std::FILE* file = std::fopen(w[1].c_str(), "wb");
+        if (file == nullptr) return "fopen " + Error();
+        return std::fclose(file) == 0 ? "ok" : "fclose " + Error();
+    }
+    if (what == "rename" && w.size() == 3) return Result(std::rename(w[1].c_str(), w[2].c_str()));
+    if (what == "unlink" && w.size() == 2) return Result(::unlink(w[1].c_str()));
+    if (what == "remove" && w.size() == 2) return Result(std::remove(w[1].c_str()));
+    // The stat family by name: the file's size, or the failed call.
+    if (w.size() == 2 && (what == "stat" || what == "lstat" || what == "fstatat" || what == "statx")) {
+        struct stat st {};
+        struct statx stx {};
+        int result = 0;
+        if (what == "stat") result = ::stat(w[1].c_str(), &st);
+        if (what == "lstat") result = ::lstat(w[1].c_str(), &st);
+        if (what == "fstatat") result = ::fstatat(AT_FDCWD, w[1].c_str(), &st, 0);
+        if (what == "statx") result = ::statx(AT_FDCWD, w[1].c_str(), 0, STATX_SIZE, &stx);
+        if (result != 0) return Error();
+        return std::to_string(what == "statx" ? static_cast<int64_t>(stx.stx_size) : st.st_size);
+    }
+    return OnDescriptor(what, w.size() > 1 ? w[1] : "");
 }
 
 }  // namespace
