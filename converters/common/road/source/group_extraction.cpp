@@ -52,7 +52,7 @@ struct GroupExtraction::Cursor {
 // would go on: nothing of a group's start (empty lines, text before the marker) applies, and that line
 // begins with the marker.
 ExtractedGroup GroupExtraction::CopyUnits(LineWriter& out, int32_t groupSize, GroupPart part) {
-    if (in_.Failed()) in_.Close();  // opened again: a failed read is tried afresh
+    if (in_.Failed()) in_.Close();  // a reader that a failure left is opened again
     if ((!in_.IsOpen() && !OpenBodyReader(in_)) || !in_.Seek(nextGroup_)) ThrowWorkFileReadError(bodyFile_);
     const bool starts = !part.continuing;
     if (starts) groupStart_ = nextGroup_;
