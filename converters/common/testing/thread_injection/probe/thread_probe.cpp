@@ -26,7 +26,8 @@ std::string Threads(int count) {
         const int error = pthread_create(&thread, nullptr, Nothing, nullptr);
         if (error == 0) pthread_join(thread, nullptr);
         const char* name = error == 0 ? "ok" : strerrorname_np(error);
-        said += (said.empty() ? "" : ",") + std::string(name != nullptr ? name : "?");
+        if (!said.empty()) said += ',';
+        said += name != nullptr ? name : "?";
     }
     return said;
 }
