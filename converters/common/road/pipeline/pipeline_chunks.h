@@ -20,13 +20,12 @@ struct GroupTicket {
     GroupExtraction::Place before;  // where the extraction stood before the group
     int64_t units = 0;              // the group's units read so far
     bool followed = false;          // a group follows it
-    int64_t chunks = 0;             // its chunks read so far
 };
 
 // A chunk's failure says by its type which stage met it, as one thread meets a group's failures in that
 // order: its reading (the body's, or the copy into a work file), then its parse, then its mapping. The
 // reading's and the mapping's own exceptions travel nested in these (std::throw_with_nested); a parse's
-// travels as it is.
+// travels as it is, and so does a want of memory met in the reading (room for a unit held whole).
 struct ReadFailure {
     virtual ~ReadFailure() = default;
 };
@@ -53,7 +52,6 @@ struct MappingFailure {
 // A chunk of whole units of one group.
 struct Chunk {
     std::shared_ptr<GroupTicket> group;
-    int64_t index = 0;   // its place among the group's chunks, from 0
     bool first = false;  // the group's first chunk
     bool last = false;   // and its last
     std::string text;    // header line, units, trailer line: what the chunk parses

@@ -25,7 +25,6 @@ ChunkRef ReadStage::Next() noexcept {
     chunk->first = first;
     if (first) group_->before = extraction_.Where();
     chunk->group = group_;
-    chunk->index = group_->chunks++;
     try {
         Extract(*chunk);
     } catch (...) {
@@ -75,7 +74,6 @@ ChunkRef ReadStage::Failed(ChunkRef chunk, bool first) noexcept {
             group_->before = extraction_.Where();
         }
         chunk->group = group_;
-        chunk->index = group_->chunks++;
     }
     try {
         throw;
