@@ -437,7 +437,7 @@ static Outcome LayAndRun(const Case& c, const qx_e2e::Sandbox& box) {
     if (c.sourceIsDirectory) {
         fs::create_directory(source);
     } else if (!c.noSource) {
-        WriteBytes(source, c.source);
+        WriteBytes(source, c.source.str());
         if (c.nulBytesAfter > 0) fs::resize_file(source, c.source.size() + c.nulBytesAfter);
         if (c.readOnlySource)
             fs::permissions(source, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
@@ -561,7 +561,7 @@ static void CheckLeft(const Case& c, const fs::path& work) {
         std::string start(c.source.size(), '\0');
         std::ifstream(source, std::ios::binary)
             .read(start.data(), static_cast<std::streamsize>(start.size()));
-        EXPECT_EQ(start, c.source) << "the source was changed";
+        EXPECT_EQ(start, c.source.str()) << "the source was changed";
     } else if (!c.noSource && !c.sourceIsDirectory) {
         ExpectSourceAfter(source, c.source, c.sourceAfter);
     }

@@ -18,6 +18,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -56,6 +57,22 @@ std::vector<std::string> WorkFilesOf(const WorkFileNames& files);
 
 enum class Exit { Any, Success, Failure };
 
+// A row's text, built once and shared by the copies of the row that GoogleTest makes: every test process
+// registers every row, a test each, and a row's source can hold hundreds of kilobytes.
+class RowText {
+public:
+    RowText() : text_(std::make_shared<const std::string>()) {}
+    RowText(std::string text) : text_(std::make_shared<const std::string>(std::move(text))) {}
+    RowText(const char* text) : RowText(std::string(text)) {}
+    operator const std::string&() const { return *text_; }
+    const std::string& str() const { return *text_; }
+    size_t size() const { return text_->size(); }
+    bool empty() const { return text_->empty(); }
+
+private:
+    std::shared_ptr<const std::string> text_;
+};
+
 // How the source reaches the program.
 enum class Feed {
     File,   // "src.txt" in the working directory
@@ -78,7 +95,7 @@ inline constexpr std::chrono::seconds kTimeLimit{60};
 struct Case {
     const Program* program = nullptr;
     std::string name;
-    std::string source;  // written as "src.txt" unless sourceIsDirectory or noSource
+    RowText source;  // written as "src.txt" unless sourceIsDirectory or noSource
     std::vector<std::string> args = {"src.txt", "out.xml"};
     Exit exit = Exit::Any;
     std::vector<std::string> messages = {};  // each must appear on stdout or stderr
@@ -96,7 +113,7 @@ struct Case {
     bool countsMembers = false;
     // A source that must convert to the same destination (e.g. the line cut short, with the columns it
     // lacks written as blanks); empty: none.
-    std::string sameAsSource = {};
+    RowText sameAsSource = {};
     Feed feed = Feed::File;
     // Symbolic links made in the working directory before the run: name, target.
     std::vector<std::pair<std::string, std::string>> links = {};
