@@ -29,6 +29,7 @@ function(add_converter name)
     target_link_libraries(${name}_tests PRIVATE ${name}_core converters_testing_checks GTest::gtest GTest::gtest_main
       TBB::tbb)
     target_compile_options(${name}_tests PRIVATE ${QX_TEST_COMPILE})
+    qx_test_sources(${name}_tests)
     target_link_options(${name}_tests PRIVATE ${QX_PLAIN_LINK})
     # The generators' field-name checks run at compile time: more steps than clang allows by default.
     if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
