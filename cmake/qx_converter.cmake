@@ -23,6 +23,7 @@ function(add_converter name)
   install(TARGETS mapping_${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
   file(GLOB tests CONFIGURE_DEPENDS ${dir}/*_test.cpp ${dir}/mapping/*_test.cpp ${dir}/tests/*_test.cpp)
+  qx_keep_threads_test_sources(tests)
   if(QX_BUILD_TESTS AND tests)
     add_executable(${name}_tests ${tests})
     # TBB: the random-source tests set the road's parallelism.
