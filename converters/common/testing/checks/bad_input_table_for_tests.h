@@ -17,11 +17,15 @@
 
 #include <chrono>
 #include <cstdint>
+#include <concepts>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -57,21 +61,40 @@ std::vector<std::string> WorkFilesOf(const WorkFileNames& files);
 
 enum class Exit { Any, Success, Failure };
 
-// A row's text, built once and shared by the copies of the row that GoogleTest makes: every test process
-// registers every row, a test each, and a row's source can hold hundreds of kilobytes.
-class RowText {
+// A value of a row, made when the row first reads it, once, and shared by the copies of the row that
+// GoogleTest makes: every test process registers every row, a test each, and runs one, and a row's
+// source can hold a megabyte.
+template <class T>
+class Later {
 public:
-    RowText() : text_(std::make_shared<const std::string>()) {}
-    RowText(std::string text) : text_(std::make_shared<const std::string>(std::move(text))) {}
-    RowText(const char* text) : RowText(std::string(text)) {}
-    operator const std::string&() const { return *text_; }
-    const std::string& str() const { return *text_; }
-    size_t size() const { return text_->size(); }
-    bool empty() const { return text_->empty(); }
+    Later() : Later(T{}) {}
+    Later(T value) : made_(std::make_shared<Made>(std::move(value))) {}
+    // What makes a T: a text from a literal, a count from an int. A copy of a Later is a copy.
+    template <class Value>
+        requires(std::constructible_from<T, Value> && !std::invocable<Value> &&
+                 !std::same_as<std::remove_cvref_t<Value>, Later>)
+    Later(Value&& value) : Later(T(std::forward<Value>(value))) {}
+    // The value that `make` returns, made on first use.
+    static Later Of(std::function<T()> make) { return Later(std::make_shared<Made>(std::move(make))); }
+
+    const T& get() const {
+        std::call_once(made_->once, [this] { made_->value = made_->make(); });
+        return made_->value;
+    }
+    operator const T&() const { return get(); }
 
 private:
-    std::shared_ptr<const std::string> text_;
+    struct Made {
+        explicit Made(T made) : value(std::move(made)) { std::call_once(once, [] {}); }
+        explicit Made(std::function<T()> later) : make(std::move(later)) {}
+        std::once_flag once;
+        std::function<T()> make;
+        T value{};
+    };
+    explicit Later(std::shared_ptr<Made> made) : made_(std::move(made)) {}
+    std::shared_ptr<Made> made_;
 };
+using RowText = Later<std::string>;
 
 // How the source reaches the program.
 enum class Feed {
@@ -107,7 +130,7 @@ struct Case {
     // A refusal before the destination is touched: a destination that stands beforehand stays as it is.
     bool destinationKept = false;
     // The units of the source, each of which a successful run converts once; -1: not counted.
-    int64_t units = -1;
+    Later<int64_t> units = int64_t{-1};
     // A successful run gives one of the program's member elements for each member record among the
     // source's lines (Program::memberType).
     bool countsMembers = false;
