@@ -23,12 +23,14 @@ function(add_converter name)
   install(TARGETS mapping_${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
   file(GLOB tests CONFIGURE_DEPENDS ${dir}/*_test.cpp ${dir}/mapping/*_test.cpp ${dir}/tests/*_test.cpp)
+  qx_keep_threads_test_sources(tests)
   if(QX_BUILD_TESTS AND tests)
     add_executable(${name}_tests ${tests})
     # TBB: the random-source tests set the road's parallelism.
     target_link_libraries(${name}_tests PRIVATE ${name}_core converters_testing_checks GTest::gtest GTest::gtest_main
       TBB::tbb)
     target_compile_options(${name}_tests PRIVATE ${QX_TEST_COMPILE})
+    qx_test_sources(${name}_tests)
     target_link_options(${name}_tests PRIVATE ${QX_PLAIN_LINK})
     # The generators' field-name checks run at compile time: more steps than clang allows by default.
     if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")

@@ -437,8 +437,8 @@ static Outcome LayAndRun(const Case& c, const qx_e2e::Sandbox& box) {
     if (c.sourceIsDirectory) {
         fs::create_directory(source);
     } else if (!c.noSource) {
-        WriteBytes(source, c.source);
-        if (c.nulBytesAfter > 0) fs::resize_file(source, c.source.size() + c.nulBytesAfter);
+        WriteBytes(source, c.source.get());
+        if (c.nulBytesAfter > 0) fs::resize_file(source, c.source.get().size() + c.nulBytesAfter);
         if (c.readOnlySource)
             fs::permissions(source, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     }
@@ -515,15 +515,15 @@ static void CheckDestination(const Case& c, const fs::path& destination) {
     if (c.sameAsReference) {
         EXPECT_EQ(xml, reference);
     }
-    if (c.units >= 0) {
-        EXPECT_EQ(UnitsIn(xml), c.units) << "units lost or repeated";
+    if (c.units.get() >= 0) {
+        EXPECT_EQ(UnitsIn(xml), c.units.get()) << "units lost or repeated";
     }
     if (c.countsMembers && program.memberType != nullptr) {
         const int64_t members = MembersIn(c.source, program.memberType);
         EXPECT_EQ(static_cast<int64_t>(qx_e2e::Count(xml, program.memberElement)), members)
             << program.memberElement << " lost or repeated";
     }
-    if (!c.sameAsSource.empty()) {
+    if (!c.sameAsSource.get().empty()) {
         EXPECT_EQ(xml, ConvertedDestination(program, c.sameAsSource));
     }
     if (!c.destinationEnd.empty()) {
@@ -557,11 +557,11 @@ static void CheckLeft(const Case& c, const fs::path& work) {
     }
 
     if (c.nulBytesAfter > 0) {
-        EXPECT_EQ(fs::file_size(source), c.source.size() + c.nulBytesAfter) << "the source was changed";
-        std::string start(c.source.size(), '\0');
+        EXPECT_EQ(fs::file_size(source), c.source.get().size() + c.nulBytesAfter) << "the source was changed";
+        std::string start(c.source.get().size(), '\0');
         std::ifstream(source, std::ios::binary)
             .read(start.data(), static_cast<std::streamsize>(start.size()));
-        EXPECT_EQ(start, c.source) << "the source was changed";
+        EXPECT_EQ(start, c.source.get()) << "the source was changed";
     } else if (!c.noSource && !c.sourceIsDirectory) {
         ExpectSourceAfter(source, c.source, c.sourceAfter);
     }

@@ -17,10 +17,15 @@
 
 #include <chrono>
 #include <cstdint>
+#include <concepts>
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -56,6 +61,41 @@ std::vector<std::string> WorkFilesOf(const WorkFileNames& files);
 
 enum class Exit { Any, Success, Failure };
 
+// A value of a row, made when the row first reads it, once, and shared by the copies of the row that
+// GoogleTest makes: every test process registers every row, a test each, and runs one, and a row's
+// source can hold a megabyte.
+template <class T>
+class Later {
+public:
+    Later() : Later(T{}) {}
+    Later(T value) : made_(std::make_shared<Made>(std::move(value))) {}
+    // What makes a T: a text from a literal, a count from an int. A copy of a Later is a copy.
+    template <class Value>
+        requires(std::constructible_from<T, Value> && !std::invocable<Value> &&
+                 !std::same_as<std::remove_cvref_t<Value>, Later>)
+    Later(Value&& value) : Later(T(std::forward<Value>(value))) {}
+    // The value that `make` returns, made on first use.
+    static Later Of(std::function<T()> make) { return Later(std::make_shared<Made>(std::move(make))); }
+
+    const T& get() const {
+        std::call_once(made_->once, [this] { made_->value = made_->make(); });
+        return made_->value;
+    }
+    operator const T&() const { return get(); }
+
+private:
+    struct Made {
+        explicit Made(T made) : value(std::move(made)) { std::call_once(once, [] {}); }
+        explicit Made(std::function<T()> later) : make(std::move(later)) {}
+        std::once_flag once;
+        std::function<T()> make;
+        T value{};
+    };
+    explicit Later(std::shared_ptr<Made> made) : made_(std::move(made)) {}
+    std::shared_ptr<Made> made_;
+};
+using RowText = Later<std::string>;
+
 // How the source reaches the program.
 enum class Feed {
     File,   // "src.txt" in the working directory
@@ -78,7 +118,7 @@ inline constexpr std::chrono::seconds kTimeLimit{60};
 struct Case {
     const Program* program = nullptr;
     std::string name;
-    std::string source;  // written as "src.txt" unless sourceIsDirectory or noSource
+    RowText source;  // written as "src.txt" unless sourceIsDirectory or noSource
     std::vector<std::string> args = {"src.txt", "out.xml"};
     Exit exit = Exit::Any;
     std::vector<std::string> messages = {};  // each must appear on stdout or stderr
@@ -90,13 +130,13 @@ struct Case {
     // A refusal before the destination is touched: a destination that stands beforehand stays as it is.
     bool destinationKept = false;
     // The units of the source, each of which a successful run converts once; -1: not counted.
-    int64_t units = -1;
+    Later<int64_t> units = int64_t{-1};
     // A successful run gives one of the program's member elements for each member record among the
     // source's lines (Program::memberType).
     bool countsMembers = false;
     // A source that must convert to the same destination (e.g. the line cut short, with the columns it
     // lacks written as blanks); empty: none.
-    std::string sameAsSource = {};
+    RowText sameAsSource = {};
     Feed feed = Feed::File;
     // Symbolic links made in the working directory before the run: name, target.
     std::vector<std::pair<std::string, std::string>> links = {};

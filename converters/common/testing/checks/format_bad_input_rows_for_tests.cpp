@@ -24,86 +24,130 @@ std::string TestName(std::string_view text) {
     return name;
 }
 
-}  // namespace
-
-std::vector<Case> FormatCases(const Program& program, const Format& format) {
-    const std::vector<std::string> good = SampleLines(program);
-    const size_t trailer = good.size() - 1;
-    // The sample's first REPARTO record with every share piece filled (with copies of its first).
-    const auto repartoAt = std::ranges::find_if(good, [&](const std::string& line) {
-        return !format.repartoType.empty() && line.starts_with(format.repartoType);
-    });
+// What the rows' sources are made of. Each row makes its lines from it when it is run (Later): a test
+// process registers every row and runs one.
+struct Material {
+    Format format;
+    std::vector<std::string> good;  // the sample's lines
+    size_t trailer = 0;             // where its trailer line is
+    // The sample's first REPARTO record with every share piece filled (with copies of its first), and
+    // where it is; empty: the sample has none.
     std::string fullReparto;
-    if (repartoAt != good.end()) {
-        fullReparto = *repartoAt;
-        const std::string piece = fullReparto.substr(format.shareStart, format.pieceWidth);
-        for (size_t k = 0; k < format.maxPieces; ++k)
-            fullReparto.replace(format.shareStart + k * format.pieceWidth, format.pieceWidth, piece);
-    }
+    size_t repartoIndex = 0;
+
     // The sample's first record of a type (a REPARTO record with every piece), or a blank one when the
     // sample has none.
-    auto record = [&](std::string_view type) {
+    std::string Record(std::string_view type) const {
         if (!fullReparto.empty() && type == format.repartoType) return fullReparto;
         for (const std::string& line : good)
             if (line.starts_with(type)) return line;
         return BlankRecord(type);
-    };
-    auto units = [&](const std::vector<std::string>& lines) {
-        return static_cast<int64_t>(std::ranges::count_if(
-            lines, [&](const std::string& line) { return line.starts_with(format.unitType); }));
-    };
+    }
+    std::vector<std::string> Records(const std::vector<std::string_view>& types) const {
+        std::vector<std::string> lines;
+        for (std::string_view type : types) lines.push_back(Record(type));
+        return lines;
+    }
     // The sample with `added` records before its trailer.
-    auto withUnits = [&](const std::vector<std::string>& added) {
+    std::vector<std::string> WithUnits(const std::vector<std::string>& added) const {
         std::vector<std::string> lines(good.begin(), good.begin() + static_cast<long>(trailer));
         lines.insert(lines.end(), added.begin(), added.end());
         lines.push_back(good[trailer]);
         return lines;
+    }
+    int64_t Units(const std::vector<std::string>& lines) const {
+        return static_cast<int64_t>(std::ranges::count_if(
+            lines, [&](const std::string& line) { return line.starts_with(format.unitType); }));
+    }
+};
+
+Material MaterialOf(const Program& program, const Format& format) {
+    Material m;
+    m.format = format;
+    m.good = SampleLines(program);
+    m.trailer = m.good.size() - 1;
+    const auto repartoAt = std::ranges::find_if(m.good, [&](const std::string& line) {
+        return !format.repartoType.empty() && line.starts_with(format.repartoType);
+    });
+    if (repartoAt != m.good.end()) {
+        m.repartoIndex = static_cast<size_t>(repartoAt - m.good.begin());
+        m.fullReparto = *repartoAt;
+        const std::string piece = m.fullReparto.substr(format.shareStart, format.pieceWidth);
+        for (size_t k = 0; k < format.maxPieces; ++k)
+            m.fullReparto.replace(format.shareStart + k * format.pieceWidth, format.pieceWidth, piece);
+    }
+    return m;
+}
+
+// A row's lines, and the row's texts and counts of them, all made when the row is run.
+using RowLines = Later<std::vector<std::string>>;
+using Recipe = std::function<std::vector<std::string>(const Material&)>;
+
+}  // namespace
+
+std::vector<Case> FormatCases(const Program& program, const Format& format) {
+    const auto made = std::make_shared<const Material>(MaterialOf(program, format));
+    const Material& m = *made;
+    const std::vector<std::string>& good = m.good;
+    const size_t trailer = m.trailer;
+    const auto later = [made](Recipe recipe) {
+        return RowLines::Of([made, recipe = std::move(recipe)] { return recipe(*made); });
     };
-    auto records = [&](const std::vector<std::string_view>& types) {
-        std::vector<std::string> lines;
-        for (std::string_view type : types) lines.push_back(record(type));
-        return lines;
+    const auto text = [](RowLines lines, std::string_view lineEnd = "\r\n") {
+        return RowText::Of([lines, lineEnd] { return Lines(lines.get(), lineEnd); });
+    };
+    const auto units = [made](RowLines lines) {
+        return Later<int64_t>::Of([made, lines] { return made->Units(lines.get()); });
     };
     std::vector<Case> cases;
-    auto converts = [&](std::string name, const std::vector<std::string>& lines, Exit exit = Exit::Any) {
+    auto converts = [&](std::string name, Recipe recipe, Exit exit = Exit::Any) {
+        const RowLines lines = later(std::move(recipe));
         cases.push_back({.name = std::move(name),
-                         .source = Lines(lines),
+                         .source = text(lines),
                          .exit = exit,
                          .sourceAfter = SourceAfter::Unchanged,
                          .units = units(lines)});
     };
 
     // The same records without line breaks: the multi-line fix-up cuts them into the same records.
-    auto unbroken = [&](std::string name, const std::vector<std::string>& lines) {
+    auto unbroken = [&](std::string name, Recipe recipe) {
+        const RowLines lines = later(std::move(recipe));
         cases.push_back({.name = std::move(name) + "WithoutLineBreaks",
-                         .source = Lines(lines, ""),
+                         .source = text(lines, ""),
                          .exit = Exit::Success,
                          .sourceAfter = SourceAfter::Unchanged,
                          .units = units(lines),
-                         .sameAsSource = Lines(lines)});
+                         .sameAsSource = text(lines)});
     };
+    // A row of its own whose source is the recipe's lines.
+    auto source = [&](Recipe recipe) { return text(later(std::move(recipe))); };
 
     // Units without their records.
-    converts("UnitLineThenTrailer", withUnits(records({format.unitType})));
-    {
-        std::vector<std::string> lines = good;
-        const auto first = std::ranges::find_if(
-            lines, [&](const std::string& line) { return line.starts_with(format.unitType); });
+    const std::string_view unitType = format.unitType;
+    converts("UnitLineThenTrailer", [=](const Material& m) { return m.WithUnits(m.Records({unitType})); });
+    converts("AdjacentUnitLines", [=](const Material& m) {
+        std::vector<std::string> lines = m.good;
+        const auto first =
+            std::ranges::find_if(lines, [&](const std::string& line) { return line.starts_with(unitType); });
         lines.insert(first, *first);
-        converts("AdjacentUnitLines", lines);
-    }
-    converts("AdjacentUnitLinesThenTrailer", withUnits(records({format.unitType, format.unitType})));
+        return lines;
+    });
+    converts("AdjacentUnitLinesThenTrailer",
+             [=](const Material& m) { return m.WithUnits(m.Records({unitType, unitType})); });
     // More than a group of adjacent unit lines: every one of them is a unit, across the group ends.
-    converts("Adjacent150UnitLines", withUnits(std::vector<std::string>(150, record(format.unitType))));
-    {
+    const Recipe adjacent150 = [=](const Material& m) {
+        return m.WithUnits(std::vector<std::string>(150, m.Record(unitType)));
+    };
+    converts("Adjacent150UnitLines", adjacent150);
+    converts("EmptyLinesBetween150UnitLines", [=](const Material& m) {
         std::vector<std::string> lines;
         for (int i = 0; i < 150; ++i) {
             lines.emplace_back();
-            lines.push_back(record(format.unitType));
+            lines.push_back(m.Record(unitType));
         }
-        converts("EmptyLinesBetween150UnitLines", withUnits(lines));
-    }
-    unbroken("Adjacent150UnitLines", withUnits(std::vector<std::string>(150, record(format.unitType))));
+        return m.WithUnits(lines);
+    });
+    unbroken("Adjacent150UnitLines", adjacent150);
 
     // A record before the record it needs.
     for (const Owner& owner : format.owners) {
@@ -111,12 +155,13 @@ std::vector<Case> FormatCases(const Program& program, const Format& format) {
             std::vector<std::string_view> types{format.unitType};
             types.insert(types.end(), owner.between.begin(), owner.between.end());
             types.push_back(orphan);
-            const std::vector<std::string> lines = withUnits(records(types));
+            // The orphan is the last line before the trailer.
+            const size_t orphanLine = trailer + types.size();
             cases.push_back(
                 {.name = "Record" + std::string(orphan) + "Without" + TestName(owner.name),
-                 .source = Lines(lines),
+                 .source = source([=](const Material& m) { return m.WithUnits(m.Records(types)); }),
                  .exit = Exit::Failure,
-                 .messages = {"Exceptionstd: src.txt: line " + std::to_string(lines.size() - 1) + " (type " +
+                 .messages = {"Exceptionstd: src.txt: line " + std::to_string(orphanLine) + " (type " +
                               std::string(orphan) + ") belongs to no " + std::string(owner.name) + " record"},
                  .sourceAfter = SourceAfter::Unchanged,
                  .destinationKept = true});
@@ -169,7 +214,8 @@ std::vector<Case> FormatCases(const Program& program, const Format& format) {
             const bool against = againstOrder(previous, current);
             if (unit.empty() || !(inOrder(previous, current) || against)) continue;
             converts("Record" + std::string(current) + "After" + std::string(previous),
-                     withUnits(records(unit)), against ? Exit::Any : Exit::Success);
+                     [=](const Material& m) { return m.WithUnits(m.Records(unit)); },
+                     against ? Exit::Any : Exit::Success);
         }
     }
     // A group that ends after a unit whose last record is of each type: the next group's first unit line
@@ -178,13 +224,16 @@ std::vector<Case> FormatCases(const Program& program, const Format& format) {
         std::vector<std::string_view> unit = pairUnit(last, format.unitType);
         if (unit.empty()) continue;
         unit.pop_back();
-        std::vector<std::string> lines;
-        for (int i = 0; i < 101; ++i) {
-            const std::vector<std::string> more = records(unit);
-            lines.insert(lines.end(), more.begin(), more.end());
-        }
-        converts("GroupEndsAfterRecord" + std::string(last), withUnits(lines), Exit::Success);
-        unbroken("GroupEndsAfterRecord" + std::string(last), withUnits(lines));
+        const Recipe units101 = [=](const Material& m) {
+            std::vector<std::string> lines;
+            for (int i = 0; i < 101; ++i) {
+                const std::vector<std::string> more = m.Records(unit);
+                lines.insert(lines.end(), more.begin(), more.end());
+            }
+            return m.WithUnits(lines);
+        };
+        converts("GroupEndsAfterRecord" + std::string(last), units101, Exit::Success);
+        unbroken("GroupEndsAfterRecord" + std::string(last), units101);
     }
 
     // A record of each type before the first unit belongs to none.
@@ -192,10 +241,12 @@ std::vector<Case> FormatCases(const Program& program, const Format& format) {
         std::vector<std::string_view> types(format.types.begin() + 1, format.types.end());
         types.push_back(unknown);
         for (std::string_view type : types) {
-            std::vector<std::string> lines = good;
-            lines.insert(lines.begin() + 1, record(type));
             cases.push_back({.name = "Record" + std::string(type) + "BeforeTheFirstUnit",
-                             .source = Lines(lines),
+                             .source = source([=](const Material& m) {
+                                 std::vector<std::string> lines = m.good;
+                                 lines.insert(lines.begin() + 1, m.Record(type));
+                                 return lines;
+                             }),
                              .exit = Exit::Failure,
                              .messages = {"Exceptionstd: src.txt: line 2 (type " + std::string(type) +
                                           ") belongs to no " + std::string(format.unitName) + " record"},
@@ -204,20 +255,19 @@ std::vector<Case> FormatCases(const Program& program, const Format& format) {
         }
     }
     // An empty line before every record: the record after it is tagged as after a line of no type.
-    {
-        std::vector<std::string> lines{good[0]};
-        for (size_t i = 1; i < good.size(); ++i) {
+    converts("EmptyLineBeforeEveryRecord", [](const Material& m) {
+        std::vector<std::string> lines{m.good[0]};
+        for (size_t i = 1; i < m.good.size(); ++i) {
             lines.emplace_back();
-            lines.push_back(good[i]);
+            lines.push_back(m.good[i]);
         }
-        converts("EmptyLineBeforeEveryRecord", lines);
-    }
+        return lines;
+    });
 
     // A REPARTO line whose shares fill every piece, cut short at each piece boundary, inside a piece
     // and inside its head; alone, and as the continuation of a REPARTO line with the same key.
-    if (repartoAt != good.end()) {
-        const size_t index = static_cast<size_t>(repartoAt - good.begin());
-        const std::string& full = fullReparto;
+    if (!m.fullReparto.empty()) {
+        const size_t index = m.repartoIndex;
         std::vector<size_t> cuts{20, 46};
         for (size_t k = 0; k <= format.maxPieces; ++k)
             cuts.push_back(format.shareStart + k * format.pieceWidth);
@@ -225,40 +275,55 @@ std::vector<Case> FormatCases(const Program& program, const Format& format) {
             cuts.push_back(format.shareStart + k * format.pieceWidth + format.pieceWidth / 2);
         std::ranges::sort(cuts);
         // Columns the line lacks count as blanks: the cut line converts as the whole line blanked there.
-        const auto blankedFrom = [&](size_t cut) {
+        const auto blankedFrom = [](const std::string& full, size_t cut) {
             return full.substr(0, cut) + std::string(full.size() - cut, ' ');
         };
+        // The sample with its REPARTO line given (alone), or whole and continued by the one given.
+        const auto withReparto = [=](bool continued, bool blanked, size_t cut) -> Recipe {
+            return [=](const Material& m) {
+                std::vector<std::string> lines = m.good;
+                const std::string& full = m.fullReparto;
+                std::string cutLine = blanked ? blankedFrom(full, cut) : full.substr(0, cut);
+                if (continued) {
+                    lines[index] = full;
+                    lines.insert(lines.begin() + static_cast<long>(index) + 1, std::move(cutLine));
+                } else {
+                    lines[index] = std::move(cutLine);
+                }
+                return lines;
+            };
+        };
         for (size_t cut : cuts) {
-            std::vector<std::string> alone = good;
-            alone[index] = full.substr(0, cut);
-            converts("RepartoCutAt" + std::to_string(cut), alone, Exit::Success);
-            alone[index] = blankedFrom(cut);
-            cases.back().sameAsSource = Lines(alone);
-            std::vector<std::string> continued = good;
-            continued[index] = full;
-            continued.insert(continued.begin() + static_cast<long>(index) + 1, full.substr(0, cut));
-            converts("RepartoContinuationCutAt" + std::to_string(cut), continued, Exit::Success);
-            continued[index + 1] = blankedFrom(cut);
-            cases.back().sameAsSource = Lines(continued);
+            converts("RepartoCutAt" + std::to_string(cut), withReparto(false, false, cut), Exit::Success);
+            cases.back().sameAsSource = source(withReparto(false, true, cut));
+            converts("RepartoContinuationCutAt" + std::to_string(cut), withReparto(true, false, cut),
+                     Exit::Success);
+            cases.back().sameAsSource = source(withReparto(true, true, cut));
         }
         // A marker inside a share piece.
         for (std::string_view marker : format.markers) {
-            std::vector<std::string> lines = good;
-            lines[index] = full;
-            lines[index].replace(format.shareStart + format.pieceWidth + 20, marker.size(), marker);
+            const size_t at = format.shareStart + format.pieceWidth + 20;
             cases.push_back({.name = "Marker" + TestName(marker) + "InARepartoPiece",
-                             .source = Lines(lines),
+                             .source = source([=](const Material& m) {
+                                 std::vector<std::string> lines = m.good;
+                                 lines[index] = m.fullReparto;
+                                 lines[index].replace(at, marker.size(), marker);
+                                 return lines;
+                             }),
                              .sourceAfter = SourceAfter::Unchanged});
         }
         // A short record of each type whose text ends in the REPARTO marker: the extraction cuts it as a
         // REPARTO line whose key and pieces lie past its end.
+        const std::string_view repartoType = format.repartoType;
         for (std::string_view type : format.types) {
-            std::vector<std::string> lines = good;
-            const auto line =
-                std::ranges::find_if(lines, [&](const std::string& l) { return l.starts_with(type); });
-            *line = line->substr(0, 20) + "@" + std::string(format.repartoType) + "#";
             cases.push_back({.name = "RepartoMarkerEndsAShortRecord" + std::string(type),
-                             .source = Lines(lines),
+                             .source = source([=](const Material& m) {
+                                 std::vector<std::string> lines = m.good;
+                                 const auto line = std::ranges::find_if(
+                                     lines, [&](const std::string& l) { return l.starts_with(type); });
+                                 *line = line->substr(0, 20) + "@" + std::string(repartoType) + "#";
+                                 return lines;
+                             }),
                              .sourceAfter = SourceAfter::Unchanged});
         }
     }
@@ -281,22 +346,27 @@ std::vector<Case> FormatCases(const Program& program, const Format& format) {
     };
     for (std::string_view marker : format.markers) {
         for (const size_t line : {size_t{0}, trailer}) {
-            std::vector<std::string> lines = good;
-            lines[line].replace(60, marker.size(), marker);
             cases.push_back(
                 {.name = "Marker" + TestName(marker) + (line == 0 ? "InTheHeader" : "InTheTrailer"),
-                 .source = Lines(lines),
+                 .source = source([=](const Material& m) {
+                     std::vector<std::string> lines = m.good;
+                     lines[line].replace(60, marker.size(), marker);
+                     return lines;
+                 }),
                  .sourceAfter = SourceAfter::Unchanged});
         }
         for (std::string_view type : format.types) {
-            std::vector<std::string> lines = good;
-            const auto line = std::ranges::find_if(lines, [&](const std::string& l) {
+            const auto hasTail = [=](const std::string& l) {
                 return l.starts_with(type) && textTail(l) != std::string::npos;
-            });
-            if (line == lines.end()) continue;
-            line->replace(textTail(*line), marker.size(), marker);
+            };
+            if (std::ranges::none_of(good, hasTail)) continue;
             cases.push_back({.name = "Marker" + TestName(marker) + "InARecord" + std::string(type),
-                             .source = Lines(lines),
+                             .source = source([=](const Material& m) {
+                                 std::vector<std::string> lines = m.good;
+                                 const auto line = std::ranges::find_if(lines, hasTail);
+                                 line->replace(textTail(*line), marker.size(), marker);
+                                 return lines;
+                             }),
                              .sourceAfter = SourceAfter::Unchanged});
         }
     }
@@ -307,16 +377,19 @@ std::vector<Case> FormatCases(const Program& program, const Format& format) {
     // (with or without empty lines between them), or whole units ending in a record whose sections the
     // failing unit's line closes.
     if (!format.failingType.empty()) {
-        std::vector<std::string> body(good.begin() + 1, good.begin() + static_cast<long>(trailer));
+        // The sample's body with the failing record: small, shared by these rows.
+        auto failingBody =
+            std::make_shared<std::vector<std::string>>(good.begin() + 1, good.begin() + static_cast<long>(trailer));
         const auto failing = std::ranges::find_if(
-            body, [&](const std::string& line) { return line.starts_with(format.failingType); });
+            *failingBody, [&](const std::string& line) { return line.starts_with(format.failingType); });
         failing->replace(format.failingColumn, 10, "ZZZZZZZZZZ");
         const auto unitLine =
-            std::find_if(std::make_reverse_iterator(failing + 1), body.rend(),
+            std::find_if(std::make_reverse_iterator(failing + 1), failingBody->rend(),
                          [&](const std::string& line) { return line.starts_with(format.unitType); });
         const std::string id = unitLine->substr(format.idColumn, format.idWidth);
         // The failing unit's position in the sample.
-        const int64_t inSample = units({body.begin(), failing + 1});
+        const int64_t inSample = m.Units({failingBody->begin(), failing + 1});
+        const std::shared_ptr<const std::vector<std::string>> body = std::move(failingBody);
         std::vector<std::string_view> whole = pairUnit(
             format.blockTypes.empty() ? format.types.back() : format.blockTypes.front(), format.unitType);
         whole.pop_back();
@@ -331,20 +404,26 @@ std::vector<Case> FormatCases(const Program& program, const Format& format) {
         for (const Before& before : befores) {
             for (int64_t position : {int64_t{1}, int64_t{100}, int64_t{101}, int64_t{151}}) {
                 if (position < inSample || (before.name[0] != '\0' && position == inSample)) continue;
-                std::vector<std::string> lines{good[0]};
-                for (int64_t i = 0; i < position - inSample; ++i) {
-                    std::vector<std::string> other = records(before.unit);
-                    const std::string number = std::to_string(1000 + i);
-                    other[0].replace(format.idColumn + format.idWidth - number.size(), number.size(), number);
-                    if (before.emptyLines) lines.emplace_back();
-                    lines.insert(lines.end(), other.begin(), other.end());
-                }
-                if (before.emptyLines) lines.emplace_back();
-                lines.insert(lines.end(), body.begin(), body.end());
-                lines.push_back(good[trailer]);
+                const size_t idEnd = format.idColumn + format.idWidth;
+                const bool emptyLines = before.emptyLines;
+                const std::vector<std::string_view> unit = before.unit;
+                const Recipe failingAt = [=](const Material& m) {
+                    std::vector<std::string> lines{m.good[0]};
+                    for (int64_t i = 0; i < position - inSample; ++i) {
+                        std::vector<std::string> other = m.Records(unit);
+                        const std::string number = std::to_string(1000 + i);
+                        other[0].replace(idEnd - number.size(), number.size(), number);
+                        if (emptyLines) lines.emplace_back();
+                        lines.insert(lines.end(), other.begin(), other.end());
+                    }
+                    if (emptyLines) lines.emplace_back();
+                    lines.insert(lines.end(), body->begin(), body->end());
+                    lines.push_back(m.good[m.trailer]);
+                    return lines;
+                };
                 cases.push_back(
                     {.name = "FailingUnitAt" + std::to_string(position) + before.name,
-                     .source = Lines(lines),
+                     .source = source(failingAt),
                      .exit = Exit::Failure,
                      .messages = {std::string(format.positionLine) + std::to_string(position) + "\n" +
                                       std::string(format.idLine) + id + "'\n",
