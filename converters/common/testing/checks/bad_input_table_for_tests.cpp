@@ -454,12 +454,12 @@ static Outcome LayAndRun(const Case& c, const qx_e2e::Sandbox& box) {
     if (c.feed == Feed::Stdin) run.input = source;
     if (c.feed == Feed::Fifo) {
         run.fifo = box.io() / "src.fifo";
-        run.fed = c.source;
+        run.fed = c.source.get();
         if (mkfifo(run.fifo.c_str(), 0600) != 0) ADD_FAILURE() << "mkfifo";
     }
     if (c.feed == Feed::Pipe) {
         run.pipeAsDescriptor3 = true;
-        run.fed = c.source;
+        run.fed = c.source.get();
     }
     for (const auto& [name, target] : c.links) fs::create_symlink(target, box.work() / name);
     return box.RunAsDescribed(std::move(run));
@@ -519,12 +519,12 @@ static void CheckDestination(const Case& c, const fs::path& destination) {
         EXPECT_EQ(UnitsIn(xml), c.units.get()) << "units lost or repeated";
     }
     if (c.countsMembers && program.memberType != nullptr) {
-        const int64_t members = MembersIn(c.source, program.memberType);
+        const int64_t members = MembersIn(c.source.get(), program.memberType);
         EXPECT_EQ(static_cast<int64_t>(qx_e2e::Count(xml, program.memberElement)), members)
             << program.memberElement << " lost or repeated";
     }
     if (!c.sameAsSource.get().empty()) {
-        EXPECT_EQ(xml, ConvertedDestination(program, c.sameAsSource));
+        EXPECT_EQ(xml, ConvertedDestination(program, c.sameAsSource.get()));
     }
     if (!c.destinationEnd.empty()) {
         EXPECT_TRUE(xml.ends_with(c.destinationEnd)) << "incomplete destination";
@@ -563,7 +563,7 @@ static void CheckLeft(const Case& c, const fs::path& work) {
             .read(start.data(), static_cast<std::streamsize>(start.size()));
         EXPECT_EQ(start, c.source.get()) << "the source was changed";
     } else if (!c.noSource && !c.sourceIsDirectory) {
-        ExpectSourceAfter(source, c.source, c.sourceAfter);
+        ExpectSourceAfter(source, c.source.get(), c.sourceAfter);
     }
 }
 

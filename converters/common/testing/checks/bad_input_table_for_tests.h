@@ -16,16 +16,15 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdint>
 #include <concepts>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <mutex>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -68,28 +67,25 @@ template <class T>
 class Later {
 public:
     Later() : Later(T{}) {}
-    Later(T value) : made_(std::make_shared<Made>(std::move(value))) {}
-    // What makes a T: a text from a literal, a count from an int. A copy of a Later is a copy.
+    // A value made now: a text from a literal, a count from an int.
     template <class Value>
-        requires(std::constructible_from<T, Value> && !std::invocable<Value> &&
-                 !std::same_as<std::remove_cvref_t<Value>, Later>)
-    Later(Value&& value) : Later(T(std::forward<Value>(value))) {}
+        requires(std::constructible_from<T, Value> && !std::invocable<Value>)
+    Later(Value&& value) : made_(std::make_shared<Made>(Made{{}, T(std::forward<Value>(value))})) {}
     // The value that `make` returns, made on first use.
-    static Later Of(std::function<T()> make) { return Later(std::make_shared<Made>(std::move(make))); }
-
-    const T& get() const {
-        std::call_once(made_->once, [this] { made_->value = made_->make(); });
-        return made_->value;
+    static Later Of(std::function<T()> make) {
+        return Later(std::make_shared<Made>(Made{std::move(make), {}}));
     }
-    operator const T&() const { return get(); }
+
+    // The rows are read on the test's thread alone.
+    const T& get() const {
+        if (!made_->value) made_->value = made_->make();
+        return *made_->value;
+    }
 
 private:
     struct Made {
-        explicit Made(T made) : value(std::move(made)) { std::call_once(once, [] {}); }
-        explicit Made(std::function<T()> later) : make(std::move(later)) {}
-        std::once_flag once;
         std::function<T()> make;
-        T value{};
+        std::optional<T> value;
     };
     explicit Later(std::shared_ptr<Made> made) : made_(std::move(made)) {}
     std::shared_ptr<Made> made_;

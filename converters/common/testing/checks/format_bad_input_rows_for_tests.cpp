@@ -121,19 +121,26 @@ std::vector<Case> FormatCases(const Program& program, const Format& format) {
     };
     // A row of its own whose source is the recipe's lines.
     auto source = [&](Recipe recipe) { return text(later(std::move(recipe))); };
+    // The sample's lines as `change` leaves them.
+    const auto sampleWith = [](auto change) -> Recipe {
+        return [change](const Material& m) {
+            std::vector<std::string> lines = m.good;
+            change(lines, m);
+            return lines;
+        };
+    };
 
     // Units without their records.
     const std::string_view unitType = format.unitType;
     converts("UnitLineThenTrailer", [=](const Material& m) { return m.WithUnits(m.Records({unitType})); });
-    converts("AdjacentUnitLines", [=](const Material& m) {
-        std::vector<std::string> lines = m.good;
-        const auto first =
-            std::ranges::find_if(lines, [&](const std::string& line) { return line.starts_with(unitType); });
-        lines.insert(first, *first);
-        return lines;
+    converts("AdjacentUnitLines", sampleWith([=](std::vector<std::string>& lines, const Material&) {
+                 const auto first = std::ranges::find_if(
+                     lines, [&](const std::string& line) { return line.starts_with(unitType); });
+                 lines.insert(first, *first);
+             }));
+    converts("AdjacentUnitLinesThenTrailer", [=](const Material& m) {
+        return m.WithUnits(m.Records({unitType, unitType}));
     });
-    converts("AdjacentUnitLinesThenTrailer",
-             [=](const Material& m) { return m.WithUnits(m.Records({unitType, unitType})); });
     // More than a group of adjacent unit lines: every one of them is a unit, across the group ends.
     const Recipe adjacent150 = [=](const Material& m) {
         return m.WithUnits(std::vector<std::string>(150, m.Record(unitType)));
@@ -213,9 +220,10 @@ std::vector<Case> FormatCases(const Program& program, const Format& format) {
             const std::vector<std::string_view> unit = pairUnit(previous, current);
             const bool against = againstOrder(previous, current);
             if (unit.empty() || !(inOrder(previous, current) || against)) continue;
-            converts("Record" + std::string(current) + "After" + std::string(previous),
-                     [=](const Material& m) { return m.WithUnits(m.Records(unit)); },
-                     against ? Exit::Any : Exit::Success);
+            converts(
+                "Record" + std::string(current) + "After" + std::string(previous),
+                [=](const Material& m) { return m.WithUnits(m.Records(unit)); },
+                against ? Exit::Any : Exit::Success);
         }
     }
     // A group that ends after a unit whose last record is of each type: the next group's first unit line
@@ -241,17 +249,16 @@ std::vector<Case> FormatCases(const Program& program, const Format& format) {
         std::vector<std::string_view> types(format.types.begin() + 1, format.types.end());
         types.push_back(unknown);
         for (std::string_view type : types) {
-            cases.push_back({.name = "Record" + std::string(type) + "BeforeTheFirstUnit",
-                             .source = source([=](const Material& m) {
-                                 std::vector<std::string> lines = m.good;
-                                 lines.insert(lines.begin() + 1, m.Record(type));
-                                 return lines;
-                             }),
-                             .exit = Exit::Failure,
-                             .messages = {"Exceptionstd: src.txt: line 2 (type " + std::string(type) +
-                                          ") belongs to no " + std::string(format.unitName) + " record"},
-                             .sourceAfter = SourceAfter::Unchanged,
-                             .destinationKept = true});
+            cases.push_back(
+                {.name = "Record" + std::string(type) + "BeforeTheFirstUnit",
+                 .source = source(sampleWith([=](std::vector<std::string>& lines, const Material& m) {
+                     lines.insert(lines.begin() + 1, m.Record(type));
+                 })),
+                 .exit = Exit::Failure,
+                 .messages = {"Exceptionstd: src.txt: line 2 (type " + std::string(type) +
+                              ") belongs to no " + std::string(format.unitName) + " record"},
+                 .sourceAfter = SourceAfter::Unchanged,
+                 .destinationKept = true});
         }
     }
     // An empty line before every record: the record after it is tagged as after a line of no type.
@@ -279,9 +286,8 @@ std::vector<Case> FormatCases(const Program& program, const Format& format) {
             return full.substr(0, cut) + std::string(full.size() - cut, ' ');
         };
         // The sample with its REPARTO line given (alone), or whole and continued by the one given.
-        const auto withReparto = [=](bool continued, bool blanked, size_t cut) -> Recipe {
-            return [=](const Material& m) {
-                std::vector<std::string> lines = m.good;
+        const auto withReparto = [=](bool continued, bool blanked, size_t cut) {
+            return sampleWith([=](std::vector<std::string>& lines, const Material& m) {
                 const std::string& full = m.fullReparto;
                 std::string cutLine = blanked ? blankedFrom(full, cut) : full.substr(0, cut);
                 if (continued) {
@@ -290,8 +296,7 @@ std::vector<Case> FormatCases(const Program& program, const Format& format) {
                 } else {
                     lines[index] = std::move(cutLine);
                 }
-                return lines;
-            };
+            });
         };
         for (size_t cut : cuts) {
             converts("RepartoCutAt" + std::to_string(cut), withReparto(false, false, cut), Exit::Success);
@@ -303,28 +308,26 @@ std::vector<Case> FormatCases(const Program& program, const Format& format) {
         // A marker inside a share piece.
         for (std::string_view marker : format.markers) {
             const size_t at = format.shareStart + format.pieceWidth + 20;
-            cases.push_back({.name = "Marker" + TestName(marker) + "InARepartoPiece",
-                             .source = source([=](const Material& m) {
-                                 std::vector<std::string> lines = m.good;
-                                 lines[index] = m.fullReparto;
-                                 lines[index].replace(at, marker.size(), marker);
-                                 return lines;
-                             }),
-                             .sourceAfter = SourceAfter::Unchanged});
+            cases.push_back(
+                {.name = "Marker" + TestName(marker) + "InARepartoPiece",
+                 .source = source(sampleWith([=](std::vector<std::string>& lines, const Material& m) {
+                     lines[index] = m.fullReparto;
+                     lines[index].replace(at, marker.size(), marker);
+                 })),
+                 .sourceAfter = SourceAfter::Unchanged});
         }
         // A short record of each type whose text ends in the REPARTO marker: the extraction cuts it as a
         // REPARTO line whose key and pieces lie past its end.
         const std::string_view repartoType = format.repartoType;
         for (std::string_view type : format.types) {
-            cases.push_back({.name = "RepartoMarkerEndsAShortRecord" + std::string(type),
-                             .source = source([=](const Material& m) {
-                                 std::vector<std::string> lines = m.good;
-                                 const auto line = std::ranges::find_if(
-                                     lines, [&](const std::string& l) { return l.starts_with(type); });
-                                 *line = line->substr(0, 20) + "@" + std::string(repartoType) + "#";
-                                 return lines;
-                             }),
-                             .sourceAfter = SourceAfter::Unchanged});
+            cases.push_back(
+                {.name = "RepartoMarkerEndsAShortRecord" + std::string(type),
+                 .source = source(sampleWith([=](std::vector<std::string>& lines, const Material&) {
+                     const auto line = std::ranges::find_if(
+                         lines, [&](const std::string& l) { return l.starts_with(type); });
+                     *line = line->substr(0, 20) + "@" + std::string(repartoType) + "#";
+                 })),
+                 .sourceAfter = SourceAfter::Unchanged});
         }
     }
 
@@ -348,11 +351,9 @@ std::vector<Case> FormatCases(const Program& program, const Format& format) {
         for (const size_t line : {size_t{0}, trailer}) {
             cases.push_back(
                 {.name = "Marker" + TestName(marker) + (line == 0 ? "InTheHeader" : "InTheTrailer"),
-                 .source = source([=](const Material& m) {
-                     std::vector<std::string> lines = m.good;
+                 .source = source(sampleWith([=](std::vector<std::string>& lines, const Material&) {
                      lines[line].replace(60, marker.size(), marker);
-                     return lines;
-                 }),
+                 })),
                  .sourceAfter = SourceAfter::Unchanged});
         }
         for (std::string_view type : format.types) {
@@ -360,14 +361,13 @@ std::vector<Case> FormatCases(const Program& program, const Format& format) {
                 return l.starts_with(type) && textTail(l) != std::string::npos;
             };
             if (std::ranges::none_of(good, hasTail)) continue;
-            cases.push_back({.name = "Marker" + TestName(marker) + "InARecord" + std::string(type),
-                             .source = source([=](const Material& m) {
-                                 std::vector<std::string> lines = m.good;
-                                 const auto line = std::ranges::find_if(lines, hasTail);
-                                 line->replace(textTail(*line), marker.size(), marker);
-                                 return lines;
-                             }),
-                             .sourceAfter = SourceAfter::Unchanged});
+            cases.push_back(
+                {.name = "Marker" + TestName(marker) + "InARecord" + std::string(type),
+                 .source = source(sampleWith([=](std::vector<std::string>& lines, const Material&) {
+                     const auto line = std::ranges::find_if(lines, hasTail);
+                     line->replace(textTail(*line), marker.size(), marker);
+                 })),
+                 .sourceAfter = SourceAfter::Unchanged});
         }
     }
 
@@ -377,19 +377,18 @@ std::vector<Case> FormatCases(const Program& program, const Format& format) {
     // (with or without empty lines between them), or whole units ending in a record whose sections the
     // failing unit's line closes.
     if (!format.failingType.empty()) {
-        // The sample's body with the failing record: small, shared by these rows.
-        auto failingBody =
-            std::make_shared<std::vector<std::string>>(good.begin() + 1, good.begin() + static_cast<long>(trailer));
+        std::vector<std::string> failingBody(good.begin() + 1, good.begin() + static_cast<long>(trailer));
         const auto failing = std::ranges::find_if(
-            *failingBody, [&](const std::string& line) { return line.starts_with(format.failingType); });
+            failingBody, [&](const std::string& line) { return line.starts_with(format.failingType); });
         failing->replace(format.failingColumn, 10, "ZZZZZZZZZZ");
         const auto unitLine =
-            std::find_if(std::make_reverse_iterator(failing + 1), failingBody->rend(),
+            std::find_if(std::make_reverse_iterator(failing + 1), failingBody.rend(),
                          [&](const std::string& line) { return line.starts_with(format.unitType); });
         const std::string id = unitLine->substr(format.idColumn, format.idWidth);
         // The failing unit's position in the sample.
-        const int64_t inSample = m.Units({failingBody->begin(), failing + 1});
-        const std::shared_ptr<const std::vector<std::string>> body = std::move(failingBody);
+        const int64_t inSample = m.Units({failingBody.begin(), failing + 1});
+        // The sample's body with the failing record: small, shared by these rows.
+        const auto body = std::make_shared<const std::vector<std::string>>(std::move(failingBody));
         std::vector<std::string_view> whole = pairUnit(
             format.blockTypes.empty() ? format.types.back() : format.blockTypes.front(), format.unitType);
         whole.pop_back();
