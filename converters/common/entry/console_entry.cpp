@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <exception>
 #include <new>
+#include <stdexcept>
 #include <string>
-#include <typeinfo>
 
 #include "converters/common/entry/application_object.h"
 #include "converters/common/errors/exception_report.h"
@@ -61,24 +61,34 @@ bool RoomToThrow() {
     return given;
 }
 
-// A want of memory that the run cannot carry to its handler ends the process by std::terminate: met on
-// one of the scheduler's threads inside the scheduler itself, where nothing of the run's catches it, it
-// is still said as the handler says it, with the handler's exit status (the files stay as they stand).
-// Every other reason to end keeps the runtime's own ending. Set for as long as the entry runs.
-class WantOfMemoryEnding {
+// A failure that the run cannot carry to its handler ends the process by std::terminate: met on one of
+// the scheduler's threads inside the scheduler itself, where nothing of the run's catches it (a want of
+// memory, or a thread the machine refuses it), it is still said as the handler says it, with the
+// handler's exit status (the files stay as they stand). A runtime error is the machine's; a logic
+// error, or an ending without an exception, is the program's own fault and keeps the runtime's ending.
+// Set for as long as the entry runs.
+class UncarriedFailureEnding {
   public:
-    WantOfMemoryEnding() { runtimeEnding = std::set_terminate(&End); }
-    ~WantOfMemoryEnding() { std::set_terminate(runtimeEnding); }
-    WantOfMemoryEnding(const WantOfMemoryEnding&) = delete;
-    WantOfMemoryEnding& operator=(const WantOfMemoryEnding&) = delete;
+    UncarriedFailureEnding() { runtimeEnding = std::set_terminate(&End); }
+    ~UncarriedFailureEnding() { std::set_terminate(runtimeEnding); }
+    UncarriedFailureEnding(const UncarriedFailureEnding&) = delete;
+    UncarriedFailureEnding& operator=(const UncarriedFailureEnding&) = delete;
 
   private:
-    // The exception's type is read where the runtime keeps it: anything else would need memory.
+    // The exception is rethrown where the runtime keeps it, which takes no memory; without one, a
+    // rethrow would end here again.
     [[noreturn]] static void End() {
-        const std::type_info* const thrown = abi::__cxa_current_exception_type();
-        if (thrown != nullptr && *thrown == typeid(std::bad_alloc)) {
-            PrintFailure(std::bad_alloc());
-            std::_Exit(1);
+        if (abi::__cxa_current_exception_type() != nullptr) {
+            try {
+                throw;
+            } catch (const std::bad_alloc&) {
+                PrintFailure(std::bad_alloc());
+                std::_Exit(1);
+            } catch (const std::runtime_error& e) {
+                PrintFailure(e);
+                std::_Exit(1);
+            } catch (...) {
+            }
         }
         if (runtimeEnding != nullptr) runtimeEnding();
         std::abort();
@@ -92,7 +102,7 @@ class WantOfMemoryEnding {
 template <class Describe>
 int32_t Enter(int argc, char** argv, Describe describe, const RoadShape& shape) {
     SettleConsole();
-    const WantOfMemoryEnding wantOfMemory;
+    const UncarriedFailureEnding uncarried;
     if (!RoomToThrow()) {
         PrintFailure(std::bad_alloc());
         return 1;

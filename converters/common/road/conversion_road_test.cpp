@@ -7,10 +7,15 @@
 #include <gtest/gtest.h>
 #include <oneapi/tbb/global_control.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <csignal>
 #include <map>
+#include <new>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -511,6 +516,51 @@ TEST(ConversionRoadTest, AJoinThatFailsLeavesTheGroupsWorkFiles) {
             const std::map<std::string, std::string> chunked = run(threads, RoadShape{1, held});
             EXPECT_TRUE(chunked == reference) << threads << ", held " << held;
         }
+    }
+}
+
+// A failure met on a thread where nothing of the run's catches it, as one of the scheduler's workers meets
+// a thread the machine refuses it: the machine's failures are reported as the entry reports any, with exit
+// status 1; a fault of the program's own keeps the runtime's ending.
+TEST(ConsoleEntryTest, AFailureThatNothingCatchesIsReportedWhenItIsTheMachines) {
+    struct Case {
+        const char* name;
+        void (*fail)();
+        int status;
+        std::string err;  // all of it, or for a signal the runtime's line it holds
+    };
+    const Case cases[] = {
+        {"a refused thread",
+         [] { throw std::runtime_error("pthread_create has failed: Resource temporarily unavailable"); }, 1,
+         "Exceptionstd: pthread_create has failed: Resource temporarily unavailable\n"},
+        {"a want of memory", [] { throw std::bad_alloc(); }, 1, "Exceptionstd: std::bad_alloc\n"},
+        {"a logic error",
+         [] {
+             const rlimit noCore{0, 0};
+             setrlimit(RLIMIT_CORE, &noCore);
+             throw std::logic_error("a fault of the program's");
+         },
+         128 + SIGABRT, "terminate called after throwing an instance of 'std::logic_error'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RoadShape shape;
+        shape.reached = [fail = c.fail](RoadStep step) {
+            if (step == RoadStep::SourcePrepared) std::thread(fail).join();
+        };
+        const qx_testing::ScratchFolder work;
+        const qx_testing::ScratchFolder io;
+        qx_testing::WriteBytes(work.path() / "src", Source(Numbered(4, {})));
+        const child_run::Outcome outcome =
+            child_run::RunChild({.entry = child_run::ConsoleEntry(PlainItems(), 2, shape),
+                                 .args = {"src", "out.xml"},
+                                 .folder = work.path(),
+                                 .io = io.path()});
+        EXPECT_EQ(outcome.status, c.status) << child_run::Ending(outcome) << outcome.err;
+        if (c.status == 1)
+            EXPECT_EQ(outcome.err, c.err);
+        else
+            EXPECT_NE(outcome.err.find(c.err), std::string::npos) << outcome.err;
     }
 }
 
