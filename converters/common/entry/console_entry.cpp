@@ -1,6 +1,7 @@
 #include "converters/common/entry/console_entry.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <cxxabi.h>
@@ -64,12 +65,15 @@ bool RoomToThrow() {
 // A failure that the run cannot carry to its handler ends the process by std::terminate: met on one of
 // the scheduler's threads inside the scheduler itself, where nothing of the run's catches it (a want of
 // memory, or a thread the machine refuses it), it is still said as the handler says it, with the
-// handler's exit status (the files stay as they stand). A runtime error is the machine's; a logic
-// error, or an ending without an exception, is the program's own fault and keeps the runtime's ending.
-// Set for as long as the entry runs.
+// handler's exit status (the files stay as they stand). A want of memory may be met so on any thread; a
+// runtime error only on another than the entry's, where every other failure reaches the handler. Every
+// other ending is a fault of the program's own and keeps the runtime's. Set for as long as the entry runs.
 class UncarriedFailureEnding {
   public:
-    UncarriedFailureEnding() { runtimeEnding = std::set_terminate(&End); }
+    UncarriedFailureEnding() {
+        entryThread = pthread_self();
+        runtimeEnding = std::set_terminate(&End);
+    }
     ~UncarriedFailureEnding() { std::set_terminate(runtimeEnding); }
     UncarriedFailureEnding(const UncarriedFailureEnding&) = delete;
     UncarriedFailureEnding& operator=(const UncarriedFailureEnding&) = delete;
@@ -85,8 +89,10 @@ class UncarriedFailureEnding {
                 PrintFailure(std::bad_alloc());
                 std::_Exit(1);
             } catch (const std::runtime_error& e) {
-                PrintFailure(e);
-                std::_Exit(1);
+                if (pthread_equal(pthread_self(), entryThread) == 0) {
+                    PrintFailure(e);
+                    std::_Exit(1);
+                }
             } catch (...) {
             }
         }
@@ -95,6 +101,7 @@ class UncarriedFailureEnding {
     }
 
     static inline std::terminate_handler runtimeEnding = nullptr;
+    static inline pthread_t entryThread{};
 };
 
 // Everything the run does, its converter's description and the console's first line included, is inside

@@ -519,34 +519,52 @@ TEST(ConversionRoadTest, AJoinThatFailsLeavesTheGroupsWorkFiles) {
     }
 }
 
-// A failure met on a thread where nothing of the run's catches it, as one of the scheduler's workers meets
-// a thread the machine refuses it: the machine's failures are reported as the entry reports any, with exit
-// status 1; a fault of the program's own keeps the runtime's ending.
+// Calls `fail` where nothing can catch what it throws.
+void WithoutAHandler(void (*fail)()) noexcept {
+    fail();
+}
+
+// A failure met where nothing of the run's catches it. On another thread than the run's, as one of the
+// scheduler's workers meets a thread the machine refuses it, the machine's failures are reported as the
+// entry reports any, with exit status 1. On the run's own thread, where every other failure reaches the
+// entry's handler, only a want of memory is; a fault of the program's own keeps the runtime's ending.
 TEST(ConsoleEntryTest, AFailureThatNothingCatchesIsReportedWhenItIsTheMachines) {
+    using Fail = void (*)();
+    const Fail refusedThread = [] {
+        throw std::runtime_error("pthread_create has failed: Resource temporarily unavailable");
+    };
+    const Fail wantOfMemory = [] { throw std::bad_alloc(); };
+    const Fail logicError = [] { throw std::logic_error("a fault of the program's"); };
+    const std::string refusedThreadReport =
+        "Exceptionstd: pthread_create has failed: Resource temporarily unavailable\n";
+    const std::string abortedBy = "terminate called after throwing an instance of ";
     struct Case {
         const char* name;
-        void (*fail)();
+        Fail fail;
+        bool anotherThread;
         int status;
         std::string err;  // all of it, or for a signal the runtime's line it holds
     };
     const Case cases[] = {
-        {"a refused thread",
-         [] { throw std::runtime_error("pthread_create has failed: Resource temporarily unavailable"); }, 1,
-         "Exceptionstd: pthread_create has failed: Resource temporarily unavailable\n"},
-        {"a want of memory", [] { throw std::bad_alloc(); }, 1, "Exceptionstd: std::bad_alloc\n"},
-        {"a logic error",
-         [] {
-             const rlimit noCore{0, 0};
-             setrlimit(RLIMIT_CORE, &noCore);
-             throw std::logic_error("a fault of the program's");
-         },
-         128 + SIGABRT, "terminate called after throwing an instance of 'std::logic_error'"},
+        {"a refused thread, on another thread", refusedThread, true, 1, refusedThreadReport},
+        {"a want of memory, on another thread", wantOfMemory, true, 1, "Exceptionstd: std::bad_alloc\n"},
+        {"a want of memory, on the run's", wantOfMemory, false, 1, "Exceptionstd: std::bad_alloc\n"},
+        {"a runtime error, on the run's", refusedThread, false, 128 + SIGABRT,
+         abortedBy + "'std::runtime_error'"},
+        {"a logic error, on another thread", logicError, true, 128 + SIGABRT,
+         abortedBy + "'std::logic_error'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RoadShape shape;
-        shape.reached = [fail = c.fail](RoadStep step) {
-            if (step == RoadStep::SourcePrepared) std::thread(fail).join();
+        shape.reached = [&c](RoadStep step) {
+            if (step != RoadStep::SourcePrepared) return;
+            const rlimit noCore{0, 0};
+            setrlimit(RLIMIT_CORE, &noCore);
+            if (c.anotherThread)
+                std::thread(c.fail).join();
+            else
+                WithoutAHandler(c.fail);
         };
         const qx_testing::ScratchFolder work;
         const qx_testing::ScratchFolder io;
