@@ -79,25 +79,26 @@ class UncarriedFailureEnding {
     UncarriedFailureEnding& operator=(const UncarriedFailureEnding&) = delete;
 
   private:
-    // The exception is rethrown where the runtime keeps it, which takes no memory; without one, a
-    // rethrow would end here again.
     [[noreturn]] static void End() {
-        if (abi::__cxa_current_exception_type() != nullptr) {
-            try {
-                throw;
-            } catch (const std::bad_alloc&) {
-                PrintFailure(std::bad_alloc());
-                std::_Exit(1);
-            } catch (const std::runtime_error& e) {
-                if (pthread_equal(pthread_self(), entryThread) == 0) {
-                    PrintFailure(e);
-                    std::_Exit(1);
-                }
-            } catch (...) {
-            }
-        }
+        if (TheMachines()) std::_Exit(ReportEntryPointException());
         if (runtimeEnding != nullptr) runtimeEnding();
         std::abort();
+    }
+
+    // Whether the exception that ends the process is the machine's failure, met where the handler could
+    // not be. It is rethrown where the runtime keeps it, which takes no memory; without one, a rethrow
+    // would end here again.
+    static bool TheMachines() {
+        if (abi::__cxa_current_exception_type() == nullptr) return false;
+        try {
+            throw;
+        } catch (const std::bad_alloc&) {
+            return true;
+        } catch (const std::runtime_error&) {
+            return pthread_equal(pthread_self(), entryThread) == 0;
+        } catch (...) {
+            return false;
+        }
     }
 
     static inline std::terminate_handler runtimeEnding = nullptr;
