@@ -6,12 +6,11 @@
 
 #include <errno.h>
 #include <malloc.h>
+#include <pthread.h>
+#include <sched.h>
 #include <stdlib.h>
 #include <string.h>
 #include <unistd.h>
-
-#include <oneapi/tbb/parallel_for.h>
-#include <oneapi/tbb/task_arena.h>
 
 #include <atomic>
 #include <cstdint>
@@ -89,20 +88,40 @@ const char* Fopen() {
     return "ok";
 }
 
-// `threads` of the scheduler's threads at once each make `count` allocations: how many were refused.
+// `threads` threads at once each make `count` allocations: how many were refused. Every thread is
+// started before any of them allocates, so that the calls of the starts (the C library's and a
+// scheduler's, which starts its threads one from another while the first already run) all come before
+// the threads' own: the n-th call is then the same allocation in every run.
+struct Allocating {
+    std::atomic<bool>* go;
+    std::atomic<int>* failed;
+    int count;
+};
+
+void* Allocate(void* argument) {
+    const Allocating& work = *static_cast<const Allocating*>(argument);
+    while (!work.go->load(std::memory_order_acquire)) sched_yield();
+    for (int i = 0; i < work.count; ++i) {
+        void* const p = std::malloc(32);
+        if (p == nullptr) ++*work.failed;
+        std::free(p);
+    }
+    return nullptr;
+}
+
 char threadsResult[32];
 const char* Threads(int threads, int count) {
+    constexpr int kMostThreads = 64;
+    if (threads < 1 || threads > kMostThreads) return "bad thread count";
+    std::atomic<bool> go{false};
     std::atomic<int> failed{0};
-    oneapi::tbb::task_arena arena(threads);
-    arena.execute([&] {
-        oneapi::tbb::parallel_for(0, threads, [&](int) {
-            for (int i = 0; i < count; ++i) {
-                void* const p = std::malloc(32);
-                if (p == nullptr) ++failed;
-                std::free(p);
-            }
-        });
-    });
+    Allocating work{&go, &failed, count};
+    pthread_t started[kMostThreads];
+    int running = 0;
+    while (running < threads && pthread_create(&started[running], nullptr, Allocate, &work) == 0) ++running;
+    go.store(true, std::memory_order_release);
+    for (int i = 0; i < running; ++i) pthread_join(started[i], nullptr);
+    if (running < threads) return "a thread was refused";
     std::snprintf(threadsResult, sizeof threadsResult, "%d refused", failed.load());
     return threadsResult;
 }
