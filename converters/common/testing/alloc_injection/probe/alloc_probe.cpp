@@ -88,22 +88,23 @@ const char* Fopen() {
     return "ok";
 }
 
-// `threads` threads at once each make `count` allocations: how many were refused. Every thread is
-// started before any of them allocates, so that the calls of the starts (the C library's and a
-// scheduler's, which starts its threads one from another while the first already run) all come before
-// the threads' own: the n-th call is then the same allocation in every run.
+// `threads` threads at once each make `count` allocations: how many were refused. The threads are the
+// probe's own and all started before any of them allocates, so that every start's allocations (the C
+// library's for the thread) come before the threads' own: the n-th call is then the same allocation in
+// every run. A scheduler's would not do: it starts its workers one from another while the first already
+// allocate, and starts none on one CPU.
 struct Allocating {
-    std::atomic<bool>* go;
-    std::atomic<int>* failed;
     int count;
+    std::atomic<bool> go{false};
+    std::atomic<int> failed{0};
 };
 
 void* Allocate(void* argument) {
-    const Allocating& work = *static_cast<const Allocating*>(argument);
-    while (!work.go->load(std::memory_order_acquire)) sched_yield();
+    Allocating& work = *static_cast<Allocating*>(argument);
+    while (!work.go.load(std::memory_order_acquire)) sched_yield();
     for (int i = 0; i < work.count; ++i) {
         void* const p = std::malloc(32);
-        if (p == nullptr) ++*work.failed;
+        if (p == nullptr) ++work.failed;
         std::free(p);
     }
     return nullptr;
@@ -113,16 +114,14 @@ char threadsResult[32];
 const char* Threads(int threads, int count) {
     constexpr int kMostThreads = 64;
     if (threads < 1 || threads > kMostThreads) return "bad thread count";
-    std::atomic<bool> go{false};
-    std::atomic<int> failed{0};
-    Allocating work{&go, &failed, count};
+    Allocating work{count};
     pthread_t started[kMostThreads];
     int running = 0;
     while (running < threads && pthread_create(&started[running], nullptr, Allocate, &work) == 0) ++running;
-    go.store(true, std::memory_order_release);
+    work.go.store(true, std::memory_order_release);
     for (int i = 0; i < running; ++i) pthread_join(started[i], nullptr);
     if (running < threads) return "a thread was refused";
-    std::snprintf(threadsResult, sizeof threadsResult, "%d refused", failed.load());
+    std::snprintf(threadsResult, sizeof threadsResult, "%d refused", work.failed.load());
     return threadsResult;
 }
 
