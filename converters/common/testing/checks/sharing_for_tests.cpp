@@ -6,11 +6,15 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
+#include <sstream>
+#include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "converters/common/files/folder_lock.h"
@@ -107,16 +111,40 @@ void MakeWriteOnly(const fs::path& scratch, const fs::path& work) {
     fs::permissions(work, fs::perms::owner_write | fs::perms::owner_exec);
 }
 
-// The program as "nobody" may run it: nobody may not reach the build tree (a checkout under a private
-// folder), and runs a copy in `scratch`.
-std::string ProgramForNobody(const char* binary, const fs::path& scratch) {
-    if (geteuid() != 0) return binary;
+// What a run as "nobody" runs: nobody may not reach the build tree (a checkout under a private folder).
+struct ForNobody {
+    std::string program;
+    std::vector<std::pair<std::string, std::string>> environment;  // set over the inherited one
+};
+
+// A copy in `scratch` that nobody may read and run. So is ThreadSanitizer's suppressions file, and its
+// reports go to the run's standard error, which the test reads, not to a file in the build tree.
+ForNobody ProgramForNobody(const char* binary, const fs::path& scratch) {
+    if (geteuid() != 0) return {binary, {}};
     fs::permissions(scratch, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
-    const fs::path copy = scratch / fs::path(binary).filename();
-    fs::copy_file(binary, copy);
-    fs::permissions(copy, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                              fs::perms::others_read | fs::perms::others_exec);
-    return copy.string();
+    const auto copy = [&scratch](const fs::path& file, fs::perms mode) {
+        const fs::path copied = scratch / file.filename();
+        fs::copy_file(file, copied);
+        fs::permissions(copied, mode);
+        return copied.string();
+    };
+    constexpr fs::perms kReadable =
+        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
+    ForNobody forNobody{
+        copy(binary, kReadable | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec), {}};
+    if (const char* const options = std::getenv("TSAN_OPTIONS"); options != nullptr) {
+        std::string mended;
+        std::istringstream each(options);
+        for (std::string option; std::getline(each, option, ':');) {
+            if (option.starts_with("suppressions="))
+                option = "suppressions=" + copy(option.substr(option.find('=') + 1), kReadable);
+            else if (option.starts_with("log_path="))
+                option = "log_path=stderr";
+            mended += (mended.empty() ? "" : ":") + option;
+        }
+        forNobody.environment.emplace_back("TSAN_OPTIONS", mended);
+    }
+    return forNobody;
 }
 
 void ExpectAsAlone(const Outcome& ended, const std::string& destination, const Alone& alone,
@@ -137,7 +165,7 @@ void ExpectAsAlone(const Outcome& ended, const std::string& destination, const A
 // the runs may read, and in one they may write but not read.
 void CheckFolder(const ConverterDescription& converter, const std::string& source, const Program& other) {
     qx_testing::ScratchFolder programs;
-    const std::string otherForNobody = ProgramForNobody(other.binary, programs.path());
+    const ForNobody otherForNobody = ProgramForNobody(other.binary, programs.path());
     for (const bool oneLine : {false, true}) {
         SCOPED_TRACE(oneLine ? "records without line breaks" : "one record a line");
         const std::string mine = oneLine ? source_change::WithoutLineBreaks(source) : source;
@@ -162,8 +190,9 @@ void CheckFolder(const ConverterDescription& converter, const std::string& sourc
                 Child held(first);
                 ASSERT_TRUE(held.WaitUntilHeld()) << held.Finish().err;
                 child_run::Run next =
-                    ProgramRun(writeOnly ? otherForNobody : other.binary, work, scratch.path() / "b", "b.txt",
-                               "b.xml", road.parallelism == 1);
+                    ProgramRun(writeOnly ? otherForNobody.program : other.binary, work, scratch.path() / "b",
+                               "b.txt", "b.xml", road.parallelism == 1);
+                if (writeOnly) next.environment = otherForNobody.environment;
                 next.asNobody = writeOnly;
                 Child second(next);
                 const bool waited = second.Printed(kWaiting);
