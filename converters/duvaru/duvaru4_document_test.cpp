@@ -313,11 +313,11 @@ TEST(Duvaru4Document, PlaceAndMarkersDecideTheRecordNotItsType) {
           Line(DUVARU4::kComunidades, u"47", u"X"), Line(DUVARU4::kRepresentante, u"48", u"Y"), Trailer()},
          u"10201",
          {sf, sf, u"Split once"}},
-        {"a marker inside a record line cuts the text there",
+        {"a marker's text inside a record line is the record's: nothing is cut there",
          {Header(), u"@41#" + Expediente(u"1"), u"@15#" + Property(u"1"),
           RecordText(DUVARU4::kSituacionFinal, {{u"tr", u"46"}, {u"nom", u"NOMBRE @47#CORTADO"}}), Trailer()},
          u"102011",
-         {u"COMUNIDADES DE BIENES", u"Split once"}},
+         {u"Split once"}},
         {"the header work file has no expediente at all", {Header(), Trailer()}, u"", {u"COLA"}},
     };
     for (const Case& c : cases) {

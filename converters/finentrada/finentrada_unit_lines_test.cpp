@@ -101,6 +101,8 @@ TEST(FinEntradaUnitLines, TheCutEndsAtABlankSliceTheLineEndOrPosition1000) {
         return Reparto('A', "0001", shares);
     }();
     const std::string s(10, 's');
+    std::string kMarkers200;
+    while (kMarkers200.size() < 200) kMarkers200 += "@47#";
     const struct {
         const char* name;
         std::string line;
@@ -122,8 +124,8 @@ TEST(FinEntradaUnitLines, TheCutEndsAtABlankSliceTheLineEndOrPosition1000) {
          "@16#16short",
          {"@16#16short" + std::string(58 - 11, ' ')}},
         {"markers of more than 115 characters leave fewer slices below position 1000",
-         std::string(200, 'm') + "@16#" + full15,
-         {std::string(200, 'm') + "@16#" + full15.substr(0, 54), s, s, s, s, s, s, s, s, s, s, s, s, s}},
+         kMarkers200 + "@16#" + full15,
+         {kMarkers200 + "@16#" + full15.substr(0, 54), s, s, s, s, s, s, s, s, s, s, s, s, s}},
     };
     for (const auto& c : cases) {
         Lines expected{"@41#41E", "@11#11F"};

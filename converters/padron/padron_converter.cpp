@@ -3,6 +3,7 @@
 #include <string>
 
 #include "converters/common/documents/line_join.h"
+#include "converters/common/tagging/line_markers.h"
 #include "converters/padron/mapping/padron_input_schema.h"
 #include "converters/padron/mapping/padron_mapping.h"
 #include "converters/padron/mapping_object.h"
@@ -25,7 +26,7 @@ class PropertyTagging final : public TaggingRule {
 // After the marker and the record type "53": the property record's columns 3 to 29, `cd` to `dc 2`.
 // A line without the marker gives the part from its sixth character.
 std::string PropertyIdentifier(std::string_view line) {
-    const std::size_t marker = line.find(kPropertyMarker);
+    const std::size_t marker = FindLineMarker(line, kPropertyMarker);
     const std::size_t start = marker == std::string_view::npos ? 5 : marker + 6;
     if (start >= line.size()) return {};
     return std::string(line.substr(start, kPropertyIdLength));

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/text/marker_run.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -110,6 +112,32 @@ const char16_t* LineStart(const char16_t* begin, const char16_t* q) {
     return q;
 }
 
+// A delimiter that is a marker counts only in a line's run of markers (marker_run.h): the window
+// starts at a line's start or right after a marker that counted, so nothing before it is read.
+bool Counts(std::u16string_view text, size_t at, std::u16string_view delimiter) {
+    return !IsMarker(delimiter) || InMarkerRun(text.data(), text.data() + at);
+}
+
+// The first occurrence of the delimiter in the window that counts, or npos.
+size_t FindSplitDelimiter(std::u16string_view text, std::u16string_view delimiter) {
+    for (size_t from = 0;;) {
+        const size_t hit = FindDelimiter(text.substr(from), delimiter);
+        if (hit == std::u16string_view::npos) return hit;
+        if (Counts(text, from + hit, delimiter)) return from + hit;
+        from += hit + 1;
+    }
+}
+
+// The last occurrence of the delimiter that lies wholly in the window and counts, or npos.
+size_t FindLastDelimiter(std::u16string_view text, std::u16string_view delimiter) {
+    for (size_t before = std::u16string_view::npos;;) {
+        const size_t hit = text.rfind(delimiter, before);
+        if (hit == std::u16string_view::npos || Counts(text, hit, delimiter)) return hit;
+        if (hit == 0) return std::u16string_view::npos;
+        before = hit - 1;
+    }
+}
+
 }  // namespace
 
 bool HasMoreThanOneLine(Window window) {
@@ -146,7 +174,7 @@ void CSplitAtDelimiter::Split(Window& part, Window& window) const {
         window.begin = window.end;
         return;
     }
-    size_t at = fromEnd ? text.rfind(delimiter) : FindDelimiter(text, delimiter);
+    size_t at = fromEnd ? FindLastDelimiter(text, delimiter) : FindSplitDelimiter(text, delimiter);
     if (at == std::u16string_view::npos) {
         if (fromEnd) {
             part = Window(window.begin, window.begin);
@@ -183,7 +211,8 @@ std::vector<uint32_t> PlacesOf(std::u16string_view text, char16_t unit) {
     const __m128i wanted = _mm_set1_epi16(static_cast<int16_t>(unit));
     for (; end - p >= 16; p += 16) {
         const __m128i low = _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), wanted);
-        const __m128i high = _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 8)), wanted);
+        const __m128i high =
+            _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 8)), wanted);
         auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(low, high)));
         while (mask != 0) {
             at.push_back(static_cast<uint32_t>(p - begin) + static_cast<uint32_t>(__builtin_ctz(mask)));

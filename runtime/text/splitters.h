@@ -47,6 +47,8 @@ class CSplitLines : public CTextSplitter {
 // The part is the text before the first occurrence of the delimiter (the last one with fromEnd); the
 // delimiter belongs to neither side. Forward and not found: the whole window is the part. From the end
 // and not found: the part is empty and the window unchanged. An empty delimiter takes the whole window.
+// A delimiter that is a marker ("@53#") counts only in the run of markers in front of a line's record
+// (marker_run.h); elsewhere it is the record's text.
 class CSplitAtDelimiter : public CTextSplitter {
   public:
     CSplitAtDelimiter(const char16_t* delimiter, bool fromEnd) : delimiter(delimiter), fromEnd(fromEnd) {}

@@ -74,6 +74,45 @@ TEST(SplitterTest, RepeatedCutsOfTheMarkerGiveEveryPiece) {
     EXPECT_EQ(pieces, (std::vector<std::u16string>{u"", u"X\r\n", u"Y"}));
 }
 
+// A delimiter that is a marker counts only in the run of markers in front of a line's record; the same
+// characters elsewhere in a line are its text. A window starts at a line's start or right after a
+// marker that counted. Other delimiters count anywhere.
+TEST(SplitterTest, AMarkerCountsOnlyInTheRunInFrontOfARecord) {
+    const CSplitAtDelimiter markFromEnd(u"@53#", true);
+    const CSplitAtDelimiter lineBreak(u"\r\n", false);
+    const SplitCase cases[] = {
+        {&kMark, u"53PEREZ @53# JUAN", u"53PEREZ @53# JUAN", u""},
+        {&kMark, u"53PEREZ@53#", u"53PEREZ@53#", u""},
+        {&kMark, u"53A@53#B\r\n@53#53C", u"53A@53#B\r\n", u"53C"},
+        {&kMark, u"53A\n@53#B", u"53A\n", u"B"},
+        {&kMark, u"53A\r@53#B", u"53A\r", u"B"},
+        {&kMark, u"@41#@53#B", u"@41#", u"B"},
+        {&kMark, u"@#@1515#@53#B", u"@#@1515#", u"B"},
+        {&kMark, u"X@41#@53#B", u"X@41#@53#B", u""},
+        {&kMark, u"\r\n41@41#@53#B", u"\r\n41@41#@53#B", u""},
+        {&kMark, u"\r\n@4x#@53#B", u"\r\n@4x#@53#B", u""},
+        {&kMark, u"53#@53#B", u"53#@53#B", u""},
+        {&markFromEnd, u"@53#A\r\n@53#B@53#C", u"@53#A\r\n", u"B@53#C"},
+        {&markFromEnd, u"A@53#", u"", u"A@53#"},
+        {&lineBreak, u"A@53#\r\nB", u"A@53#", u"B"},
+    };
+    for (const SplitCase& c : cases) {
+        std::u16string text = c.window;
+        Window window(text);
+        Window part;
+        c.splitter->Split(part, window);
+        EXPECT_EQ(std::u16string(part.View()), c.part) << "case " << (&c - cases);
+        EXPECT_EQ(std::u16string(window.View()), c.rest) << "case " << (&c - cases);
+    }
+    // Nothing before the window is read: there it counts as a line's start.
+    std::u16string text = u"PEREZ@53#B";
+    Window window(text.data() + 5, text.data() + text.size());
+    Window part;
+    kMark.Split(part, window);
+    EXPECT_TRUE(part.empty());
+    EXPECT_EQ(std::u16string(window.View()), u"B");
+}
+
 TEST(SplitterTest, HasMoreThanOneLine) {
     EXPECT_FALSE(HasMoreThanOneLine(Window(std::u16string_view(u""))));
     EXPECT_FALSE(HasMoreThanOneLine(Window(std::u16string_view(u"AB\r\n"))));
@@ -108,8 +147,9 @@ TEST(SplitterTest, FindsBreaksAndDelimitersAtEveryPosition) {
                 EXPECT_EQ(part.View(), std::u16string_view(lines).substr(0, at)) << length << " " << at;
                 EXPECT_EQ(window.View(), std::u16string_view(lines).substr(at + brk.size()));
             }
+            // At a line's start, where a marker counts.
             std::u16string marked = text;
-            marked.insert(at, u"@53#");
+            marked.insert(at, u"\n@53#");
             Window window(marked);
             Window part;
             kMark.Split(part, window);

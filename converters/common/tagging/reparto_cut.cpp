@@ -1,5 +1,9 @@
 #include "converters/common/tagging/reparto_cut.h"
 
+#include <algorithm>
+
+#include "converters/common/tagging/line_markers.h"
+
 namespace {
 
 // `width` characters of the line from `at`, blanks where the line ends earlier.
@@ -16,7 +20,7 @@ bool IsBlank(std::string_view text) {
 }  // namespace
 
 std::string RepartoKey(std::string_view line, const RepartoCut& cut) {
-    const std::size_t k = line.find(cut.marker);
+    const std::size_t k = FindLineMarker(line, cut.marker);
     std::string key =
         Columns(line, k + static_cast<std::size_t>(cut.keyAt), static_cast<std::size_t>(cut.keyWidth));
     // Both parts have fixed widths, so the joined keys are equal exactly when both parts are.
@@ -26,19 +30,51 @@ std::string RepartoKey(std::string_view line, const RepartoCut& cut) {
     return key;
 }
 
-void WriteRepartoCut(std::string_view line, const RepartoCut& cut, bool withHead, LineWriter& out) {
-    const std::size_t k = line.find(cut.marker);
-    const std::size_t headEnd = k + static_cast<std::size_t>(cut.headLength);
-    if (withHead) out.WriteLine(Columns(line, 0, headEnd));
-    const std::size_t written =
-        static_cast<std::size_t>(cut.writtenWidth > 0 ? cut.writtenWidth : cut.pieceWidth);
+namespace {
+
+// From the head's end, each piece's start and what the line holds of it (the rest of it is blank), up
+// to the first blank or missing piece, to `take`; it returns false to stop.
+template <typename Take>
+void ForEachPiece(std::string_view line, const RepartoCut& cut, std::size_t headEnd, Take take) {
     std::size_t p = headEnd;
     for (int32_t piece = 0; piece < cut.maxPieces && p < static_cast<std::size_t>(cut.lineLimit); ++piece) {
         // A piece wholly past the line's end is blank and ends the pieces, as a blank one does.
         if (p >= line.size()) break;
-        const std::string text = Columns(line, p, static_cast<std::size_t>(cut.pieceWidth));
-        if (IsBlank(text)) break;
-        out.WriteLine(std::string_view(text).substr(0, written));
+        const std::string_view held = line.substr(p, static_cast<std::size_t>(cut.pieceWidth));
+        if (IsBlank(held)) break;
+        if (!take(p, held)) break;
         p += static_cast<std::size_t>(cut.pieceWidth);
     }
+}
+
+// The characters of a piece that are written, at most its own.
+std::size_t WrittenWidth(const RepartoCut& cut) {
+    return static_cast<std::size_t>(cut.writtenWidth > 0 ? std::min(cut.writtenWidth, cut.pieceWidth)
+                                                         : cut.pieceWidth);
+}
+
+std::size_t HeadEnd(std::string_view line, const RepartoCut& cut) {
+    return FindLineMarker(line, cut.marker) + static_cast<std::size_t>(cut.headLength);
+}
+
+}  // namespace
+
+void WriteRepartoCut(std::string_view line, const RepartoCut& cut, bool withHead, LineWriter& out) {
+    const std::size_t headEnd = HeadEnd(line, cut);
+    if (withHead) out.WriteLine(Columns(line, 0, headEnd));
+    const std::size_t written = WrittenWidth(cut);
+    ForEachPiece(line, cut, headEnd, [&](std::size_t p, std::string_view) {
+        out.WriteLine(Columns(line, p, written));
+        return true;
+    });
+}
+
+std::string_view RepartoPieceMarkers(std::string_view line, const RepartoCut& cut) {
+    const std::size_t written = WrittenWidth(cut);
+    std::string_view found;
+    ForEachPiece(line, cut, HeadEnd(line, cut), [&](std::size_t, std::string_view held) {
+        found = held.substr(0, quorix::text::LeadingMarkersLength(held.substr(0, written)));
+        return found.empty();
+    });
+    return found;
 }

@@ -13,6 +13,9 @@
 
 #include "converters/common/files/line_writer.h"
 
+// What the syntax reads each piece as.
+inline constexpr std::string_view kRepartoPieceRecord = "PORCENTAJES REPARTO";
+
 struct RepartoCut {
     std::string_view marker;  // e.g. "@16#"; the record starts after it
     int32_t keyAt = 0;        // the key's position after the marker's start
@@ -38,3 +41,6 @@ std::string RepartoKey(std::string_view line, const RepartoCut& cut);
 // record) and the pieces, up to the first blank or missing piece; a piece is blank by all its width,
 // however little of it is written.
 void WriteRepartoCut(std::string_view line, const RepartoCut& cut, bool withHead, LineWriter& out);
+// The markers' characters that would begin a piece WriteRepartoCut writes, the first such piece's; empty
+// when no piece begins with them.
+std::string_view RepartoPieceMarkers(std::string_view line, const RepartoCut& cut);

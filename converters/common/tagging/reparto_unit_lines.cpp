@@ -1,28 +1,44 @@
 #include "converters/common/tagging/reparto_unit_lines.h"
 
+#include "converters/common/tagging/line_markers.h"
+
 void RepartoUnitLines::StartUnit() {
     partnerNext_ = rule_.partnerLine;
     key_.clear();
 }
 
-void RepartoUnitLines::Copy(std::string_view line, LineWriter& out) {
+RepartoUnitLines::Kind RepartoUnitLines::Take(std::string_view line) {
     if (partnerNext_) {
         partnerNext_ = false;
-        out.WriteLine(line);
-        return;
+        return Kind::Whole;
     }
-    if (!rule_.segmentMarker.empty() && line.find(rule_.segmentMarker) != std::string_view::npos) {
-        key_.clear();
-        out.WriteLine(line);
-        return;
-    }
-    const RepartoCut& cut = *rule_.cut;
-    if (line.find(cut.marker) != std::string_view::npos &&
-        line.find(rule_.closingMarker) == std::string_view::npos) {
-        std::string key = RepartoKey(line, cut);
-        WriteRepartoCut(line, cut, key != key_, out);
-        key_ = std::move(key);
-        return;
+    const std::string_view markers = LineMarkers(line);
+    const auto holds = [&](std::string_view marker) {
+        return markers.find(marker) != std::string_view::npos;
+    };
+    if (!rule_.segmentMarker.empty() && holds(rule_.segmentMarker)) return Kind::Segment;
+    if (holds(rule_.cut->marker) && !holds(rule_.closingMarker)) return Kind::Reparto;
+    return Kind::Whole;
+}
+
+void RepartoUnitLines::Copy(std::string_view line, LineWriter& out) {
+    switch (Take(line)) {
+        case Kind::Segment:
+            key_.clear();
+            break;
+        case Kind::Reparto: {
+            std::string key = RepartoKey(line, *rule_.cut);
+            WriteRepartoCut(line, *rule_.cut, key != key_, out);
+            key_ = std::move(key);
+            return;
+        }
+        case Kind::Whole:
+            break;
     }
     out.WriteLine(line);
+}
+
+UnitLines::MadeLineMarkers RepartoUnitLines::MarkerTextOfMadeLine(std::string_view line) {
+    if (Take(line) != Kind::Reparto) return {};
+    return {.markers = RepartoPieceMarkers(line, *rule_.cut), .record = kRepartoPieceRecord};
 }

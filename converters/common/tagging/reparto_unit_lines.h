@@ -27,8 +27,13 @@ class RepartoUnitLines final : public UnitLines {
 
     void StartUnit() override;
     void Copy(std::string_view line, LineWriter& out) override;
+    MadeLineMarkers MarkerTextOfMadeLine(std::string_view line) override;
 
   private:
+    enum class Kind { Whole, Segment, Reparto };
+    // What the line is to the unit; the partner's turn is taken.
+    Kind Take(std::string_view line);
+
     const RepartoUnitRule& rule_;
     bool partnerNext_ = false;
     std::string key_;  // the key of the segment's last REPARTO line; empty at a segment's start

@@ -12,9 +12,9 @@
 
 namespace {
 
-// Records after "@R#": type "RR", key parts at record columns 3-4 and 5, the head up to column 6,
+// Records after "@8#": type "RR", key parts at record columns 3-4 and 5, the head up to column 6,
 // then pieces of 4 characters, of which 2 are written.
-constexpr RepartoCut kCut{.marker = "@R#",
+constexpr RepartoCut kCut{.marker = "@8#",
                           .keyAt = 5,
                           .keyWidth = 2,
                           .headLength = 9,
@@ -32,7 +32,7 @@ std::string Copied(const RepartoCut& cut, const std::vector<std::string>& lines)
         LineWriter out;
         EXPECT_TRUE(out.Open("group", LineWriter::Mode::Replace));
         const RepartoUnitRule rule{
-            .cut = &cut, .closingMarker = "@C#", .segmentMarker = "@F#", .partnerLine = true};
+            .cut = &cut, .closingMarker = "@7#", .segmentMarker = "@6#", .partnerLine = true};
         RepartoUnitLines unit(rule);
         unit.StartUnit();
         for (const std::string& line : lines) unit.Copy(line, out);
@@ -50,28 +50,28 @@ TEST(RepartoUnitLines, TheKeyHasTwoPartsAndPiecesAreWrittenInPart) {
         std::vector<std::string> written;
     } cases[] = {
         {"both parts equal: the pieces join the record before",
-         {"@R#RRk1aHaaaabbbb", "@R#RRk1aHcccc"},
-         {"@R#RRk1aH", "aa", "bb", "cc"}},
+         {"@8#RRk1aHaaaabbbb", "@8#RRk1aHcccc"},
+         {"@8#RRk1aH", "aa", "bb", "cc"}},
         {"the second part differs",
-         {"@R#RRk1aHaaaa", "@R#RRk1bHcccc"},
-         {"@R#RRk1aH", "aa", "@R#RRk1bH", "cc"}},
+         {"@8#RRk1aHaaaa", "@8#RRk1bHcccc"},
+         {"@8#RRk1aH", "aa", "@8#RRk1bH", "cc"}},
         {"the first part differs",
-         {"@R#RRk1aHaaaa", "@R#RRk2aHcccc"},
-         {"@R#RRk1aH", "aa", "@R#RRk2aH", "cc"}},
+         {"@8#RRk1aHaaaa", "@8#RRk2aHcccc"},
+         {"@8#RRk1aH", "aa", "@8#RRk2aH", "cc"}},
         {"a FINCA line starts a segment with an empty memory",
-         {"@R#RRk1aHaaaa", "@F#F", "@R#RRk1aHcccc"},
-         {"@R#RRk1aH", "aa", "@F#F", "@R#RRk1aH", "cc"}},
+         {"@8#RRk1aHaaaa", "@6#F", "@8#RRk1aHcccc"},
+         {"@8#RRk1aH", "aa", "@6#F", "@8#RRk1aH", "cc"}},
         {"a piece is blank by all its width, not by what is written",
-         {"@R#RRk1aH  x     dd"},
-         {"@R#RRk1aH", "  "}},
+         {"@8#RRk1aH  x     dd"},
+         {"@8#RRk1aH", "  "}},
         {"a piece cut by the line's end is padded, one past it ends the pieces",
-         {"@R#RRk1aHaaaab"},
-         {"@R#RRk1aH", "aa", "b "}},
+         {"@8#RRk1aHaaaab"},
+         {"@8#RRk1aH", "aa", "b "}},
         {"a line short of its key counts the missing columns as blanks",
-         {"@R#RRk", "@R#RRk  Hdddd"},
-         {"@R#RRk   ", "dd"}},
-        {"at most maxPieces pieces", {"@R#RRk1aHaaaabbbbccccdddd"}, {"@R#RRk1aH", "aa", "bb", "cc"}},
-        {"a line that closes an empty REPARTO part is copied whole", {"@R#@C#CC"}, {"@R#@C#CC"}},
+         {"@8#RRk", "@8#RRk  Hdddd"},
+         {"@8#RRk   ", "dd"}},
+        {"at most maxPieces pieces", {"@8#RRk1aHaaaabbbbccccdddd"}, {"@8#RRk1aH", "aa", "bb", "cc"}},
+        {"a line that closes an empty REPARTO part is copied whole", {"@8#@7#CC"}, {"@8#@7#CC"}},
     };
     for (const auto& c : cases) {
         std::vector<std::string> lines{"P"};
@@ -84,15 +84,15 @@ TEST(RepartoUnitLines, TheKeyHasTwoPartsAndPiecesAreWrittenInPart) {
 
 // A cut without a second key part or a written width keys on its one part and writes whole pieces.
 TEST(RepartoUnitLines, OnePartKeysAndWholePiecesByDefault) {
-    constexpr RepartoCut kWhole{.marker = "@R#",
+    constexpr RepartoCut kWhole{.marker = "@8#",
                                 .keyAt = 5,
                                 .keyWidth = 2,
                                 .headLength = 9,
                                 .pieceWidth = 4,
                                 .maxPieces = 3,
                                 .lineLimit = 100};
-    EXPECT_EQ(Copied(kWhole, {"P", "@R#RRk1aHaaaa", "@R#RRk1bHbbbb"}),
-              Lines({"P", "@R#RRk1aH", "aaaa", "bbbb"}));
+    EXPECT_EQ(Copied(kWhole, {"P", "@8#RRk1aHaaaa", "@8#RRk1bHbbbb"}),
+              Lines({"P", "@8#RRk1aH", "aaaa", "bbbb"}));
 }
 
 // The line after the unit's first goes whole, also a REPARTO line; each unit starts a segment.
@@ -102,26 +102,26 @@ TEST(RepartoUnitLines, ThePartnerLineIsCopiedWholeAndEachUnitStartsASegment) {
         LineWriter out;
         ASSERT_TRUE(out.Open("group", LineWriter::Mode::Replace));
         const RepartoUnitRule rule{
-            .cut = &kCut, .closingMarker = "@C#", .segmentMarker = "@F#", .partnerLine = true};
+            .cut = &kCut, .closingMarker = "@7#", .segmentMarker = "@6#", .partnerLine = true};
         RepartoUnitLines unit(rule);
         unit.StartUnit();
-        unit.Copy("@R#RRk1aHaaaa", out);
-        unit.Copy("@R#RRk1aHbbbb", out);
+        unit.Copy("@8#RRk1aHaaaa", out);
+        unit.Copy("@8#RRk1aHbbbb", out);
         unit.StartUnit();
-        unit.Copy("@F#F", out);
-        unit.Copy("@R#RRk1aHcccc", out);
+        unit.Copy("@6#F", out);
+        unit.Copy("@8#RRk1aHcccc", out);
         ASSERT_TRUE(out.Close());
     }
     EXPECT_EQ(ScratchDirectory::Read("group"),
-              Lines({"@R#RRk1aHaaaa", "@R#RRk1aH", "bb", "@F#F", "@R#RRk1aH", "cc"}));
+              Lines({"@8#RRk1aHaaaa", "@8#RRk1aH", "bb", "@6#F", "@8#RRk1aH", "cc"}));
 }
 
 // The cut reads its head and its pieces, RepartoCutWidth record columns after the marker, and nothing
 // past them: a line cut there gives the same lines, its last piece whole.
 TEST(RepartoUnitLines, TheCutReadsNoColumnPastItsWidth) {
-    const std::string line = "@X#@R#RRk1aHaaaabbbbcccc";
+    const std::string line = "@9#@8#RRk1aHaaaabbbbcccc";
     ASSERT_EQ(line.size(), 6 + static_cast<std::size_t>(RepartoCutWidth(kCut)));
-    EXPECT_EQ(Copied(kCut, {"P", line}), Lines({"P", "@X#@R#RRk1aH", "aa", "bb", "cc"}));
+    EXPECT_EQ(Copied(kCut, {"P", line}), Lines({"P", "@9#@8#RRk1aH", "aa", "bb", "cc"}));
     EXPECT_EQ(Copied(kCut, {"P", line + "dddd" + std::string(50, 'e')}), Copied(kCut, {"P", line}));
 }
 

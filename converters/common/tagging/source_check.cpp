@@ -38,14 +38,30 @@ void SourceCheck::CheckLine(std::string_view line, bool returnCutOff) {
 }
 
 void SourceCheck::NoteRecordWithoutOwner(std::string_view line, std::string_view owner) {
-    if (!recordWithoutOwner_.empty()) return;
-    recordWithoutOwner_ = Name(lineNumber_) + " (type " + ShownType(line.substr(0, 2)) + ") belongs to no " +
-                          std::string(owner) + " record";
+    if (!notedFault_.empty()) return;
+    NoteFault(Name(lineNumber_) + " (type " + ShownType(line.substr(0, 2)) + ") belongs to no " +
+              std::string(owner) + " record");
+}
+
+void SourceCheck::NoteMarkerText(std::string_view markers, std::string_view madeRecord) {
+    if (!notedFault_.empty()) return;
+    // Markers are "@", digits and "#": nothing to escape, but a line of them is shown by its start.
+    constexpr std::size_t kShown = 24;
+    std::string shown(markers.substr(0, kShown));
+    if (markers.size() > kShown) shown += "...";
+    NoteFault(Name(lineNumber_) + (madeRecord.empty()
+                                       ? " begins with a marker's text (\"" + shown + "\")"
+                                       : " holds a marker's text (\"" + shown + "\") at the start of a " +
+                                             std::string(madeRecord) + " record"));
+}
+
+void SourceCheck::NoteFault(std::string what) {
+    notedFault_ = std::move(what);
     recordWithoutOwnerLine_ = lineNumber_;
 }
 
 void SourceCheck::CheckEnd() const {
-    if (!recordWithoutOwner_.empty()) Fail(recordWithoutOwner_);
+    if (!notedFault_.empty()) Fail(notedFault_);
 }
 
 void SourceCheck::Fail(const std::string& what) const {

@@ -38,19 +38,26 @@ class SourceCheck {
     // below 0x20 or 0x7F written as \xHH. The faults of the file's layout, which the scan may meet later,
     // come first.
     void NoteRecordWithoutOwner(std::string_view line, std::string_view owner);
+    // Notes the line checked last as one whose own text holds a marker's characters where a line of the
+    // body begins: at its own start (`madeRecord` empty), or at the start of a record the run makes of a
+    // cut of it (e.g. "PORCENTAJES REPARTO"). Such a line would read as the tagging's markers and change
+    // the units. Noted and refused as NoteRecordWithoutOwner: "line N begins with a marker's text
+    // ("@53#")", "line N holds a marker's text ("@16#") at the start of a PORCENTAJES REPARTO record".
+    void NoteMarkerText(std::string_view markers, std::string_view madeRecord = {});
     // The number of the line noted, 0 while none.
     int64_t RecordWithoutOwnerLine() const { return recordWithoutOwnerLine_; }
     // After the last line: throws for the record noted first.
     void CheckEnd() const;
 
   private:
+    void NoteFault(std::string what);
     [[noreturn]] void Fail(const std::string& what) const;
     std::string Name(int64_t lineNumber) const;
 
     std::string sourceName_;
     LineName lineName_;
     int64_t lineNumber_ = 0;
-    int64_t trailerLine_ = 0;         // the number of the first "90" line met, 0 while none
-    std::string recordWithoutOwner_;  // the fault noted first, empty while none
+    int64_t trailerLine_ = 0;  // the number of the first "90" line met, 0 while none
+    std::string notedFault_;   // the fault noted first, empty while none
     int64_t recordWithoutOwnerLine_ = 0;
 };

@@ -12,4 +12,12 @@ class UnitLines {
     virtual ~UnitLines() = default;
     virtual void StartUnit() {}
     virtual void Copy(std::string_view line, LineWriter& out) { out.WriteLine(line); }
+    // Takes the line as Copy would, and tells where a line that Copy makes of it, no line of the
+    // unit's own (a REPARTO share), would begin with a marker's characters: such a line would read as a
+    // tagged one. Empty markers when none would.
+    struct MadeLineMarkers {
+        std::string_view markers;
+        std::string_view record;  // what the made line is read as, e.g. "PORCENTAJES REPARTO"
+    };
+    virtual MadeLineMarkers MarkerTextOfMadeLine(std::string_view) { return {}; }
 };

@@ -111,15 +111,15 @@ TEST(FinEntradaSourceOutcomes, EveryExpedienteIsCountedOnceWhateverFollowsIt) {
     for (const auto& c : cases) ExpectConverts(Sandbox(), c, {.destinationAlone = true});
 }
 
-// The markers are found wherever a line holds them: a record whose data holds the expediente marker
-// opens a unit of its own.
-TEST(FinEntradaSourceOutcomes, AMarkerInsideRecordDataOpensAUnit) {
+// A marker is one only where the tagging wrote it, in front of a record: a record whose data holds the
+// expediente marker's text opens no unit.
+TEST(FinEntradaSourceOutcomes, AMarkersTextInsideRecordDataIsText) {
     Sandbox box;
     box.Write("src", Lines({Header(), Expediente(1), Record("11", "FINCA @41# 1"), Expediente(2), Finca(2),
                             Trailer()}));
     const RunResult r = box.Run({"src", "out.xml"});
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, SuccessOutput({3}));
+    EXPECT_EQ(r.out, SuccessOutput({2}));
 }
 
 TEST(FinEntradaSourceOutcomes, ExpedientesAreMappedInGroupsOf100) {

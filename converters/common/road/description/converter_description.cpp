@@ -1,8 +1,10 @@
 #include "converters/common/road/description/converter_description.h"
 
+#include "converters/common/tagging/line_markers.h"
+
 std::string TextAfterMarker(std::string_view line, std::string_view marker, std::size_t at,
                             std::size_t length) {
-    const std::size_t found = line.find(marker);
+    const std::size_t found = FindLineMarker(line, marker);
     if (found == std::string_view::npos) return {};
     const std::size_t start = found + at;
     if (start >= line.size()) return {};

@@ -2,6 +2,7 @@
 
 #include "converters/common/files/line_reader.h"
 #include "converters/common/files/work_files.h"
+#include "converters/common/tagging/line_markers.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ ExtractedGroup GroupExtraction::CopyUnits(LineWriter& out, int32_t groupSize, Gr
 int64_t GroupExtraction::CopyUnit(Cursor& at, LineWriter& out, bool groupsFirst) {
     int64_t copied = static_cast<int64_t>(at.line.size()) + 2;
     if (groupsFirst && copyGroupStartFromMarker_) {
-        const std::size_t marker = at.line.find(unitMarker_);
+        const std::size_t marker = FindLineMarker(at.line, unitMarker_);
         out.WriteLine(at.line.substr(marker == std::string::npos ? 0 : marker));
     } else {
         out.WriteLine(at.line);
@@ -102,7 +103,7 @@ int64_t GroupExtraction::CopyUnit(Cursor& at, LineWriter& out, bool groupsFirst)
     for (;;) {
         at.Next();
         nextGroup_ = at.start;
-        if (at.AtEnd() || at.line.find(unitMarker_) != std::string::npos) return copied;
+        if (at.AtEnd() || HoldsMarker(at.line, unitMarker_)) return copied;
         copied += static_cast<int64_t>(at.line.size()) + 2;
         unitLines_->Copy(at.line, out);
     }

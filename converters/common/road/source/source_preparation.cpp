@@ -9,7 +9,9 @@
 #include "converters/common/files/line_writer.h"
 #include "converters/common/files/split_multiline.h"
 #include "converters/common/files/work_files.h"
+#include "converters/common/tagging/line_markers.h"
 #include "converters/common/tagging/source_check.h"
+#include "converters/common/tagging/unit_lines.h"
 #include "platform/console/console.h"
 
 namespace {
@@ -61,6 +63,32 @@ void WriteBody(const ConverterDescription& converter, const SourceFile& file, in
     });
 }
 
+// A line whose own text begins with a marker's characters, or whose cut would begin a line so, would read
+// as the tagging's markers: noted on `check`. `tagged` is what the tagging made of `line`; the unit's
+// lines are taken as the group extraction will copy them.
+void NoteMarkerText(std::string_view tagged, int64_t taggedLines, std::string_view unitMarker,
+                    UnitLines* unitLines, SourceCheck& check, std::string_view line) {
+    if (const std::string_view own = LineMarkers(line); !own.empty()) {
+        check.NoteMarkerText(own);
+        return;
+    }
+    if (unitLines == nullptr) return;  // lines are copied whole: each is the source's own
+    while (!tagged.empty()) {
+        // A line of the source holds no LF: a lone tagged line needs no search for its end.
+        const std::size_t end = taggedLines == 1 ? tagged.size() - 1 : tagged.find('\n');
+        std::string_view one = tagged.substr(0, end);
+        tagged = end == std::string_view::npos ? std::string_view() : tagged.substr(end + 1);
+        if (one.ends_with('\r')) one.remove_suffix(1);
+        if (HoldsMarker(one, unitMarker)) {
+            unitLines->StartUnit();
+        } else if (const UnitLines::MadeLineMarkers made = unitLines->MarkerTextOfMadeLine(one);
+                   !made.markers.empty()) {
+            check.NoteMarkerText(made.markers, made.record);
+            return;
+        }
+    }
+}
+
 // What the scan found: its lines, and the body lines the tagging gives.
 struct CheckedScan {
     SourceScan scan;
@@ -84,10 +112,14 @@ CheckedScan ScanAndCheck(const ConverterDescription& converter, const SourceFile
     if (file.Copied()) lineName = [&](int64_t line) { return SourceLineName(file, line); };
     SourceCheck check(file.Name(), lineName);
     SourceLines lines(reader, converter.recordWidth);
+    const std::unique_ptr<UnitLines> unitLines = converter.newUnitLines ? converter.newUnitLines() : nullptr;
     std::string_view line;
     while (lines.Next(line)) {
         check.CheckLine(line, lines.CarriageReturnCutOff());
+        const int64_t taggedBefore = body.Lines();
         tagging->Tag(line, body);
+        NoteMarkerText(tags, body.Lines() - taggedBefore, converter.unit.marker, unitLines.get(), check,
+                       line);
         tags.clear();
         if (!body.UnitOpened() && IsBodyRecord(check.LineNumber(), line))
             check.NoteRecordWithoutOwner(line, converter.unit.recordName);
