@@ -3,7 +3,8 @@
 // plan of a source drawn from its seed (how many units, how large each is, which one holds a record the
 // mapping refuses, where empty lines go, how the lines end), the source put together from its units
 // along that plan, the FINCA groups of the three FIN formats in the format's order, and REPARTO lines
-// of 0 to 8 share pieces, some continuing the one before them.
+// of 0 to 8 share pieces, some continuing the one before them. Some sources hold the text of the
+// formats' markers inside their records' text, which the road must read as text.
 
 #include <algorithm>
 #include <cstdint>
@@ -33,6 +34,7 @@ struct Plan {
     bool trailer = true;
     bool finalBreak = true;
     bool lfLineEnds = false;
+    uint32_t markerTextOneIn = 0;  // a marker's text over the words of one line in this many; 0: never
 
     // The reference's exit status that the plan means: 0 for a source that converts, 1 for one with a
     // refused record; -1 where an empty line stands inside a unit, which the syntax reads as a record
@@ -70,6 +72,7 @@ inline Plan DrawPlan(Random& rng) {
     p.trailer = rng.Below(20) != 0;
     p.finalBreak = p.emptyAfterTrailer > 0 || rng.Below(10) != 0;
     p.lfLineEnds = rng.Below(20) == 0;
+    if (rng.Below(3) == 0) p.markerTextOneIn = 1 + rng.Below(8);
     return p;
 }
 
@@ -97,6 +100,31 @@ inline void Refuse(std::string& line, size_t column) {
     line.replace(column, 10, "ZZZZZZZZZZ");
 }
 
+// The markers of every format's tagging.
+inline constexpr std::string_view kMarkerTexts[] = {"@53#", "@41#", "@11#", "@13#", "@14#", "@15#", "@1515#",
+                                                    "@16#", "@17#", "@46#", "@47#", "@48#", "@49#"};
+
+// Writes a marker's text over the words of one of the line's text fields: from a word's second letter
+// on, or over a word that follows another, and never to the field's end (a letter follows it), so that
+// it stays inside the field and the field stays text. A REPARTO line is left alone: a share cut from it
+// that began with the text would be refused.
+inline void WriteMarkerText(Random& rng, std::string& line) {
+    if (line.starts_with("16")) return;
+    const std::string_view marker = kMarkerTexts[rng.Below(std::size(kMarkerTexts))];
+    const auto letter = [](char c) { return c >= 'A' && c <= 'Z'; };
+    std::vector<size_t> places;
+    for (size_t at = 3; at + marker.size() < line.size(); ++at) {
+        if (!letter(line[at]) || !letter(line[at + marker.size()])) continue;
+        if (!letter(line[at - 1]) && !(line[at - 1] == ' ' && letter(line[at - 2]))) continue;
+        bool words = true;
+        for (size_t i = 0; i < marker.size() && words; ++i)
+            words = letter(line[at + i]) || line[at + i] == ' ';
+        if (words) places.push_back(at);
+    }
+    if (!places.empty())
+        line.replace(places[rng.Below(static_cast<uint32_t>(places.size()))], marker.size(), marker);
+}
+
 // What a source's units came to.
 struct Units {
     uint32_t count = 0;
@@ -113,11 +141,16 @@ inline Units EmitSource(Random& rng, const Plan& plan, const std::function<void(
                         const std::function<std::vector<std::string>(uint32_t, Size, bool)>& unit,
                         const std::function<std::string()>& trailer) {
     Units units;
-    emit(header);
+    const auto marked = [&](std::string line) {
+        if (plan.markerTextOneIn != 0 && rng.Below(plan.markerTextOneIn) == 0) WriteMarkerText(rng, line);
+        return line;
+    };
+    emit(marked(header));
     for (uint32_t e = 0; e < plan.emptyAfterHeader; ++e) emit("");
     for (uint32_t i = 0; i < plan.units; ++i) {
         if (i > 0 && plan.emptyBeforeUnitOneIn != 0 && rng.Below(plan.emptyBeforeUnitOneIn) == 0) emit("");
-        const std::vector<std::string> lines = unit(i, DrawSize(rng, plan), plan.failingUnit == i);
+        std::vector<std::string> lines = unit(i, DrawSize(rng, plan), plan.failingUnit == i);
+        for (std::string& line : lines) line = marked(std::move(line));
         int64_t bytes = 0;
         for (size_t l = 0; l < lines.size(); ++l) {
             if (l > 0 && plan.emptyInsideUnitOneIn != 0 && rng.Below(plan.emptyInsideUnitOneIn) == 0) {
@@ -148,6 +181,7 @@ inline std::string Summary(const Plan& plan, const Units& units) {
     if (!plan.trailer) s += ", no trailer";
     if (!plan.finalBreak) s += ", no final line break";
     if (plan.lfLineEnds) s += ", LF line ends";
+    if (plan.markerTextOneIn > 0) s += ", markers' text in records";
     return s;
 }
 
