@@ -132,7 +132,8 @@ void File(const fs::path& at, uid_t owner) {
 // In a folder that its group or everyone may write, sticky or not, a link, a file or a FIFO is
 // followed or opened only where it is the runner's own or the folder owner's, at every link of a chain
 // and against the folder it stands in; the refusal says what stands where, and whose it is. The runner
-// is "nobody", the folder owner the superuser, as the kernel's protected_* rules hold root too.
+// is "nobody", the folder owner the superuser; the superuser's own run is held to it too, as the
+// kernel's protected_* rules hold root.
 TEST(GuardedOpenTest, AnotherUsersLinkFileOrFifoInASharedFolderIsNotOpened) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root, to plant another user's files and run as a third";
     Place place;
@@ -158,6 +159,7 @@ TEST(GuardedOpenTest, AnotherUsersLinkFileOrFifoInASharedFolderIsNotOpened) {
         fs::path path;
         fs::path opens;  // what it opens; empty: refused
         std::string refused;
+        uid_t runner = kRunner;
     };
     const std::vector<Row> rows = {
         {"the neighbour's link, sticky folder",
@@ -220,6 +222,12 @@ TEST(GuardedOpenTest, AnotherUsersLinkFileOrFifoInASharedFolderIsNotOpened) {
          place.sticky / "d1/precious.txt",
          {},
          neighbours + (place.sticky / "d1").string() + shared},
+        {"the neighbour's file, sticky folder, as the superuser",
+         [&] { File(place.other / "f3", kNeighbour); },
+         place.other / "f3",
+         {},
+         "a file of uid 4242 stands at its name" + shared,
+         0},
         {"a missing name in a shared folder, made", [] {}, place.sticky / "made", place.sticky / "made", ""},
     };
     for (const Row& row : rows) {
@@ -230,7 +238,8 @@ TEST(GuardedOpenTest, AnotherUsersLinkFileOrFifoInASharedFolderIsNotOpened) {
         const pid_t child = ::fork();
         if (child == 0) {
             ::close(report[0]);
-            if (::setresgid(kRunner, kRunner, kRunner) != 0 || ::setresuid(kRunner, kRunner, kRunner) != 0)
+            if (::setresgid(row.runner, row.runner, row.runner) != 0 ||
+                ::setresuid(row.runner, row.runner, row.runner) != 0)
                 ::_exit(3);
             const GuardedOpen opened = OpenGuarded(row.path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC);
             std::string said =
