@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <string>
 
+#include "converters/common/files/guarded_open.h"
+
 DestinationFile::~DestinationFile() {
     Close();
 }
@@ -15,7 +17,10 @@ DestinationFile::~DestinationFile() {
 bool DestinationFile::Open(const IsRunFile& isRunFile) {
     // Not truncated at the open: the file may still be another run's until the lock says otherwise.
     // Without waiting: a FIFO that nobody reads would hold the run, and the folder, for ever.
-    descriptor_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_CLOEXEC, 0666);
+    // Never through what another user put in a folder others may write.
+    const GuardedOpen opened = OpenGuarded(path_, O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_CLOEXEC);
+    if (!opened.refused.empty()) refused_ = path_ + ": the destination is not opened: " + opened.refused;
+    descriptor_ = opened.descriptor;
     if (descriptor_ < 0) return false;
     const int flags = ::fcntl(descriptor_, F_GETFL);
     struct stat st {};

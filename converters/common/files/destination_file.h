@@ -32,10 +32,14 @@ class DestinationFile {
     // "<destination>: the destination is being written by another conversion". False when the file
     // cannot be opened or emptied, when it is a file of the run (`isRunFile`, asked of the file opened,
     // whatever its name led to: nothing of it is emptied), or a FIFO that no process reads (the open never
-    // waits for one). A file that is not a regular one (a terminal, /dev/null, a FIFO being read) is
-    // written as it is, neither locked nor emptied.
+    // waits for one), or another user's link, file or FIFO on its way in a folder others may write
+    // (guarded_open.h; Refused says what). A file that is not a regular one (a terminal, /dev/null, a FIFO
+    // being read) is written as it is, neither locked nor emptied.
     using IsRunFile = std::function<bool(dev_t device, ino_t inode)>;
     bool Open(const IsRunFile& isRunFile);
+    // Why Open was refused where another user's link, file or FIFO stands in a folder others may write
+    // ("<destination>: the destination is not opened: ..."); empty for any other failure.
+    const std::string& Refused() const { return refused_; }
     int Descriptor() const { return descriptor_; }
     // Counts what was written through the descriptor.
     void Wrote(int64_t bytes) { written_ += bytes; }
@@ -48,6 +52,7 @@ class DestinationFile {
 
   private:
     std::string path_;
+    std::string refused_;
     int descriptor_ = -1;
     bool regular_ = false;
     int64_t written_ = 0;

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "converters/common/files/guarded_open.h"
 #include "converters/common/files/line_reader.h"
 #include "converters/common/files/work_files.h"
 
@@ -39,15 +40,18 @@ void CloseIfOpen(int descriptor) {
 
 SourceFile::SourceFile(std::string path) {
     source_.path = std::move(path);
-    const int descriptor = ::open(source_.path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    // Never through what another user put in a folder others may write.
+    const GuardedOpen opened = OpenGuarded(source_.path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (!opened.refused.empty())
+        throw SourceFileError(source_.path + ": the source is not opened: " + opened.refused);
+    const int descriptor = opened.descriptor;
     struct stat st {};
     const auto notRegular = [&] {
         throw SourceFileError(source_.path + ": the source is not a regular file");
     };
     if (descriptor < 0) {
         // A socket cannot be opened at all; a missing or unreadable source is the first-line check's.
-        if (::stat(source_.path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))
-            notRegular();
+        if (opened.reached && !S_ISREG(opened.found.st_mode) && !S_ISDIR(opened.found.st_mode)) notRegular();
         return;
     }
     if (::fstat(descriptor, &st) != 0 || S_ISDIR(st.st_mode)) {
@@ -147,8 +151,9 @@ void SourceFile::AppendLineBreak() {
             written = ::pwrite(file.descriptor, "\r\n", 2, static_cast<off_t>(file.stamp.size));
         } while (written < 0 && errno == EINTR);
     } else {
-        // By the name, as the descriptor only reads; without waiting on a FIFO put in the file's place.
-        const int out = ::open(file.path.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC);
+        // By the name, as the descriptor only reads; without waiting on a FIFO put in the file's place,
+        // and never through what another user put there since.
+        const int out = OpenGuarded(file.path, O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC).descriptor;
         if (out >= 0) {
             struct stat st {};
             if (::fstat(out, &st) == 0 && SameFile(st, file.stamp)) {

@@ -47,7 +47,9 @@ class SourceFile {
     // Opens `path` for reading without waiting for a writer. A FIFO, a socket or a device throws
     // SourceFileError "<path>: the source is not a regular file": an open of it may wait for a writer,
     // and a second read would not find what the first took. A source that cannot be opened, or a folder,
-    // gives a source without descriptor, which the first-line check refuses.
+    // gives a source without descriptor, which the first-line check refuses. Another user's link, file
+    // or FIFO on its way in a folder others may write is never opened (guarded_open.h): SourceFileError
+    // "<path>: the source is not opened: <what stands where, and whose>".
     explicit SourceFile(std::string path);
     ~SourceFile();
     SourceFile(const SourceFile&) = delete;

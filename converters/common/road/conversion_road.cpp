@@ -284,7 +284,10 @@ void ConvertPrepared(const ConverterDescription& converter, const PreparedSource
     const std::unique_ptr<quorix::text::trel::CTextDocument> headerDocument = converter.newDocument();
     const std::string savedHeader = MapHeader(converter, source, *mapping, *headerDocument);
     DestinationJoin join(converter.document, mapping->StylesheetLine(), converter.stylesheetPlacement);
-    if (!destinationEmptied) throw VevedIz(VevedIz::kDestinationUnwritable);
+    if (!destinationEmptied) {
+        if (!destinationFile.Refused().empty()) platform::console::Err().WriteLine(destinationFile.Refused());
+        throw VevedIz(VevedIz::kDestinationUnwritable);
+    }
     AppendToDestination(destinationFile, [&](LineWriter& out) {
         join.CopyHeader(savedHeader, out);
         EmptyOrFail(files.headerInput);

@@ -30,9 +30,9 @@ struct RoadShape {
 
 // One whole conversion of a source text file into one XML document. Throws VevedIz with the codes 2 to
 // 5, MalformedSourceError for a refused source, SourceFileError for a source that is not a regular file,
-// changed or could not be read, WorkFileError for a work file, DestinationFileError for a destination
-// another run writes or that changed; every other failure outside the two mapping calls,
-// and an internal error inside them, passes to the caller. The run holds the current folder's lock
-// from its start to its end.
+// is another user's in a folder others may write, changed or could not be read, WorkFileError for a work
+// file, DestinationFileError for a destination another run writes or that changed; every other failure
+// outside the two mapping calls, and an internal error inside them, passes to the caller. The run holds the
+// current folder's lock from its start to its end.
 void RunConversion(const ConverterDescription& converter, const std::string& sourcePath,
                    const std::string& destinationPath, const RoadShape& shape = RoadShape());

@@ -1,5 +1,6 @@
 #include "converters/common/testing/checks/neighbour_for_tests.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <system_error>
@@ -135,6 +137,8 @@ void Lay(const Place& place, Folder folder, const std::string& source) {
           "chmod " + place.work.string());
     if (folder == Folder::StickyOfTheRun) GiveToNobody(place.work);
     WriteBytes(place.work / "a.txt", source);
+    // The user's own: in the run's own sticky folder, another's file at the source's name is not opened.
+    GiveToNobody(place.work / "a.txt");
     WriteBytes(place.work / "a.xml", kEarlierDestination);
     GiveToNobody(place.work / "a.xml");
 }
@@ -174,11 +178,11 @@ std::string ProgramForNobody(const char* binary, const fs::path& scratch) {
     return copy.string();
 }
 
-child_run::Run AsNobody(const std::string& program, const Place& place) {
+child_run::Run AsNobody(const std::string& program, const fs::path& work, const fs::path& io) {
     return {.program = program,
             .args = {"a.txt", "a.xml"},
-            .folder = place.work,
-            .io = place.io,
+            .folder = work,
+            .io = io,
             .asNobody = true,
             .timeLimit = kTimeLimit};
 }
@@ -220,7 +224,7 @@ struct Alone {
 Alone RunAlone(const std::string& program, const std::string& source) {
     Place place;
     Lay(place, Folder::Plain, source);
-    const Outcome ended = Child(AsNobody(program, place)).Finish();
+    const Outcome ended = Child(AsNobody(program, place.work, place.io)).Finish();
     return {ended, Standing(place.work), ReadBytes(place.work / "a.xml")};
 }
 
@@ -277,7 +281,7 @@ void CheckTakenNames(const Program& program) {
                 Take(place, name, taken);
                 const std::map<std::string, std::string> home = Standing(place.home);
                 const std::map<std::string, std::string> before = Standing(place.work);
-                const Outcome ended = Child(AsNobody(binary, place)).Finish();
+                const Outcome ended = Child(AsNobody(binary, place.work, place.io)).Finish();
                 std::map<std::string, std::string> after = Standing(place.work);
                 std::string wrong;
                 if (const std::string changed = Differences(home, Standing(place.home)); !changed.empty())
@@ -346,7 +350,7 @@ void CheckLinksPutBack(const Program& program) {
         const std::string* source = cycle[static_cast<size_t>(run) % cycle.size()];
         const Alone& expected = alone[source];
         WriteBytes(place.work / "a.txt", *source);
-        const Outcome ended = Child(AsNobody(binary, place)).Finish();
+        const Outcome ended = Child(AsNobody(binary, place.work, place.io)).Finish();
         SCOPED_TRACE("run " + std::to_string(run + 1) + ": " + Told(ended));
         const bool asAlone = child_run::Ending(ended) == child_run::Ending(expected.ended) &&
                              ended.out == expected.ended.out &&
@@ -360,6 +364,327 @@ void CheckLinksPutBack(const Program& program) {
         const std::map<std::string, std::string> homeAfter = Standing(place.home);
         EXPECT_EQ(Differences(home, homeAfter), "") << "the user's own folder changed";
         if (homeAfter != home) break;
+    }
+    testing::Test::RecordProperty("converted", converted);
+}
+
+namespace {
+
+// The other user at the destination's and the source's names: neither the run's user ("nobody") nor
+// the shared folders' owner (the superuser).
+constexpr uid_t kNeighbour = 4242;
+const std::string kMark = "the neighbour's mark\n";
+const std::string kCode2 = "Exceptionstd: No es posible abrir el fichero de salida\n";
+// The runs while another user puts a link back at the destination's name, in each shared folder.
+constexpr int kRunsRaced = 12;
+
+void Give(const fs::path& path, uid_t owner) {
+    Check(::lchown(path.c_str(), owner, owner), "chown " + path.string());
+}
+
+// The folder the run works in: shared, of the superuser's, sticky (as /tmp) or not; or the user's own,
+// which only the user may write.
+enum class Where { Sticky, Plain, Own };
+
+const char* Describe(Where where) {
+    switch (where) {
+        case Where::Sticky:
+            return "in a sticky folder others may write (1777)";
+        case Where::Plain:
+            return "in a folder others may write (0777)";
+        case Where::Own:
+            return "in the user's own folder (0755)";
+    }
+    return "";
+}
+
+// What stands at the name: the other user's or the user's own, or the shared folder owner's link.
+enum class Stands {
+    TheirLink,      // to a file of the user's
+    TheirFile,      // held open and written by them meanwhile, at the destination
+    TheirHardLink,  // of a file of theirs elsewhere
+    TheirFifo,      // read by them meanwhile, at the destination
+    OwnLink,
+    OwnFile,
+    OwnHardLink,
+    OwnersLink,
+};
+
+const char* Describe(Stands stands) {
+    switch (stands) {
+        case Stands::TheirLink:
+            return "the other user's link to the user's file";
+        case Stands::TheirFile:
+            return "the other user's file";
+        case Stands::TheirHardLink:
+            return "the other user's hard link";
+        case Stands::TheirFifo:
+            return "the other user's FIFO";
+        case Stands::OwnLink:
+            return "the user's own link";
+        case Stands::OwnFile:
+            return "the user's own file";
+        case Stands::OwnHardLink:
+            return "the user's own hard link";
+        case Stands::OwnersLink:
+            return "the folder owner's link";
+    }
+    return "";
+}
+
+bool Theirs(Stands stands) {
+    return stands == Stands::TheirLink || stands == Stands::TheirFile || stands == Stands::TheirHardLink ||
+           stands == Stands::TheirFifo;
+}
+
+// The refusal's words for what stands there.
+std::string Refusal(Stands stands) {
+    const char* kind = stands == Stands::TheirLink   ? "a symbolic link"
+                       : stands == Stands::TheirFifo ? "a FIFO"
+                                                     : "a file";
+    return std::string(kind) + " of uid " + std::to_string(kNeighbour) +
+           " stands at its name, in a folder other users may write";
+}
+
+// The folders of one row: the user's own folder with the file a link leads to (for the source, a
+// source of the user's), the folder the run works in, the other user's own folder, and the consoles.
+struct Names {
+    qx_testing::ScratchFolder scratch{"qx_neighbour_names"};
+    fs::path home = scratch.path() / "home";
+    fs::path work = scratch.path() / "work";
+    fs::path theirs = scratch.path() / "theirs";
+    fs::path io = scratch.path() / "io";
+    fs::path victim = home / "precious.txt";
+};
+
+void Lay(const Names& place, Where where, const std::string& source) {
+    fs::permissions(place.scratch.path(),
+                    fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    for (const fs::path& folder : {place.home, place.work, place.theirs}) fs::create_directories(folder);
+    WriteBytes(place.victim, source);
+    Give(place.home, kNobody);
+    Give(place.victim, kNobody);
+    Give(place.theirs, kNeighbour);
+    Check(::chmod(place.work.c_str(), where == Where::Sticky  ? 01777
+                                      : where == Where::Plain ? 0777
+                                                              : 0755),
+          "chmod " + place.work.string());
+    if (where == Where::Own) Give(place.work, kNobody);
+    WriteBytes(place.work / "a.txt", source);
+    Give(place.work / "a.txt", kNobody);
+    WriteBytes(place.work / "a.xml", kEarlierDestination);
+    Give(place.work / "a.xml", kNobody);
+}
+
+// Puts it at `name`, a file there being the source's bytes (`bytes`).
+void Put(const Names& place, const std::string& name, Stands stands, const std::string& bytes) {
+    const fs::path at = place.work / name;
+    fs::remove(at);
+    switch (stands) {
+        case Stands::TheirLink:
+        case Stands::OwnLink:
+        case Stands::OwnersLink:
+            fs::create_symlink(place.victim, at);
+            Give(at, stands == Stands::TheirLink ? kNeighbour : stands == Stands::OwnLink ? kNobody : 0);
+            return;
+        case Stands::TheirFile:
+        case Stands::OwnFile:
+            WriteBytes(at, bytes);
+            Check(::chmod(at.c_str(), 0666), "chmod " + at.string());
+            Give(at, stands == Stands::TheirFile ? kNeighbour : kNobody);
+            return;
+        case Stands::TheirHardLink: {
+            const fs::path file = place.theirs / "file";
+            WriteBytes(file, bytes);
+            Give(file, kNeighbour);
+            fs::create_hard_link(file, at);
+            return;
+        }
+        case Stands::OwnHardLink:
+            fs::create_hard_link(place.victim, at);
+            return;
+        case Stands::TheirFifo:
+            Check(::mkfifo(at.c_str(), 0666), "mkfifo " + at.string());
+            Check(::chmod(at.c_str(), 0666), "chmod " + at.string());
+            Give(at, kNeighbour);
+            return;
+    }
+}
+
+// The other user as a process: it opens what it put at the name and, once the test lets it go, writes
+// marks into it or reads it (what it reads to its standard output) until the test ends it.
+child_run::Entry Keeping(const fs::path& at, bool writes) {
+    return {.prepare =
+                [at, writes](const std::vector<std::string>&, const std::function<void()>& hold) {
+                    return child_run::Entry::Run([at, writes, hold] {
+                        if (::setresgid(kNeighbour, kNeighbour, kNeighbour) != 0 ||
+                            ::setresuid(kNeighbour, kNeighbour, kNeighbour) != 0)
+                            return 2;
+                        const int fd = ::open(at.c_str(), (writes ? O_WRONLY : O_RDONLY) | O_NONBLOCK);
+                        if (fd < 0) return 3;
+                        hold();
+                        char buffer[4096];
+                        for (;;) {
+                            if (writes) {
+                                [[maybe_unused]] const ssize_t n = ::write(fd, kMark.data(), kMark.size());
+                            } else if (const ssize_t n = ::read(fd, buffer, sizeof buffer); n > 0) {
+                                [[maybe_unused]] const ssize_t m = ::write(1, buffer, static_cast<size_t>(n));
+                                continue;
+                            }
+                            ::usleep(500);
+                        }
+                        return 0;
+                    });
+                },
+            .holds = true};
+}
+
+// Only the other user's marks, whole.
+bool OnlyMarks(const std::string& bytes) {
+    if (bytes.size() % kMark.size() != 0) return false;
+    for (size_t at = 0; at < bytes.size(); at += kMark.size())
+        if (bytes.compare(at, kMark.size(), kMark) != 0) return false;
+    return true;
+}
+
+// What a name's standing says of its kind and owner, without a file's bytes.
+std::string KindAndOwner(const std::string& standing) {
+    return standing.substr(0, standing.find(':'));
+}
+
+}  // namespace
+
+void CheckNamesTakenByAnother(const Program& program) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "the other user and the run are two users: run the tests as the superuser";
+    qx_testing::ScratchFolder programs;
+    const std::string binary = ProgramForNobody(program.binary, programs.path());
+    const std::string sample = ReadBytes(program.sample);
+    const Alone alone = RunAlone(binary, sample);
+    ASSERT_EQ(alone.ended.status, 0) << Told(alone.ended);
+    const std::vector<Stands> shared{Stands::TheirLink,   Stands::TheirFile, Stands::TheirHardLink,
+                                     Stands::TheirFifo,   Stands::OwnLink,   Stands::OwnFile,
+                                     Stands::OwnHardLink, Stands::OwnersLink};
+    const std::vector<Stands> own{Stands::OwnLink, Stands::OwnFile, Stands::OwnHardLink};
+    for (const bool destination : {true, false}) {
+        const std::string name = destination ? "a.xml" : "a.txt";
+        for (const Where where : {Where::Sticky, Where::Plain, Where::Own}) {
+            for (const Stands stands : where == Where::Own ? own : shared) {
+                // The source's own file is every other row's source.
+                if (!destination && stands == Stands::OwnFile) continue;
+                const std::string row =
+                    std::string(destination ? "the destination's name: " : "the source's name: ") +
+                    Describe(stands) + ", " + Describe(where);
+                Names place;
+                Lay(place, where, sample);
+                Put(place, name, stands, destination ? kEarlierDestination : sample);
+                const bool keeps =
+                    destination && (stands == Stands::TheirFile || stands == Stands::TheirFifo);
+                std::optional<Child> neighbour;
+                if (keeps) {
+                    neighbour.emplace(
+                        child_run::Run{.entry = Keeping(place.work / name, stands == Stands::TheirFile),
+                                       .folder = place.work,
+                                       .io = place.scratch.path() / "neighbour"});
+                    ASSERT_TRUE(neighbour->WaitUntilHeld()) << row << ": the other user could not open it";
+                    neighbour->Release();
+                }
+                const std::map<std::string, std::string> home = Standing(place.home);
+                const std::map<std::string, std::string> before = Standing(place.work);
+                const Outcome ended = Child(AsNobody(binary, place.work, place.io)).Finish();
+                neighbour.reset();
+                const std::map<std::string, std::string> after = Standing(place.work);
+                std::string wrong;
+                if (Theirs(stands)) {
+                    // Stopped before it writes or empties anything, saying what stands there and whose it is.
+                    const std::string said =
+                        destination
+                            ? "a.xml: the destination is not opened: " + Refusal(stands) + "\n" + kCode2
+                            : "Exceptionstd: a.txt: the source is not opened: " + Refusal(stands) + "\n";
+                    if (!ended.finished || ended.signaled || ended.status != 1 || ended.err != said)
+                        wrong += "\n  not exit status 1 with:\n" + said;
+                    if (const std::string changed = Differences(home, Standing(place.home)); !changed.empty())
+                        wrong += "\n  the user's own folder changed:" + changed;
+                    if (keeps && stands == Stands::TheirFile) {
+                        const std::string bytes = ReadBytes(place.work / name);
+                        if (KindAndOwner(after.at(name)) != KindAndOwner(before.at(name)) ||
+                            !OnlyMarks(bytes))
+                            wrong += "\n  the other user's file holds more than its marks:\n" +
+                                     bytes.substr(0, 200);
+                    } else if (after.at(name) != before.at(name)) {
+                        wrong += "\n  what stood there changed: " + after.at(name);
+                    }
+                    if (stands == Stands::TheirFifo) {
+                        const std::string read = ReadBytes(place.scratch.path() / "neighbour" / "stdout");
+                        if (!read.empty())
+                            wrong += "\n  the other user read from its FIFO:\n" + read.substr(0, 200);
+                    }
+                    if (destination == false && after.at("a.xml") != before.at("a.xml"))
+                        wrong += "\n  the destination changed: " + after.at("a.xml");
+                } else {
+                    // As the run alone: through the user's own link or the folder owner's too.
+                    if (child_run::Ending(ended) != child_run::Ending(alone.ended) ||
+                        ended.out != alone.ended.out || ended.err != alone.ended.err)
+                        wrong += "\n  not as the run alone";
+                    if (ReadBytes(place.work / "a.xml") != alone.destination)
+                        wrong += "\n  its destination is not the one it gives alone";
+                }
+                if (!wrong.empty()) ADD_FAILURE() << row << ":" << wrong << "\n" << Told(ended);
+            }
+        }
+    }
+}
+
+void CheckLinksPutBackAtTheDestination(const Program& program) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "the other user and the run are two users: run the tests as the superuser";
+    qx_testing::ScratchFolder programs;
+    const std::string binary = ProgramForNobody(program.binary, programs.path());
+    const std::string sample = ReadBytes(program.sample);
+    const Alone alone = RunAlone(binary, sample);
+    int converted = 0;
+    for (const Where where : {Where::Sticky, Where::Plain}) {
+        SCOPED_TRACE(Describe(where));
+        Names place;
+        Lay(place, where, sample);
+        const std::map<std::string, std::string> home = Standing(place.home);
+        // The other user: whatever stands at the destination's name removed where it may be, and its
+        // link to the user's file put back, until the test ends it.
+        const fs::path victim = place.victim;
+        child_run::Entry loop{
+            .prepare = [victim](const std::vector<std::string>&, const std::function<void()>&) {
+                return child_run::Entry::Run([victim] {
+                    if (::setresgid(kNeighbour, kNeighbour, kNeighbour) != 0 ||
+                        ::setresuid(kNeighbour, kNeighbour, kNeighbour) != 0)
+                        return 2;
+                    for (;;) {
+                        ::unlink("a.xml");
+                        [[maybe_unused]] const int made = ::symlink(victim.c_str(), "a.xml");
+                    }
+                    return 0;
+                });
+            }};
+        Child neighbour({.entry = loop, .folder = place.work, .io = place.scratch.path() / "neighbour"});
+        for (int run = 0; run < kRunsRaced; ++run) {
+            // In the sticky folder the name is free again only where the test frees it.
+            std::error_code ignored;
+            fs::remove(place.work / "a.xml", ignored);
+            const Outcome ended = Child(AsNobody(binary, place.work, place.io)).Finish();
+            SCOPED_TRACE("run " + std::to_string(run + 1) + ": " + Told(ended));
+            const bool asAlone = child_run::Ending(ended) == child_run::Ending(alone.ended) &&
+                                 ended.out == alone.ended.out && ended.err == alone.ended.err;
+            const bool refused =
+                ended.finished && !ended.signaled && ended.status == 1 &&
+                (ended.err ==
+                     "a.xml: the destination is not opened: " + Refusal(Stands::TheirLink) + "\n" + kCode2 ||
+                 ended.err == kCode2 ||
+                 ended.err == "Exceptionstd: a.xml: the destination changed during the conversion\n");
+            EXPECT_TRUE(asAlone || refused) << "neither as alone nor refused";
+            if (ended.status == 0) ++converted;
+            const std::map<std::string, std::string> homeAfter = Standing(place.home);
+            EXPECT_EQ(Differences(home, homeAfter), "") << "the user's own folder changed";
+            if (homeAfter != home) break;
+        }
     }
     testing::Test::RecordProperty("converted", converted);
 }

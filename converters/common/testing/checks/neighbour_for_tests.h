@@ -15,6 +15,9 @@
 // And a neighbour who keeps putting links back at every one of those names while the run converts, time
 // after time, in a folder without the sticky bit: each run converts as it does alone or stops naming a
 // work file, and the user's file never changes. Every run has a time limit: a FIFO is never waited on.
+//
+// And a third user, neither the run's nor the shared folder's owner, at the destination's and the
+// source's names: what it puts there is never opened, and its link put back in a loop never followed.
 // Skipped unless the test runs as the superuser (two users are needed).
 //
 //   QX_NEIGHBOUR_TESTS(kProgram);
@@ -46,6 +49,17 @@ void CheckTakenNames(const Program& program);
 // Links put back at every name in a tight loop while the program converts a few dozen times.
 void CheckLinksPutBack(const Program& program);
 
+// Another user's link to a file of the user's, file (held open and written meanwhile), hard link and
+// FIFO (read meanwhile) at the destination's and at the source's name, in shared folders (sticky and
+// not) of a third user's, are never opened: the run stops before it writes or empties anything,
+// saying what stands there and whose it is. The user's own link, file and hard link there, and the
+// folder owner's link, convert as the run alone, and so do the user's own in the user's own folder.
+void CheckNamesTakenByAnother(const Program& program);
+
+// Another user puts its link back at the destination's name in a tight loop while the program
+// converts, in both shared folders: the user's file never changes.
+void CheckLinksPutBackAtTheDestination(const Program& program);
+
 }  // namespace neighbour
 
 #define QX_NEIGHBOUR_TESTS(program)                                                  \
@@ -54,5 +68,11 @@ void CheckLinksPutBack(const Program& program);
     }                                                                                \
     TEST(NeighbourTest, LinksPutBackDuringTheRunsAreNeverWrittenThrough) {           \
         neighbour::CheckLinksPutBack(program);                                       \
+    }                                                                                \
+    TEST(NeighbourTest, AnotherUsersNamesAtTheDestinationAndSourceAreNeverOpened) {  \
+        neighbour::CheckNamesTakenByAnother(program);                                \
+    }                                                                                \
+    TEST(NeighbourTest, AnotherUsersLinkPutBackAtTheDestinationIsNeverFollowed) {    \
+        neighbour::CheckLinksPutBackAtTheDestination(program);                       \
     }                                                                                \
     static_assert(true)

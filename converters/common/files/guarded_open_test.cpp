@@ -1,0 +1,270 @@
+#include "converters/common/files/guarded_open.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/testing/files/test_files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// What an open gave: the file (device and inode) or the error.
+std::string Opened(int descriptor, int error) {
+    if (descriptor < 0) return std::string("error ") + std::strerror(error);
+    struct stat st {};
+    const bool known = ::fstat(descriptor, &st) == 0;
+    ::close(descriptor);
+    if (!known) return "no status";
+    return "file " + std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
+}
+
+// Where no other user may write, the walk opens what the system opens: the same file or the same
+// error, through chains of relative and absolute links, links to folders and "..", a link made at a
+// missing name, the system's bound on hops, a name that ends in "/", and /proc's links to what the
+// process holds.
+TEST(GuardedOpenTest, OpensWhatTheSystemOpensWhereNoOtherUserMayWrite) {
+    ScratchDirectory dir;
+    const fs::path here = dir.path();
+    fs::create_directories("a/b");
+    ScratchDirectory::Write("a/b/file", "bytes");
+    ScratchDirectory::Write("plain", "plain");
+    fs::create_symlink("a/b/file", "relative");
+    fs::create_symlink(here / "a/b/file", "absolute");
+    fs::create_symlink("relative", "a/chain");  // counts from a/: leads to a/relative, missing
+    fs::create_symlink("../b/file", "a/b/up");
+    fs::create_symlink("b", "a/tob");
+    fs::create_symlink("a/tob", "folderlink");
+    fs::create_symlink("../../plain", "a/b/back");
+    fs::create_symlink("missing_target", "dangling");
+    fs::create_symlink("a/none/x", "dangling_deep");
+    fs::create_symlink("loop2", "loop1");
+    fs::create_symlink("loop1", "loop2");
+    ASSERT_EQ(::mkfifo("fifo", 0600), 0);
+    const int held = ::open("plain", O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    const std::vector<std::string> paths = {"plain",
+                                            "./plain",
+                                            "a/b/file",
+                                            "a//b///file",
+                                            "relative",
+                                            "absolute",
+                                            "a/chain",
+                                            "a/b/up",
+                                            "folderlink/file",
+                                            "folderlink/up",
+                                            "folderlink/back",
+                                            "a/tob/../b/file",
+                                            "a/b/../../plain",
+                                            "missing",
+                                            "a/missing/x",
+                                            "plain/",
+                                            "a/b/",
+                                            "a/tob/",
+                                            "folderlink",
+                                            "dangling",
+                                            "dangling_deep",
+                                            "loop1",
+                                            "fifo",
+                                            "/",
+                                            "/dev/null",
+                                            (here / "a/tob/up").string(),
+                                            "/proc/self/fd/" + std::to_string(held),
+                                            "/dev/fd/" + std::to_string(held),
+                                            "/proc/self/cwd/plain",
+                                            ""};
+    for (const int flags : {O_RDONLY | O_NONBLOCK, O_WRONLY | O_APPEND | O_NONBLOCK,
+                            O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK}) {
+        for (const std::string& path : paths) {
+            SCOPED_TRACE("\"" + path + "\", flags " + std::to_string(flags));
+            const GuardedOpen guarded = OpenGuarded(path, flags | O_CLOEXEC);
+            EXPECT_EQ(guarded.refused, "");
+            const std::string walked = Opened(guarded.descriptor, guarded.error);
+            // After the walk: a file it made is the one the system opens again.
+            const int system = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
+            EXPECT_EQ(walked, Opened(system, errno));
+        }
+        fs::remove("missing_target");
+        fs::remove("missing");
+    }
+    ::close(held);
+}
+
+constexpr uid_t kRunner = 65534;    // nobody: the run's user
+constexpr uid_t kNeighbour = 4242;  // another user
+
+// The folders of the table: shared ones of the superuser's (who also stands for their owner), with and
+// without the sticky bit, one only its group may also write, and the runner's own.
+struct Place {
+    qx_testing::ScratchFolder scratch{"qx_guarded"};
+    fs::path sticky = scratch.path() / "sticky";  // 1777, as /tmp
+    fs::path plain = scratch.path() / "plain";    // 0777
+    fs::path group = scratch.path() / "group";    // 0775
+    fs::path other = scratch.path() / "other";    // 1777, a second one
+    fs::path own = scratch.path() / "own";        // 0755, the runner's
+    fs::path victim = own / "precious.txt";       // the runner's own file
+    fs::path theirs = scratch.path() / "theirs";  // the neighbour's file, outside the shared folders
+};
+
+// What stands at a name, and whose.
+void Link(const fs::path& target, const fs::path& at, uid_t owner) {
+    fs::create_symlink(target, at);
+    ASSERT_EQ(::lchown(at.c_str(), owner, owner), 0);
+}
+
+void File(const fs::path& at, uid_t owner) {
+    qx_testing::WriteBytes(at, "a file");
+    ASSERT_EQ(::chmod(at.c_str(), 0666), 0);
+    ASSERT_EQ(::lchown(at.c_str(), owner, owner), 0);
+}
+
+// In a folder that its group or everyone may write, sticky or not, a link, a file or a FIFO is
+// followed or opened only where it is the runner's own or the folder owner's, at every link of a chain
+// and against the folder it stands in; the refusal says what stands where, and whose it is. The runner
+// is "nobody", the folder owner the superuser; the superuser's own run is held to it too, as the
+// kernel's protected_* rules hold root.
+TEST(GuardedOpenTest, AnotherUsersLinkFileOrFifoInASharedFolderIsNotOpened) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root, to plant another user's files and run as a third";
+    Place place;
+    fs::permissions(place.scratch.path(),
+                    fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    for (const auto& [folder, mode] : {std::pair{place.sticky, 01777},
+                                       {place.plain, 0777},
+                                       {place.group, 0775},
+                                       {place.other, 01777},
+                                       {place.own, 0755}}) {
+        fs::create_directory(folder);
+        ASSERT_EQ(::chmod(folder.c_str(), static_cast<mode_t>(mode)), 0);
+    }
+    ASSERT_EQ(::chown(place.own.c_str(), kRunner, kRunner), 0);
+    File(place.victim, kRunner);
+    File(place.theirs, kNeighbour);
+    const std::string shared = ", in a folder other users may write";
+    const std::string chain = ", where its links lead" + shared;
+    const std::string neighbours = "a symbolic link of uid " + std::to_string(kNeighbour) + " stands at ";
+    struct Row {
+        const char* what;
+        std::function<void()> plant;
+        fs::path path;
+        fs::path opens;  // what it opens; empty: refused
+        std::string refused;
+        uid_t runner = kRunner;
+    };
+    const std::vector<Row> rows = {
+        {"the neighbour's link, sticky folder",
+         [&] { Link(place.victim, place.sticky / "n1", kNeighbour); },
+         place.sticky / "n1",
+         {},
+         neighbours + "its name" + shared},
+        {"the neighbour's link, 0777 folder",
+         [&] { Link(place.victim, place.plain / "n2", kNeighbour); },
+         place.plain / "n2",
+         {},
+         neighbours + "its name" + shared},
+        {"the neighbour's link, folder its group may write",
+         [&] { Link(place.victim, place.group / "n3", kNeighbour); },
+         place.group / "n3",
+         {},
+         neighbours + "its name" + shared},
+        {"the neighbour's file, sticky folder",
+         [&] { File(place.sticky / "f1", kNeighbour); },
+         place.sticky / "f1",
+         {},
+         "a file of uid 4242 stands at its name" + shared},
+        {"the neighbour's hard link, 0777 folder",
+         [&] { fs::create_hard_link(place.theirs, place.plain / "h1"); },
+         place.plain / "h1",
+         {},
+         "a file of uid 4242 stands at its name" + shared},
+        {"the neighbour's FIFO, 0777 folder",
+         [&] {
+             ASSERT_EQ(::mkfifo((place.plain / "p1").c_str(), 0666), 0);
+             ASSERT_EQ(::chown((place.plain / "p1").c_str(), kNeighbour, kNeighbour), 0);
+         },
+         place.plain / "p1",
+         {},
+         "a FIFO of uid 4242 stands at its name" + shared},
+        {"the runner's own link, sticky folder", [&] { Link(place.victim, place.sticky / "o1", kRunner); },
+         place.sticky / "o1", place.victim, ""},
+        {"the folder owner's link, sticky folder", [&] { Link(place.victim, place.sticky / "r1", 0); },
+         place.sticky / "r1", place.victim, ""},
+        {"the neighbour's link in the runner's own folder",
+         [&] { Link(place.victim, place.own / "n4", kNeighbour); }, place.own / "n4", place.victim, ""},
+        {"the runner's link to the neighbour's link in a shared folder",
+         [&] {
+             Link(place.victim, place.other / "n5", kNeighbour);
+             Link(place.other / "n5", place.own / "o2", kRunner);
+         },
+         place.own / "o2",
+         {},
+         neighbours + (place.other / "n5").string() + chain},
+        {"the runner's link to the neighbour's file in another shared folder",
+         [&] {
+             File(place.other / "f2", kNeighbour);
+             Link("../other/f2", place.sticky / "o3", kRunner);
+         },
+         place.sticky / "o3",
+         {},
+         "a file of uid 4242 stands at " + (place.sticky / "../other/f2").string() + chain},
+        {"the neighbour's link to a folder on the way",
+         [&] { Link(place.own, place.sticky / "d1", kNeighbour); },
+         place.sticky / "d1/precious.txt",
+         {},
+         neighbours + (place.sticky / "d1").string() + shared},
+        {"the neighbour's file, sticky folder, as the superuser",
+         [&] { File(place.other / "f3", kNeighbour); },
+         place.other / "f3",
+         {},
+         "a file of uid 4242 stands at its name" + shared,
+         0},
+        {"a missing name in a shared folder, made", [] {}, place.sticky / "made", place.sticky / "made", ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        row.plant();
+        int report[2];
+        ASSERT_EQ(::pipe(report), 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(report[0]);
+            if (::setresgid(row.runner, row.runner, row.runner) != 0 ||
+                ::setresuid(row.runner, row.runner, row.runner) != 0)
+                ::_exit(3);
+            const GuardedOpen opened = OpenGuarded(row.path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC);
+            std::string said =
+                opened.refused.empty() ? Opened(opened.descriptor, opened.error) : opened.refused;
+            [[maybe_unused]] const ssize_t n = ::write(report[1], said.data(), said.size());
+            ::_exit(0);
+        }
+        ::close(report[1]);
+        std::string said;
+        char buffer[512];
+        for (ssize_t n; (n = ::read(report[0], buffer, sizeof buffer)) > 0;)
+            said.append(buffer, static_cast<size_t>(n));
+        ::close(report[0]);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        if (row.opens.empty()) {
+            EXPECT_EQ(said, row.refused);
+        } else {
+            const int expected = ::open(row.opens.c_str(), O_RDONLY | O_CLOEXEC);
+            EXPECT_EQ(said, Opened(expected, errno));
+        }
+        EXPECT_EQ(qx_testing::ReadBytes(place.victim), "a file");
+        EXPECT_EQ(qx_testing::ReadBytes(place.theirs), "a file");
+    }
+}
+
+}  // namespace
