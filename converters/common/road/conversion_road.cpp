@@ -316,10 +316,6 @@ void ConvertPrepared(const ConverterDescription& converter, const PreparedSource
         platform::console::Err().WriteLine(left + ": the work file could not be removed");
 }
 
-}  // namespace
-
-namespace {
-
 // The run in its folder, once it holds the folder's lock.
 void ConvertInFolder(const ConverterDescription& converter, const std::string& sourcePath,
                      const std::string& destination, const RoadShape& shape) {
