@@ -146,6 +146,7 @@ void DefaultSignals() {
     // After the change of user: a user over its limit as it changes would have the exec refused, and
     // another test's run as the same user may start between the count and here.
     if (run.moreProcesses >= 0) SetLimit(RLIMIT_NPROC, processes);
+    if (run.processLimit > 0) SetLimit(RLIMIT_NPROC, run.processLimit);
     if (chdir(run.folder.c_str()) != 0) Fail(126);
     if (run.console == Console::Closed) {
         close(0);

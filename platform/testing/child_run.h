@@ -61,6 +61,8 @@ struct Run {
     uint64_t addressSpace = 0;  // RLIMIT_AS in bytes; 0: as it is
     // RLIMIT_NPROC: the tasks that run as "nobody" as the run starts, and this many more; -1: as it is.
     int64_t moreProcesses = -1;
+    // RLIMIT_NPROC as it is given, for a run beside others of its user that share the count; 0: as it is.
+    uint64_t processLimit = 0;
     // RLIMIT_FSIZE: a write past it fails with EFBIG, as on a full disk, for a program that ignores
     // SIGXFSZ as the converters do (by default the signal ends it); 0: no limit
     uint64_t fileBytes = 0;

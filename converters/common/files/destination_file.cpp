@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <new>
 #include <string>
 
 #include "converters/common/files/guarded_open.h"
@@ -56,14 +57,31 @@ bool DestinationFile::Open(const IsRunFile& isRunFile) {
     return true;
 }
 
-void DestinationFile::CheckUnchanged() const {
+namespace {
+
+// A look-up the machine failed: the destination's own error, never a change of it.
+bool LookUpFailed(int error) {
+    if (error == ENOMEM) throw std::bad_alloc();
+    return false;
+}
+
+}  // namespace
+
+bool DestinationFile::CheckUnchanged() const {
+    const std::string changed = path_ + ": the destination changed during the conversion";
+    if (descriptor_ < 0) throw DestinationFileError(changed);
     struct stat written {};
+    if (::fstat(descriptor_, &written) != 0) return LookUpFailed(errno);
     struct stat named {};
-    const bool same = descriptor_ >= 0 && ::fstat(descriptor_, &written) == 0 &&
-                      ::stat(path_.c_str(), &named) == 0 && written.st_dev == named.st_dev &&
-                      written.st_ino == named.st_ino &&
-                      (!regular_ || static_cast<int64_t>(written.st_size) == written_);
-    if (!same) throw DestinationFileError(path_ + ": the destination changed during the conversion");
+    if (::stat(path_.c_str(), &named) != 0) {
+        // A name that leads to no file any more is a change; any other failed look-up is the machine's.
+        if (errno != ENOENT && errno != ENOTDIR && errno != ELOOP) return LookUpFailed(errno);
+        throw DestinationFileError(changed);
+    }
+    if (written.st_dev != named.st_dev || written.st_ino != named.st_ino ||
+        (regular_ && static_cast<int64_t>(written.st_size) != written_))
+        throw DestinationFileError(changed);
+    return true;
 }
 
 bool DestinationFile::Close() {

@@ -46,7 +46,8 @@ class DestinationFile {
 
     // Throws DestinationFileError "<destination>: the destination changed during the conversion" unless
     // the path still names the file opened and, for a regular file, it holds exactly the bytes written.
-    void CheckUnchanged() const;
+    // False when the file or its name cannot be looked up (the disk's error, not a change).
+    bool CheckUnchanged() const;
     // Closes the descriptor; false when the close failed (a file system may report a lost write there).
     bool Close();
 

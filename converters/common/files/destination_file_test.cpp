@@ -33,7 +33,7 @@ TEST(DestinationFileTest, HoldsOnlyWhatTheRunWrote) {
         ASSERT_TRUE(destination.Open({})) << c.name;
         ASSERT_EQ(::write(destination.Descriptor(), "<a/>\r\n", 6), 6) << c.name;
         destination.Wrote(6);
-        EXPECT_NO_THROW(destination.CheckUnchanged()) << c.name;
+        EXPECT_TRUE(destination.CheckUnchanged()) << c.name;
         EXPECT_TRUE(destination.Close()) << c.name;
         EXPECT_EQ(ScratchDirectory::Read("out.xml"), "<a/>\r\n") << c.name;
     }

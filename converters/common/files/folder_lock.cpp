@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -63,10 +64,17 @@ FolderLock::FolderLock(const std::function<void()>& waiting) {
     }
 }
 
+int FolderLock::Leave() {
+    if (descriptor_ < 0) return 0;
+    const std::string name(kFolderLockFile);
+    int error = 0;
+    do {
+        error = ::unlink(name.c_str()) == 0 || errno == ENOENT ? 0 : errno;
+    } while (error == EINTR);
+    ::close(std::exchange(descriptor_, -1));
+    return error;
+}
+
 FolderLock::~FolderLock() {
-    if (descriptor_ < 0) return;
-    // A name that cannot be removed (the folder made read-only meanwhile) leaves the file unlocked, as a
-    // killed run does: the next run takes it.
-    ::unlink(std::string(kFolderLockFile).c_str());
-    ::close(descriptor_);
+    if (descriptor_ >= 0) ::close(descriptor_);
 }

@@ -22,7 +22,11 @@ class FolderLock {
     // may refuse it), or a link or a file that is not a regular file stands at its name, which is never
     // written through or removed.
     explicit FolderLock(const std::function<void()>& waiting);
-    // Removes the lock file, then lets the lock go.
+    // Removes the lock file, then lets the lock go, as the run ends: the error of a removal that failed
+    // (the file is then left unlocked, as a killed run leaves it, and the next run takes it), or 0, also
+    // where no lock was held.
+    int Leave();
+    // Lets go of a lock that was not left, and removes nothing.
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;

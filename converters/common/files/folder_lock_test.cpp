@@ -41,12 +41,13 @@ struct WaitingRun {
 
     void Start() {
         thread = std::thread([this] {
-            const FolderLock lock([this] {
+            FolderLock lock([this] {
                 if (waits++ == 0) waiting.set_value();
             });
             EXPECT_TRUE(lock.Held());
             holding.set_value();
             letGo.get_future().wait();
+            EXPECT_EQ(lock.Leave(), 0);
         });
     }
 };
@@ -65,6 +66,7 @@ TEST(FolderLockTest, RunsThatWaitedOnARemovedFileTakeTheNewOneInTurn) {
         runs[i].Start();
         runs[i].waiting.get_future().wait();
     }
+    EXPECT_EQ(first->Leave(), 0);
     first.reset();
 
     // Whichever takes the lock first holds it alone, on the file under the name.

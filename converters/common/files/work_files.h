@@ -10,7 +10,8 @@
 // O_CREAT | O_EXCL | O_NOFOLLOW, so that nothing is ever written through a link or into a FIFO that
 // another process put there, also when it puts one back in between (the name is then taken off and
 // made again). Throws WorkFileError when a file that the run may not remove stands at the name (see
-// ClaimWorkFileName), std::bad_alloc when the system has no memory to make it.
+// ClaimWorkFileName), or "<path>: the work file could not be removed: <reason>" when the removal fails
+// otherwise (the disk's error), std::bad_alloc when the system has no memory to make it.
 int CreateWorkFile(const std::string& path);
 // A descriptor the run keeps for a file of its own, closed with it.
 class OwnedDescriptor {
@@ -35,7 +36,8 @@ bool EmptyWorkFile(const std::string& path);
 // Throws WorkFileError when a file stands at the work file's name that the run may not remove: another
 // user's in a folder with the sticky bit (as /tmp) that is not the run's user's either, or any file in a
 // folder the run may not change. Such a name cannot be made the run's own without writing through what
-// stands there, so the run stops before it writes anything.
+// stands there, so the run stops before it writes anything. A look-up the machine fails throws
+// "<path>: the work file could not be removed: <reason>".
 void ClaimWorkFileName(const std::string& path);
 
 // Removes the file, saying nothing; false when it stands and could not be removed (a missing file is no

@@ -2,13 +2,15 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "converters/common/files/line_writer.h"
+#include "platform/testing/child_run.h"
 #include "platform/testing/files/test_files.h"
 
 namespace {
@@ -71,7 +73,7 @@ TEST(WorkFilesTest, AnotherUsersFileInAStickyFolderIsRefused) {
     const fs::path folder(pattern);
     fs::permissions(folder, fs::perms::all | fs::perms::sticky_bit);
     constexpr uid_t kNeighbour = 4242;
-    constexpr uid_t kRunner = 65534;  // nobody
+    constexpr uid_t kRunner = child_run::kNobody;
     qx_testing::WriteBytes(folder / "victim", "operator data");
     const auto plant = [&](const char* name, bool fifo, uid_t owner) {
         const fs::path at = folder / name;
@@ -86,29 +88,28 @@ TEST(WorkFilesTest, AnotherUsersFileInAStickyFolderIsRefused) {
     plant("temp_fifo", true, kNeighbour);
     plant("temp_own", false, kRunner);
     // What the runner's calls gave: 1 refused, 2 made, 3 anything else.
+    const qx_testing::ScratchFolder io("qx_sticky_io");
     const auto asRunner = [&](const char* name, bool claim) {
-        const pid_t child = ::fork();
-        if (child == 0) {
-            if (::setresgid(kRunner, kRunner, kRunner) != 0 || ::setresuid(kRunner, kRunner, kRunner) != 0 ||
-                ::chdir(folder.c_str()) != 0)
-                ::_exit(3);
-            try {
-                if (claim) {
-                    ClaimWorkFileName(name);
-                    ::_exit(2);
+        const child_run::Entry entry{.prepare = [name, claim](const std::vector<std::string>&,
+                                                              const std::function<void()>&) {
+            return child_run::Entry::Run([name, claim] {
+                try {
+                    if (claim) {
+                        ClaimWorkFileName(name);
+                        return 2;
+                    }
+                    return EmptyWorkFile(name) ? 2 : 3;
+                } catch (const WorkFileError& e) {
+                    const std::string expected =
+                        std::string(name) +
+                        ": the work file cannot be made: a file the run may not remove stands at its name";
+                    return e.what() == expected ? 1 : 3;
                 }
-                ::_exit(EmptyWorkFile(name) ? 2 : 3);
-            } catch (const WorkFileError& e) {
-                const std::string expected = std::string(name) +
-                    ": the work file cannot be made: a file the run may not remove stands at its name";
-                ::_exit(e.what() == expected ? 1 : 3);
-            } catch (...) {
-                ::_exit(3);
-            }
-        }
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 4;
+            });
+        }};
+        const child_run::Outcome run =
+            child_run::RunChild({.entry = entry, .folder = folder, .io = io.path(), .asNobody = true});
+        return run.finished && !run.signaled ? run.status : 4;
     };
     for (const bool claim : {true, false}) {
         SCOPED_TRACE(claim ? "claimed" : "made");

@@ -42,6 +42,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "converters/common/documents/work_file_document.h"
 #include "converters/common/errors/mapping_guard.h"
@@ -308,7 +309,7 @@ void ConvertPrepared(const ConverterDescription& converter, const PreparedSource
     CheckSourceUnchanged(source);
     AppendToDestination(destinationFile, [&](LineWriter& out) { join.WriteEnd(out); });
     // Complete only as the file the run wrote, under the name it was given.
-    destinationFile.CheckUnchanged();
+    if (!destinationFile.CheckUnchanged()) throw VevedIz(VevedIz::kDestinationUnwritable);
     if (!destinationFile.Close()) throw VevedIz(VevedIz::kDestinationUnwritable);
     platform::console::Out().WriteLine(converter.texts.lastGroup);
     release.EndOfRun();
@@ -318,19 +319,10 @@ void ConvertPrepared(const ConverterDescription& converter, const PreparedSource
         platform::console::Err().WriteLine(left + ": the work file could not be removed");
 }
 
-}  // namespace
-
-void RunConversion(const ConverterDescription& converter, const std::string& sourcePath,
-                   const std::string& destination, const RoadShape& shape) {
+// The run in its folder, once it holds the folder's lock.
+void ConvertInFolder(const ConverterDescription& converter, const std::string& sourcePath,
+                     const std::string& destination, const RoadShape& shape) {
     const WorkFileNames& files = converter.files;
-    const FolderLock folder([] {
-        platform::console::Err().WriteLine(
-            "waiting for the conversion that is using this folder's work files");
-    });
-    if (!folder.Held())
-        platform::console::Err().WriteLine(
-            "the folder's work files could not be locked: a conversion run in this folder at the same time "
-            "would interfere");
     RefuseDestinationAndSource(files, sourcePath, destination);
     ClaimWorkFileNames(files);
     // The pipeline's threads, within what the scheduler may use at all (on one core it starts no worker).
@@ -348,4 +340,38 @@ void RunConversion(const ConverterDescription& converter, const std::string& sou
         release.LeaveBehind();
         throw;
     }
+}
+
+// The lock file removed as the run ends, converted or failed; one left behind is said, and changes
+// nothing of the run.
+void LeaveFolder(FolderLock& folder) {
+    if (const int error = folder.Leave(); error != 0)
+        platform::console::Err().WriteLine(
+            std::string(kFolderLockFile) +
+            ": the lock file could not be removed: " + std::generic_category().message(error));
+}
+
+}  // namespace
+
+void RunConversion(const ConverterDescription& converter, const std::string& sourcePath,
+                   const std::string& destination, const RoadShape& shape) {
+    FolderLock folder([] {
+        platform::console::Err().WriteLine(
+            "waiting for the conversion that is using this folder's work files");
+    });
+    if (!folder.Held())
+        platform::console::Err().WriteLine(
+            "the folder's work files could not be locked: a conversion run in this folder at the same time "
+            "would interfere");
+    try {
+        ConvertInFolder(converter, sourcePath, destination, shape);
+    } catch (...) {
+        // The failure met first is the one reported: nothing of the leaving replaces it.
+        try {
+            LeaveFolder(folder);
+        } catch (...) {
+        }
+        throw;
+    }
+    LeaveFolder(folder);
 }

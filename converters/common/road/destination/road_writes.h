@@ -14,13 +14,21 @@
 void EmptyOrFail(const std::string& path);
 
 // One piece of the join, written through the destination's descriptor and flushed; any failure is
-// code 2.
+// code 2. A piece that fails as it is written (a work file it empties, a saved group it reads back)
+// leaves the destination as far as it was written, flushed here; what that flush meets is not
+// reported, as the failure met first is.
 template <class Write>
 void AppendToDestination(DestinationFile& destination, Write&& write) {
     LineWriter out;
     out.Borrow(destination.Descriptor());
     out.LetWrittenPagesGo();
-    write(out);
+    try {
+        write(out);
+    } catch (...) {
+        out.Close();
+        destination.Wrote(out.BytesWritten());
+        throw;
+    }
     const bool written = out.Close();
     destination.Wrote(out.BytesWritten());
     if (!written) throw VevedIz(VevedIz::kDestinationUnwritable);

@@ -14,6 +14,17 @@
 //
 // A worker whose stack would leave too little room in the address space is not asked for: a worker that
 // cannot allocate its own state as it starts, or later, ends the process with the memory message.
+//
+// Checked with oneTBB 2021.8 (Debian 12's), on which the thread and allocation sweeps run. What the
+// above relies on there: thread_monitor::launch throws std::runtime_error ("pthread_create has failed")
+// at the first pthread_create refused, on the thread that called market::adjust_demand, through the
+// server's adjust_job_count_estimate; and market::adjust_demand waits for the arena's demand epoch
+// (my_adjust_demand_current_epoch) before it asks, which that throw leaves unadvanced, so that the
+// refused arena's next change of demand never returns. Later releases were read, not run (Debian 12
+// has none): from 2021.9 launch tries a refused pthread_create 20 times, 1 to 19 ms apart, before it
+// throws, so that a start is refused only where the machine keeps refusing and costs up to about 0.2 s;
+// from 2021.11 threading_control::adjust_demand waits on no demand epoch, so that a refused arena no
+// longer hangs the next demand, and the run's own thread alone is then merely the safe course.
 
 #include <oneapi/tbb/global_control.h>
 #include <oneapi/tbb/task_arena.h>

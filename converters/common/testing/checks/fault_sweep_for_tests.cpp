@@ -333,6 +333,7 @@ constexpr std::string_view kNoLockLine =
     "the folder's work files could not be locked: a conversion run in this folder at the same time would "
     "interfere\n";
 constexpr std::string_view kNotRemoved = ": the work file could not be removed\n";
+constexpr std::string_view kLockNotRemoved = ": the lock file could not be removed: ";
 constexpr std::string_view kCode5 =
     "Exceptionstd: Conversion cancelada. Corrige los errores antes de intentarlo de nuevo\n";
 constexpr std::string_view kSourceChanged = ": the source changed during the conversion";
@@ -376,10 +377,18 @@ struct FailedOn {
     std::string family;
 };
 
+// The standard error without the line that says the lock file could not be removed as the run ended.
+std::string WithoutLockLeft(const std::string& err) {
+    const size_t at = err.find(std::string(kFolderLockFile) + std::string(kLockNotRemoved));
+    if (at == std::string::npos || (at > 0 && err[at - 1] != '\n')) return err;
+    const size_t end = err.find('\n', at);
+    return end == std::string::npos ? err : err.substr(0, at) + err.substr(end + 1);
+}
+
 // What differs between a run's console and files and the clean run's, but for what the failed call
 // may leave: a work file it could not remove (said on the standard error at the end of a successful
 // run, passed over after a failure, which is the one reported), or the folder's lock file, which a run
-// that could not lock it leaves, saying so.
+// that could not lock it leaves, saying so, and one that could not remove it leaves, saying so too.
 std::optional<std::string> Unlike(const Ran& clean, const Ran& ran, const FailedOn& failed) {
     std::string found;
     const auto add = [&](const std::string& what) { found += (found.empty() ? "" : "; ") + what; };
@@ -397,9 +406,13 @@ std::optional<std::string> Unlike(const Ran& clean, const Ran& ran, const Failed
     const std::string said = err + failed.file + std::string(kNotRemoved);
     const bool told = succeeded && removal && o.err == said;
     const bool unlocked = kind == Kind::FolderLock && o.err == std::string(kNoLockLine) + err;
+    const bool lockLeft = kind == Kind::FolderLock && failed.family == "unlink" && o.err != err &&
+                          WithoutLockLeft(o.err) == err;
+    if (kind == Kind::FolderLock && failed.family == "unlink" && leaves && !lockLeft)
+        add(failed.file + " left without a word");
     if (succeeded && removal && leaves && !told)
         add(failed.file + " left without a word");
-    else if (o.err != err && !told && !unlocked)
+    else if (o.err != err && !told && !unlocked && !lockLeft)
         add("stderr " + Shown(o.err));
     std::map<std::string, std::string> files = ran.files;
     if (leaves) files.erase(failed.file);

@@ -6,7 +6,8 @@
 //
 //   - exit 0 with the clean run's destination, byte for byte, its console output and no file left but
 //     a work file whose removal failed, which the standard error then names ("<work file>: the work
-//     file could not be removed"), or the folder's lock file where the call failed on it, or
+//     file could not be removed"), or the folder's lock file where the call failed on it (a failed
+//     removal of it said there too: "temp_bloqueo: the lock file could not be removed: <reason>"), or
 //   - exit 1 with a message on the standard error that names the file the failed call was on (or the
 //     driver's coded message for it when it was on the source, code 4, or on the destination,
 //     code 2; not code 3, "the source is empty", a failed read taken for an empty file, nor "the source

@@ -1,18 +1,18 @@
 #include "converters/common/testing/checks/thread_limits_for_tests.h"
 
-#include <signal.h>
-#include <sys/prctl.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <random>
+#include <system_error>
 #include <thread>
 
 #include "converters/common/testing/checks/bad_input_table_for_tests.h"
@@ -121,59 +121,42 @@ std::string CopyForNobody(const fs::path& file, const fs::path& folder) {
     return copy.string();
 }
 
-// Under `limit` processes of its user: sets the limit, then is `binary` with `args`.
-child_run::Entry Limited(rlim_t limit, std::string binary, std::vector<std::string> args) {
+// The neighbour, under the same process limit as the runs: a user's process limit counts its threads,
+// so it starts threads that wait until it ends, until the system refuses one (EAGAIN), then goes on
+// taking every one that comes free; now and then it gives one back, for a moment, so that the runs meet
+// the refusal at different threads of theirs. Once `stop` stands it ends its threads, and then itself.
+child_run::Entry Neighbour(fs::path stop) {
     return {.prepare = [=](const std::vector<std::string>&, const std::function<void()>&) {
         return child_run::Entry::Run([=] {
-            const rlimit processes{limit, limit};
-            if (setrlimit(RLIMIT_NPROC, &processes) != 0) return 126;
-            std::vector<std::string> words{binary};
-            words.insert(words.end(), args.begin(), args.end());
-            std::vector<char*> argv;
-            for (std::string& word : words) argv.push_back(word.data());
-            argv.push_back(nullptr);
-            execv(binary.c_str(), argv.data());
-            return 127;
-        });
-    }};
-}
-
-// The neighbour, under `limit` processes of its user: it forks children that wait until it ends, until
-// the system refuses one (EAGAIN), then goes on taking every process that comes free; now and then it
-// gives one back, for a moment, so that the runs meet the refusal at different threads of theirs. Once
-// `stop` stands it ends its children, and then itself.
-child_run::Entry Neighbour(rlim_t limit, fs::path stop) {
-    return {.prepare = [=](const std::vector<std::string>&, const std::function<void()>&) {
-        return child_run::Entry::Run([=] {
-            const rlimit processes{limit, limit};
-            if (setrlimit(RLIMIT_NPROC, &processes) != 0) return 126;
-            const pid_t self = getpid();
-            std::vector<pid_t> children;
-            children.reserve(4096);
-            std::minstd_rand random(static_cast<unsigned>(self));
+            struct Taken {
+                std::atomic<bool> ended{false};
+                std::thread thread;
+            };
+            std::vector<std::unique_ptr<Taken>> taken;
+            const auto giveBack = [&] {
+                Taken& last = *taken.back();
+                last.ended = true;
+                last.ended.notify_one();
+                last.thread.join();
+                taken.pop_back();
+            };
+            std::minstd_rand random(static_cast<unsigned>(getpid()));
             const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(4);
             for (uint64_t refused = 0;
                  access(stop.c_str(), F_OK) != 0 && std::chrono::steady_clock::now() < end;) {
-                const pid_t child = children.size() < children.capacity() ? fork() : -1;
-                if (child == 0) {
-                    prctl(PR_SET_PDEATHSIG, SIGKILL);
-                    if (getppid() != self) _exit(0);
-                    for (;;) pause();
-                }
-                if (child > 0) {
-                    children.push_back(child);
+                auto next = std::make_unique<Taken>();
+                try {
+                    next->thread = std::thread([&ended = next->ended] { ended.wait(false); });
+                    taken.push_back(std::move(next));
                     continue;
+                } catch (const std::system_error&) {
                 }
-                for (uint64_t back = ++refused % 4 == 0 ? random() % 4 : 0; back > 0 && !children.empty();
-                     --back) {
-                    kill(children.back(), SIGKILL);
-                    waitpid(children.back(), nullptr, 0);
-                    children.pop_back();
-                }
+                for (uint64_t back = ++refused % 4 == 0 ? random() % 4 : 0; back > 0 && !taken.empty();
+                     --back)
+                    giveBack();
                 std::this_thread::sleep_for(std::chrono::microseconds(random() % 1000));
             }
-            for (const pid_t child : children) kill(child, SIGKILL);
-            for (const pid_t child : children) waitpid(child, nullptr, 0);
+            while (!taken.empty()) giveBack();
             return 0;
         });
     }};
@@ -287,16 +270,16 @@ void CheckNeighbour(const Program& program) {
     // same limit, set as each starts.
     const rlim_t limit = static_cast<rlim_t>(child_run::TasksOf(child_run::kNobody) + 16);
     const fs::path stop = scratch.path() / "stop";
-    child_run::Child neighbour({.entry = Neighbour(limit, stop),
+    child_run::Child neighbour({.entry = Neighbour(stop),
                                 .folder = scratch.path(),
                                 .io = scratch.path() / "neighbour",
+                                .processLimit = limit,
                                 .asNobody = true,
                                 .timeLimit = std::chrono::minutes(5)});
     WaitUntilTaken(limit);
 
-    child_run::Run limited{.entry = Limited(limit, binary, {"src.txt", "out.xml"}),
-                           .asNobody = true,
-                           .timeLimit = std::chrono::seconds(60)};
+    child_run::Run limited{
+        .program = binary, .processLimit = limit, .asNobody = true, .timeLimit = std::chrono::seconds(60)};
     limited.environment = Injected(library, {}, scratch.path() / "runs");
     constexpr int kRuns = 32;
     uint64_t refused = 0;
