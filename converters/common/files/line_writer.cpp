@@ -34,7 +34,7 @@ bool WriteAll(int descriptor, const char* p, std::size_t left) {
 LineWriter::LineWriter() = default;
 
 LineWriter::~LineWriter() {
-    Close();
+    if (descriptor_ >= 0 && !borrowed_) ::close(descriptor_);
 }
 
 bool LineWriter::Open(const std::string& path, Mode mode) {

@@ -1,6 +1,6 @@
 #pragma once
 // Buffered writing of a narrow text file; every line break written is CR LF. A failed write or close is
-// remembered, so that the caller checks once, at Close.
+// remembered, so that the caller checks once, at Close. Only Close writes what is buffered.
 
 #include <cstdint>
 #include <memory>
@@ -17,6 +17,8 @@ class LineWriter {
     };
 
     LineWriter();
+    // Lets go of the file and drops what is buffered, writing nothing: its owner closes it on every path
+    // where what was written is to stay, and checks the result there.
     ~LineWriter();
     LineWriter(const LineWriter&) = delete;
     LineWriter& operator=(const LineWriter&) = delete;

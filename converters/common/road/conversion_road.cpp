@@ -155,7 +155,12 @@ void ReadGroupAlone(Road& road, GroupAloneStage& alone, bool progress) {
     MapStage map(converter);
     // An arena of its own, of one slot: the run's own thread, no worker.
     oneapi::tbb::task_arena oneThread(1);
-    RunPipeline<Chunk>(oneThread, read, map, alone);
+    try {
+        RunPipeline<Chunk>(oneThread, read, map, alone);
+    } catch (...) {
+        alone.CloseDocument();
+        throw;
+    }
 }
 
 // A group whose join failed, read again alone as far as its join: the work files it leaves there, its
@@ -190,8 +195,10 @@ std::shared_ptr<const GroupTicket> ConvertGroupsInPipeline(Road& road, RoadPosit
         RunPipeline<Chunk>(road.arena, read, map, join);
     } catch (...) {
         if (join.Stopped()) LeaveGroupWorkFiles(road, *join.Stopped());
+        join.Close();
         throw;
     }
+    join.Close();
     return join.Stopped();
 }
 

@@ -17,7 +17,6 @@ constexpr int kMapping = 2;
 }  // namespace
 
 GroupAloneStage::~GroupAloneStage() {
-    document_.Close();
     if (descriptor_ >= 0) ::close(descriptor_);
 }
 

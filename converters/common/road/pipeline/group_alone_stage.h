@@ -32,6 +32,9 @@ class GroupAloneStage {
     const std::exception_ptr& Failure() const { return failure_; }
     // The group's document, written whole where it converted: read back through this descriptor.
     int Document() const { return descriptor_; }
+    // Where the pipeline ended by a throw: the group's document as far as it was written, kept for a
+    // look at the failure. A write that fails here is not reported: the failure met first is.
+    void CloseDocument() { document_.Close(); }
 
   private:
     void Add(Chunk& chunk);

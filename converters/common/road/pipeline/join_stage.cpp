@@ -90,6 +90,10 @@ void JoinStage::Join(const Chunk& last) {
     joined_(group);
 }
 
+JoinStage::~JoinStage() {
+    if (spillDescriptor_ >= 0) ::close(spillDescriptor_);
+}
+
 void JoinStage::CloseSpill() {
     saved_.Close();
     if (spillDescriptor_ >= 0) ::close(spillDescriptor_);

@@ -29,7 +29,7 @@ class JoinStage {
           converter_(converter),
           mostHeld_(static_cast<size_t>(std::max<int64_t>(heldGroupBytes, 0))),
           joined_(std::move(joined)) {}
-    ~JoinStage() { CloseSpill(); }
+    ~JoinStage();
     JoinStage(const JoinStage&) = delete;
     JoinStage& operator=(const JoinStage&) = delete;
 
@@ -48,6 +48,10 @@ class JoinStage {
         bool followed = false;
     };
     const Done& Joined() const { return done_; }
+    // As the pipeline ends, whichever way: a group's saved chunks kept in its work file so far are
+    // written there (nothing is where it ended after a join) and the file let go. A write that fails
+    // here is not reported: after a throw the failure met first is.
+    void Close() { CloseSpill(); }
 
   private:
     // What the group holds let go, as before any group.

@@ -57,7 +57,15 @@ void ReadStage::CopyGroup() {
     const GroupExtraction::Place before = extraction_.Where();
     LineWriter copy;
     if (!copy.Open(path, LineWriter::Mode::Replace)) ThrowWorkFileWriteError(path);
-    const ExtractedGroup group = extraction_.WriteGroup(copy, lines_, reading_.groupSize);
+    ExtractedGroup group;
+    try {
+        group = extraction_.WriteGroup(copy, lines_, reading_.groupSize);
+    } catch (...) {
+        // What the failure leaves holds the group as far as it was copied; the failure met first is
+        // the one reported.
+        copy.Close();
+        throw;
+    }
     if (!copy.Close()) ThrowWorkFileWriteError(path);
     if (reading_.progress != nullptr) PrintProgress(*reading_.progress, group.units);
     extraction_.ReturnTo(before);

@@ -146,10 +146,16 @@ HeaderAndTrailer WriteHeaderInput(const ConverterDescription& converter, const S
     LineWriter header;
     if (!header.Open(path, LineWriter::Mode::Replace)) ThrowWorkFileWriteError(path);
     lines = {scan.headerLine, scan.trailerLine};
-    header.WriteLine(lines.header);
-    header.WriteLine(lines.trailer);
-    // A source of one line, which the multi-line fix-up handles, is never changed.
-    if (scan.lines > 1 && !scan.endsWithBreak) file.AppendLineBreak();
+    try {
+        header.WriteLine(lines.header);
+        header.WriteLine(lines.trailer);
+        // A source of one line, which the multi-line fix-up handles, is never changed.
+        if (scan.lines > 1 && !scan.endsWithBreak) file.AppendLineBreak();
+    } catch (...) {
+        // What the failure leaves holds both lines; the failure met first is the one reported.
+        header.Close();
+        throw;
+    }
     if (!header.Close()) ThrowWorkFileWriteError(path);
     return lines;
 }
