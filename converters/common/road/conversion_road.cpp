@@ -15,13 +15,15 @@
 //
 // A failure takes one road, whatever it is. It travels with its chunk, as the exception its stage met,
 // and the join stage, meeting the chunks in order, alone decides what comes of it. A failed read of the
-// source or of a work file ends the run there, the groups before it joined, as one thread meets it. Any
-// other failure of a group (its parse, its mapping, a want of memory, its saved chunks not kept) stops
-// the pipeline before the group touches the destination, and the group is converted again alone: the
-// same read and map stages on one thread, one chunk at a time (group_alone_stage.h takes them), its
-// input copied into its work file and its progress line printed before its chunks are read, its document
-// written into its work file as they are mapped, and its failure the first one thread meets (a read or a
-// write of its input before any parse, a parse before any mapping). A group that then converts is joined
+// source or of a work file ends the run there, the groups before it joined, as one thread meets it, and
+// so does a want of memory wherever it was met: the machine's failure, not the group's, after which
+// nothing is converted again (what the scheduler allocates for the run's pipelines is taken as the run
+// starts: scheduler_room.h). Any other failure of a group (its parse, its mapping, its saved chunks not
+// kept) stops the pipeline before the group touches the destination, and the group is converted again
+// alone: the same read and map stages on one thread, one chunk at a time (group_alone_stage.h takes
+// them), its input copied into its work file and its progress line printed before its chunks are read, its
+// document written into its work file as they are mapped, and its failure the first one thread meets (a read
+// or a write of its input before any parse, a parse before any mapping). A group that then converts is joined
 // from its work file, and the run goes on through a new pipeline, reading the body from its work file. A
 // join that fails on the destination is the run's failure, once its group is read again alone for the
 // work files one thread leaves there. The failure is rethrown once, where the road ends: a record the
@@ -58,6 +60,7 @@
 #include "converters/common/road/pipeline/map_stage.h"
 #include "converters/common/road/pipeline/pipeline_adapter.h"
 #include "converters/common/road/pipeline/read_stage.h"
+#include "converters/common/road/pipeline/scheduler_room.h"
 #include "converters/common/road/pipeline/thread_allowance.h"
 #include "converters/common/road/source/body_release.h"
 #include "converters/common/road/source/group_extraction.h"
@@ -111,7 +114,8 @@ struct Road {
     GroupExtraction& extraction;
     DestinationJoin& join;
     BodyRelease& release;
-    oneapi::tbb::task_arena& arena;  // the pipelines'
+    oneapi::tbb::task_arena& arena;      // the pipelines'
+    oneapi::tbb::task_arena& oneThread;  // of a group read alone: the run's own thread, no worker
 };
 
 // A group is joined: the body before it is released (a group converted again starts from its start;
@@ -153,10 +157,8 @@ void ReadGroupAlone(Road& road, GroupAloneStage& alone, bool progress) {
                     .progress = progress ? &converter.texts : nullptr},
                    true);
     MapStage map(converter);
-    // An arena of its own, of one slot: the run's own thread, no worker.
-    oneapi::tbb::task_arena oneThread(1);
     try {
-        RunPipeline<Chunk>(oneThread, read, map, alone);
+        RunPipeline<Chunk>(road.oneThread, read, map, alone);
     } catch (...) {
         alone.CloseDocument();
         throw;
@@ -194,7 +196,9 @@ std::shared_ptr<const GroupTicket> ConvertGroupsInPipeline(Road& road, RoadPosit
     try {
         RunPipeline<Chunk>(road.arena, read, map, join);
     } catch (...) {
-        if (join.Stopped()) LeaveGroupWorkFiles(road, *join.Stopped());
+        // Not after a want of memory, which ends the run where it was met.
+        if (join.Stopped() && !WantsMemory(std::current_exception()))
+            LeaveGroupWorkFiles(road, *join.Stopped());
         join.Close();
         throw;
     }
@@ -245,7 +249,7 @@ void ConvertGroups(Road& road, int64_t bodyLines) {
                          [&] {
                              GiveBackThreadsMemory();
                              ReportGroupFailure(road.converter, road.extraction, road.source.lines,
-                                                at.unitsBefore);
+                                                at.unitsBefore, road.oneThread);
                          });
         throw;
     }
@@ -281,7 +285,7 @@ std::string MapHeader(const ConverterDescription& converter, const PreparedSourc
 // The prepared source into the destination: the header, the groups, the end; the work files removed.
 void ConvertPrepared(const ConverterDescription& converter, const PreparedSource& source,
                      const std::string& destination, const RoadShape& shape, BodyRelease& release,
-                     oneapi::tbb::task_arena& arena) {
+                     oneapi::tbb::task_arena& arena, oneapi::tbb::task_arena& oneThread) {
     const WorkFileNames& files = converter.files;
     DestinationFile destinationFile(destination);
     const bool destinationEmptied = destinationFile.Open([&](dev_t device, ino_t inode) {
@@ -309,7 +313,7 @@ void ConvertPrepared(const ConverterDescription& converter, const PreparedSource
     // Both group files stand from here on, on every road, whether a group is held in its work file or not.
     EmptyOrFail(files.groupInput);
     EmptyOrFail(files.groupXml);
-    Road road{converter, source, destinationFile, shape, extraction, join, release, arena};
+    Road road{converter, source, destinationFile, shape, extraction, join, release, arena, oneThread};
     ConvertGroups(road, source.bodyLines);
 
     // The destination is complete only over the file the scan checked.
@@ -334,6 +338,8 @@ void ConvertInFolder(const ConverterDescription& converter, const std::string& s
     ClaimWorkFileNames(files);
     // The pipeline's threads, within what the scheduler may use at all (on one core it starts no worker).
     ThreadAllowance allowance(PipelineThreadsWanted());
+    oneapi::tbb::task_arena oneThread(1);
+    TakeSchedulerRoom(allowance.Arena(), oneThread);
 
     const PreparedSource source = PrepareSource(converter, sourcePath);
     BodyRelease release(
@@ -341,7 +347,7 @@ void ConvertInFolder(const ConverterDescription& converter, const std::string& s
         [&](const std::function<bool(std::string_view)>& take) { TagBodyAgain(converter, source, take); });
     Reached(shape, RoadStep::SourcePrepared);
     try {
-        ConvertPrepared(converter, source, destination, shape, release, allowance.Arena());
+        ConvertPrepared(converter, source, destination, shape, release, allowance.Arena(), oneThread);
     } catch (...) {
         // A run that fails leaves the body whole in its work file.
         release.LeaveBehind();

@@ -9,7 +9,8 @@
 #include "converters/common/road/pipeline/read_stage.h"
 
 std::optional<FailingUnit> LocateFailingUnit(const ConverterDescription& converter,
-                                             GroupExtraction& extraction, const HeaderAndTrailer& lines) {
+                                             GroupExtraction& extraction, const HeaderAndTrailer& lines,
+                                             oneapi::tbb::task_arena& oneThread) {
     extraction.RestartGroup();
     ReadStage read(extraction, lines,
                    {.groupSize = 1,
@@ -20,7 +21,6 @@ std::optional<FailingUnit> LocateFailingUnit(const ConverterDescription& convert
                    true);
     MapStage map(converter, MapStage::Objects::PerChunk);
     UnitSearchStage search;
-    oneapi::tbb::task_arena oneThread(1);
     RunPipeline<Chunk>(oneThread, read, map, search);
     return search.Found();
 }
@@ -31,8 +31,9 @@ void ReportHeaderFailure(const ConverterDescription& converter, std::string_view
 }
 
 void ReportGroupFailure(const ConverterDescription& converter, GroupExtraction& extraction,
-                        const HeaderAndTrailer& lines, int64_t unitsBefore) {
-    if (const std::optional<FailingUnit> unit = LocateFailingUnit(converter, extraction, lines)) {
+                        const HeaderAndTrailer& lines, int64_t unitsBefore,
+                        oneapi::tbb::task_arena& oneThread) {
+    if (const std::optional<FailingUnit> unit = LocateFailingUnit(converter, extraction, lines, oneThread)) {
         ReportUnit(converter, extraction, extraction.GroupStart(), unitsBefore + unit->position,
                    unit->recordLabel);
     }

@@ -14,8 +14,10 @@ void JoinStage::Take(Chunk& chunk, const PipelineStop& stop) {
         DropGroup();
         throw;
     } catch (...) {
-        // Not carried on: the group converted alone meets its own failure where one thread meets it.
         DropGroup();
+        // A want of memory ends the run here, as the stage met it, and nothing is converted again.
+        if (WantsMemory(std::current_exception())) RethrowStagesOwn(std::current_exception());
+        // Not carried on: the group converted alone meets its own failure where one thread meets it.
         stopped_ = chunk.group;
         stop();
         return;

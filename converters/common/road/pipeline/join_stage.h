@@ -33,9 +33,10 @@ class JoinStage {
     JoinStage(const JoinStage&) = delete;
     JoinStage& operator=(const JoinStage&) = delete;
 
-    // A group whose reading failed ends the run there, as one thread meets it: its failure is thrown.
-    // A group whose parse or mapping failed, or whose saved chunks cannot be kept, stops the pipeline
-    // with nothing of it held: it is converted again alone. A join's failure is thrown.
+    // A group whose reading failed, or that met a want of memory, ends the run there, as one thread
+    // meets it: its failure is thrown (a want of memory as the stage met it). A group whose parse or
+    // mapping failed, or whose saved chunks cannot be kept, stops the pipeline with nothing of it held:
+    // it is converted again alone. A join's failure is thrown.
     void Take(Chunk& chunk, const PipelineStop& stop);
 
     // The group it stopped at: one to convert alone, or, where Take threw, the group whose join failed.

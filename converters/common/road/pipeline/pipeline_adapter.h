@@ -20,9 +20,11 @@
 #include <oneapi/tbb/task_arena.h>
 #include <oneapi/tbb/task_group.h>
 
+#include <atomic>
 #include <cstddef>
 #include <exception>
 #include <memory>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -32,14 +34,22 @@
 class PipelineStop {
   public:
     explicit PipelineStop(oneapi::tbb::task_group_context& context) : context_(context) {}
-    void operator()() const { context_.cancel_group_execution(); }
+    void operator()() const {
+        stopped_.store(true, std::memory_order_relaxed);
+        context_.cancel_group_execution();
+    }
+    // Read once the pipeline has ended.
+    bool Stopped() const { return stopped_.load(std::memory_order_relaxed); }
 
   private:
     oneapi::tbb::task_group_context& context_;
+    mutable std::atomic<bool> stopped_{false};  // by the last stage, which alone calls it
 };
 
 // Returns once every item read is taken, or the pipeline is stopped; a failure of `take` stops it and is
-// rethrown here once it has ended.
+// rethrown here once it has ended. A pipeline that the scheduler stopped on its own, having kept nothing
+// of why (a failure in one of its tasks, with no memory left to keep it), is a want of memory: items it
+// dropped were never taken.
 template <class Item, class Read, class Map, class Take>
 void RunPipeline(oneapi::tbb::task_arena& arena, Read& read, Map& map, Take& take) {
     using Ref = std::shared_ptr<Item>;
@@ -51,6 +61,7 @@ void RunPipeline(oneapi::tbb::task_arena& arena, Read& read, Map& map, Take& tak
     std::vector<Ref> slots(tokens);
     std::size_t nextSlot = 0;  // the reading stage's
     std::exception_ptr failure;
+    bool dropped = false;  // the scheduler stopped the pipeline on its own
 
     const auto readItem = [&](tbb::flow_control& control) -> Ref* {
         Ref* const slot = &slots[nextSlot];
@@ -88,6 +99,7 @@ void RunPipeline(oneapi::tbb::task_arena& arena, Read& read, Map& map, Take& tak
                     tbb::make_filter<Ref*, void>(tbb::filter_mode::serial_in_order,
                                                  Scheduled(takeItem, &take)),
                 context);
+            dropped = context.is_group_execution_cancelled() && !stop.Stopped();
             TakeOver(&read);
             TakeOver(&take);
             // The items a stop left on their way end here.
@@ -96,4 +108,5 @@ void RunPipeline(oneapi::tbb::task_arena& arena, Read& read, Map& map, Take& tak
         &arena));
     TakeOver(&arena);
     if (failure) std::rethrow_exception(failure);
+    if (dropped) throw std::bad_alloc();
 }

@@ -86,8 +86,8 @@ ChunkRef ReadStage::Failed(ChunkRef chunk, bool first) noexcept {
     try {
         throw;
     } catch (const std::bad_alloc&) {
-        // Room for a unit that is held whole, not the reading's failure: the group converted alone meets
-        // its own want, as its parse would.
+        // Room for a unit that is held whole, not the reading's failure: the take stage ends the run with
+        // it, as it would a parse's.
         chunk->failure = std::current_exception();
     } catch (...) {
         try {

@@ -1,15 +1,22 @@
 #include "converters/common/testing/checks/address_space_for_tests.h"
 
 #include <gtest/gtest.h>
+#include <oneapi/tbb/global_control.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <span>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
+#include "converters/common/road/pipeline/thread_allowance.h"
 #include "converters/common/testing/checks/bad_input_table_for_tests.h"
 #include "converters/common/testing/child_run.h"
 #include "platform/testing/files/test_files.h"
@@ -94,17 +101,30 @@ Ending Judge(const Outcome& o, const Expected& expected) {
     return Ending::Other;
 }
 
-// One run of the sample in a fresh folder.
-Outcome RunOnce(child_run::Run run, const std::string& sample) {
-    const qx_testing::ScratchFolder scratch;
-    run.folder = scratch.path() / "work";
-    run.io = scratch.path() / "io";
-    fs::create_directories(run.folder);
-    qx_testing::WriteBytes(run.folder / "src.txt", sample);
-    run.args = {"src.txt", "out.xml"};
-    run.timeLimit = std::chrono::seconds(60);
-    run.takeFiles = true;
-    return child_run::RunChild(run);
+// A run of the source in a fresh folder, started.
+class Started {
+  public:
+    Started(child_run::Run run, const std::string& source, std::chrono::seconds timeLimit) {
+        run.folder = scratch_.path() / "work";
+        run.io = scratch_.path() / "io";
+        fs::create_directories(run.folder);
+        qx_testing::WriteBytes(run.folder / "src.txt", source);
+        run.args = {"src.txt", "out.xml"};
+        run.timeLimit = timeLimit;
+        run.takeFiles = true;
+        child_.emplace(run);
+    }
+    Outcome Finish() { return child_->Finish(); }
+
+  private:
+    const qx_testing::ScratchFolder scratch_;
+    std::optional<child_run::Child> child_;
+};
+
+// One run of the source in a fresh folder.
+Outcome RunOnce(const child_run::Run& run, const std::string& source,
+                std::chrono::seconds timeLimit = std::chrono::seconds(60)) {
+    return Started(run, source, timeLimit).Finish();
 }
 
 std::string Described(const Outcome& o) {
@@ -147,7 +167,78 @@ void CheckSeries(const Series& series, const std::string& sample, Expected expec
     }
 }
 
+// The groups' sweep: steps of this many from the smallest limit at which the program starts.
+constexpr uint64_t kGroupsStepKiB = 512;
+constexpr int kRunsAStepOnOneCpu = 2;
+constexpr int kRunsAStepFree = 3;
+// A run of the groups' source takes well under a second at any limit; one that waits for ever is
+// killed here.
+constexpr std::chrono::seconds kGroupsBound{20};
+
+// The smallest limit, in steps, at which the loader maps the program's libraries and the program runs.
+uint64_t StartingLimitKiB(const std::string& program, const std::string& source, const Expected& expected) {
+    uint64_t refused = 0;  // a limit the loader refuses, in steps
+    uint64_t starts = (uint64_t{256} << 10) / kGroupsStepKiB;
+    while (starts - refused > 1) {
+        const uint64_t middle = (refused + starts) / 2;
+        const Outcome o = RunOnce({.program = program, .addressSpace = middle * kGroupsStepKiB * kKiB},
+                                  source, kGroupsBound);
+        if (LoaderRefused(o)) {
+            refused = middle;
+            continue;
+        }
+        starts = middle;
+        EXPECT_NE(Judge(o, expected), Ending::Other) << middle * kGroupsStepKiB << " KiB: " << Described(o);
+    }
+    return starts * kGroupsStepKiB;
+}
+
+// What a free run's workers take beyond what its own thread converts in: a stack and the room beside it
+// for each worker it may start (at most three), and a few megabytes more for their pipelines' chunks.
+uint64_t WorkersRoomKiB() {
+    using oneapi::tbb::global_control;
+    const uint64_t cpus = std::max<uint64_t>(std::thread::hardware_concurrency(), 1);
+    const uint64_t workers = std::min<uint64_t>(cpus, 4) - 1;
+    const uint64_t stack = global_control::active_value(global_control::thread_stack_size);
+    return (workers * (stack + kWorkerHeadroom) + (uint64_t{8} << 20)) / kKiB;
+}
+
 }  // namespace
+
+void CheckGroups(const ConverterDescription& converter, const std::string& program,
+                 const std::string& source) {
+    if (bad_input::kSanitizer) GTEST_SKIP() << "not under a sanitizer";
+    const Outcome reference = RunOnce({.program = program}, source, kGroupsBound);
+    ASSERT_EQ(reference.status, 0) << Described(reference);
+    const Expected expected{.closing = {converter.console.closing.begin(), converter.console.closing.end()},
+                            .destination = reference.files.at("out.xml")};
+    const uint64_t startKiB = StartingLimitKiB(program, source, expected);
+    // Up to a step of which every run converts, once past where the free run's workers fit.
+    std::optional<uint64_t> reachKiB;
+    for (uint64_t kib = startKiB;; kib += kGroupsStepKiB) {
+        // The step's runs side by side, as on a busy machine, where the scheduler's threads come late.
+        std::vector<std::unique_ptr<Started>> runs;
+        for (int run = 0; run < kRunsAStepOnOneCpu + kRunsAStepFree; ++run) {
+            child_run::Run limited{.program = program, .addressSpace = kib * kKiB};
+            if (run < kRunsAStepOnOneCpu) limited.cpus = child_run::OneCpu();
+            runs.push_back(std::make_unique<Started>(limited, source, kGroupsBound));
+        }
+        bool converted = true;  // every run of the step
+        for (size_t run = 0; run < runs.size(); ++run) {
+            const Outcome o = runs[run]->Finish();
+            const Ending ending = Judge(o, expected);
+            converted = converted && ending == Ending::Converted;
+            EXPECT_NE(ending, Ending::Other)
+                << (run < kRunsAStepOnOneCpu ? "one CPU, " : "free, ") << kib << " KiB: " << Described(o);
+        }
+        if (testing::Test::HasFailure()) return;
+        // The first limit that converts leaves the free run no room for a worker.
+        if (converted && !reachKiB) reachKiB = kib + WorkersRoomKiB();
+        if (converted && kib >= *reachKiB) break;
+        ASSERT_LT(kib, startKiB + (uint64_t{128} << 10))
+            << "the groups' source converts in no step of 128 MiB above where the program starts";
+    }
+}
 
 void Check(const ConverterDescription& converter, const std::string& program, const std::string& samplePath) {
     // A sanitizer reserves far more address space for itself than any limit of the table leaves.

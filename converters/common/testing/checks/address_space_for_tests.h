@@ -10,6 +10,14 @@
 // Not under a sanitizer, whose own address space is far larger.
 //
 //   TEST(PadronAddressSpace, ...) { address_space::Check(PadronConverter(), QX_PADRON_BIN, sample); }
+//
+// A source of several groups goes through every pipeline of the road and its scheduler under the same
+// limits: from the smallest limit at which the program starts, in small steps, several runs a step, held
+// to one CPU and free, up to where every run of a step converts and on from there as far as the free
+// run's workers and their pipelines come to fit too. Each run must end within a bound, killed at it
+// otherwise, and as above: never waiting for ever where the scheduler found no memory, never a signal.
+//
+//   TEST(DuvaruAddressSpace, ...) { address_space::CheckGroups(DuvaruConverter(), QX_DUVARU_BIN, source); }
 
 #include <string>
 
@@ -19,5 +27,9 @@ namespace address_space {
 
 // `program` is the converter's built program, `samplePath` its bundled sample.
 void Check(const ConverterDescription& converter, const std::string& program, const std::string& samplePath);
+
+// `source` is the text of a source of several groups.
+void CheckGroups(const ConverterDescription& converter, const std::string& program,
+                 const std::string& source);
 
 }  // namespace address_space
