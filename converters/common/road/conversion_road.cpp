@@ -33,6 +33,8 @@
 
 #include "converters/common/road/conversion_road.h"
 
+#include <sys/resource.h>
+
 #include <oneapi/tbb/global_control.h>
 #include <oneapi/tbb/scalable_allocator.h>
 #include <oneapi/tbb/task_arena.h>
@@ -331,9 +333,20 @@ void ConvertPrepared(const ConverterDescription& converter, const PreparedSource
 }
 
 // The run in its folder, once it holds the folder's lock.
+// Under an address-space limit a group's saved chunks wait for its last in the group's work file, not in
+// memory (the same bytes: a group larger than the bound goes there too), so that the limit is spent on
+// the units being mapped: as a want of memory ends the run, a group held there would make it fail at
+// limits where the same run holding none converts.
+RoadShape WithinAddressSpace(RoadShape shape) {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) shape.heldGroupBytes = 0;
+    return shape;
+}
+
 void ConvertInFolder(const ConverterDescription& converter, const std::string& sourcePath,
-                     const std::string& destination, const RoadShape& shape) {
+                     const std::string& destination, const RoadShape& given) {
     const WorkFileNames& files = converter.files;
+    const RoadShape shape = WithinAddressSpace(given);
     RefuseDestinationAndSource(files, sourcePath, destination);
     ClaimWorkFileNames(files);
     // The pipeline's threads, within what the scheduler may use at all (on one core it starts no worker).
