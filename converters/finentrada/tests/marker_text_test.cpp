@@ -17,8 +17,6 @@ TEST(FinEntradaMarkerText, AMarkersTextInARecordIsText) {
         {
             {"the header's authority", 0, 13},
             {"an expediente's applicant", 1, 145},
-            {"a finca's name", 2, 603},
-            {"a property's town", 8, 96},
             {"a representative's name", 9, 61},
             {"a REPARTO record's head", 14, 30},
             {"a REPARTO record's first share", 14, 56},

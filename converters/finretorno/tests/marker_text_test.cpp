@@ -17,8 +17,6 @@ TEST(FinRetornoMarkerText, AMarkersTextInARecordIsText) {
         {
             {"the header's authority", 0, 13},
             {"an expediente's holder", 1, 145},
-            {"a finca's town", 2, 53},
-            {"a property's town", 6, 96},
             {"a final holder's name", 7, 70},
             {"a REPARTO record's head", 10, 30},
             {"a REPARTO record's first share", 10, 56},

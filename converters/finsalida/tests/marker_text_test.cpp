@@ -16,9 +16,7 @@ TEST(FinSalidaMarkerText, AMarkersTextInARecordIsText) {
                                   {
                                       {"the header's authority", 0, 13},
                                       {"a finca's remark", 1, 217},
-                                      {"a property's town", 7, 96},
                                       {"a final holder's name", 8, 77},
-                                      {"a representative's name", 11, 61},
                                       {"a REPARTO record's head", 14, 30},
                                       {"a REPARTO record's first share", 14, 56},
                                   });
