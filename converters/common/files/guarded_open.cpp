@@ -1,5 +1,7 @@
 #include "converters/common/files/guarded_open.h"
 
+#include "converters/common/files/work_files.h"
+
 #include <fcntl.h>
 #include <linux/magic.h>
 #include <sys/statfs.h>
@@ -18,28 +20,9 @@ constexpr int kMostHops = 40;
 // A missing last name that another process takes between the look and the make is looked at again.
 constexpr int kMostTries = 40;
 
-class Descriptor {
-  public:
-    Descriptor() = default;
-    explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
-    Descriptor(Descriptor&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
-    Descriptor& operator=(Descriptor&& other) noexcept {
-        std::swap(descriptor_, other.descriptor_);
-        return *this;
-    }
-    ~Descriptor() {
-        if (descriptor_ >= 0) ::close(descriptor_);
-    }
-    int Get() const { return descriptor_; }
-    int Release() { return std::exchange(descriptor_, -1); }
-
-  private:
-    int descriptor_ = -1;
-};
-
 // The folder the next name stands in: one the walk opened, or the current folder.
 struct Folder {
-    Descriptor held;
+    OwnedDescriptor held;
     int Get() const { return held.Get() >= 0 ? held.Get() : AT_FDCWD; }
 };
 
@@ -98,7 +81,7 @@ void PushNames(const std::string& path, std::vector<std::string>& pending) {
 // An absolute path starts at the root; a relative one where the walk stands.
 bool Start(const std::string& path, Folder& folder, std::string& shown) {
     if (path[0] != '/') return true;
-    folder.held = Descriptor(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    folder.held = OwnedDescriptor(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
     shown.assign(1, '/');
     return folder.held.Get() >= 0;
 }
@@ -119,12 +102,13 @@ const char* KindOf(const struct stat& st) {
 // The file checked, opened with the flags asked: through the descriptor that holds it, so that no name
 // is looked up again. Without /proc, by the name once more, without following it, and only if it is
 // still the file checked.
-int Reopen(const Descriptor& at, const struct stat& checked, int folder, const std::string& name, int flags) {
+int Reopen(const OwnedDescriptor& at, const struct stat& checked, int folder, const std::string& name,
+           int flags) {
     const int reopen = flags & ~(O_CREAT | O_EXCL | O_NOFOLLOW);
     const std::string self = "/proc/self/fd/" + std::to_string(at.Get());
     const int opened = ::open(self.c_str(), reopen);
     if (opened >= 0 || errno != ENOENT) return opened;
-    Descriptor again(::openat(folder, name.c_str(), reopen | O_NOFOLLOW));
+    OwnedDescriptor again(::openat(folder, name.c_str(), reopen | O_NOFOLLOW));
     struct stat st {};
     if (again.Get() < 0 || ::fstat(again.Get(), &st) != 0) return -1;
     if (st.st_dev != checked.st_dev || st.st_ino != checked.st_ino) {
@@ -165,7 +149,7 @@ GuardedOpen OpenGuarded(const std::string& path, int flags, mode_t mode) {
                              " stands at " + where + ", in a folder other users may write";
             return result;
         };
-        Descriptor at(::openat(folder.Get(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        OwnedDescriptor at(::openat(folder.Get(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
         if (at.Get() < 0) {
             const int error = errno;
             if (error != ENOENT || !last || (flags & O_CREAT) == 0) return failed(error);
@@ -196,7 +180,7 @@ GuardedOpen OpenGuarded(const std::string& path, int flags, mode_t mode) {
                 followed = true;
                 continue;
             }
-            at = Descriptor(::openat(folder.Get(), name.c_str(), O_PATH | O_CLOEXEC));
+            at = OwnedDescriptor(::openat(folder.Get(), name.c_str(), O_PATH | O_CLOEXEC));
             if (at.Get() < 0 || ::fstat(at.Get(), &st) != 0) return failed(errno);
         }
         if (!last) {

@@ -25,6 +25,8 @@ class OwnedDescriptor {
     }
     ~OwnedDescriptor();
     int Get() const { return descriptor_; }
+    // The descriptor, no longer closed with this.
+    int Release() { return std::exchange(descriptor_, -1); }
 
   private:
     int descriptor_ = -1;
