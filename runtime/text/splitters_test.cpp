@@ -24,6 +24,20 @@ const CSplitAtDelimiter kMark(u"@53#", false);
 const CSplitAtDelimiter kMarkFromEnd(u"@", true);
 const CSplitAtDelimiter kEmpty(u"", false);
 
+// Each case's window cut once by its splitter: the part, the rest, and the window's end kept.
+template <size_t N>
+void ExpectSplits(const SplitCase (&cases)[N]) {
+    for (const SplitCase& c : cases) {
+        std::u16string text = c.window;
+        Window window(text);
+        Window part;
+        c.splitter->Split(part, window);
+        EXPECT_EQ(std::u16string(part.View()), c.part) << "case " << (&c - cases);
+        EXPECT_EQ(std::u16string(window.View()), c.rest) << "case " << (&c - cases);
+        EXPECT_EQ(window.end, text.data() + text.size()) << "the window keeps its end";
+    }
+}
+
 TEST(SplitterTest, CutsThePartOffTheFront) {
     const SplitCase cases[] = {
         {&kOneStripped, u"AB\r\nCD\r\n", u"AB", u"CD\r\n"},
@@ -51,15 +65,7 @@ TEST(SplitterTest, CutsThePartOffTheFront) {
         {&kMarkFromEnd, u"abc", u"", u"abc"},
         {&kEmpty, u"abc", u"abc", u""},
     };
-    for (const SplitCase& c : cases) {
-        std::u16string text = c.window;
-        Window window(text);
-        Window part;
-        c.splitter->Split(part, window);
-        EXPECT_EQ(std::u16string(part.View()), c.part) << "case " << (&c - cases);
-        EXPECT_EQ(std::u16string(window.View()), c.rest) << "case " << (&c - cases);
-        EXPECT_EQ(window.end, text.data() + text.size()) << "the window keeps its end";
-    }
+    ExpectSplits(cases);
 }
 
 TEST(SplitterTest, RepeatedCutsOfTheMarkerGiveEveryPiece) {
@@ -96,14 +102,7 @@ TEST(SplitterTest, AMarkerCountsOnlyInTheRunInFrontOfARecord) {
         {&markFromEnd, u"A@53#", u"", u"A@53#"},
         {&lineBreak, u"A@53#\r\nB", u"A@53#", u"B"},
     };
-    for (const SplitCase& c : cases) {
-        std::u16string text = c.window;
-        Window window(text);
-        Window part;
-        c.splitter->Split(part, window);
-        EXPECT_EQ(std::u16string(part.View()), c.part) << "case " << (&c - cases);
-        EXPECT_EQ(std::u16string(window.View()), c.rest) << "case " << (&c - cases);
-    }
+    ExpectSplits(cases);
     // Nothing before the window is read: there it counts as a line's start.
     std::u16string text = u"PEREZ@53#B";
     Window window(text.data() + 5, text.data() + text.size());
