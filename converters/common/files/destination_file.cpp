@@ -8,8 +8,10 @@
 #include <cerrno>
 #include <new>
 #include <string>
+#include <system_error>
 
 #include "converters/common/files/guarded_open.h"
+#include "converters/common/files/kernel_proc.h"
 
 DestinationFile::~DestinationFile() {
     Close();
@@ -21,6 +23,9 @@ bool DestinationFile::Open(const IsRunFile& isRunFile) {
     // Never through what another user put in a folder others may write.
     const GuardedOpen opened = OpenGuarded(path_, O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_CLOEXEC);
     if (!opened.refused.empty()) refused_ = path_ + ": the destination is not opened: " + opened.refused;
+    // A path the system refuses as it stands: its reason, which no other failure of the open has.
+    if (opened.error == ENAMETOOLONG)
+        refused_ = path_ + ": the destination is not opened: " + std::generic_category().message(opened.error);
     descriptor_ = opened.descriptor;
     if (descriptor_ < 0) return false;
     const int flags = ::fcntl(descriptor_, F_GETFL);
@@ -51,8 +56,8 @@ bool DestinationFile::Open(const IsRunFile& isRunFile) {
     // The file system forgets the truncation when a file of it is closed: one opened through the
     // run's own descriptor (the very file, whatever its name leads to now), neither read nor written.
     // Without /proc the close at the end flushes, and nothing else changes.
-    const std::string self = "/proc/self/fd/" + std::to_string(descriptor_);
-    const int settling = ::open(self.c_str(), O_RDONLY | O_CLOEXEC);
+    const int settling =
+        OpenInProc("self/fd", std::to_string(descriptor_).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (settling >= 0) ::close(settling);
     return true;
 }
@@ -72,12 +77,16 @@ bool DestinationFile::CheckUnchanged() const {
     if (descriptor_ < 0) throw DestinationFileError(changed);
     struct stat written {};
     if (::fstat(descriptor_, &written) != 0) return LookUpFailed(errno);
-    struct stat named {};
-    if (::stat(path_.c_str(), &named) != 0) {
-        // A name that leads to no file any more is a change; any other failed look-up is the machine's.
-        if (errno != ENOENT && errno != ENOTDIR && errno != ELOOP) return LookUpFailed(errno);
+    // By the walk that opened it, so that the look finds what the open would.
+    const GuardedOpen looked = LookGuarded(path_);
+    if (!looked.reached) {
+        // A name that leads to no file any more, or through what the open would refuse, is a change; any
+        // other failed look-up is the machine's.
+        if (looked.refused.empty() && looked.error != ENOENT && looked.error != ENOTDIR && looked.error != ELOOP)
+            return LookUpFailed(looked.error);
         throw DestinationFileError(changed);
     }
+    const struct stat& named = looked.found;
     if (written.st_dev != named.st_dev || written.st_ino != named.st_ino ||
         (regular_ && static_cast<int64_t>(written.st_size) != written_))
         throw DestinationFileError(changed);
@@ -92,8 +101,9 @@ bool DestinationFile::Close() {
 }
 
 bool NamesTheConsole(const std::string& path) {
-    struct stat named {};
-    if (::stat(path.c_str(), &named) != 0) return false;
+    const GuardedOpen looked = LookGuarded(path);
+    if (!looked.reached) return false;
+    const struct stat& named = looked.found;
     for (const int stream : {1, 2}) {
         struct stat console {};
         if (::fstat(stream, &console) != 0 || S_ISCHR(console.st_mode)) continue;

@@ -1,8 +1,7 @@
 #include "converters/common/files/guarded_open.h"
 
-#include "converters/common/files/work_files.h"
-
 #include <fcntl.h>
+#include <limits.h>
 #include <linux/magic.h>
 #include <sys/statfs.h>
 #include <unistd.h>
@@ -12,6 +11,9 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "converters/common/files/kernel_proc.h"
+#include "converters/common/files/work_files.h"
 
 namespace {
 
@@ -30,17 +32,36 @@ bool StatusOf(int folder, struct stat& st) {
     return (folder == AT_FDCWD ? ::stat(".", &st) : ::fstat(folder, &st)) == 0;
 }
 
+// The run's user, and root, who may write every file of the user's already.
+bool RunsOrRoots(uid_t uid) {
+    return uid == ::geteuid() || uid == 0;
+}
+
+bool OthersMayWrite(const struct stat& folder) {
+    return (folder.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+}
+
 enum class Verdict { Allowed, Refused, Failed };
 
-// The kernel's protected_symlinks, protected_regular and protected_fifos at their strictest: in a folder
-// that its group or everyone may write, sticky or not, only the run's user's own or the folder owner's.
-// Root is held to it as well, as the kernel holds it.
-Verdict MayHave(int folder, const struct stat& standing) {
-    if (standing.st_uid == ::geteuid()) return Verdict::Allowed;
+// A link is followed where it is the run's user's or root's, or where only they may write the folder it
+// stands in. Another user's link is not, in that user's own folder neither: it would lead the run, as
+// the user, into the user's own files.
+Verdict MayFollow(int folder, const struct stat& link) {
+    if (RunsOrRoots(link.st_uid)) return Verdict::Allowed;
     struct stat st {};
     if (!StatusOf(folder, st)) return Verdict::Failed;
-    if ((st.st_mode & (S_IWGRP | S_IWOTH)) == 0 || standing.st_uid == st.st_uid) return Verdict::Allowed;
-    return Verdict::Refused;
+    return RunsOrRoots(st.st_uid) && !OthersMayWrite(st) ? Verdict::Allowed : Verdict::Refused;
+}
+
+// What stands at the last name (a file, FIFO, socket or device) is opened where it is the run's
+// user's, root's or the folder owner's, or where its folder is its owner's alone to write: another
+// user's file in a folder others may write could be a FIFO that holds the run, or a file that user
+// reads while the run writes the user's data into it.
+Verdict MayOpen(int folder, const struct stat& item) {
+    if (RunsOrRoots(item.st_uid)) return Verdict::Allowed;
+    struct stat st {};
+    if (!StatusOf(folder, st)) return Verdict::Failed;
+    return !OthersMayWrite(st) || item.st_uid == st.st_uid ? Verdict::Allowed : Verdict::Refused;
 }
 
 // /proc's links lead to what a process holds (a pipe, a deleted file, a terminal), which no path may
@@ -78,14 +99,6 @@ void PushNames(const std::string& path, std::vector<std::string>& pending) {
     pending.insert(pending.end(), names.rbegin(), names.rend());
 }
 
-// An absolute path starts at the root; a relative one where the walk stands.
-bool Start(const std::string& path, Folder& folder, std::string& shown) {
-    if (path[0] != '/') return true;
-    folder.held = OwnedDescriptor(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
-    shown.assign(1, '/');
-    return folder.held.Get() >= 0;
-}
-
 std::string Joined(const std::string& shown, const std::string& name) {
     if (shown.empty()) return name;
     return shown.back() == '/' ? shown + name : shown + "/" + name;
@@ -99,106 +112,197 @@ const char* KindOf(const struct stat& st) {
     return "a device";
 }
 
+bool Has(int flags, int wanted) {
+    return (flags & wanted) == wanted;
+}
+
+// One path walked a name at a time from where it starts, each step opening one name without following
+// it; a link's target is walked in its place.
+class Walk {
+  public:
+    Walk(int flags, mode_t mode) : flags_(flags), mode_(mode) {}
+    GuardedOpen Run(const std::string& path);
+
+  private:
+    // Each step is true where the walk ended (`result_` says how), false where it goes on.
+    bool Step(const std::string& name, bool last);
+    bool Make(const std::string& name);
+    bool Follow(const OwnedDescriptor& link);
+    bool OpenLast(OwnedDescriptor& at, const struct stat& st, const std::string& name, const std::string& here);
+    bool Failed(int error);
+    bool Refuse(const struct stat& st, const std::string& here, bool last);
+    // An absolute path starts at the root; a relative one where the walk stands.
+    bool Start(const std::string& path);
+    int Reopen(OwnedDescriptor& at, const struct stat& checked, const std::string& name) const;
+    int ReopenByName(const struct stat& checked, const std::string& name, int flags) const;
+
+    const int flags_;
+    const mode_t mode_;
+    GuardedOpen result_;
+    Folder folder_;
+    std::string shown_;  // the folder's path as the messages show it
+    std::vector<std::string> pending_;
+    int hops_ = 0;
+    int tries_ = 0;
+    bool followed_ = false;  // a link was followed: the names are its target's
+};
+
+GuardedOpen Walk::Run(const std::string& path) {
+    if (path.empty()) {
+        Failed(ENOENT);
+    } else if (const int error = PathTooLong(path); error != 0) {
+        Failed(error);
+    } else if ((flags_ & O_CREAT) != 0 && path.back() == '/') {
+        Failed(EISDIR);  // as the system: a file to make is never a folder
+    } else if (!Start(path)) {
+        Failed(errno);
+    } else {
+        PushNames(path, pending_);
+        bool ended = false;
+        while (!ended && !pending_.empty()) {
+            const std::string name = std::move(pending_.back());
+            pending_.pop_back();
+            ended = Step(name, pending_.empty());
+        }
+        if (!ended) Failed(ENOENT);
+    }
+    return std::move(result_);
+}
+
+bool Walk::Start(const std::string& path) {
+    if (path[0] != '/') return true;
+    folder_.held = OwnedDescriptor(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    shown_.assign(1, '/');
+    return folder_.held.Get() >= 0;
+}
+
+bool Walk::Failed(int error) {
+    result_.error = error;
+    return true;
+}
+
+bool Walk::Refuse(const struct stat& st, const std::string& here, bool last) {
+    const std::string where = !followed_ && last ? "its name" : here + (followed_ ? ", where its links lead" : "");
+    result_.refused = std::string(KindOf(st)) + " of uid " + std::to_string(st.st_uid) + " stands at " + where +
+                      ", in a folder other users may write";
+    return Failed(EACCES);
+}
+
+bool Walk::Step(const std::string& name, bool last) {
+    const std::string here = Joined(shown_, name);
+    OwnedDescriptor at(::openat(folder_.Get(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    if (at.Get() < 0) {
+        if (errno == ENOENT && last && (flags_ & O_CREAT) != 0) return Make(name);
+        return Failed(errno);
+    }
+    struct stat st {};
+    if (::fstat(at.Get(), &st) != 0) return Failed(errno);
+    if (S_ISLNK(st.st_mode)) {
+        // As the system: a last name that stands is never made, nor a link there followed, on demand.
+        if (last && Has(flags_, O_CREAT | O_EXCL)) return Failed(EEXIST);
+        if (last && (flags_ & O_NOFOLLOW) != 0) return Failed(ELOOP);
+        if (++hops_ > kMostHops) return Failed(ELOOP);
+        const Verdict verdict = MayFollow(folder_.Get(), st);
+        if (verdict == Verdict::Failed) return Failed(errno);
+        if (verdict == Verdict::Refused) return Refuse(st, here, last);
+        if (!InProc(folder_.Get())) return Follow(at);
+        at = OwnedDescriptor(::openat(folder_.Get(), name.c_str(), O_PATH | O_CLOEXEC));
+        if (at.Get() < 0 || ::fstat(at.Get(), &st) != 0) return Failed(errno);
+    }
+    if (last) return OpenLast(at, st, name, here);
+    if (!S_ISDIR(st.st_mode)) return Failed(ENOTDIR);
+    folder_.held = std::move(at);
+    shown_ = here;
+    return false;
+}
+
+bool Walk::Make(const std::string& name) {
+    // Made as the run's own, where nothing stands: a link or a file put there since is looked at.
+    const int made = ::openat(folder_.Get(), name.c_str(), flags_ | O_EXCL | O_NOFOLLOW, mode_);
+    if (made >= 0) {
+        result_.descriptor = made;
+        result_.reached = ::fstat(made, &result_.found) == 0;
+        return true;
+    }
+    if (errno != EEXIST || (flags_ & O_EXCL) != 0 || ++tries_ >= kMostTries) return Failed(errno);
+    pending_.push_back(name);
+    return false;
+}
+
+bool Walk::Follow(const OwnedDescriptor& link) {
+    std::string target;
+    if (!ReadLink(link.Get(), target)) return Failed(errno);
+    if (target.empty()) return Failed(ENOENT);
+    if (!Start(target)) return Failed(errno);
+    PushNames(target, pending_);
+    followed_ = true;
+    return false;
+}
+
+bool Walk::OpenLast(OwnedDescriptor& at, const struct stat& st, const std::string& name,
+                    const std::string& here) {
+    if (Has(flags_, O_CREAT | O_EXCL)) return Failed(EEXIST);
+    if (S_ISDIR(st.st_mode)) {
+        if ((flags_ & O_CREAT) != 0) return Failed(EISDIR);
+    } else {
+        const Verdict verdict = MayOpen(folder_.Get(), st);
+        if (verdict == Verdict::Failed) return Failed(errno);
+        if (verdict == Verdict::Refused) return Refuse(st, here, true);
+    }
+    result_.reached = true;
+    result_.found = st;
+    result_.descriptor = Reopen(at, st, name);
+    return result_.descriptor < 0 ? Failed(errno) : true;
+}
+
 // The file checked, opened with the flags asked: through the descriptor that holds it, so that no name
-// is looked up again. Without /proc, by the name once more, without following it, and only if it is
-// still the file checked.
-int Reopen(const OwnedDescriptor& at, const struct stat& checked, int folder, const std::string& name,
-           int flags) {
-    const int reopen = flags & ~(O_CREAT | O_EXCL | O_NOFOLLOW);
-    const std::string self = "/proc/self/fd/" + std::to_string(at.Get());
-    const int opened = ::open(self.c_str(), reopen);
+// is looked up again.
+int Walk::Reopen(OwnedDescriptor& at, const struct stat& checked, const std::string& name) const {
+    if ((flags_ & O_PATH) != 0) return at.Release();
+    const int flags = flags_ & ~(O_CREAT | O_EXCL | O_NOFOLLOW);
+    const int opened = OpenInProc("self/fd", std::to_string(at.Get()).c_str(), flags);
     if (opened >= 0 || errno != ENOENT) return opened;
-    OwnedDescriptor again(::openat(folder, name.c_str(), reopen | O_NOFOLLOW));
+    return ReopenByName(checked, name, flags);
+}
+
+// Without the kernel's /proc: by the name once more, without following it, and only if it is still the
+// file checked. Nothing is emptied, and no FIFO put there since waited on, before that is known.
+int Walk::ReopenByName(const struct stat& checked, const std::string& name, int flags) const {
+    const bool fifo = S_ISFIFO(checked.st_mode);
+    OwnedDescriptor again(
+        ::openat(folder_.Get(), name.c_str(), (flags & ~O_TRUNC) | O_NOFOLLOW | (fifo ? 0 : O_NONBLOCK)));
     struct stat st {};
     if (again.Get() < 0 || ::fstat(again.Get(), &st) != 0) return -1;
     if (st.st_dev != checked.st_dev || st.st_ino != checked.st_ino) {
         errno = ELOOP;
         return -1;
     }
+    if (!fifo && (flags & O_NONBLOCK) == 0) {
+        const int now = ::fcntl(again.Get(), F_GETFL);
+        if (now < 0 || ::fcntl(again.Get(), F_SETFL, now & ~O_NONBLOCK) != 0) return -1;
+    }
+    if ((flags & O_TRUNC) != 0 && S_ISREG(st.st_mode) && ::ftruncate(again.Get(), 0) != 0) return -1;
     return again.Release();
 }
 
 }  // namespace
 
-GuardedOpen OpenGuarded(const std::string& path, int flags, mode_t mode) {
-    GuardedOpen result;
-    const auto failed = [&result](int error) {
-        result.error = error;
-        return result;
-    };
-    if (path.empty()) return failed(ENOENT);
-    // As the system: a file to make is never a folder.
-    if ((flags & O_CREAT) != 0 && path.back() == '/') return failed(EISDIR);
-    Folder folder;
-    std::string shown;
-    if (!Start(path, folder, shown)) return failed(errno);
-    std::vector<std::string> pending;
-    PushNames(path, pending);
-    int hops = 0;
-    int tries = 0;
-    bool followed = false;
-    while (!pending.empty()) {
-        const std::string name = std::move(pending.back());
-        pending.pop_back();
-        const bool last = pending.empty();
-        const std::string here = Joined(shown, name);
-        const auto refuse = [&](const struct stat& st) {
-            const std::string where =
-                !followed && last ? "its name" : here + (followed ? ", where its links lead" : "");
-            result.refused = std::string(KindOf(st)) + " of uid " + std::to_string(st.st_uid) +
-                             " stands at " + where + ", in a folder other users may write";
-            return result;
-        };
-        OwnedDescriptor at(::openat(folder.Get(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
-        if (at.Get() < 0) {
-            const int error = errno;
-            if (error != ENOENT || !last || (flags & O_CREAT) == 0) return failed(error);
-            // Made as the run's own, where nothing stands: a link or a file put there since is looked at.
-            const int made = ::openat(folder.Get(), name.c_str(), flags | O_EXCL | O_NOFOLLOW, mode);
-            if (made >= 0) {
-                result.descriptor = made;
-                result.reached = ::fstat(made, &result.found) == 0;
-                return result;
-            }
-            if (errno != EEXIST || ++tries >= kMostTries) return failed(errno);
-            pending.push_back(name);
-            continue;
-        }
-        struct stat st {};
-        if (::fstat(at.Get(), &st) != 0) return failed(errno);
-        if (S_ISLNK(st.st_mode)) {
-            if (++hops > kMostHops) return failed(ELOOP);
-            const Verdict verdict = MayHave(folder.Get(), st);
-            if (verdict == Verdict::Failed) return failed(errno);
-            if (verdict == Verdict::Refused) return refuse(st);
-            if (!InProc(folder.Get())) {
-                std::string target;
-                if (!ReadLink(at.Get(), target)) return failed(errno);
-                if (target.empty()) return failed(ENOENT);
-                if (!Start(target, folder, shown)) return failed(errno);
-                PushNames(target, pending);
-                followed = true;
-                continue;
-            }
-            at = OwnedDescriptor(::openat(folder.Get(), name.c_str(), O_PATH | O_CLOEXEC));
-            if (at.Get() < 0 || ::fstat(at.Get(), &st) != 0) return failed(errno);
-        }
-        if (!last) {
-            if (!S_ISDIR(st.st_mode)) return failed(ENOTDIR);
-            folder.held = std::move(at);
-            shown = here;
-            continue;
-        }
-        if (!S_ISDIR(st.st_mode)) {
-            const Verdict verdict = MayHave(folder.Get(), st);
-            if (verdict == Verdict::Failed) return failed(errno);
-            if (verdict == Verdict::Refused) return refuse(st);
-        }
-        result.reached = true;
-        result.found = st;
-        result.descriptor = Reopen(at, st, folder.Get(), name, flags);
-        if (result.descriptor < 0) return failed(errno);
-        return result;
+int PathTooLong(const std::string& path) {
+    if (path.size() >= PATH_MAX) return ENAMETOOLONG;
+    for (size_t at = 0; at < path.size();) {
+        const size_t end = std::min(path.find('/', at), path.size());
+        if (end - at > NAME_MAX) return ENAMETOOLONG;
+        at = end + 1;
     }
-    return failed(ENOENT);
+    return 0;
+}
+
+GuardedOpen OpenGuarded(const std::string& path, int flags, mode_t mode) {
+    return Walk(flags, mode).Run(path);
+}
+
+GuardedOpen LookGuarded(const std::string& path) {
+    GuardedOpen looked = OpenGuarded(path, O_PATH | O_CLOEXEC);
+    if (looked.descriptor >= 0) ::close(std::exchange(looked.descriptor, -1));
+    return looked;
 }

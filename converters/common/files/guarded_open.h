@@ -1,9 +1,11 @@
 #pragma once
 // The destination's and the source's names, opened as the user gave them but never through what
-// another user put in a folder others may write. In a folder whose group or everyone may write (with
-// the sticky bit or not), a link there is followed, and a file or FIFO there opened, only when it is the
-// run's user's own or the folder owner's; so at every link of a chain, each checked against the folder
-// it stands in. Anything in a folder only its owner may write opens as the system opens it.
+// another user put there. A symbolic link, at every hop of a chain and on the way to a folder, is
+// followed only where it is the run's user's or root's, or stands in a folder that only the run's user
+// or root may write: a folder's owner may be another user, who could lead the run into the user's own
+// files. What stands at the last name in a folder others may write (its group or everyone, with the
+// sticky bit or not), a file, FIFO, socket or device, is opened only where it is the run's user's,
+// root's or the folder owner's. In a folder only its owner may write it opens as the system opens it.
 //
 // The look and the open are one step: the path is walked a name at a time, each name opened without
 // following it, what the descriptor holds checked, and a link's target read off that very link, so
@@ -19,11 +21,20 @@ struct GuardedOpen {
     int error = 0;         // errno of the failed step
     bool reached = false;  // the walk reached a file, opened or not: its status is `found`
     struct stat found {};
-    // Not opened: what stands in a folder others may write, and whose it is ("a symbolic link of uid
-    // 1002 stands at its name, in a folder other users may write").
+    // Not opened: what stands where, and whose it is ("a symbolic link of uid 1002 stands at its name,
+    // in a folder other users may write").
     std::string refused;
 };
 
 // Opens `path` with `flags` (O_CREAT makes a missing last name, as the run's own, with `mode`). Links
-// are followed as the system follows them, up to its bound of hops (ELOOP past it).
+// are followed as the system follows them, up to its bound of hops (ELOOP past it); what the system's
+// open refuses is refused with its errno, before any name is looked up where the path itself is too long.
 GuardedOpen OpenGuarded(const std::string& path, int flags, mode_t mode = 0666);
+
+// What stands at `path` now, by the same walk, opened for nothing: a later look at a name the run opened
+// finds what the open would find, or is refused where it would be.
+GuardedOpen LookGuarded(const std::string& path);
+
+// ENAMETOOLONG where the system refuses `path` as it stands (as long as PATH_MAX or more, or a name
+// longer than NAME_MAX), else 0.
+int PathTooLong(const std::string& path);

@@ -2,6 +2,9 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <limits.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,11 +17,18 @@
 #include <utility>
 #include <vector>
 
+#include "converters/common/files/kernel_proc.h"
 #include "platform/testing/files/test_files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+std::string Repeated(const std::string& piece, int times) {
+    std::string all;
+    for (int i = 0; i < times; ++i) all += piece;
+    return all;
+}
 
 // What an open gave: the file (device and inode) or the error.
 std::string Opened(int descriptor, int error) {
@@ -32,8 +42,8 @@ std::string Opened(int descriptor, int error) {
 
 // Where no other user may write, the walk opens what the system opens: the same file or the same
 // error, through chains of relative and absolute links, links to folders and "..", a link made at a
-// missing name, the system's bound on hops, a name that ends in "/", and /proc's links to what the
-// process holds.
+// missing name, the system's bound on hops, a name that ends in "/", /proc's links to what the
+// process holds, a folder opened to make a file, and paths and names longer than the system takes.
 TEST(GuardedOpenTest, OpensWhatTheSystemOpensWhereNoOtherUserMayWrite) {
     ScratchDirectory dir;
     const fs::path here = dir.path();
@@ -83,9 +93,17 @@ TEST(GuardedOpenTest, OpensWhatTheSystemOpensWhereNoOtherUserMayWrite) {
                                             "/proc/self/fd/" + std::to_string(held),
                                             "/dev/fd/" + std::to_string(held),
                                             "/proc/self/cwd/plain",
+                                            "a",
+                                            "folderlink/..",
+                                            Repeated("./", 2045) + "plain",   // PATH_MAX less one
+                                            Repeated("./", 2045) + "/plain",  // PATH_MAX
+                                            Repeated("./", 2100) + "plain",
+                                            std::string(NAME_MAX, 'n'),
+                                            std::string(NAME_MAX + 1, 'n'),
+                                            "a/" + std::string(NAME_MAX + 1, 'n') + "/../b/file",
                                             ""};
     for (const int flags : {O_RDONLY | O_NONBLOCK, O_WRONLY | O_APPEND | O_NONBLOCK,
-                            O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK}) {
+                            O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK, O_RDONLY | O_CREAT | O_NONBLOCK}) {
         for (const std::string& path : paths) {
             SCOPED_TRACE("\"" + path + "\", flags " + std::to_string(flags));
             const GuardedOpen guarded = OpenGuarded(path, flags | O_CLOEXEC);
@@ -97,6 +115,7 @@ TEST(GuardedOpenTest, OpensWhatTheSystemOpensWhereNoOtherUserMayWrite) {
         }
         fs::remove("missing_target");
         fs::remove("missing");
+        fs::remove(std::string(NAME_MAX, 'n'));
     }
     ::close(held);
 }
@@ -113,9 +132,35 @@ struct Place {
     fs::path group = scratch.path() / "group";    // 0775
     fs::path other = scratch.path() / "other";    // 1777, a second one
     fs::path own = scratch.path() / "own";        // 0755, the runner's
+    fs::path app = sticky / "app";                // 0755, the neighbour's, as `mkdir -p` finds it
+    fs::path theirOpen = scratch.path() / "theirs_open";  // 0777, the neighbour's
+    fs::path ownGroup = scratch.path() / "own_group";     // 0775, the runner's (a group of its own)
     fs::path victim = own / "precious.txt";       // the runner's own file
     fs::path theirs = scratch.path() / "theirs";  // the neighbour's file, outside the shared folders
 };
+
+// What `call` says, called in a child process as `user`.
+std::string AsUser(uid_t user, const std::function<std::string()>& call) {
+    int report[2];
+    if (::pipe(report) != 0) return "no pipe";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(report[0]);
+        if (::setresgid(user, user, user) != 0 || ::setresuid(user, user, user) != 0) ::_exit(3);
+        const std::string said = call();
+        [[maybe_unused]] const ssize_t n = ::write(report[1], said.data(), said.size());
+        ::_exit(0);
+    }
+    ::close(report[1]);
+    std::string said;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(report[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<size_t>(n));
+    ::close(report[0]);
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return "the child failed: " + said;
+    return said;
+}
 
 // What stands at a name, and whose.
 void Link(const fs::path& target, const fs::path& at, uid_t owner) {
@@ -129,11 +174,13 @@ void File(const fs::path& at, uid_t owner) {
     ASSERT_EQ(::lchown(at.c_str(), owner, owner), 0);
 }
 
-// In a folder that its group or everyone may write, sticky or not, a link, a file or a FIFO is
-// followed or opened only where it is the runner's own or the folder owner's, at every link of a chain
-// and against the folder it stands in; the refusal says what stands where, and whose it is. The runner
-// is "nobody", the folder owner the superuser; the superuser's own run is held to it too, as the
-// kernel's protected_* rules hold root.
+// A link, at every hop of a chain and on the way to a folder, is followed only where it is the
+// runner's or root's, or stands in a folder only they may write: not the neighbour's in a folder of the
+// neighbour's own either, even one no one else may write. What stands at the last name in a folder its
+// group or everyone may write, sticky or not, is opened only where it is the runner's, root's or the
+// folder owner's; root's items are never refused. The refusal says what stands where, and whose it is.
+// The runner is "nobody", the shared folders' owner the superuser; the superuser's own run is held to
+// it too.
 TEST(GuardedOpenTest, AnotherUsersLinkFileOrFifoInASharedFolderIsNotOpened) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root, to plant another user's files and run as a third";
     Place place;
@@ -143,11 +190,17 @@ TEST(GuardedOpenTest, AnotherUsersLinkFileOrFifoInASharedFolderIsNotOpened) {
                                        {place.plain, 0777},
                                        {place.group, 0775},
                                        {place.other, 01777},
-                                       {place.own, 0755}}) {
+                                       {place.own, 0755},
+                                       {place.app, 0755},
+                                       {place.theirOpen, 0777},
+                                       {place.ownGroup, 0775}}) {
         fs::create_directory(folder);
         ASSERT_EQ(::chmod(folder.c_str(), static_cast<mode_t>(mode)), 0);
     }
     ASSERT_EQ(::chown(place.own.c_str(), kRunner, kRunner), 0);
+    ASSERT_EQ(::chown(place.ownGroup.c_str(), kRunner, kRunner), 0);
+    ASSERT_EQ(::chown(place.app.c_str(), kNeighbour, kNeighbour), 0);
+    ASSERT_EQ(::chown(place.theirOpen.c_str(), kNeighbour, kNeighbour), 0);
     File(place.victim, kRunner);
     File(place.theirs, kNeighbour);
     const std::string shared = ", in a folder other users may write";
@@ -229,33 +282,54 @@ TEST(GuardedOpenTest, AnotherUsersLinkFileOrFifoInASharedFolderIsNotOpened) {
          "a file of uid 4242 stands at its name" + shared,
          0},
         {"a missing name in a shared folder, made", [] {}, place.sticky / "made", place.sticky / "made", ""},
+        {"the neighbour's link in a folder of its own inside a sticky folder",
+         [&] { Link(place.victim, place.app / "out.xml", kNeighbour); },
+         place.app / "out.xml",
+         {},
+         neighbours + "its name" + shared},
+        {"the neighbour's link to a folder on the way, in a folder of its own",
+         [&] { Link(place.own, place.app / "d2", kNeighbour); },
+         place.app / "d2/precious.txt",
+         {},
+         neighbours + (place.app / "d2").string() + shared},
+        {"the neighbour's link in a 0777 folder of its own",
+         [&] { Link(place.victim, place.theirOpen / "v.xml", kNeighbour); },
+         place.theirOpen / "v.xml",
+         {},
+         neighbours + "its name" + shared},
+        {"the runner's link to the neighbour's link in a folder of the neighbour's own",
+         [&] {
+             Link(place.victim, place.app / "n6", kNeighbour);
+             Link(place.app / "n6", place.own / "o4", kRunner);
+         },
+         place.own / "o4",
+         {},
+         neighbours + (place.app / "n6").string() + chain},
+        {"the neighbour's link in a folder of its own, as the superuser",
+         [&] { Link(place.victim, place.app / "n7", kNeighbour); },
+         place.app / "n7",
+         {},
+         neighbours + "its name" + shared,
+         0},
+        {"root's link in a folder of the neighbour's own", [&] { Link(place.victim, place.app / "r2", 0); },
+         place.app / "r2", place.victim, ""},
+        {"the runner's own link in a folder of the neighbour's own",
+         [&] { Link(place.victim, place.app / "o5", kRunner); }, place.app / "o5", place.victim, ""},
+        {"the neighbour's file in a folder of its own", [&] { File(place.app / "f4", kNeighbour); },
+         place.app / "f4", place.app / "f4", ""},
+        {"root's file in the runner's own folder its group may write",
+         [&] { File(place.ownGroup / "src.txt", 0); }, place.ownGroup / "src.txt", place.ownGroup / "src.txt",
+         ""},
+        {"root's file in a 0777 folder of the neighbour's", [&] { File(place.theirOpen / "r.txt", 0); },
+         place.theirOpen / "r.txt", place.theirOpen / "r.txt", ""},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         row.plant();
-        int report[2];
-        ASSERT_EQ(::pipe(report), 0);
-        const pid_t child = ::fork();
-        if (child == 0) {
-            ::close(report[0]);
-            if (::setresgid(row.runner, row.runner, row.runner) != 0 ||
-                ::setresuid(row.runner, row.runner, row.runner) != 0)
-                ::_exit(3);
+        const std::string said = AsUser(row.runner, [&] {
             const GuardedOpen opened = OpenGuarded(row.path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC);
-            std::string said =
-                opened.refused.empty() ? Opened(opened.descriptor, opened.error) : opened.refused;
-            [[maybe_unused]] const ssize_t n = ::write(report[1], said.data(), said.size());
-            ::_exit(0);
-        }
-        ::close(report[1]);
-        std::string said;
-        char buffer[512];
-        for (ssize_t n; (n = ::read(report[0], buffer, sizeof buffer)) > 0;)
-            said.append(buffer, static_cast<size_t>(n));
-        ::close(report[0]);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            return opened.refused.empty() ? Opened(opened.descriptor, opened.error) : opened.refused;
+        });
         if (row.opens.empty()) {
             EXPECT_EQ(said, row.refused);
         } else {
@@ -265,6 +339,55 @@ TEST(GuardedOpenTest, AnotherUsersLinkFileOrFifoInASharedFolderIsNotOpened) {
         EXPECT_EQ(qx_testing::ReadBytes(place.victim), "a file");
         EXPECT_EQ(qx_testing::ReadBytes(place.theirs), "a file");
     }
+}
+
+// A file system mounted over /proc (a tmpfs of mode 1777, which anyone may fill) is never taken for the
+// kernel's: another user's link at /proc/self/fd/N does not lead the reopen of a file the walk checked
+// into another file of the user's, and a FIFO at /proc/self/stat is not opened. Run in a mount
+// namespace of its own, as the superuser.
+TEST(GuardedOpenTest, AProcThatIsNotTheKernelsIsNeverRead) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root, for a mount namespace of its own";
+    qx_testing::ScratchFolder scratch{"qx_guarded_proc"};
+    fs::permissions(scratch.path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    const fs::path own = scratch.path() / "own";
+    fs::create_directory(own);
+    ASSERT_EQ(::chown(own.c_str(), kRunner, kRunner), 0);
+    const fs::path mine = own / "out.xml";
+    const fs::path other = own / "other.txt";
+    File(mine, kRunner);
+    File(other, kRunner);
+    const std::string said = AsUser(0, [&]() -> std::string {
+        if (::unshare(CLONE_NEWNS) != 0) return "no mount namespace";
+        if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tmpfs", "/proc", "tmpfs", 0, "mode=1777") != 0)
+            return "no tmpfs over /proc";
+        // What another user could put there.
+        for (const char* folder : {"/proc/self", "/proc/self/fd"}) {
+            if (::mkdir(folder, 0755) != 0 || ::chown(folder, kNeighbour, kNeighbour) != 0) return "no folder";
+        }
+        for (int n = 0; n < 256; ++n) {
+            const std::string at = "/proc/self/fd/" + std::to_string(n);
+            if (::symlink(other.c_str(), at.c_str()) != 0 || ::lchown(at.c_str(), kNeighbour, kNeighbour) != 0)
+                return "no link";
+        }
+        if (::mkfifo("/proc/self/stat", 0666) != 0 || ::chown("/proc/self/stat", kNeighbour, kNeighbour) != 0)
+            return "no FIFO";
+        return AsUser(kRunner, [&] {
+            const GuardedOpen opened = OpenGuarded(mine, O_WRONLY | O_APPEND | O_CLOEXEC);
+            if (opened.descriptor >= 0) {
+                [[maybe_unused]] const ssize_t n = ::write(opened.descriptor, " written", 8);
+            }
+            const int stat = OpenInProc("self", "stat", O_RDONLY | O_CLOEXEC);
+            const int statError = errno;
+            if (stat >= 0) ::close(stat);
+            return Opened(opened.descriptor, opened.error) + ", stat " + (stat >= 0 ? "opened" : std::strerror(statError));
+        });
+    });
+    if (said == "no mount namespace") GTEST_SKIP() << "no mount namespace may be made here";
+    const int expected = ::open(mine.c_str(), O_RDONLY | O_CLOEXEC);
+    EXPECT_EQ(said, Opened(expected, errno) + ", stat " + std::strerror(ENOENT));
+    EXPECT_EQ(qx_testing::ReadBytes(mine), "a file written");
+    EXPECT_EQ(qx_testing::ReadBytes(other), "a file");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <system_error>
 
 #include "converters/common/files/guarded_open.h"
 #include "converters/common/files/line_reader.h"
@@ -26,10 +27,10 @@ bool SameFile(const struct stat& st, const FileStamp& stamp) {
     return st.st_dev == stamp.device && st.st_ino == stamp.inode;
 }
 
-// A look by the name that fails: a name that no longer leads to a file is a change; any other failure
-// is the disk's.
-bool NameGone() {
-    return errno == ENOENT || errno == ENOTDIR;
+// A look by the name that fails: a name that no longer leads to a file, or leads through what the open
+// would refuse, is a change; any other failure is the disk's.
+bool NameGone(const GuardedOpen& looked) {
+    return !looked.refused.empty() || looked.error == ENOENT || looked.error == ENOTDIR || looked.error == ELOOP;
 }
 
 void CloseIfOpen(int descriptor) {
@@ -44,6 +45,10 @@ SourceFile::SourceFile(std::string path) {
     const GuardedOpen opened = OpenGuarded(source_.path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (!opened.refused.empty())
         throw SourceFileError(source_.path + ": the source is not opened: " + opened.refused);
+    // A path the system refuses as it stands is said so, not taken for a source that is not there.
+    if (opened.error == ENAMETOOLONG)
+        throw SourceFileError(source_.path + ": the source is not opened: " +
+                              std::generic_category().message(opened.error));
     const int descriptor = opened.descriptor;
     struct stat st {};
     const auto notRegular = [&] {
@@ -166,13 +171,13 @@ void SourceFile::AppendLineBreak() {
     if (::fstat(file.descriptor, &st) != 0) ReadFailed(copy);
     const FileStamp now = StampOf(st);
     if (now != file.stamp && now.size != file.stamp.size + 2) Changed();
-    struct stat named {};
     if (!copy) {
-        if (::stat(file.path.c_str(), &named) != 0) {
-            if (NameGone()) Changed();
+        const GuardedOpen named = LookGuarded(file.path);
+        if (!named.reached) {
+            if (NameGone(named)) Changed();
             ReadFailed(false);
         }
-        if (!SameFile(named, now)) Changed();
+        if (!SameFile(named.found, now)) Changed();
     }
     file.stamp = now;
 }
@@ -204,12 +209,13 @@ void SourceFile::ReadFailed(bool copy) const {
 }
 
 void SourceFile::UnchangedByName(const Watched& file) const {
-    struct stat st {};
-    if (::stat(file.path.c_str(), &st) != 0) {
-        if (NameGone()) Changed();
+    // By the walk that opened it, so that the look finds what the open would.
+    const GuardedOpen named = LookGuarded(file.path);
+    if (!named.reached) {
+        if (NameGone(named)) Changed();
         ReadFailed(&file == &copy_);
     }
-    if (StampOf(st) != file.stamp) Changed();
+    if (StampOf(named.found) != file.stamp) Changed();
 }
 
 void SourceFile::Changed() const {

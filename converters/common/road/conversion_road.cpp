@@ -53,6 +53,8 @@
 #include "converters/common/errors/vevediz.h"
 #include "converters/common/files/destination_file.h"
 #include "converters/common/files/folder_lock.h"
+#include "converters/common/files/guarded_open.h"
+#include "converters/common/files/source_file.h"
 #include "converters/common/files/work_files.h"
 #include "converters/common/road/destination/destination_join.h"
 #include "converters/common/road/destination/road_writes.h"
@@ -259,9 +261,17 @@ void ConvertGroups(Road& road, int64_t bodyLines) {
 
 // Writing the destination would destroy the source or a work file the run reads, or the folder's lock
 // file; and the run empties its work files and removes the lock file, so that a source named like one,
-// or leading to one, would be lost before it is read.
+// or leading to one, would be lost before it is read. A path the system refuses as it stands (too long)
+// is refused before anything is made, with the system's reason.
 void RefuseDestinationAndSource(const WorkFileNames& files, const std::string& sourcePath,
                                 const std::string& destination) {
+    if (const int error = PathTooLong(destination); error != 0) {
+        platform::console::Err().WriteLine(destination + ": the destination is not opened: " +
+                                           std::generic_category().message(error));
+        throw VevedIz(VevedIz::kDestinationUnwritable);
+    }
+    if (const int error = PathTooLong(sourcePath); error != 0)
+        throw SourceFileError(sourcePath + ": the source is not opened: " + std::generic_category().message(error));
     if (IsSameFile(destination, sourcePath) || NamesAWorkFile(files, destination) ||
         NamesTheConsole(destination))
         throw VevedIz(VevedIz::kDestinationUnwritable);

@@ -1,5 +1,6 @@
 #include "converters/common/road/pipeline/thread_allowance.h"
 
+#include "converters/common/files/kernel_proc.h"
 #include "converters/common/road/pipeline/scheduler_handover.h"
 
 #include <fcntl.h>
@@ -50,7 +51,7 @@ struct Gate {
 
 // The threads of the process now, as the system counts them; -1 where it cannot be read.
 int ThreadsOfTheProcess() {
-    const int fd = ::open("/proc/self/stat", O_RDONLY | O_CLOEXEC);
+    const int fd = OpenInProc("self", "stat", O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return -1;
     char text[1024];
     const ssize_t got = ::read(fd, text, sizeof text - 1);

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <map>
 #include <random>
+#include <set>
 
 #include "converters/common/files/folder_lock.h"
 #include "converters/common/files/split_multiline.h"
@@ -286,6 +287,26 @@ std::vector<Case> Cases(const Program& program) {
                      .exit = Exit::Failure,
                      .messages = {kCode2},
                      .sourceAfter = SourceAfter::Unchanged});
+    {
+        // As long as the system takes no path (PATH_MAX is 4096): refused as the system refuses it.
+        std::string longer;
+        for (int i = 0; i < 2100; ++i) longer += "./";
+        cases.push_back({.name = "SourcePathTooLong",
+                         .source = goodText,
+                         .args = {longer + "src.txt", "out.xml"},
+                         .exit = Exit::Failure,
+                         .messages = {"Exceptionstd: " + longer + "src.txt: the source is not opened: File name too long\n"},
+                         .sourceAfter = SourceAfter::Unchanged,
+                         .destinationKept = true,
+                         .leavesNothing = true});
+        cases.push_back({.name = "DestinationPathTooLong",
+                         .source = goodText,
+                         .args = {"src.txt", longer + "out.xml"},
+                         .exit = Exit::Failure,
+                         .messages = {longer + "out.xml: the destination is not opened: File name too long\n" + kCode2},
+                         .sourceAfter = SourceAfter::Unchanged,
+                         .leavesNothing = true});
+    }
     cases.push_back({.name = "DestinationIsTheSourceByAnotherPath",
                      .source = goodText,
                      .args = {"src.txt", "../work/./src.txt"},
@@ -547,6 +568,13 @@ static void CheckLeft(const Case& c, const fs::path& work) {
         EXPECT_EQ(ReadBytes(destination), kOldDestination) << "the destination was touched";
     }
 
+    if (c.leavesNothing) {
+        std::set<std::string> left;
+        for (const fs::directory_entry& entry : fs::directory_iterator(work)) left.insert(entry.path().filename());
+        std::set<std::string> kept{"src.txt"};
+        if (c.destinationKept) kept.insert(c.args[1]);
+        EXPECT_EQ(left, kept) << "the run made files before it refused";
+    }
     for (const auto& [name, most] : c.mostBytesLeft) {
         std::error_code ec;
         const uintmax_t size = fs::file_size(work / name, ec);

@@ -125,6 +125,9 @@ struct Case {
     bool readOnlySource = false;
     // A refusal before the destination is touched: a destination that stands beforehand stays as it is.
     bool destinationKept = false;
+    // A refusal before anything is made: the run leaves nothing in its folder but the source (and a
+    // destination kept).
+    bool leavesNothing = false;
     // The units of the source, each of which a successful run converts once; -1: not counted.
     Later<int64_t> units = int64_t{-1};
     // A successful run gives one of the program's member elements for each member record among the

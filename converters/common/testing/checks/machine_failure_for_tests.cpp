@@ -73,7 +73,8 @@ void CheckEachIsItsOwnCause(const char* binary, const char* sample, const char* 
         {"the stale work file's removal", "unlink", body, Which::First, 1, notRemoved, mayNot},
         {"the destination's look-up by its descriptor", "fstat", "out.xml", Which::Last, 1,
          qx_testing::kCode2, changed},
-        {"the destination's look-up by its name", "stat", "out.xml", Which::Last, 1, qx_testing::kCode2,
+        // The look takes the walk of the open: its last name opened for nothing.
+        {"the destination's look-up by its name", "open", "out.xml", Which::Last, 1, qx_testing::kCode2,
          changed},
         {"the lock file's removal", "unlink", lock, Which::Last, 0,
          lock + ": the lock file could not be removed: Input/output error\n", ""},

@@ -633,6 +633,57 @@ void CheckNamesTakenByAnother(const Program& program) {
             }
         }
     }
+    // A folder of the other user's, as `mkdir -p` finds it in a sticky folder (0755), or shared by that
+    // user (0777), with its link to the user's file at the destination's or the source's name: never
+    // followed, though it is that folder owner's. The run works in the user's own folder.
+    for (const bool destination : {true, false}) {
+        for (const mode_t mode : {mode_t{0755}, mode_t{0777}}) {
+            Names place;
+            Lay(place, Where::Own, sample);
+            const fs::path sticky = place.scratch.path() / "tmp";
+            const fs::path app = sticky / "app";
+            fs::create_directories(app);
+            Check(::chmod(sticky.c_str(), 01777), "chmod " + sticky.string());
+            Check(::chmod(app.c_str(), mode), "chmod " + app.string());
+            Give(app, kNeighbour);
+            const fs::path at = app / (destination ? "out.xml" : "src.txt");
+            fs::create_symlink(place.victim, at);
+            Give(at, kNeighbour);
+            child_run::Run run = AsNobody(binary, place.work, place.io);
+            run.args = destination ? std::vector<std::string>{"a.txt", at} : std::vector<std::string>{at, "a.xml"};
+            const std::map<std::string, std::string> home = Standing(place.home);
+            const std::string before = ReadBytes(place.work / "a.xml");
+            const Outcome ended = Child(run).Finish();
+            const std::string said =
+                destination ? at.string() + ": the destination is not opened: " + Refusal(Stands::TheirLink) + "\n" + kCode2
+                            : "Exceptionstd: " + at.string() + ": the source is not opened: " +
+                                  Refusal(Stands::TheirLink) + "\n";
+            SCOPED_TRACE(std::string(destination ? "the destination's" : "the source's") +
+                         " name in a folder of the other user's of mode " + (mode == 0755 ? "0755" : "0777") +
+                         ", in a sticky folder: " + Told(ended));
+            EXPECT_TRUE(ended.finished && !ended.signaled && ended.status == 1 && ended.err == said)
+                << "not exit status 1 with:\n" << said;
+            EXPECT_EQ(Differences(home, Standing(place.home)), "") << "the user's own folder changed";
+            if (!destination) {
+                EXPECT_EQ(ReadBytes(place.work / "a.xml"), before) << "the destination changed";
+            }
+        }
+    }
+    // Root's source in the user's own folder that its group may write (0775, as a umask of 002 makes it,
+    // the group the user's own): root may write every file of the user's already, and it converts.
+    {
+        Names place;
+        Lay(place, Where::Own, sample);
+        Check(::chmod(place.work.c_str(), 0775), "chmod " + place.work.string());
+        Give(place.work / "a.txt", 0);
+        Check(::chmod((place.work / "a.txt").c_str(), 0644), "chmod a.txt");
+        const Outcome ended = Child(AsNobody(binary, place.work, place.io)).Finish();
+        SCOPED_TRACE("root's source in the user's own 0775 folder: " + Told(ended));
+        EXPECT_EQ(child_run::Ending(ended), child_run::Ending(alone.ended));
+        EXPECT_EQ(ended.out, alone.ended.out);
+        EXPECT_EQ(ended.err, alone.ended.err);
+        EXPECT_EQ(ReadBytes(place.work / "a.xml"), alone.destination);
+    }
 }
 
 void CheckLinksPutBackAtTheDestination(const Program& program) {
