@@ -162,12 +162,12 @@ void DefaultSignals() {
 
 // The runs as "nobody" of every test process share that user's tasks: a run held to a count of them takes
 // this lock alone, the others together, so that none starts beside it between its count and its end.
-int LockNobodysTasks(const Run& run) {
-    if (geteuid() != 0 || !(run.asNobody || run.moreProcesses >= 0)) return -1;
+int LockNobodysTasks(bool asNobody, bool countsTasks) {
+    if (geteuid() != 0 || !(asNobody || countsTasks)) return -1;
     const std::string path = (fs::temp_directory_path() / "qx_testing_nobody.lock").string();
     const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) throw std::system_error(errno, std::generic_category(), path);
-    while (flock(fd, run.moreProcesses >= 0 ? LOCK_EX : LOCK_SH) != 0) {
+    while (flock(fd, countsTasks ? LOCK_EX : LOCK_SH) != 0) {
         if (errno != EINTR) {
             close(fd);
             throw std::system_error(errno, std::generic_category(), "flock " + path);
@@ -176,9 +176,30 @@ int LockNobodysTasks(const Run& run) {
     return fd;
 }
 
+// In RunAsUser's child: the function called as `uid`, its result written to `reportFd`.
+[[noreturn]] void CallAsUser(uid_t uid, const std::function<std::string()>& function, int otherEnd,
+                             int reportFd) {
+    close(otherEnd);
+    if (setresgid(uid, uid, uid) != 0 || setresuid(uid, uid, uid) != 0) Fail(126);
+    std::string result;
+    try {
+        result = function();
+    } catch (...) {
+        Fail(124);
+    }
+    for (size_t done = 0; done < result.size();) {
+        const ssize_t n = write(reportFd, result.data() + done, result.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) Fail(126);
+        done += static_cast<size_t>(n);
+    }
+    _exit(0);
+}
+
 }  // namespace
 
-Child::Child(const Run& run) : run_(run), nobodysTasks_(LockNobodysTasks(run)) {
+Child::Child(const Run& run)
+    : run_(run), nobodysTasks_(LockNobodysTasks(run.asNobody, run.moreProcesses >= 0)) {
     fs::create_directories(run_.io);
     // The exec'd program's environment, made before the fork: the test's, each variable of the run's set.
     for (char** entry = environ; *entry != nullptr; ++entry) {
@@ -317,6 +338,44 @@ Outcome Child::Finish() {
 
 Outcome RunChild(const Run& run) {
     return Child(run).Finish();
+}
+
+UserOutcome RunAsUser(uid_t uid, const std::function<std::string()>& function) {
+    const int nobodysTasks = LockNobodysTasks(uid == kNobody, false);
+    int report[2] = {-1, -1};
+    const auto closeAll = [&] {
+        for (const int fd : {report[0], report[1], nobodysTasks})
+            if (fd >= 0) close(fd);
+    };
+    const auto fail = [&](const char* what) {
+        const int error = errno;
+        closeAll();
+        throw std::system_error(error, std::generic_category(), what);
+    };
+    if (pipe2(report, O_CLOEXEC) != 0) fail("pipe");
+    std::fflush(nullptr);  // nothing buffered is written twice
+    const pid_t pid = fork();
+    if (pid < 0) fail("fork");
+    if (pid == 0) CallAsUser(uid, function, report[0], report[1]);
+    close(std::exchange(report[1], -1));
+    UserOutcome outcome;
+    // To the end before the wait: a result larger than the pipe holds keeps the child writing.
+    char buffer[4096];
+    for (ssize_t n; (n = read(report[0], buffer, sizeof buffer)) != 0;) {
+        if (n > 0) {
+            outcome.result.append(buffer, static_cast<size_t>(n));
+        } else if (errno != EINTR) {
+            kill(pid, SIGKILL);
+            break;
+        }
+    }
+    int raw = 0;
+    while (waitpid(pid, &raw, 0) < 0)
+        if (errno != EINTR) fail("waitpid");
+    closeAll();
+    outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+    if (outcome.status != 0) outcome.result.clear();
+    return outcome;
 }
 
 }  // namespace child_run

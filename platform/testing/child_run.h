@@ -5,7 +5,8 @@
 // closed pipe; it may be held to some CPUs, limited (address space, processes, file size), run as "nobody",
 // ended at a time limit, or held where its entry says until the test releases it. It starts as a shell starts
 // a program: SIGPIPE and SIGXFSZ at their default disposition (the test process's are not the program's to
-// inherit), no signal blocked, its environment the test's with `environment` set.
+// inherit), no signal blocked, its environment the test's with `environment` set. A function alone may also
+// be called in a child as another user, its string result handed back (RunAsUser).
 
 #include <sched.h>
 #include <sys/types.h>
@@ -137,5 +138,18 @@ class Child {
 
 // Starts the run and waits for its end.
 Outcome RunChild(const Run& run);
+
+// What a function run as another user gave.
+struct UserOutcome {
+    std::string result;  // what the function returned; empty when it did not return
+    int status = -1;     // the child's exit status as the shell sees it: 0 once the function returned
+};
+
+// Calls `function` in a forked child of its own as `uid` (its group and user, real, effective and saved,
+// set to `uid`) and hands its result back through a pipe: what the function finds as that user, not as the
+// test. Status 126: the user could not be taken (the test is not the superuser) or the result not handed
+// back; 124: an exception escaped the function; 128 + n after signal n. Only the string comes back: what
+// the function changes in memory stays in the child.
+UserOutcome RunAsUser(uid_t uid, const std::function<std::string()>& function);
 
 }  // namespace child_run

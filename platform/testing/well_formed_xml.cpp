@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "converters/common/testing/child_run.h"
+#include "platform/testing/child_run.h"
 #include "platform/testing/files/test_files.h"
 
 namespace qx_testing {

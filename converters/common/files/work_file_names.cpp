@@ -57,11 +57,13 @@ void ClaimWorkFileNames(const WorkFileNames& files) {
 
 std::vector<std::string> RemoveWorkFiles(const WorkFileNames& files, bool keepUnitInput) {
     const std::string multiline(kMultilineWorkFile);
+    std::vector<const std::string*> names = {&files.headerInput, &files.headerXml, &files.body,
+                                             &files.groupInput,  &files.groupXml,  &multiline};
+    if (!keepUnitInput) names.push_back(&files.unitInput);
     std::vector<std::string> left;
-    for (const std::string* name : {&files.headerInput, &files.headerXml, &files.body, &files.groupInput,
-                                    &files.groupXml, &multiline}) {
-        if (!RemoveFileQuietly(*name)) left.push_back(*name);
+    for (const std::string* name : names) {
+        if (const int error = RemoveFileQuietly(*name); error != 0)
+            left.push_back(WorkFileNotRemoved(*name, error));
     }
-    if (!keepUnitInput && !RemoveFileQuietly(files.unitInput)) left.push_back(files.unitInput);
     return left;
 }

@@ -42,6 +42,7 @@ bool IsAWorkFile(const WorkFileNames& files, dev_t device, ino_t inode);
 void ClaimWorkFileNames(const WorkFileNames& files);
 
 // Removes the work files, "temp_multilinea" included, and the unit input unless keepUnitInput, a file
-// that is missing passed over: the names of those that stand and could not be removed, for the run to
-// say (after a failure, which is the one reported, it says nothing of them).
+// that is missing passed over: for each that stands and could not be removed, the line the run says of
+// it, "<name>: the work file could not be removed: <reason>" (after a failure, which is the one
+// reported, it says nothing of them).
 std::vector<std::string> RemoveWorkFiles(const WorkFileNames& files, bool keepUnitInput);

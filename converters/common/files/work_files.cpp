@@ -18,8 +18,7 @@ constexpr int kMostAttempts = 16;
 // A look-up or a removal that the machine failed: its own cause, never another's file.
 [[noreturn]] void ThrowNotRemoved(const std::string& path, int error) {
     if (error == ENOMEM) throw std::bad_alloc();
-    throw WorkFileError(path +
-                        ": the work file could not be removed: " + std::generic_category().message(error));
+    throw WorkFileError(WorkFileNotRemoved(path, error));
 }
 
 // Only these say that the name is another's, or its folder closed to the run; any other failed removal
@@ -91,8 +90,12 @@ bool EmptyWorkFile(const std::string& path) {
     return descriptor >= 0 && ::close(descriptor) == 0;
 }
 
-bool RemoveFileQuietly(const std::string& path) {
-    return std::remove(path.c_str()) == 0 || errno == ENOENT;
+int RemoveFileQuietly(const std::string& path) {
+    return (std::remove(path.c_str()) == 0 || errno == ENOENT) ? 0 : errno;
+}
+
+std::string WorkFileNotRemoved(const std::string& path, int error) {
+    return path + ": the work file could not be removed: " + std::generic_category().message(error);
 }
 
 bool IsSameFile(const std::string& a, const std::string& b) {

@@ -42,9 +42,12 @@ bool EmptyWorkFile(const std::string& path);
 // "<path>: the work file could not be removed: <reason>".
 void ClaimWorkFileName(const std::string& path);
 
-// Removes the file, saying nothing; false when it stands and could not be removed (a missing file is no
-// failure).
-bool RemoveFileQuietly(const std::string& path);
+// Removes the file, saying nothing: 0, or the system's error when it stands and could not be removed (a
+// missing file is no failure).
+int RemoveFileQuietly(const std::string& path);
+
+// "<path>: the work file could not be removed: <reason>", the system's reason for `error`.
+std::string WorkFileNotRemoved(const std::string& path, int error);
 
 // True when the two paths name the same file (an empty path names none): the same file on disk when both
 // exist, else the same absolute path once "." and ".." are resolved.

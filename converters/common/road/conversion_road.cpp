@@ -338,8 +338,7 @@ void ConvertPrepared(const ConverterDescription& converter, const PreparedSource
     release.EndOfRun();
     EmptyOrFail(files.body);
     // The destination is complete: a work file left behind is said, and changes nothing of the run.
-    for (const std::string& left : RemoveWorkFiles(files, false))
-        platform::console::Err().WriteLine(left + ": the work file could not be removed");
+    for (const std::string& left : RemoveWorkFiles(files, false)) platform::console::Err().WriteLine(left);
 }
 
 // The run in its folder, once it holds the folder's lock.

@@ -253,8 +253,8 @@ TEST(ConversionRoadTest, ALastUnitOfOneLineAfterAFullGroupIsConverted) {
 }
 
 // A work file that cannot be removed at the end (here a folder that holds a file stands at its name) is
-// said on the standard error, one line a file, and the complete destination stays a success; after a
-// failure, the failure alone is said.
+// said on the standard error with the system's reason, one line a file, and the complete destination
+// stays a success; after a failure, the failure alone is said.
 TEST(ConversionRoadTest, AWorkFileThatCannotBeRemovedIsSaid) {
     for (const char* left : {"temp_multilinea", "t_unit"}) {
         SCOPED_TRACE(left);
@@ -265,7 +265,7 @@ TEST(ConversionRoadTest, AWorkFileThatCannotBeRemovedIsSaid) {
         const in_process::Outcome run = in_process::Convert(PlainItems(), "src", "out.xml");
         EXPECT_EQ(in_process::Ending(run), "ok");
         EXPECT_TRUE(run.out.ends_with("last group\n")) << run.out;
-        EXPECT_EQ(run.err, std::string(left) + ": the work file could not be removed\n");
+        EXPECT_EQ(run.err, std::string(left) + ": the work file could not be removed: Directory not empty\n");
         EXPECT_TRUE(ScratchDirectory::Read("out.xml").ends_with("</list>\r\n"));
         for (const char* file : {"t_head", "t_head.xml", "t_body", "t_group", "t_group.xml"})
             EXPECT_FALSE(Exists(file)) << file;

@@ -12,12 +12,8 @@ RepartoUnitLines::Kind RepartoUnitLines::Take(std::string_view line) {
         partnerNext_ = false;
         return Kind::Whole;
     }
-    const std::string_view markers = LineMarkers(line);
-    const auto holds = [&](std::string_view marker) {
-        return markers.find(marker) != std::string_view::npos;
-    };
-    if (!rule_.segmentMarker.empty() && holds(rule_.segmentMarker)) return Kind::Segment;
-    if (holds(rule_.cut->marker) && !holds(rule_.closingMarker)) return Kind::Reparto;
+    if (!rule_.segmentMarker.empty() && HoldsMarker(line, rule_.segmentMarker)) return Kind::Segment;
+    if (HoldsMarker(line, rule_.cut->marker) && !HoldsMarker(line, rule_.closingMarker)) return Kind::Reparto;
     return Kind::Whole;
 }
 

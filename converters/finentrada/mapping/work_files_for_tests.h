@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "converters/common/tagging/line_markers.h"
+
 namespace finentrada::testing {
 
 // The markers written in front of a line of type `type` after a line `previous`; `insert` tells whether a
@@ -122,19 +124,19 @@ inline WorkFiles MakeWorkFiles(const std::string& source) {
         tagged.push_back(markers + lines[i]);
     }
     // The first expediente drops what stands before its marker.
-    if (!tagged.empty() && tagged.front().find("@41#") != std::string::npos)
-        tagged.front().erase(0, tagged.front().find("@41#"));
+    if (!tagged.empty() && HoldsMarker(tagged.front(), "@41#"))
+        tagged.front().erase(0, FindLineMarker(tagged.front(), "@41#"));
 
     files.group = first + "\r\n";
     std::string noec;
     std::string tmov;
     for (const std::string& line : tagged) {
-        if (line.find("@41#") != std::string::npos || line.find("@11#") != std::string::npos) {
+        if (HoldsMarker(line, "@41#") || HoldsMarker(line, "@11#")) {
             noec.clear();
             tmov.clear();
         }
-        const size_t p = line.find("@16#");
-        if (p == std::string::npos || line.find("@17#") != std::string::npos) {
+        const size_t p = FindLineMarker(line, "@16#");
+        if (p == std::string::npos || HoldsMarker(line, "@17#")) {
             files.group += line + "\r\n";
             continue;
         }

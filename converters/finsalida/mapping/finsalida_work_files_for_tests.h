@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/text/marker_run.h"
+
 namespace finsalida::testing {
 
 // The markers written in front of a line of type `current` after a line of type `previous` (empty
@@ -79,8 +81,14 @@ inline std::vector<std::u16string> TagLines(const std::vector<std::u16string>& s
     return tagged;
 }
 
+// Where the line's run of markers holds `marker`, npos when it does not: the same characters in the
+// record are its text.
+inline size_t FindMarker(std::u16string_view line, std::u16string_view marker) {
+    return line.substr(0, quorix::text::LeadingMarkersLength(line)).find(marker);
+}
+
 inline bool Holds(std::u16string_view line, std::u16string_view marker) {
-    return line.find(marker) != std::u16string_view::npos;
+    return FindMarker(line, marker) != std::u16string_view::npos;
 }
 
 // One finca's lines as the group file receives them: a REPARTO line is cut into its leading fields
@@ -88,7 +96,7 @@ inline bool Holds(std::u16string_view line, std::u16string_view marker) {
 inline void AppendFinca(const std::vector<std::u16string>& lines, std::vector<std::u16string>& out) {
     std::u16string remembered;
     for (const std::u16string& line : lines) {
-        const size_t p = line.find(u"@16#");
+        const size_t p = FindMarker(line, u"@16#");
         if (p == std::u16string::npos || Holds(line, u"@17#")) {
             out.push_back(line);
             continue;
@@ -111,7 +119,7 @@ inline void AppendFinca(const std::vector<std::u16string>& lines, std::vector<st
 inline std::vector<std::u16string> GroupFiles(const std::vector<std::u16string>& tagged, size_t groupSize) {
     std::vector<std::vector<std::u16string>> fincas;
     for (size_t i = 1; i + 1 < tagged.size(); ++i) {
-        const size_t at = tagged[i].find(u"@11#");
+        const size_t at = FindMarker(tagged[i], u"@11#");
         if (at != std::u16string::npos) {
             fincas.emplace_back();
             fincas.back().push_back(tagged[i].substr(at));  // markers that close the finca before

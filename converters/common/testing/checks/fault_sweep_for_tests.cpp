@@ -332,7 +332,7 @@ bool NamesTheFile(const std::string& err, const std::string& file) {
 constexpr std::string_view kNoLockLine =
     "the folder's work files could not be locked: a conversion run in this folder at the same time would "
     "interfere\n";
-constexpr std::string_view kNotRemoved = ": the work file could not be removed\n";
+constexpr std::string_view kNotRemoved = ": the work file could not be removed: ";
 constexpr std::string_view kLockNotRemoved = ": the lock file could not be removed: ";
 constexpr std::string_view kCode5 =
     "Exceptionstd: Conversion cancelada. Corrige los errores antes de intentarlo de nuevo\n";
@@ -404,7 +404,8 @@ std::optional<std::string> Unlike(const Ran& clean, const Ran& ran, const Failed
     // emptied. One that a successful run leaves at its end is said; after a failure it is passed over.
     const std::string& err = clean.outcome.err;
     const std::string said = err + failed.file + std::string(kNotRemoved);
-    const bool told = succeeded && removal && o.err == said;
+    const bool told = succeeded && removal && o.err.starts_with(said) && o.err.size() > said.size() + 1 &&
+                      o.err.find('\n', said.size()) == o.err.size() - 1;
     const bool unlocked = kind == Kind::FolderLock && o.err == std::string(kNoLockLine) + err;
     const bool lockLeft = kind == Kind::FolderLock && failed.family == "unlink" && o.err != err &&
                           WithoutLockLeft(o.err) == err;

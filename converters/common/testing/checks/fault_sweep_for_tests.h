@@ -6,7 +6,7 @@
 //
 //   - exit 0 with the clean run's destination, byte for byte, its console output and no file left but
 //     a work file whose removal failed, which the standard error then names ("<work file>: the work
-//     file could not be removed"), or the folder's lock file where the call failed on it (a failed
+//     file could not be removed: <reason>"), or the folder's lock file where the call failed on it (a failed
 //     removal of it said there too: "temp_bloqueo: the lock file could not be removed: <reason>"), or
 //   - exit 1 with a message on the standard error that names the file the failed call was on (or the
 //     driver's coded message for it when it was on the source, code 4, or on the destination,

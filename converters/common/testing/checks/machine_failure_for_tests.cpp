@@ -71,6 +71,7 @@ void CheckEachIsItsOwnCause(const char* binary, const char* sample, const char* 
     const Case cases[] = {
         {"the stale work file's look-up", "lstat", body, Which::First, 1, notRemoved, mayNot},
         {"the stale work file's removal", "unlink", body, Which::First, 1, notRemoved, mayNot},
+        {"the work file's removal as the run ends", "unlink", body, Which::Last, 0, notRemoved, ""},
         {"the destination's look-up by its descriptor", "fstat", "out.xml", Which::Last, 1,
          qx_testing::kCode2, changed},
         // The look takes the walk of the open: its last name opened for nothing.

@@ -6,8 +6,8 @@
 //     file could not be removed: Input/output error", not a file the run may not remove;
 //   - the destination's look-up before the closing line, by its descriptor or by its name: the
 //     destination's error (code 2), not a destination that changed;
-//   - the removal of the folder's lock file as the run ends: said on the standard error, and the run
-//     converts as the clean run does, exit 0.
+//   - the removal of a work file or of the folder's lock file as the run ends: said on the standard
+//     error with the system's reason, and the run converts as the clean run does, exit 0.
 // The road is shared: one converter runs this.
 //
 //   TEST(MachineFailure, ...) { machine_failure::CheckEachIsItsOwnCause(QX_PADRON_BIN, sample,
