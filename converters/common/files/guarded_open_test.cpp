@@ -6,7 +6,6 @@
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -18,6 +17,7 @@
 #include <vector>
 
 #include "converters/common/files/kernel_proc.h"
+#include "platform/testing/child_run.h"
 #include "platform/testing/files/test_files.h"
 
 namespace {
@@ -139,27 +139,11 @@ struct Place {
     fs::path theirs = scratch.path() / "theirs";  // the neighbour's file, outside the shared folders
 };
 
-// What `call` says, called in a child process as `user`.
+// What `call` says, called in a child process as `user`; a child that fails says so.
 std::string AsUser(uid_t user, const std::function<std::string()>& call) {
-    int report[2];
-    if (::pipe(report) != 0) return "no pipe";
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(report[0]);
-        if (::setresgid(user, user, user) != 0 || ::setresuid(user, user, user) != 0) ::_exit(3);
-        const std::string said = call();
-        [[maybe_unused]] const ssize_t n = ::write(report[1], said.data(), said.size());
-        ::_exit(0);
-    }
-    ::close(report[1]);
-    std::string said;
-    char buffer[512];
-    for (ssize_t n; (n = ::read(report[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<size_t>(n));
-    ::close(report[0]);
-    int status = 0;
-    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return "the child failed: " + said;
-    return said;
+    const child_run::UserOutcome said = child_run::RunAsUser(user, call);
+    if (said.status != 0) return "the child failed (" + std::to_string(said.status) + "): " + said.result;
+    return said.result;
 }
 
 // What stands at a name, and whose.
