@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "converters/common/road/source/group_extraction.h"
+#include "converters/common/tagging/line_markers.h"
 #include "converters/common/testing/group_files_for_tests.h"
 #include "converters/finsalida/finsalida_converter.h"
 #include "platform/testing/files/test_files.h"
@@ -29,7 +30,7 @@ std::string Share(char c) {
 }
 // The head of a REPARTO line: its markers and record columns 1 to 54.
 std::string Head(const std::string& line) {
-    return line.substr(0, line.find("@16#") + 58);
+    return line.substr(0, FindLineMarker(line, "@16#") + 58);
 }
 
 struct Extraction {

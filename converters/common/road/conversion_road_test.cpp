@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "converters/common/errors/vevediz.h"
+#include "converters/common/tagging/line_markers.h"
 #include "converters/common/testing/checks/in_process_run_for_tests.h"
 #include "converters/common/testing/child_run.h"
 #include "converters/common/testing/driver_texts.h"
@@ -110,7 +111,7 @@ class InsertingTagging final : public TaggingRule {
 };
 
 std::string ItemId(std::string_view line) {
-    const std::size_t marker = line.find("@#");
+    const std::size_t marker = FindLineMarker(line, "@#");
     return marker == std::string_view::npos ? std::string() : std::string(line.substr(marker + 4, 3));
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "converters/common/documents/line_join.h"
+#include "converters/common/tagging/line_markers.h"
 #include "converters/common/files/line_writer.h"
 #include "converters/finretorno/finretorno_tagging.h"
 #include "converters/finretorno/mapping/finretorno_mapping_test_support.h"
@@ -82,7 +83,7 @@ TEST(FinretornoSampleDocument, TheSampleMapsToOneWellFormedDocument) {
     std::vector<std::vector<std::string>> groups;
     size_t expedientes = 0;
     for (const std::string& tagged : TaggedBody({lines.begin() + 1, lines.end() - 1})) {
-        if (tagged.find("@41#") != std::string::npos && expedientes++ % 2 == 0) groups.emplace_back();
+        if (HoldsMarker(tagged, "@41#") && expedientes++ % 2 == 0) groups.emplace_back();
         groups.back().push_back(tagged);
     }
     ASSERT_EQ(groups.size(), 2u);
