@@ -11,7 +11,11 @@
 // where the extraction stood before the group, its units, and whether a group follows it. At most four
 // threads run the pipeline, and at most twice as many chunks as threads are alive at once, so that the
 // reading cannot run ahead and memory stays bounded by a few chunks and one group's held bytes whatever
-// the groups' sizes. With one thread the same code is the sequential road, one chunk at a time.
+// the groups' sizes. With one thread the same code is the sequential road, one chunk at a time. Where an
+// allocation can fail (memory_bound.h) the run takes workers only where the room it finds as it starts
+// holds them beside what its own thread may take (thread_allowance.h), and uses no slot of the
+// scheduler's without its task pool (scheduler_room.h): short of either, it converts on its own thread,
+// as the run held to one core does.
 //
 // A failure takes one road, whatever it is. It travels with its chunk, as the exception its stage met,
 // and the join stage, meeting the chunks in order, alone decides what comes of it. A failed read of the
@@ -33,17 +37,19 @@
 
 #include "converters/common/road/conversion_road.h"
 
-#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <oneapi/tbb/global_control.h>
 #include <oneapi/tbb/scalable_allocator.h>
 #include <oneapi/tbb/task_arena.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -60,6 +66,7 @@
 #include "converters/common/road/pipeline/group_alone_stage.h"
 #include "converters/common/road/pipeline/join_stage.h"
 #include "converters/common/road/pipeline/map_stage.h"
+#include "converters/common/road/pipeline/memory_bound.h"
 #include "converters/common/road/pipeline/pipeline_adapter.h"
 #include "converters/common/road/pipeline/read_stage.h"
 #include "converters/common/road/pipeline/scheduler_room.h"
@@ -332,27 +339,47 @@ void ConvertPrepared(const ConverterDescription& converter, const PreparedSource
         platform::console::Err().WriteLine(left + ": the work file could not be removed");
 }
 
-// The run in its folder, once it holds the folder's lock.
-// Under an address-space limit a group's saved chunks wait for its last in the group's work file, not in
-// memory (the same bytes: a group larger than the bound goes there too), so that the limit is spent on
-// the units being mapped: as a want of memory ends the run, a group held there would make it fail at
-// limits where the same run holding none converts.
-RoadShape WithinAddressSpace(RoadShape shape) {
-    rlimit limit{};
-    if (::getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) shape.heldGroupBytes = 0;
+// Where an allocation can fail a group's saved chunks wait for its last in the group's work file, not in
+// memory (the same bytes: a group larger than the bound goes there too), so that the room is spent on
+// the units being mapped: as a want of memory ends the run, a group held there would make it fail where
+// the same run holding none converts.
+RoadShape WithinTheRoom(RoadShape shape, bool allocationsCanFail) {
+    if (allocationsCanFail) shape.heldGroupBytes = 0;
     return shape;
 }
 
+// What the run may take from its start on, where an allocation can fail: what it holds for the whole of
+// it (the scheduler's state, the tables, the header's document, the readers' and writers' buffers), and
+// what the units it holds side by side take: together never more than the source, and a unit being
+// mapped about 30 bytes for each of its own at most (a FIN format's property records; measured on units
+// of 0.5 to 8 MB of each record type of each format), of which 40 are counted. Read off the source's
+// name: only the threads the run takes depend on it.
+constexpr std::size_t kRunRoom = std::size_t{8} << 20;
+constexpr std::size_t kRoomPerSourceByte = 40;
+
+std::size_t RunRoom(const std::string& sourcePath) {
+    struct stat st {};
+    const std::size_t bytes =
+        ::stat(sourcePath.c_str(), &st) == 0 && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
+    if (bytes > (static_cast<std::size_t>(-1) - kRunRoom) / kRoomPerSourceByte)
+        return static_cast<std::size_t>(-1);
+    return kRunRoom + kRoomPerSourceByte * bytes;
+}
+
+// The run in its folder, once it holds the folder's lock.
 void ConvertInFolder(const ConverterDescription& converter, const std::string& sourcePath,
                      const std::string& destination, const RoadShape& given) {
     const WorkFileNames& files = converter.files;
-    const RoadShape shape = WithinAddressSpace(given);
+    const bool allocationsCanFail = AllocationsCanFail();
+    const RoadShape shape = WithinTheRoom(given, allocationsCanFail);
     RefuseDestinationAndSource(files, sourcePath, destination);
     ClaimWorkFileNames(files);
-    // The pipeline's threads, within what the scheduler may use at all (on one core it starts no worker).
-    ThreadAllowance allowance(PipelineThreadsWanted());
+    // The pipeline's threads, within what the scheduler may use at all (on one core it starts no worker)
+    // and, where an allocation can fail, within the room the run finds.
+    ThreadAllowance allowance(PipelineThreadsWanted(),
+                              allocationsCanFail ? std::optional(RunRoom(sourcePath)) : std::nullopt);
     oneapi::tbb::task_arena oneThread(1);
-    TakeSchedulerRoom(allowance.Arena(), oneThread);
+    oneapi::tbb::task_arena& pipelines = TakeSchedulerRoom(allowance.Arena(), oneThread, allocationsCanFail);
 
     const PreparedSource source = PrepareSource(converter, sourcePath);
     BodyRelease release(
@@ -360,7 +387,7 @@ void ConvertInFolder(const ConverterDescription& converter, const std::string& s
         [&](const std::function<bool(std::string_view)>& take) { TagBodyAgain(converter, source, take); });
     Reached(shape, RoadStep::SourcePrepared);
     try {
-        ConvertPrepared(converter, source, destination, shape, release, allowance.Arena(), oneThread);
+        ConvertPrepared(converter, source, destination, shape, release, pipelines, oneThread);
     } catch (...) {
         // A run that fails leaves the body whole in its work file.
         release.LeaveBehind();
