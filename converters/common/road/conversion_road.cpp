@@ -21,19 +21,19 @@
 // and the join stage, meeting the chunks in order, alone decides what comes of it. A failed read of the
 // source or of a work file ends the run there, the groups before it joined, as one thread meets it, and
 // so does a want of memory wherever it was met: the machine's failure, not the group's, after which
-// nothing is converted again (what the scheduler allocates for the run's pipelines is taken as the run
-// starts: scheduler_room.h). Any other failure of a group (its parse, its mapping, its saved chunks not
-// kept) stops the pipeline before the group touches the destination, and the group is converted again
-// alone: the same read and map stages on one thread, one chunk at a time (group_alone_stage.h takes
-// them), its input copied into its work file and its progress line printed before its chunks are read, its
-// document written into its work file as they are mapped, and its failure the first one thread meets (a read
-// or a write of its input before any parse, a parse before any mapping). A group that then converts is joined
-// from its work file, and the run goes on through a new pipeline, reading the body from its work file. A
-// join that fails on the destination is the run's failure, once its group is read again alone for the
-// work files one thread leaves there. The failure is rethrown once, where the road ends: a record the
-// mapping refused is reported there, with the failing-unit search, which reads the group's units again
-// through the same stages, one unit a chunk, each on a fresh mapping object. A run that fails leaves the
-// body whole in its work file.
+// nothing is converted again, nor written: every file stays as it stands (what the scheduler allocates
+// for the run's pipelines is taken as the run starts: scheduler_room.h). Any other failure of a group
+// (its parse, its mapping, its saved chunks not kept) stops the pipeline before the group touches the
+// destination, and the group is converted again alone: the same read and map stages on one thread, one chunk
+// at a time (group_alone_stage.h takes them), its input copied into its work file and its progress line
+// printed before its chunks are read, its document written into its work file as they are mapped, and its
+// failure the first one thread meets (a read or a write of its input before any parse, a parse before any
+// mapping). A group that then converts is joined from its work file, and the run goes on through a new
+// pipeline, reading the body from its work file. A join that fails on the destination is the run's failure,
+// once its group is read again alone for the work files one thread leaves there. The failure is rethrown
+// once, where the road ends: a record the mapping refused is reported there, with the failing-unit search,
+// which reads the group's units again through the same stages, one unit a chunk, each on a fresh mapping
+// object. A run that fails leaves the body whole in its work file, but after a want of memory.
 
 #include "converters/common/road/conversion_road.h"
 
@@ -389,8 +389,9 @@ void ConvertInFolder(const ConverterDescription& converter, const std::string& s
     try {
         ConvertPrepared(converter, source, destination, shape, release, pipelines, oneThread);
     } catch (...) {
-        // A run that fails leaves the body whole in its work file.
-        release.LeaveBehind();
+        // A run that fails leaves the body whole in its work file; after a want of memory nothing is
+        // written, and the body stays as it stands.
+        if (!WantsMemory(std::current_exception())) release.LeaveBehind();
         throw;
     }
 }
