@@ -3,7 +3,7 @@
 # main.cpp and the tests), the program mapping_<name> of main.cpp (installed into bin/), and the test
 # program <name>_tests of every *_test.cpp (the folder, mapping/, tests/), which finds the program in
 # QX_<NAME>_BIN, and every other converter's program under its own name (two runs of two converters in
-# one folder).
+# one folder), and its benchmark generator in QX_GEN_BIN.
 set(QX_CONVERTER_NAMES padron duvaru finretorno finentrada finsalida)
 function(add_converter name)
   set(dir ${CMAKE_CURRENT_SOURCE_DIR})
@@ -37,6 +37,9 @@ function(add_converter name)
       target_compile_options(${name}_tests PRIVATE -fconstexpr-steps=50000000)
     endif()
     target_compile_definitions(${name}_tests PRIVATE QX_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    # The address-space sweep converts the benchmark generator's small units.
+    target_compile_definitions(${name}_tests PRIVATE QX_GEN_BIN="$<TARGET_FILE:gen_${name}>")
+    add_dependencies(${name}_tests gen_${name})
     foreach(program ${QX_CONVERTER_NAMES})
       string(TOUPPER ${program} upper)
       target_compile_definitions(${name}_tests PRIVATE QX_${upper}_BIN="$<TARGET_FILE:mapping_${program}>")

@@ -11,39 +11,45 @@
 // where the extraction stood before the group, its units, and whether a group follows it. At most four
 // threads run the pipeline, and at most twice as many chunks as threads are alive at once, so that the
 // reading cannot run ahead and memory stays bounded by a few chunks and one group's held bytes whatever
-// the groups' sizes. With one thread the same code is the sequential road, one chunk at a time.
+// the groups' sizes. With one thread the same code is the sequential road, one chunk at a time. Where an
+// allocation can fail (memory_bound.h) the run takes workers only where the room it finds as it starts
+// holds them beside what its own thread may take (thread_allowance.h), and uses no slot of the
+// scheduler's without its task pool (scheduler_room.h): short of either, it converts on its own thread,
+// as the run held to one core does.
 //
 // A failure takes one road, whatever it is. It travels with its chunk, as the exception its stage met,
 // and the join stage, meeting the chunks in order, alone decides what comes of it. A failed read of the
 // source or of a work file ends the run there, the groups before it joined, as one thread meets it, and
 // so does a want of memory wherever it was met: the machine's failure, not the group's, after which
-// nothing is converted again (what the scheduler allocates for the run's pipelines is taken as the run
-// starts: scheduler_room.h). Any other failure of a group (its parse, its mapping, its saved chunks not
-// kept) stops the pipeline before the group touches the destination, and the group is converted again
-// alone: the same read and map stages on one thread, one chunk at a time (group_alone_stage.h takes
-// them), its input copied into its work file and its progress line printed before its chunks are read, its
-// document written into its work file as they are mapped, and its failure the first one thread meets (a read
-// or a write of its input before any parse, a parse before any mapping). A group that then converts is joined
-// from its work file, and the run goes on through a new pipeline, reading the body from its work file. A
-// join that fails on the destination is the run's failure, once its group is read again alone for the
-// work files one thread leaves there. The failure is rethrown once, where the road ends: a record the
-// mapping refused is reported there, with the failing-unit search, which reads the group's units again
-// through the same stages, one unit a chunk, each on a fresh mapping object. A run that fails leaves the
-// body whole in its work file.
+// nothing is converted again, nor written: every file stays as it stands (what the scheduler allocates
+// for the run's pipelines is taken as the run starts: scheduler_room.h). Any other failure of a group
+// (its parse, its mapping, its saved chunks not kept) stops the pipeline before the group touches the
+// destination, and the group is converted again alone: the same read and map stages on one thread, one chunk
+// at a time (group_alone_stage.h takes them), its input copied into its work file and its progress line
+// printed before its chunks are read, its document written into its work file as they are mapped, and its
+// failure the first one thread meets (a read or a write of its input before any parse, a parse before any
+// mapping). A group that then converts is joined from its work file, and the run goes on through a new
+// pipeline, reading the body from its work file. A join that fails on the destination is the run's failure,
+// once its group is read again alone for the work files one thread leaves there. The failure is rethrown
+// once, where the road ends: a record the mapping refused is reported there, with the failing-unit search,
+// which reads the group's units again through the same stages, one unit a chunk, each on a fresh mapping
+// object. A run that fails leaves the body whole in its work file, but after a want of memory.
 
 #include "converters/common/road/conversion_road.h"
 
-#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <oneapi/tbb/global_control.h>
 #include <oneapi/tbb/scalable_allocator.h>
 #include <oneapi/tbb/task_arena.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -62,6 +68,7 @@
 #include "converters/common/road/pipeline/group_alone_stage.h"
 #include "converters/common/road/pipeline/join_stage.h"
 #include "converters/common/road/pipeline/map_stage.h"
+#include "converters/common/road/pipeline/memory_bound.h"
 #include "converters/common/road/pipeline/pipeline_adapter.h"
 #include "converters/common/road/pipeline/read_stage.h"
 #include "converters/common/road/pipeline/scheduler_room.h"
@@ -341,27 +348,48 @@ void ConvertPrepared(const ConverterDescription& converter, const PreparedSource
     for (const std::string& left : RemoveWorkFiles(files, false)) platform::console::Err().WriteLine(left);
 }
 
-// The run in its folder, once it holds the folder's lock.
-// Under an address-space limit a group's saved chunks wait for its last in the group's work file, not in
-// memory (the same bytes: a group larger than the bound goes there too), so that the limit is spent on
-// the units being mapped: as a want of memory ends the run, a group held there would make it fail at
-// limits where the same run holding none converts.
-RoadShape WithinAddressSpace(RoadShape shape) {
-    rlimit limit{};
-    if (::getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) shape.heldGroupBytes = 0;
+// Where an allocation can fail a group's saved chunks wait for its last in the group's work file, not in
+// memory (the same bytes: a group larger than the bound goes there too), so that the room is spent on
+// the units being mapped: as a want of memory ends the run, a group held there would make it fail where
+// the same run holding none converts.
+RoadShape WithinTheRoom(RoadShape shape, bool allocationsCanFail) {
+    if (allocationsCanFail) shape.heldGroupBytes = 0;
     return shape;
 }
 
+// What the run may take from its start on, where an allocation can fail: what it holds for the whole of
+// it (the scheduler's state, the tables, the header's document, the readers' and writers' buffers), and
+// what the units it holds side by side take: together never more than the source, and a unit being
+// mapped about 30 bytes for each of its own at most (a FIN format's property records; measured on units
+// of 0.5 to 8 MB of each record type of each format), of which 40 are counted. Read off the source's
+// name: only the threads the run takes depend on it.
+constexpr std::size_t kRunRoom = std::size_t{8} << 20;
+constexpr std::size_t kRoomPerSourceByte = 40;
+
+std::size_t RunRoom(const std::string& sourcePath) {
+    // By the walk the source is opened with, so that no other user's link is followed to size it.
+    const GuardedOpen looked = LookGuarded(sourcePath);
+    const std::size_t bytes =
+        looked.reached && looked.found.st_size > 0 ? static_cast<std::size_t>(looked.found.st_size) : 0;
+    if (bytes > (static_cast<std::size_t>(-1) - kRunRoom) / kRoomPerSourceByte)
+        return static_cast<std::size_t>(-1);
+    return kRunRoom + kRoomPerSourceByte * bytes;
+}
+
+// The run in its folder, once it holds the folder's lock.
 void ConvertInFolder(const ConverterDescription& converter, const std::string& sourcePath,
                      const std::string& destination, const RoadShape& given) {
     const WorkFileNames& files = converter.files;
-    const RoadShape shape = WithinAddressSpace(given);
+    const bool allocationsCanFail = AllocationsCanFail();
+    const RoadShape shape = WithinTheRoom(given, allocationsCanFail);
     RefuseDestinationAndSource(files, sourcePath, destination);
     ClaimWorkFileNames(files);
-    // The pipeline's threads, within what the scheduler may use at all (on one core it starts no worker).
-    ThreadAllowance allowance(PipelineThreadsWanted());
+    // The pipeline's threads, within what the scheduler may use at all (on one core it starts no worker)
+    // and, where an allocation can fail, within the room the run finds.
+    ThreadAllowance allowance(PipelineThreadsWanted(),
+                              allocationsCanFail ? std::optional(RunRoom(sourcePath)) : std::nullopt);
     oneapi::tbb::task_arena oneThread(1);
-    TakeSchedulerRoom(allowance.Arena(), oneThread);
+    oneapi::tbb::task_arena& pipelines = TakeSchedulerRoom(allowance.Arena(), oneThread, allocationsCanFail);
 
     const PreparedSource source = PrepareSource(converter, sourcePath);
     BodyRelease release(
@@ -369,10 +397,11 @@ void ConvertInFolder(const ConverterDescription& converter, const std::string& s
         [&](const std::function<bool(std::string_view)>& take) { TagBodyAgain(converter, source, take); });
     Reached(shape, RoadStep::SourcePrepared);
     try {
-        ConvertPrepared(converter, source, destination, shape, release, allowance.Arena(), oneThread);
+        ConvertPrepared(converter, source, destination, shape, release, pipelines, oneThread);
     } catch (...) {
-        // A run that fails leaves the body whole in its work file.
-        release.LeaveBehind();
+        // A run that fails leaves the body whole in its work file; after a want of memory nothing is
+        // written, and the body stays as it stands.
+        if (!WantsMemory(std::current_exception())) release.LeaveBehind();
         throw;
     }
 }

@@ -1,5 +1,7 @@
-// The sample under address-space limits from far below what a run needs to above it: each run converts
-// or says that memory ran out, never a signal (address_space_for_tests.h).
+// The sample, and a source of several groups of small units, under address-space limits from far below
+// what a run needs to above it: each run converts or says that memory ran out, in time, never a signal,
+// and leaves what a want of memory leaves; where the run held to one CPU converts, the free run converts
+// too (address_space_for_tests.h).
 
 #include <gtest/gtest.h>
 
@@ -10,6 +12,13 @@ namespace {
 
 TEST(PadronAddressSpace, ConvertsOrSaysMemoryRanOut) {
     address_space::Check(PadronConverter(), QX_PADRON_BIN, QX_SOURCE_DIR "/samples/padron.txt");
+}
+
+// Through the pipelines and their scheduler, at every limit from where the program starts to where the
+// room holds its workers: each run ends in time, converted or with the memory message, and the free run
+// converts wherever the run held to one CPU does.
+TEST(PadronAddressSpace, AGroupsSourceConvertsWhereTheRunOnOneCpuDoes) {
+    address_space::CheckGroups(PadronConverter(), QX_PADRON_BIN, address_space::SmallUnits(QX_GEN_BIN));
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ GroupAloneStage::~GroupAloneStage() {
     if (descriptor_ >= 0) ::close(descriptor_);
 }
 
-void GroupAloneStage::Take(Chunk& chunk, const PipelineStop&) {
+void GroupAloneStage::Take(Chunk& chunk, const PipelineStop& stop) {
     group_ = chunk.group;
     try {
         if (chunk.failure) std::rethrow_exception(chunk.failure);
@@ -34,6 +34,7 @@ void GroupAloneStage::Take(Chunk& chunk, const PipelineStop&) {
         Met(chunk.failure ? kParsing : kMapping);
     }
     std::string().swap(chunk.saved);
+    if (failure_ && WantsMemory(failure_)) stop();
 }
 
 void GroupAloneStage::Add(Chunk& chunk) {
@@ -52,7 +53,7 @@ void GroupAloneStage::Met(int order) {
     if (failure_ && failureOrder_ <= order) return;
     failure_ = std::current_exception();
     failureOrder_ = order;
-    if (descriptor_ < 0) return;
+    if (descriptor_ < 0 || WantsMemory(failure_)) return;
     document_.Close();
     ::close(std::exchange(descriptor_, -1));
     try {

@@ -22,8 +22,9 @@ class GroupAloneStage {
     GroupAloneStage(const GroupAloneStage&) = delete;
     GroupAloneStage& operator=(const GroupAloneStage&) = delete;
 
-    // Never stops the pipeline: the read stage reads the one group whole (or up to a failed read), so
-    // that a failure met later in one thread's order is still met.
+    // Stops the pipeline only at a want of memory, which ends the run where it is met: else the read
+    // stage reads the one group whole (or up to a failed read), so that a failure met later in one
+    // thread's order is still met.
     void Take(Chunk& chunk, const PipelineStop& stop);
 
     const GroupTicket& Group() const { return *group_; }
@@ -39,7 +40,8 @@ class GroupAloneStage {
   private:
     void Add(Chunk& chunk);
     // Keeps the failure being handled where one thread meets it before the one kept; the group's
-    // document is then not written, as one thread leaves it.
+    // document is then not written, as one thread leaves it, but after a want of memory, after which
+    // nothing is written: it stays as far as it was.
     void Met(int order);
 
     const ConverterDescription& converter_;

@@ -14,9 +14,13 @@ void JoinStage::Take(Chunk& chunk, const PipelineStop& stop) {
         DropGroup();
         throw;
     } catch (...) {
+        // A want of memory ends the run here, as the stage met it: nothing is converted again, and nothing
+        // is written after it (the group's work file stays as it stands).
+        if (WantsMemory(std::current_exception())) {
+            ResetGroup();
+            RethrowStagesOwn(std::current_exception());
+        }
         DropGroup();
-        // A want of memory ends the run here, as the stage met it, and nothing is converted again.
-        if (WantsMemory(std::current_exception())) RethrowStagesOwn(std::current_exception());
         // Not carried on: the group converted alone meets its own failure where one thread meets it.
         stopped_ = chunk.group;
         stop();

@@ -13,9 +13,8 @@
 #include <string>
 #include <utility>
 
+#include "converters/common/errors/want_of_memory.h"
 #include "converters/common/road/source/group_extraction.h"
-#include "platform/com/com_error.h"
-#include "runtime/text/text_exception.h"
 
 // A group on its way through the pipeline, shared by its chunks. The read stage fills it in as it reads
 // them; it is whole once the group's last chunk is read.
@@ -52,20 +51,13 @@ struct MappingFailure {
     }
 }
 
-// Whether a failure is a want of memory, the stage's own or nested: no group's fault, but the run's end.
-// A group converted again alone would ask the scheduler for more while there is none. A document that
-// could not be made is one: its first use is the COM error of a null document.
+// Whether a failure is a want of memory (want_of_memory.h), the stage's own or nested: no group's fault,
+// but the run's end. A group converted again alone would ask the scheduler for more while there is none.
 inline bool WantsMemory(const std::exception_ptr& failure) {
     try {
         RethrowStagesOwn(failure);
-    } catch (const std::bad_alloc&) {
-        return true;
-    } catch (const quorix::text::CTextMemoryException&) {
-        return true;
-    } catch (const platform::com::ComError& e) {
-        return e.Error() == platform::com::E_POINTER && e.Source().empty() && e.Description().empty();
     } catch (...) {
-        return false;
+        return IsWantOfMemory(std::current_exception());
     }
 }
 

@@ -16,13 +16,13 @@
 #ifndef QX_THREAD_SANITIZER
 namespace {
 
-// Long enough for a started worker to come on a busy machine; a slot none came to keeps its pool for
-// later, as it did.
+// Long enough for a started worker to come on a busy machine; a slot none came to by then gets its pool
+// from the first task put there, if it is ever used (scheduler_room.h).
 constexpr std::chrono::milliseconds kWhileForThreads{20};
 
 // Each slot of `pipelines` that a thread comes to within the while its task pool, as the thread puts a
-// task there.
-void GivePools(oneapi::tbb::task_arena& pipelines) {
+// task there; whether every slot got one.
+bool GivePools(oneapi::tbb::task_arena& pipelines) {
     namespace tbb = oneapi::tbb;
     const int slots = pipelines.max_concurrency();
     std::vector<std::atomic<bool>> given(static_cast<std::size_t>(slots));
@@ -44,19 +44,22 @@ void GivePools(oneapi::tbb::task_arena& pipelines) {
             }),
             tbb::simple_partitioner());
     }));
+    return came.load() == slots;
 }
 
 }  // namespace
 #endif
 
-void TakeSchedulerRoom([[maybe_unused]] oneapi::tbb::task_arena& pipelines,
-                       oneapi::tbb::task_arena& oneThread) {
+oneapi::tbb::task_arena& TakeSchedulerRoom(oneapi::tbb::task_arena& pipelines,
+                                           oneapi::tbb::task_arena& oneThread,
+                                           [[maybe_unused]] bool allocationsCanFail) {
     oneThread.initialize();
     oneThread.execute([] {});
     // Not under ThreadSanitizer, which sees no hand-over in oneTBB's header code and never runs under an
     // address-space limit: there the pipelines' first tasks make the pools. On one thread a pipeline runs
     // each item where it was made, and puts no task in a pool.
 #ifndef QX_THREAD_SANITIZER
-    if (pipelines.max_concurrency() > 1) GivePools(pipelines);
+    if (pipelines.max_concurrency() > 1 && !GivePools(pipelines) && allocationsCanFail) return oneThread;
 #endif
+    return pipelines;
 }

@@ -6,9 +6,24 @@
 // from a thread that comes to it within a short while (none is waited for longer), and the arena of
 // a group read alone (one thread, whose pipeline spawns nothing) is made and entered now, not once a
 // group failed and memory may be spent.
+//
+// A slot that no thread came to within the while has no pool, and a thread that comes later, to any free
+// slot, would allocate it there at its first spawn. Where an allocation can fail (memory_bound.h) no such
+// slot is used: the pipelines run on the run's own thread, in the one-thread arena. Where none can fail the
+// pipelines' arena is used as it is: a pool asked for there is had.
+//
+// Checked with oneTBB 2021.8 (Debian 12's), on which the room's test runs. What the above relies on
+// there: arena_slot::spawn calls prepare_task_pool, which allocates a slot's pool at its first spawn
+// (allocate_task_pool, through cache_aligned_allocate, which throws std::bad_alloc); the pool stays with
+// its slot until the arena ends (arena::free_arena calls free_task_pool), and grows only where more than
+// 48 tasks wait in it (the pipelines hold at most eight items); and arena::occupy_free_slot gives a
+// worker that enters the arena any free slot of the workers' (the one it had last tried first), so that
+// which slots are used cannot be chosen.
 
 #include <oneapi/tbb/task_arena.h>
 
-// The pipelines' arena, each of its slots that a thread comes to given its task pool, and the one-thread
-// arena made.
-void TakeSchedulerRoom(oneapi::tbb::task_arena& pipelines, oneapi::tbb::task_arena& oneThread);
+// Each slot of `pipelines` that a thread comes to given its task pool, and `oneThread` made; returns the
+// arena the run's pipelines use: `pipelines`, or `oneThread` where `allocationsCanFail` and a slot has
+// no pool.
+oneapi::tbb::task_arena& TakeSchedulerRoom(oneapi::tbb::task_arena& pipelines,
+                                           oneapi::tbb::task_arena& oneThread, bool allocationsCanFail);

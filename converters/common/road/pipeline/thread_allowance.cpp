@@ -1,6 +1,7 @@
 #include "converters/common/road/pipeline/thread_allowance.h"
 
 #include "converters/common/files/kernel_proc.h"
+#include "converters/common/road/pipeline/memory_bound.h"
 #include "converters/common/road/pipeline/scheduler_handover.h"
 
 #include <fcntl.h>
@@ -134,13 +135,30 @@ struct ThreadAllowance::Starts {
     std::unique_ptr<oneapi::tbb::task_arena> refused;  // the arena whose start was refused
 };
 
-ThreadAllowance::ThreadAllowance(int wanted) {
+int WorkersTheRoomHolds(int count, std::size_t ownRoom) {
+    using oneapi::tbb::global_control;
+    const std::size_t worker =
+        global_control::active_value(global_control::thread_stack_size) + kWorkerHeadroom + kWorkerMemory;
+    for (int workers = count; workers > 0; --workers) {
+        const auto each = static_cast<std::size_t>(workers);
+        const std::size_t all =
+            worker > static_cast<std::size_t>(-1) / each ? static_cast<std::size_t>(-1) : worker * each;
+        if (RoomToTake(SaturatedSum(ownRoom, all))) return workers;
+    }
+    return 0;
+}
+
+ThreadAllowance::ThreadAllowance(int wanted, std::optional<std::size_t> ownRoom) {
     using oneapi::tbb::global_control;
 #ifdef QX_THREAD_SANITIZER
     // ThreadSanitizer refuses a thread started in a child forked from a process with threads, and the
     // road's tests fork theirs from one: under it the run takes the scheduler's own limit untried.
+    (void)ownRoom;
     threads_ = std::max(wanted, 1);
 #else
+    // Decided before the scheduler is asked for anything: a run the room leaves on its own thread is the
+    // run held to one core, which asks for no worker at all.
+    if (wanted > 1 && ownRoom) wanted = 1 + WorkersTheRoomHolds(wanted - 1, *ownRoom);
     if (wanted > 1) StartWorkers(wanted - 1);
 #endif
     if (!limit_ && !refused_)

@@ -13,7 +13,11 @@
 // thread alone, which asks the scheduler for nothing more, and leaves the scheduler as it stands.
 //
 // A worker whose stack would leave too little room in the address space is not asked for: a worker that
-// cannot allocate its own state as it starts, or later, ends the process with the memory message.
+// cannot allocate its own state as it starts, or later, ends the process with the memory message. Where
+// an allocation can fail (memory_bound.h) the run takes workers only as far as the room it finds as it
+// starts holds, beside what its own thread may take, each worker's stack and what a worker takes of its
+// own as it maps; short of one worker's room it asks for none, and converts on its own thread as the run
+// held to one core does, so that its workers never make it fail where that run converts.
 //
 // Checked with oneTBB 2021.8 (Debian 12's), on which the thread and allocation sweeps run. What the
 // above relies on there: thread_monitor::launch throws std::runtime_error ("pthread_create has failed")
@@ -36,8 +40,9 @@
 
 class ThreadAllowance {
   public:
-    // At most `wanted` threads, the run's own counted.
-    explicit ThreadAllowance(int wanted);
+    // At most `wanted` threads, the run's own counted. `ownRoom`, where an allocation can fail: what the
+    // run's own thread may take from here on, beside which the room must hold the workers.
+    explicit ThreadAllowance(int wanted, std::optional<std::size_t> ownRoom = std::nullopt);
     ~ThreadAllowance();
     ThreadAllowance(const ThreadAllowance&) = delete;
     ThreadAllowance& operator=(const ThreadAllowance&) = delete;
@@ -73,3 +78,11 @@ class ThreadAllowance {
 // Address space left free beside a worker's stack, for what the scheduler and the worker allocate as it
 // starts: the scalable allocator maps its memory a megabyte at a time.
 inline constexpr std::size_t kWorkerHeadroom = std::size_t{2} << 20;
+// What a worker that maps chunks takes of its own beyond that, counted where an allocation can fail: the
+// allocator's blocks that it holds for itself, well under this. (The chunks it maps are counted in what
+// the run may take: they are parts of the source.)
+inline constexpr std::size_t kWorkerMemory = std::size_t{2} << 20;
+
+// The workers, up to `count`, that the room left holds beside `ownRoom`: each its stack, its headroom and
+// its memory.
+int WorkersTheRoomHolds(int count, std::size_t ownRoom);

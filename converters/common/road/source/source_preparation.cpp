@@ -4,6 +4,7 @@
 
 #include "converters/common/errors/record_report.h"
 #include "converters/common/errors/vevediz.h"
+#include "converters/common/errors/want_of_memory.h"
 #include "converters/common/files/line_reader.h"
 #include "converters/common/files/line_scan.h"
 #include "converters/common/files/line_writer.h"
@@ -189,9 +190,12 @@ PreparedSource PrepareSource(const ConverterDescription& converter, const std::s
         prepared.lines = WriteHeaderInput(converter, checked.scan, *file);
     } catch (...) {
         // The body as far as the scan tagged it is left behind; the scan's failure is the one reported.
-        try {
-            WriteBody(converter, *file, stopLines, bodyFile);
-        } catch (...) {
+        // After a want of memory nothing is written: the body stays empty.
+        if (!IsWantOfMemory(std::current_exception())) {
+            try {
+                WriteBody(converter, *file, stopLines, bodyFile);
+            } catch (...) {
+            }
         }
         bodyFile.Close();
         throw;

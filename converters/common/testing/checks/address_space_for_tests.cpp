@@ -1,22 +1,22 @@
 #include "converters/common/testing/checks/address_space_for_tests.h"
 
 #include <gtest/gtest.h>
-#include <oneapi/tbb/global_control.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
 #include <sstream>
 #include <string>
-#include <thread>
+#include <string_view>
+#include <utility>
 #include <vector>
 
-#include "converters/common/road/pipeline/thread_allowance.h"
 #include "converters/common/testing/checks/bad_input_table_for_tests.h"
 #include "converters/common/testing/child_run.h"
 #include "platform/testing/files/test_files.h"
@@ -80,9 +80,65 @@ bool HasLine(const std::string& text, const std::string& line) {
 
 struct Expected {
     std::string closing;
-    std::string destination;  // the sample's, converted without a limit
+    const WorkFileNames* files = nullptr;
+    std::string source;
+    std::string destination;  // the source's, converted without a limit
+    // What a failure after the header's mapping leaves of the header: its input and its document.
+    std::string headerInput;
+    std::string headerXml;
     bool loaderMayRefuse = false;
 };
+
+// The saved documents of a group's chunks one after the other, each whole: the group's document as the
+// join stage keeps it until the group's last chunk.
+bool WholeSavedDocuments(std::string_view kept) {
+    constexpr std::string_view kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n";
+    if (!kept.starts_with(kDeclaration)) return false;
+    while (!kept.empty()) {
+        const size_t next = kept.find(kDeclaration, kDeclaration.size());
+        const std::string_view document = kept.substr(0, next);
+        const size_t lastLine = document.rfind('\n', document.size() - 2);
+        if (!document.ends_with(">\r\n") || lastLine == std::string_view::npos ||
+            document.substr(lastLine + 1, 2) != "</")
+            return false;
+        kept.remove_prefix(document.size());
+    }
+    return true;
+}
+
+// What a run that ends with the memory message leaves is what it had written as memory ran out, nothing
+// written after it: its source as it was; the destination, if made, as far as the clean run's; the
+// header's input and document, if made, as far as a failure after the header's mapping leaves them (both
+// emptied once the header is joined); the tagged source and the group's input empty, as only another
+// failure, or a group converted alone, writes them; the group's document empty or holding the saved
+// documents of the chunks of a group kept so far, each whole; no other file. What is wrong; empty: nothing.
+std::string WrongInWhatIsLeft(const Outcome& o, const Expected& expected) {
+    const WorkFileNames& files = *expected.files;
+    const auto prefixOf = [](const std::string& whole) {
+        return [&whole](const std::string& left) { return whole.starts_with(left); };
+    };
+    const auto empty = [](const std::string& left) { return left.empty(); };
+    const std::map<std::string, std::function<bool(const std::string&)>> rules = {
+        {"src.txt", [&](const std::string& left) { return left == expected.source; }},
+        {"out.xml", prefixOf(expected.destination)},
+        {files.headerInput, prefixOf(expected.headerInput)},
+        {files.headerXml, prefixOf(expected.headerXml)},
+        {files.body, empty},
+        {files.groupInput, empty},
+        {files.groupXml, [](const std::string& left) { return left.empty() || WholeSavedDocuments(left); }},
+    };
+    std::string wrong;
+    for (const auto& [name, bytes] : o.files) {
+        const auto rule = rules.find(name);
+        if (rule == rules.end()) {
+            wrong += name + ": left, a file of no such kind\n";
+        } else if (!rule->second(bytes)) {
+            wrong += name + ": not as the run had written it (" + std::to_string(bytes.size()) + " bytes)\n";
+        }
+    }
+    if (!o.files.contains("src.txt")) wrong += "src.txt: gone\n";
+    return wrong;
+}
 
 Ending Judge(const Outcome& o, const Expected& expected) {
     if (!o.finished || o.signaled) return Ending::Other;
@@ -95,7 +151,8 @@ Ending Judge(const Outcome& o, const Expected& expected) {
     if (o.status == 1) {
         bool named = false;
         for (const char* message : kMemoryMessages) named = named || o.err.find(message) != std::string::npos;
-        return named && !closed ? Ending::OutOfMemory : Ending::Other;
+        return named && !closed && WrongInWhatIsLeft(o, expected).empty() ? Ending::OutOfMemory
+                                                                          : Ending::Other;
     }
     if (expected.loaderMayRefuse && LoaderRefused(o)) return Ending::LoaderRefused;
     return Ending::Other;
@@ -104,12 +161,13 @@ Ending Judge(const Outcome& o, const Expected& expected) {
 // A run of the source in a fresh folder, started.
 class Started {
   public:
-    Started(child_run::Run run, const std::string& source, std::chrono::seconds timeLimit) {
+    Started(child_run::Run run, const std::string& source, std::chrono::seconds timeLimit,
+            const std::string& destination = "out.xml") {
         run.folder = scratch_.path() / "work";
         run.io = scratch_.path() / "io";
         fs::create_directories(run.folder);
         qx_testing::WriteBytes(run.folder / "src.txt", source);
-        run.args = {"src.txt", "out.xml"};
+        run.args = {"src.txt", destination};
         run.timeLimit = timeLimit;
         run.takeFiles = true;
         child_.emplace(run);
@@ -127,8 +185,34 @@ Outcome RunOnce(const child_run::Run& run, const std::string& source,
     return Started(run, source, timeLimit).Finish();
 }
 
-std::string Described(const Outcome& o) {
-    return child_run::Ending(o) + "\n--- standard output:\n" + o.out + "--- standard error:\n" + o.err;
+std::string Described(const Outcome& o, const Expected& expected) {
+    std::string described =
+        child_run::Ending(o) + "\n--- standard output:\n" + o.out + "--- standard error:\n" + o.err;
+    if (o.status == 1) described += "--- files left:\n" + WrongInWhatIsLeft(o, expected);
+    return described;
+}
+
+// What the source converts to without a limit, and what a failure after the header's mapping leaves (a
+// destination whose folder does not exist, code 2).
+Expected Reference(const ConverterDescription& converter, const std::string& program,
+                   const std::string& source) {
+    Expected expected;
+    expected.closing = {converter.console.closing.begin(), converter.console.closing.end()};
+    expected.files = &converter.files;
+    expected.source = source;
+    const Outcome converted = RunOnce({.program = program}, source);
+    EXPECT_EQ(converted.status, 0) << child_run::Ending(converted) << converted.err;
+    if (converted.files.contains("out.xml")) expected.destination = converted.files.at("out.xml");
+    const Outcome header =
+        Started({.program = program}, source, std::chrono::seconds(60), "none/out.xml").Finish();
+    EXPECT_EQ(header.status, 1) << child_run::Ending(header) << header.err;
+    for (const auto& [file, into] : {std::pair{&converter.files.headerInput, &expected.headerInput},
+                                     std::pair{&converter.files.headerXml, &expected.headerXml}}) {
+        const auto left = header.files.find(*file);
+        EXPECT_NE(left, header.files.end()) << *file << ": not left by a failure after the header's mapping";
+        if (left != header.files.end()) *into = left->second;
+    }
+    return expected;
 }
 
 // One table of limits, and what they are for a run.
@@ -157,7 +241,7 @@ void CheckSeries(const Series& series, const std::string& sample, Expected expec
             const Outcome o = RunOnce(run, sample);
             last = Judge(o, expected);
             anyOutOfMemory = anyOutOfMemory || last == Ending::OutOfMemory;
-            EXPECT_NE(last, Ending::Other) << mode << ", " << kib << " KiB: " << Described(o);
+            EXPECT_NE(last, Ending::Other) << mode << ", " << kib << " KiB: " << Described(o, expected);
         }
         // The table reaches from runs that do not fit to runs that do.
         if (series.smallestFail) {
@@ -167,8 +251,14 @@ void CheckSeries(const Series& series, const std::string& sample, Expected expec
     }
 }
 
-// The groups' sweep: steps of this many from the smallest limit at which the program starts.
+// The groups' sweep: steps of this many from the smallest limit at which the program starts, up to this
+// far past the first step at which the runs held to one CPU convert (where a free run came to convert
+// when its workers were taken whatever the limit: about 30 MiB past it, with three); then steps of the
+// coarser size up to the top, past where the room holds every worker a free run may take for the source.
 constexpr uint64_t kGroupsStepKiB = 512;
+constexpr uint64_t kFineReachKiB = uint64_t{36} << 10;
+constexpr uint64_t kCoarseStepKiB = uint64_t{4} << 10;
+constexpr uint64_t kGroupsTopKiB = uint64_t{128} << 10;
 constexpr int kRunsAStepOnOneCpu = 2;
 constexpr int kRunsAStepFree = 3;
 // A run of the groups' source takes well under a second at any limit; one that waits for ever is
@@ -188,34 +278,34 @@ uint64_t StartingLimitKiB(const std::string& program, const std::string& source,
             continue;
         }
         starts = middle;
-        EXPECT_NE(Judge(o, expected), Ending::Other) << middle * kGroupsStepKiB << " KiB: " << Described(o);
+        EXPECT_NE(Judge(o, expected), Ending::Other)
+            << middle * kGroupsStepKiB << " KiB: " << Described(o, expected);
     }
     return starts * kGroupsStepKiB;
 }
 
-// What a free run's workers take beyond what its own thread converts in: a stack and the room beside it
-// for each worker it may start (at most three), and a few megabytes more for their pipelines' chunks.
-uint64_t WorkersRoomKiB() {
-    using oneapi::tbb::global_control;
-    const uint64_t cpus = std::max<uint64_t>(std::thread::hardware_concurrency(), 1);
-    const uint64_t workers = std::min<uint64_t>(cpus, 4) - 1;
-    const uint64_t stack = global_control::active_value(global_control::thread_stack_size);
-    return (workers * (stack + kWorkerHeadroom) + (uint64_t{8} << 20)) / kKiB;
-}
-
 }  // namespace
+
+std::string SmallUnits(const std::string& generator) {
+    const qx_testing::ScratchFolder scratch;
+    const fs::path source = scratch.path() / "small.txt";
+    const Outcome made = child_run::RunChild({.program = generator,
+                                              .args = {"--small", "210", source.string()},
+                                              .folder = scratch.path(),
+                                              .io = scratch.path() / "io"});
+    EXPECT_EQ(made.status, 0) << child_run::Ending(made) << made.err;
+    return fs::exists(source) ? qx_testing::ReadBytes(source) : std::string();
+}
 
 void CheckGroups(const ConverterDescription& converter, const std::string& program,
                  const std::string& source) {
     if (bad_input::kSanitizer) GTEST_SKIP() << "not under a sanitizer";
-    const Outcome reference = RunOnce({.program = program}, source, kGroupsBound);
-    ASSERT_EQ(reference.status, 0) << Described(reference);
-    const Expected expected{.closing = {converter.console.closing.begin(), converter.console.closing.end()},
-                            .destination = reference.files.at("out.xml")};
+    const Expected expected = Reference(converter, program, source);
+    if (testing::Test::HasFailure()) return;
     const uint64_t startKiB = StartingLimitKiB(program, source, expected);
-    // Up to a step of which every run converts, once past where the free run's workers fit.
-    std::optional<uint64_t> reachKiB;
-    for (uint64_t kib = startKiB;; kib += kGroupsStepKiB) {
+    std::optional<uint64_t> floorKiB;  // the first step at which every run held to one CPU converted
+    for (uint64_t kib = startKiB; kib <= kGroupsTopKiB;
+         kib += floorKiB && kib >= *floorKiB + kFineReachKiB ? kCoarseStepKiB : kGroupsStepKiB) {
         // The step's runs side by side, as on a busy machine, where the scheduler's threads come late.
         std::vector<std::unique_ptr<Started>> runs;
         for (int run = 0; run < kRunsAStepOnOneCpu + kRunsAStepFree; ++run) {
@@ -223,31 +313,37 @@ void CheckGroups(const ConverterDescription& converter, const std::string& progr
             if (run < kRunsAStepOnOneCpu) limited.cpus = child_run::OneCpu();
             runs.push_back(std::make_unique<Started>(limited, source, kGroupsBound));
         }
-        bool converted = true;  // every run of the step
+        // Where every run held to one CPU converts, so does every free run, with the same bytes. (The
+        // run held to one CPU need not convert at every limit above its first: the allocator's caches
+        // may leave a band above it where it does not, as sharp as the edge below it.)
+        bool oneCpuConverted = true;
         for (size_t run = 0; run < runs.size(); ++run) {
+            const bool oneCpu = run < kRunsAStepOnOneCpu;
             const Outcome o = runs[run]->Finish();
             const Ending ending = Judge(o, expected);
-            converted = converted && ending == Ending::Converted;
-            EXPECT_NE(ending, Ending::Other)
-                << (run < kRunsAStepOnOneCpu ? "one CPU, " : "free, ") << kib << " KiB: " << Described(o);
+            const std::string where = (oneCpu ? "one CPU, " : "free, ") + std::to_string(kib) + " KiB: ";
+            EXPECT_NE(ending, Ending::Other) << where << Described(o, expected);
+            if (oneCpu) {
+                oneCpuConverted = oneCpuConverted && ending == Ending::Converted;
+            } else if (oneCpuConverted) {
+                EXPECT_EQ(ending, Ending::Converted)
+                    << where << "every run held to one CPU converts here. " << Described(o, expected);
+            }
         }
+        if (oneCpuConverted && !floorKiB) floorKiB = kib;
         if (testing::Test::HasFailure()) return;
-        // The first limit that converts leaves the free run no room for a worker.
-        if (converted && !reachKiB) reachKiB = kib + WorkersRoomKiB();
-        if (converted && kib >= *reachKiB) break;
-        ASSERT_LT(kib, startKiB + (uint64_t{128} << 10))
-            << "the groups' source converts in no step of 128 MiB above where the program starts";
+        ASSERT_TRUE(floorKiB || kib < startKiB + (uint64_t{96} << 10))
+            << "the groups' source converts in no step of 96 MiB above where the program starts";
     }
+    EXPECT_TRUE(floorKiB) << "the runs held to one CPU converted at no step";
 }
 
 void Check(const ConverterDescription& converter, const std::string& program, const std::string& samplePath) {
     // A sanitizer reserves far more address space for itself than any limit of the table leaves.
     if (bad_input::kSanitizer) GTEST_SKIP() << "not under a sanitizer";
     const std::string sample = qx_testing::ReadBytes(samplePath);
-    const Outcome reference = RunOnce({.program = program}, sample);
-    ASSERT_EQ(reference.status, 0) << Described(reference);
-    const Expected expected{.closing = {converter.console.closing.begin(), converter.console.closing.end()},
-                            .destination = reference.files.at("out.xml")};
+    const Expected expected = Reference(converter, program, sample);
+    if (testing::Test::HasFailure()) return;
     CheckSeries({.name = "the built program",
                  .run = {.program = program},
                  .valuesKiB = kProgramLimitsKiB,

@@ -11,13 +11,22 @@
 //
 //   TEST(PadronAddressSpace, ...) { address_space::Check(PadronConverter(), QX_PADRON_BIN, sample); }
 //
-// A source of several groups goes through every pipeline of the road and its scheduler under the same
-// limits: from the smallest limit at which the program starts, in small steps, several runs a step, held
-// to one CPU and free, up to where every run of a step converts and on from there as far as the free
-// run's workers and their pipelines come to fit too. Each run must end within a bound, killed at it
-// otherwise, and as above: never waiting for ever where the scheduler found no memory, never a signal.
+// What a run that ends with the memory message leaves is checked too, every run: what it had written as
+// memory ran out, nothing written after it (the source as it was, the destination as far as the clean
+// run's, the header's work files as far as a later failure leaves them, the tagged source and the group's
+// input empty, the group's document empty or a group's whole saved chunks; no other file).
 //
-//   TEST(DuvaruAddressSpace, ...) { address_space::CheckGroups(DuvaruConverter(), QX_DUVARU_BIN, source); }
+// A source of several groups of small units goes through every pipeline of the road and its scheduler
+// under the same limits: from the smallest limit at which the program starts, in small steps, several
+// runs a step side by side, held to one CPU and free, up to far past where the runs held to one CPU come
+// to convert, then in larger steps past where the room holds every worker a free run may take. Each run
+// must end within a bound, killed at it otherwise, and as above: never waiting for ever where the
+// scheduler found no memory, never a signal; and from the step where the runs held to one CPU convert
+// on, and at any step where one of them does, every free run converts too, with the same bytes.
+//
+//   TEST(DuvaruAddressSpace, ...) {
+//       address_space::CheckGroups(DuvaruConverter(), QX_DUVARU_BIN, address_space::SmallUnits(QX_GEN_BIN));
+//   }
 
 #include <string>
 
@@ -31,5 +40,9 @@ void Check(const ConverterDescription& converter, const std::string& program, co
 // `source` is the text of a source of several groups.
 void CheckGroups(const ConverterDescription& converter, const std::string& program,
                  const std::string& source);
+
+// What the converter's benchmark generator `generator` writes in its small workload (units of 5 to 10
+// records) for 210 units: three groups, the last of ten.
+std::string SmallUnits(const std::string& generator);
 
 }  // namespace address_space
