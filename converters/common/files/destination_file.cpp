@@ -25,7 +25,8 @@ bool DestinationFile::Open(const IsRunFile& isRunFile) {
     if (!opened.refused.empty()) refused_ = path_ + ": the destination is not opened: " + opened.refused;
     // A path the system refuses as it stands: its reason, which no other failure of the open has.
     if (opened.error == ENAMETOOLONG)
-        refused_ = path_ + ": the destination is not opened: " + std::generic_category().message(opened.error);
+        refused_ =
+            path_ + ": the destination is not opened: " + std::generic_category().message(opened.error);
     descriptor_ = opened.descriptor;
     if (descriptor_ < 0) return false;
     const int flags = ::fcntl(descriptor_, F_GETFL);
@@ -82,7 +83,8 @@ bool DestinationFile::CheckUnchanged() const {
     if (!looked.reached) {
         // A name that leads to no file any more, or through what the open would refuse, is a change; any
         // other failed look-up is the machine's.
-        if (looked.refused.empty() && looked.error != ENOENT && looked.error != ENOTDIR && looked.error != ELOOP)
+        if (looked.refused.empty() && looked.error != ENOENT && looked.error != ENOTDIR &&
+            looked.error != ELOOP)
             return LookUpFailed(looked.error);
         throw DestinationFileError(changed);
     }

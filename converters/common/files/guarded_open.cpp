@@ -128,7 +128,8 @@ class Walk {
     bool Step(const std::string& name, bool last);
     bool Make(const std::string& name);
     bool Follow(const OwnedDescriptor& link);
-    bool OpenLast(OwnedDescriptor& at, const struct stat& st, const std::string& name, const std::string& here);
+    bool OpenLast(OwnedDescriptor& at, const struct stat& st, const std::string& name,
+                  const std::string& here);
     bool Failed(int error);
     bool Refuse(const struct stat& st, const std::string& here, bool last);
     // An absolute path starts at the root; a relative one where the walk stands.
@@ -182,9 +183,10 @@ bool Walk::Failed(int error) {
 }
 
 bool Walk::Refuse(const struct stat& st, const std::string& here, bool last) {
-    const std::string where = !followed_ && last ? "its name" : here + (followed_ ? ", where its links lead" : "");
-    result_.refused = std::string(KindOf(st)) + " of uid " + std::to_string(st.st_uid) + " stands at " + where +
-                      ", in a folder other users may write";
+    const std::string where =
+        !followed_ && last ? "its name" : here + (followed_ ? ", where its links lead" : "");
+    result_.refused = std::string(KindOf(st)) + " of uid " + std::to_string(st.st_uid) + " stands at " +
+                      where + ", in a folder other users may write";
     return Failed(EACCES);
 }
 

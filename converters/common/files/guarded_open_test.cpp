@@ -127,16 +127,16 @@ constexpr uid_t kNeighbour = 4242;  // another user
 // without the sticky bit, one only its group may also write, and the runner's own.
 struct Place {
     qx_testing::ScratchFolder scratch{"qx_guarded"};
-    fs::path sticky = scratch.path() / "sticky";  // 1777, as /tmp
-    fs::path plain = scratch.path() / "plain";    // 0777
-    fs::path group = scratch.path() / "group";    // 0775
-    fs::path other = scratch.path() / "other";    // 1777, a second one
-    fs::path own = scratch.path() / "own";        // 0755, the runner's
-    fs::path app = sticky / "app";                // 0755, the neighbour's, as `mkdir -p` finds it
+    fs::path sticky = scratch.path() / "sticky";          // 1777, as /tmp
+    fs::path plain = scratch.path() / "plain";            // 0777
+    fs::path group = scratch.path() / "group";            // 0775
+    fs::path other = scratch.path() / "other";            // 1777, a second one
+    fs::path own = scratch.path() / "own";                // 0755, the runner's
+    fs::path app = sticky / "app";                        // 0755, the neighbour's, as `mkdir -p` finds it
     fs::path theirOpen = scratch.path() / "theirs_open";  // 0777, the neighbour's
     fs::path ownGroup = scratch.path() / "own_group";     // 0775, the runner's (a group of its own)
-    fs::path victim = own / "precious.txt";       // the runner's own file
-    fs::path theirs = scratch.path() / "theirs";  // the neighbour's file, outside the shared folders
+    fs::path victim = own / "precious.txt";               // the runner's own file
+    fs::path theirs = scratch.path() / "theirs";          // the neighbour's file, outside the shared folders
 };
 
 // What `call` says, called in a child process as `user`; a child that fails says so.
@@ -347,11 +347,13 @@ TEST(GuardedOpenTest, AProcThatIsNotTheKernelsIsNeverRead) {
             return "no tmpfs over /proc";
         // What another user could put there.
         for (const char* folder : {"/proc/self", "/proc/self/fd"}) {
-            if (::mkdir(folder, 0755) != 0 || ::chown(folder, kNeighbour, kNeighbour) != 0) return "no folder";
+            if (::mkdir(folder, 0755) != 0 || ::chown(folder, kNeighbour, kNeighbour) != 0)
+                return "no folder";
         }
         for (int n = 0; n < 256; ++n) {
             const std::string at = "/proc/self/fd/" + std::to_string(n);
-            if (::symlink(other.c_str(), at.c_str()) != 0 || ::lchown(at.c_str(), kNeighbour, kNeighbour) != 0)
+            if (::symlink(other.c_str(), at.c_str()) != 0 ||
+                ::lchown(at.c_str(), kNeighbour, kNeighbour) != 0)
                 return "no link";
         }
         if (::mkfifo("/proc/self/stat", 0666) != 0 || ::chown("/proc/self/stat", kNeighbour, kNeighbour) != 0)
@@ -364,7 +366,8 @@ TEST(GuardedOpenTest, AProcThatIsNotTheKernelsIsNeverRead) {
             const int stat = OpenInProc("self", "stat", O_RDONLY | O_CLOEXEC);
             const int statError = errno;
             if (stat >= 0) ::close(stat);
-            return Opened(opened.descriptor, opened.error) + ", stat " + (stat >= 0 ? "opened" : std::strerror(statError));
+            return Opened(opened.descriptor, opened.error) + ", stat " +
+                   (stat >= 0 ? "opened" : std::strerror(statError));
         });
     });
     if (said == "no mount namespace") GTEST_SKIP() << "no mount namespace may be made here";

@@ -30,7 +30,8 @@ bool SameFile(const struct stat& st, const FileStamp& stamp) {
 // A look by the name that fails: a name that no longer leads to a file, or leads through what the open
 // would refuse, is a change; any other failure is the disk's.
 bool NameGone(const GuardedOpen& looked) {
-    return !looked.refused.empty() || looked.error == ENOENT || looked.error == ENOTDIR || looked.error == ELOOP;
+    return !looked.refused.empty() || looked.error == ENOENT || looked.error == ENOTDIR ||
+           looked.error == ELOOP;
 }
 
 void CloseIfOpen(int descriptor) {
@@ -47,8 +48,8 @@ SourceFile::SourceFile(std::string path) {
         throw SourceFileError(source_.path + ": the source is not opened: " + opened.refused);
     // A path the system refuses as it stands is said so, not taken for a source that is not there.
     if (opened.error == ENAMETOOLONG)
-        throw SourceFileError(source_.path + ": the source is not opened: " +
-                              std::generic_category().message(opened.error));
+        throw SourceFileError(source_.path +
+                              ": the source is not opened: " + std::generic_category().message(opened.error));
     const int descriptor = opened.descriptor;
     struct stat st {};
     const auto notRegular = [&] {

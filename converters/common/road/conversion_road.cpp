@@ -273,12 +273,13 @@ void ConvertGroups(Road& road, int64_t bodyLines) {
 void RefuseDestinationAndSource(const WorkFileNames& files, const std::string& sourcePath,
                                 const std::string& destination) {
     if (const int error = PathTooLong(destination); error != 0) {
-        platform::console::Err().WriteLine(destination + ": the destination is not opened: " +
-                                           std::generic_category().message(error));
+        platform::console::Err().WriteLine(
+            destination + ": the destination is not opened: " + std::generic_category().message(error));
         throw VevedIz(VevedIz::kDestinationUnwritable);
     }
     if (const int error = PathTooLong(sourcePath); error != 0)
-        throw SourceFileError(sourcePath + ": the source is not opened: " + std::generic_category().message(error));
+        throw SourceFileError(sourcePath +
+                              ": the source is not opened: " + std::generic_category().message(error));
     if (IsSameFile(destination, sourcePath) || NamesAWorkFile(files, destination) ||
         NamesTheConsole(destination))
         throw VevedIz(VevedIz::kDestinationUnwritable);

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "converters/common/documents/line_join.h"
-#include "converters/common/tagging/line_markers.h"
 #include "converters/common/files/line_writer.h"
+#include "converters/common/tagging/line_markers.h"
 #include "converters/finretorno/finretorno_tagging.h"
 #include "converters/finretorno/mapping/finretorno_mapping_test_support.h"
 #include "platform/testing/files/test_files.h"

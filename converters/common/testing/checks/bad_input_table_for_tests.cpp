@@ -295,17 +295,19 @@ std::vector<Case> Cases(const Program& program) {
                          .source = goodText,
                          .args = {longer + "src.txt", "out.xml"},
                          .exit = Exit::Failure,
-                         .messages = {"Exceptionstd: " + longer + "src.txt: the source is not opened: File name too long\n"},
+                         .messages = {"Exceptionstd: " + longer +
+                                      "src.txt: the source is not opened: File name too long\n"},
                          .sourceAfter = SourceAfter::Unchanged,
                          .destinationKept = true,
                          .leavesNothing = true});
-        cases.push_back({.name = "DestinationPathTooLong",
-                         .source = goodText,
-                         .args = {"src.txt", longer + "out.xml"},
-                         .exit = Exit::Failure,
-                         .messages = {longer + "out.xml: the destination is not opened: File name too long\n" + kCode2},
-                         .sourceAfter = SourceAfter::Unchanged,
-                         .leavesNothing = true});
+        cases.push_back(
+            {.name = "DestinationPathTooLong",
+             .source = goodText,
+             .args = {"src.txt", longer + "out.xml"},
+             .exit = Exit::Failure,
+             .messages = {longer + "out.xml: the destination is not opened: File name too long\n" + kCode2},
+             .sourceAfter = SourceAfter::Unchanged,
+             .leavesNothing = true});
     }
     cases.push_back({.name = "DestinationIsTheSourceByAnotherPath",
                      .source = goodText,
@@ -570,7 +572,8 @@ static void CheckLeft(const Case& c, const fs::path& work) {
 
     if (c.leavesNothing) {
         std::set<std::string> left;
-        for (const fs::directory_entry& entry : fs::directory_iterator(work)) left.insert(entry.path().filename());
+        for (const fs::directory_entry& entry : fs::directory_iterator(work))
+            left.insert(entry.path().filename());
         std::set<std::string> kept{"src.txt"};
         if (c.destinationKept) kept.insert(c.args[1]);
         EXPECT_EQ(left, kept) << "the run made files before it refused";

@@ -650,19 +650,22 @@ void CheckNamesTakenByAnother(const Program& program) {
             fs::create_symlink(place.victim, at);
             Give(at, kNeighbour);
             child_run::Run run = AsNobody(binary, place.work, place.io);
-            run.args = destination ? std::vector<std::string>{"a.txt", at} : std::vector<std::string>{at, "a.xml"};
+            run.args =
+                destination ? std::vector<std::string>{"a.txt", at} : std::vector<std::string>{at, "a.xml"};
             const std::map<std::string, std::string> home = Standing(place.home);
             const std::string before = ReadBytes(place.work / "a.xml");
             const Outcome ended = Child(run).Finish();
             const std::string said =
-                destination ? at.string() + ": the destination is not opened: " + Refusal(Stands::TheirLink) + "\n" + kCode2
-                            : "Exceptionstd: " + at.string() + ": the source is not opened: " +
-                                  Refusal(Stands::TheirLink) + "\n";
+                destination ? at.string() + ": the destination is not opened: " + Refusal(Stands::TheirLink) +
+                                  "\n" + kCode2
+                            : "Exceptionstd: " + at.string() +
+                                  ": the source is not opened: " + Refusal(Stands::TheirLink) + "\n";
             SCOPED_TRACE(std::string(destination ? "the destination's" : "the source's") +
                          " name in a folder of the other user's of mode " + (mode == 0755 ? "0755" : "0777") +
                          ", in a sticky folder: " + Told(ended));
             EXPECT_TRUE(ended.finished && !ended.signaled && ended.status == 1 && ended.err == said)
-                << "not exit status 1 with:\n" << said;
+                << "not exit status 1 with:\n"
+                << said;
             EXPECT_EQ(Differences(home, Standing(place.home)), "") << "the user's own folder changed";
             if (!destination) {
                 EXPECT_EQ(ReadBytes(place.work / "a.xml"), before) << "the destination changed";
