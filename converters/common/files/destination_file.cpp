@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <new>
 #include <string>
-#include <system_error>
 
 #include "converters/common/files/guarded_open.h"
 #include "converters/common/files/kernel_proc.h"
@@ -22,11 +21,8 @@ bool DestinationFile::Open(const IsRunFile& isRunFile) {
     // Without waiting: a FIFO that nobody reads would hold the run, and the folder, for ever.
     // Never through what another user put in a folder others may write.
     const GuardedOpen opened = OpenGuarded(path_, O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_CLOEXEC);
-    if (!opened.refused.empty()) refused_ = path_ + ": the destination is not opened: " + opened.refused;
-    // A path the system refuses as it stands: its reason, which no other failure of the open has.
-    if (opened.error == ENAMETOOLONG)
-        refused_ =
-            path_ + ": the destination is not opened: " + std::generic_category().message(opened.error);
+    if (const std::string why = WhyNotOpened(opened); !why.empty())
+        refused_ = DestinationNotOpened(path_, why);
     descriptor_ = opened.descriptor;
     if (descriptor_ < 0) return false;
     const int flags = ::fcntl(descriptor_, F_GETFL);
@@ -83,9 +79,7 @@ bool DestinationFile::CheckUnchanged() const {
     if (!looked.reached) {
         // A name that leads to no file any more, or through what the open would refuse, is a change; any
         // other failed look-up is the machine's.
-        if (looked.refused.empty() && looked.error != ENOENT && looked.error != ENOTDIR &&
-            looked.error != ELOOP)
-            return LookUpFailed(looked.error);
+        if (!LeadsNowhere(looked)) return LookUpFailed(looked.error);
         throw DestinationFileError(changed);
     }
     const struct stat& named = looked.found;
@@ -100,6 +94,10 @@ bool DestinationFile::Close() {
     const bool closed = ::close(descriptor_) == 0;
     descriptor_ = -1;
     return closed;
+}
+
+std::string DestinationNotOpened(const std::string& path, const std::string& why) {
+    return path + ": the destination is not opened: " + why;
 }
 
 bool NamesTheConsole(const std::string& path) {

@@ -37,8 +37,8 @@ class DestinationFile {
     // being read) is written as it is, neither locked nor emptied.
     using IsRunFile = std::function<bool(dev_t device, ino_t inode)>;
     bool Open(const IsRunFile& isRunFile);
-    // Why Open was refused where another user's link, file or FIFO stands in a folder others may write
-    // ("<destination>: the destination is not opened: ..."); empty for any other failure.
+    // Why Open was refused where another user's link, file or FIFO stands in a folder others may write,
+    // or the path is too long for the system (DestinationNotOpened); empty for any other failure.
     const std::string& Refused() const { return refused_; }
     int Descriptor() const { return descriptor_; }
     // Counts what was written through the descriptor.
@@ -58,6 +58,9 @@ class DestinationFile {
     bool regular_ = false;
     int64_t written_ = 0;
 };
+
+// "<path>: the destination is not opened: <why>": what stands on its way, or the system's reason.
+std::string DestinationNotOpened(const std::string& path, const std::string& why);
 
 // True when `path` names the file the standard output or error writes (by identity): the console's
 // lines would go into the XML. A terminal, /dev/null and other devices are no file of a run.

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -67,9 +68,9 @@ Verdict MayOpen(int folder, const struct stat& item) {
 // /proc's links lead to what a process holds (a pipe, a deleted file, a terminal), which no path may
 // name: the system follows them, straight to the file.
 bool InProc(int folder) {
+    if (folder != AT_FDCWD) return IsKernelProc(folder);
     struct statfs fs {};
-    return (folder == AT_FDCWD ? ::statfs(".", &fs) : ::fstatfs(folder, &fs)) == 0 &&
-           fs.f_type == PROC_SUPER_MAGIC;
+    return ::statfs(".", &fs) == 0 && fs.f_type == PROC_SUPER_MAGIC;
 }
 
 // The target of the link that `link` holds (opened O_PATH | O_NOFOLLOW): the link checked, whatever
@@ -199,9 +200,9 @@ bool Walk::Step(const std::string& name, bool last) {
     }
     struct stat st {};
     if (::fstat(at.Get(), &st) != 0) return Failed(errno);
+    // As the system: a last name that stands is never made on demand, nor a link there followed.
+    if (last && Has(flags_, O_CREAT | O_EXCL)) return Failed(EEXIST);
     if (S_ISLNK(st.st_mode)) {
-        // As the system: a last name that stands is never made, nor a link there followed, on demand.
-        if (last && Has(flags_, O_CREAT | O_EXCL)) return Failed(EEXIST);
         if (last && (flags_ & O_NOFOLLOW) != 0) return Failed(ELOOP);
         if (++hops_ > kMostHops) return Failed(ELOOP);
         const Verdict verdict = MayFollow(folder_.Get(), st);
@@ -243,7 +244,6 @@ bool Walk::Follow(const OwnedDescriptor& link) {
 
 bool Walk::OpenLast(OwnedDescriptor& at, const struct stat& st, const std::string& name,
                     const std::string& here) {
-    if (Has(flags_, O_CREAT | O_EXCL)) return Failed(EEXIST);
     if (S_ISDIR(st.st_mode)) {
         if ((flags_ & O_CREAT) != 0) return Failed(EISDIR);
     } else {
@@ -301,6 +301,11 @@ int PathTooLong(const std::string& path) {
 
 GuardedOpen OpenGuarded(const std::string& path, int flags, mode_t mode) {
     return Walk(flags, mode).Run(path);
+}
+
+std::string WhyNotOpened(const GuardedOpen& opened) {
+    if (!opened.refused.empty()) return opened.refused;
+    return opened.error == ENAMETOOLONG ? std::generic_category().message(opened.error) : std::string();
 }
 
 GuardedOpen LookGuarded(const std::string& path) {

@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <cerrno>
 #include <string>
 
 struct GuardedOpen {
@@ -25,6 +26,17 @@ struct GuardedOpen {
     // in a folder other users may write").
     std::string refused;
 };
+
+// Why a path is not opened, as the run says it: what stands where and whose, or the system's reason for
+// a path too long ("File name too long"), which is no missing file; empty for any other failure.
+std::string WhyNotOpened(const GuardedOpen& opened);
+
+// A later look that found nothing at the name, or what the open would refuse: the name no longer leads
+// to the file opened. Any other failed look is the machine's.
+inline bool LeadsNowhere(const GuardedOpen& looked) {
+    return !looked.refused.empty() || looked.error == ENOENT || looked.error == ENOTDIR ||
+           looked.error == ELOOP;
+}
 
 // Opens `path` with `flags` (O_CREAT makes a missing last name, as the run's own, with `mode`). Links
 // are followed as the system follows them, up to its bound of hops (ELOOP past it); what the system's

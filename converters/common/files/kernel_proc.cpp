@@ -9,14 +9,10 @@
 
 #include "converters/common/files/work_files.h"
 
-namespace {
-
-bool IsProc(int descriptor) {
+bool IsKernelProc(int descriptor) {
     struct statfs fs {};
     return ::fstatfs(descriptor, &fs) == 0 && fs.f_type == PROC_SUPER_MAGIC;
 }
-
-}  // namespace
 
 int OpenInProc(const char* folder, const char* name, int flags) {
     int opened = -1;
@@ -25,10 +21,10 @@ int OpenInProc(const char* folder, const char* name, int flags) {
         const OwnedDescriptor proc(::open("/proc", O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         // "self" in the kernel's /proc is its own link, to the process's folder; what is mounted over a
         // folder below it is looked at again.
-        const OwnedDescriptor in(proc.Get() >= 0 && IsProc(proc.Get())
+        const OwnedDescriptor in(proc.Get() >= 0 && IsKernelProc(proc.Get())
                                      ? ::openat(proc.Get(), folder, O_PATH | O_DIRECTORY | O_CLOEXEC)
                                      : -1);
-        if (in.Get() >= 0 && IsProc(in.Get())) {
+        if (in.Get() >= 0 && IsKernelProc(in.Get())) {
             opened = ::openat(in.Get(), name, flags);
             error = errno;
         }

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <system_error>
 
 #include "converters/common/files/guarded_open.h"
 #include "converters/common/files/line_reader.h"
@@ -27,13 +26,6 @@ bool SameFile(const struct stat& st, const FileStamp& stamp) {
     return st.st_dev == stamp.device && st.st_ino == stamp.inode;
 }
 
-// A look by the name that fails: a name that no longer leads to a file, or leads through what the open
-// would refuse, is a change; any other failure is the disk's.
-bool NameGone(const GuardedOpen& looked) {
-    return !looked.refused.empty() || looked.error == ENOENT || looked.error == ENOTDIR ||
-           looked.error == ELOOP;
-}
-
 void CloseIfOpen(int descriptor) {
     if (descriptor >= 0) ::close(descriptor);
 }
@@ -44,12 +36,7 @@ SourceFile::SourceFile(std::string path) {
     source_.path = std::move(path);
     // Never through what another user put in a folder others may write.
     const GuardedOpen opened = OpenGuarded(source_.path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (!opened.refused.empty())
-        throw SourceFileError(source_.path + ": the source is not opened: " + opened.refused);
-    // A path the system refuses as it stands is said so, not taken for a source that is not there.
-    if (opened.error == ENAMETOOLONG)
-        throw SourceFileError(source_.path +
-                              ": the source is not opened: " + std::generic_category().message(opened.error));
+    if (const std::string why = WhyNotOpened(opened); !why.empty()) throw SourceNotOpened(source_.path, why);
     const int descriptor = opened.descriptor;
     struct stat st {};
     const auto notRegular = [&] {
@@ -175,7 +162,7 @@ void SourceFile::AppendLineBreak() {
     if (!copy) {
         const GuardedOpen named = LookGuarded(file.path);
         if (!named.reached) {
-            if (NameGone(named)) Changed();
+            if (LeadsNowhere(named)) Changed();
             ReadFailed(false);
         }
         if (!SameFile(named.found, now)) Changed();
@@ -213,7 +200,7 @@ void SourceFile::UnchangedByName(const Watched& file) const {
     // By the walk that opened it, so that the look finds what the open would.
     const GuardedOpen named = LookGuarded(file.path);
     if (!named.reached) {
-        if (NameGone(named)) Changed();
+        if (LeadsNowhere(named)) Changed();
         ReadFailed(&file == &copy_);
     }
     if (StampOf(named.found) != file.stamp) Changed();
@@ -221,4 +208,8 @@ void SourceFile::UnchangedByName(const Watched& file) const {
 
 void SourceFile::Changed() const {
     throw SourceFileError(source_.path + ": the source changed during the conversion");
+}
+
+SourceFileError SourceNotOpened(const std::string& path, const std::string& why) {
+    return SourceFileError(path + ": the source is not opened: " + why);
 }

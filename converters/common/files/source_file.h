@@ -25,6 +25,9 @@ class SourceFileError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// "<path>: the source is not opened: <why>": what stands on its way, or the system's reason.
+SourceFileError SourceNotOpened(const std::string& path, const std::string& why);
+
 // What identifies one state of a file: which file it is, its size and its last change. The change time
 // counts too: a file rewritten in place can be given its modification time back (touch -r, cp -p), its
 // change time not.

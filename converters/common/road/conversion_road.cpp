@@ -274,12 +274,11 @@ void RefuseDestinationAndSource(const WorkFileNames& files, const std::string& s
                                 const std::string& destination) {
     if (const int error = PathTooLong(destination); error != 0) {
         platform::console::Err().WriteLine(
-            destination + ": the destination is not opened: " + std::generic_category().message(error));
+            DestinationNotOpened(destination, std::generic_category().message(error)));
         throw VevedIz(VevedIz::kDestinationUnwritable);
     }
     if (const int error = PathTooLong(sourcePath); error != 0)
-        throw SourceFileError(sourcePath +
-                              ": the source is not opened: " + std::generic_category().message(error));
+        throw SourceNotOpened(sourcePath, std::generic_category().message(error));
     if (IsSameFile(destination, sourcePath) || NamesAWorkFile(files, destination) ||
         NamesTheConsole(destination))
         throw VevedIz(VevedIz::kDestinationUnwritable);
