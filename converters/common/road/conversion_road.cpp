@@ -357,23 +357,11 @@ RoadShape WithinTheRoom(RoadShape shape, bool allocationsCanFail) {
     return shape;
 }
 
-// What the run may take from its start on, where an allocation can fail: what it holds for the whole of
-// it (the scheduler's state, the tables, the header's document, the readers' and writers' buffers), and
-// what the units it holds side by side take: together never more than the source, and a unit being
-// mapped about 30 bytes for each of its own at most (a FIN format's property records; measured on units
-// of 0.5 to 8 MB of each record type of each format), of which 40 are counted. Read off the source's
-// name: only the threads the run takes depend on it.
-constexpr std::size_t kRunRoom = std::size_t{8} << 20;
-constexpr std::size_t kRoomPerSourceByte = 40;
-
-std::size_t RunRoom(const std::string& sourcePath) {
-    // By the walk the source is opened with, so that no other user's link is followed to size it.
+// The run's room for a source as its name finds it, by the walk the source is opened with, so that no
+// other user's link is followed to size it: only the threads the run takes depend on it.
+std::size_t RunRoomFor(const std::string& sourcePath) {
     const GuardedOpen looked = LookGuarded(sourcePath);
-    const std::size_t bytes =
-        looked.reached && looked.found.st_size > 0 ? static_cast<std::size_t>(looked.found.st_size) : 0;
-    if (bytes > (static_cast<std::size_t>(-1) - kRunRoom) / kRoomPerSourceByte)
-        return static_cast<std::size_t>(-1);
-    return kRunRoom + kRoomPerSourceByte * bytes;
+    return RunRoom(looked.reached ? static_cast<int64_t>(looked.found.st_size) : 0);
 }
 
 // The run in its folder, once it holds the folder's lock.
@@ -387,7 +375,7 @@ void ConvertInFolder(const ConverterDescription& converter, const std::string& s
     // The pipeline's threads, within what the scheduler may use at all (on one core it starts no worker)
     // and, where an allocation can fail, within the room the run finds.
     ThreadAllowance allowance(PipelineThreadsWanted(),
-                              allocationsCanFail ? std::optional(RunRoom(sourcePath)) : std::nullopt);
+                              allocationsCanFail ? std::optional(RunRoomFor(sourcePath)) : std::nullopt);
     oneapi::tbb::task_arena oneThread(1);
     oneapi::tbb::task_arena& pipelines = TakeSchedulerRoom(allowance.Arena(), oneThread, allocationsCanFail);
 

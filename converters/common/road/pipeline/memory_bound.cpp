@@ -19,6 +19,9 @@ bool StrictOvercommit() {
     return got > 0 && mode[0] == '2';
 }
 
+constexpr std::size_t kRunRoom = std::size_t{8} << 20;
+constexpr std::size_t kRoomPerSourceByte = 40;
+
 }  // namespace
 
 bool AllocationsCanFail() {
@@ -33,4 +36,10 @@ bool RoomToTake(std::size_t bytes) {
     if (room == MAP_FAILED) return false;
     ::munmap(room, bytes);
     return true;
+}
+
+std::size_t RunRoom(int64_t sourceBytes) {
+    const auto bytes = static_cast<std::size_t>(sourceBytes > 0 ? sourceBytes : 0);
+    if (bytes > static_cast<std::size_t>(-1) / kRoomPerSourceByte) return static_cast<std::size_t>(-1);
+    return SaturatedSum(kRunRoom, kRoomPerSourceByte * bytes);
 }

@@ -6,6 +6,7 @@
 // than the room it finds: its threads (thread_allowance.h) and the scheduler's slots (scheduler_room.h).
 
 #include <cstddef>
+#include <cstdint>
 
 bool AllocationsCanFail();
 
@@ -17,3 +18,11 @@ bool RoomToTake(std::size_t bytes);
 inline std::size_t SaturatedSum(std::size_t a, std::size_t b) {
     return a + b < a ? static_cast<std::size_t>(-1) : a + b;
 }
+
+// What a run may take from its start on, where an allocation can fail, for a source of `sourceBytes`:
+// what it holds for the whole of it (the scheduler's state, the tables, the header's document, the
+// readers' and writers' buffers), and what the units it holds side by side take: together never more
+// than the source, and a unit being mapped about 30 bytes for each of its own at most (a FIN format's
+// property records; measured on units of 0.5 to 8 MB of each record type of each format), of which 40
+// are counted. The largest size where that does not fit.
+std::size_t RunRoom(int64_t sourceBytes);
