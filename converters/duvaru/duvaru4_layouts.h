@@ -291,15 +291,17 @@ inline constexpr FieldRow kColaFields[] = {
     {u"49", 7},           // 80-86
 };
 
-inline constexpr quorix::layout::RecordLayout kCabecera{u"CABECERA", kCabeceraFields};
-inline constexpr quorix::layout::RecordLayout kExpediente{u"EXPEDIENTE", kExpedienteFields};
-inline constexpr quorix::layout::RecordLayout kBienInmueble{u"BIEN INMUEBLE", kBienInmuebleFields};
-inline constexpr quorix::layout::RecordLayout kSituacionFinal{u"SITUACI\u00D3N FINAL", kSituacionFinalFields};
-inline constexpr quorix::layout::RecordLayout kComunidades{u"COMUNIDADES DE BIENES", kComunidadesFields};
-inline constexpr quorix::layout::RecordLayout kRepresentante{u"REPRESENTANTE", kRepresentanteFields};
+inline constexpr quorix::layout::RecordLayout kCabecera{u"CABECERA", kCabeceraFields, "01"};
+inline constexpr quorix::layout::RecordLayout kExpediente{u"EXPEDIENTE", kExpedienteFields, "41"};
+inline constexpr quorix::layout::RecordLayout kBienInmueble{u"BIEN INMUEBLE", kBienInmuebleFields, "15"};
+inline constexpr quorix::layout::RecordLayout kSituacionFinal{u"SITUACI\u00D3N FINAL", kSituacionFinalFields,
+                                                              "46"};
+inline constexpr quorix::layout::RecordLayout kComunidades{u"COMUNIDADES DE BIENES", kComunidadesFields,
+                                                           "47"};
+inline constexpr quorix::layout::RecordLayout kRepresentante{u"REPRESENTANTE", kRepresentanteFields, "48"};
 inline constexpr quorix::layout::RecordLayout kSituacionesIniciales{u"SITUACIONES INICIALES",
-                                                                    kSituacionesInicialesFields};
-inline constexpr quorix::layout::RecordLayout kCola{u"COLA", kColaFields};
+                                                                    kSituacionesInicialesFields, "49"};
+inline constexpr quorix::layout::RecordLayout kCola{u"COLA", kColaFields, "90"};
 
 static_assert(std::size(kCabeceraFields) == 22 && std::size(kExpedienteFields) == 58 &&
               std::size(kBienInmuebleFields) == 48 && std::size(kSituacionFinalFields) == 40 &&

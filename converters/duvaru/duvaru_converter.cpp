@@ -54,6 +54,7 @@ ConverterDescription Describe() {
                      &IdentifierAfterMarker<kExpedienteMarker, kExpedienteIdAt, kExpedienteIdLength>},
         .recordWidth = KeptRecordWidth(kRecordWidth),
         .newDocument = &NewDocument<DUVARU4::DUVARU4Document>,
+        .records = duvaru::in::kRecords,
         .newTagging = &duvaru::NewTagging,
         .newMapping = &NewMapping<duvaru::MappingObject, kEntryPoints>,
     };

@@ -577,25 +577,26 @@ inline constexpr FieldRow kColaFields[] = {
     {u"49", 7},  // 80-86
 };
 
-inline constexpr quorix::layout::RecordLayout kCabecera{u"CABECERA", kCabeceraFields};
-inline constexpr quorix::layout::RecordLayout kExpediente{u"EXPEDIENTE", kExpedienteFields};
-inline constexpr quorix::layout::RecordLayout kFinca{u"FINCA", kFincaFields};
-inline constexpr quorix::layout::RecordLayout kSuelo{u"SUELO", kSueloFields};
+inline constexpr quorix::layout::RecordLayout kCabecera{u"CABECERA", kCabeceraFields, "01"};
+inline constexpr quorix::layout::RecordLayout kExpediente{u"EXPEDIENTE", kExpedienteFields, "41"};
+inline constexpr quorix::layout::RecordLayout kFinca{u"FINCA", kFincaFields, "11"};
+inline constexpr quorix::layout::RecordLayout kSuelo{u"SUELO", kSueloFields, "12"};
 inline constexpr quorix::layout::RecordLayout kUnidadConstructiva{u"UNIDAD CONSTRUCTIVA",
-                                                                  kUnidadConstructivaFields};
-inline constexpr quorix::layout::RecordLayout kConstruccion{u"CONSTRUCCION", kConstruccionFields};
-inline constexpr quorix::layout::RecordLayout kBienInmueble{u"BIEN INMUEBLE", kBienInmuebleFields};
-inline constexpr quorix::layout::RecordLayout kSituacionFinal{u"SITUACI\u00D3N FINAL", kSituacionFinalFields};
+                                                                  kUnidadConstructivaFields, "13"};
+inline constexpr quorix::layout::RecordLayout kConstruccion{u"CONSTRUCCION", kConstruccionFields, "14"};
+inline constexpr quorix::layout::RecordLayout kBienInmueble{u"BIEN INMUEBLE", kBienInmuebleFields, "15"};
+inline constexpr quorix::layout::RecordLayout kSituacionFinal{u"SITUACI\u00D3N FINAL", kSituacionFinalFields,
+                                                              "46"};
 inline constexpr quorix::layout::RecordLayout kComunidadesDeBienes{u"COMUNIDADES DE BIENES",
-                                                                   kComunidadesDeBienesFields};
-inline constexpr quorix::layout::RecordLayout kRepresentante{u"REPRESENTANTE", kRepresentanteFields};
+                                                                   kComunidadesDeBienesFields, "47"};
+inline constexpr quorix::layout::RecordLayout kRepresentante{u"REPRESENTANTE", kRepresentanteFields, "48"};
 inline constexpr quorix::layout::RecordLayout kSituacionInicial{u"SITUACI\u00D3N INICIAL",
-                                                                kSituacionInicialFields};
-inline constexpr quorix::layout::RecordLayout kReparto{u"REPARTO", kRepartoFields};
+                                                                kSituacionInicialFields, "49"};
+inline constexpr quorix::layout::RecordLayout kReparto{u"REPARTO", kRepartoFields, "16"};
 inline constexpr quorix::layout::RecordLayout kPorcentajesReparto{u"PORCENTAJES REPARTO",
                                                                   kPorcentajesRepartoFields};
-inline constexpr quorix::layout::RecordLayout kCultivo{u"CULTIVO", kCultivoFields};
-inline constexpr quorix::layout::RecordLayout kCola{u"COLA", kColaFields};
+inline constexpr quorix::layout::RecordLayout kCultivo{u"CULTIVO", kCultivoFields, "17"};
+inline constexpr quorix::layout::RecordLayout kCola{u"COLA", kColaFields, "90"};
 
 static_assert(quorix::layout::RecordWidth(kCabeceraFields) == 999);
 static_assert(quorix::layout::RecordWidth(kExpedienteFields) == 1000);

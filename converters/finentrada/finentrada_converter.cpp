@@ -59,6 +59,7 @@ ConverterDescription Describe() {
                      &IdentifierAfterMarker<kExpedienteMarker, kExpedienteIdAt, kExpedienteIdLength>},
         .recordWidth = KeptRecordWidth(kRecordWidth),
         .newDocument = &NewDocument<FINENTRADA4::FINENTRADA4Document>,
+        .records = finentrada::in::kRecords,
         .newTagging = &finentrada::NewTagging,
         .newUnitLines = &NewRepartoUnitLines<finentrada::kUnitRule>,
         .newMapping = &NewMapping<finentrada::MappingObject, kEntryPoints>,

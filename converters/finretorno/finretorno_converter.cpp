@@ -61,6 +61,7 @@ ConverterDescription Describe() {
                      &IdentifierAfterMarker<kExpedienteMarker, kExpedienteIdAt, kExpedienteIdLength>},
         .recordWidth = KeptRecordWidth(kRecordWidth),
         .newDocument = &NewDocument<FINRETORNO4::FINRETORNO4Document>,
+        .records = finretorno::in::kRecords,
         .newTagging = &finretorno::NewTagging,
         .newUnitLines = &NewRepartoUnitLines<finretorno::kUnitRule>,
         .newMapping = &NewMapping<finretorno::MappingObject, kEntryPoints>,

@@ -68,6 +68,7 @@ ConverterDescription Describe() {
                  .identifier = &IdentifierAfterMarker<kFincaMarker, kFincaIdAt, kFincaIdLength>},
         .recordWidth = KeptRecordWidth(kRecordWidth),
         .newDocument = &NewDocument<FINSALIDA4::FINSALIDA4Document>,
+        .records = finsalida::in::kRecords,
         .newTagging = &finsalida::NewTagging,
         .newUnitLines = &NewRepartoUnitLines<kUnitRule>,
         .newMapping = &NewMapping<finsalida::MappingObject, kEntryPoints>,

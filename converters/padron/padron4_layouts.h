@@ -208,10 +208,10 @@ inline constexpr FieldRow kColaFields[] = {
     {u"blbices", 14},     // 199-212
 };
 
-inline constexpr quorix::layout::RecordLayout kCabecera{u"CABECERA", kCabeceraFields};
-inline constexpr quorix::layout::RecordLayout kBienInmueble{u"BIEN INMUEBLE", kBienInmuebleFields};
-inline constexpr quorix::layout::RecordLayout kTitular{u"TITULAR", kTitularFields};
-inline constexpr quorix::layout::RecordLayout kCola{u"COLA", kColaFields};
+inline constexpr quorix::layout::RecordLayout kCabecera{u"CABECERA", kCabeceraFields, "01"};
+inline constexpr quorix::layout::RecordLayout kBienInmueble{u"BIEN INMUEBLE", kBienInmuebleFields, "53"};
+inline constexpr quorix::layout::RecordLayout kTitular{u"TITULAR", kTitularFields, "54"};
+inline constexpr quorix::layout::RecordLayout kCola{u"COLA", kColaFields, "90"};
 
 static_assert(quorix::layout::RecordWidth(kCabeceraFields) == 224);
 static_assert(quorix::layout::RecordWidth(kBienInmuebleFields) == 852);

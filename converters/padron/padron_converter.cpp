@@ -72,6 +72,7 @@ ConverterDescription Describe() {
                  .identifier = &PropertyIdentifier},
         .recordWidth = KeptRecordWidth(kRecordWidth),
         .newDocument = &NewDocument<PADRON4::PADRON4Document>,
+        .records = padron::in::kRecords,
         .newTagging = []() -> std::unique_ptr<TaggingRule> { return std::make_unique<PropertyTagging>(); },
         .newMapping = &NewMapping<padron::MappingObject, kEntryPoints>,
     };

@@ -29,6 +29,9 @@ struct FieldRow {
 struct RecordLayout {
     std::u16string_view name;  // the record node's name, e.g. "BIEN INMUEBLE"
     std::span<const FieldRow> fields;
+    // The record type in columns 1-2 of the lines it reads, e.g. "15"; empty for a record the run makes
+    // of a cut of another (a REPARTO share), which no line of the source is.
+    std::string_view type = {};
 };
 
 // The position of `name` in the layout; not compiling when the layout has no such field, or has it

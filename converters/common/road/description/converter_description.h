@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,9 +13,10 @@
 #include "converters/common/documents/line_join.h"
 #include "converters/common/errors/record_report.h"
 #include "converters/common/files/work_file_names.h"
-#include "converters/common/tagging/unit_lines.h"
 #include "converters/common/road/description/mapping_run.h"
+#include "converters/common/syntax/record_layout.h"
 #include "converters/common/tagging/record_tagging.h"
+#include "converters/common/tagging/unit_lines.h"
 #include "runtime/text/text_document.h"
 
 struct ConsoleTexts {
@@ -99,6 +101,8 @@ struct ConverterDescription {
     std::size_t recordWidth = std::string_view::npos;
     // A new, empty document of the converter's input syntax, for each work file the run parses.
     std::unique_ptr<quorix::text::trel::CTextDocument> (*newDocument)() = nullptr;
+    // The syntax's record layouts: the format's record types, and what reads each line (record_reading.h).
+    std::span<const quorix::layout::RecordLayout> records = {};
     // The tagging rule of one run.
     std::unique_ptr<TaggingRule> (*newTagging)() = nullptr;
     // How a unit's lines after its first are copied into a group; null: whole.
