@@ -41,7 +41,8 @@ class TaggedBody {
 class TaggingRule {
   public:
     virtual ~TaggingRule() = default;
-    // Writes the tagged form of one source line. Every line up to the last non-empty one arrives, in
-    // order: the header, the empty lines between records and the trailer included.
+    // Writes the tagged form of one source line, the line itself last (after any line of the rule's
+    // own). Every non-empty line arrives, in order, the header and the trailer included: an empty line
+    // is no record, and is not tagged.
     virtual void Tag(std::string_view line, TaggedBody& body) = 0;
 };

@@ -13,6 +13,21 @@ std::string Columns(std::string_view line, std::size_t at, std::size_t width) {
     return text;
 }
 
+// The same columns as a line of `out`, written from the line itself.
+void WriteColumns(std::string_view line, std::size_t at, std::size_t width, LineWriter& out) {
+    const std::string_view held = at < line.size() ? line.substr(at, width) : std::string_view();
+    if (held.size() == width) return out.WriteLine(held);
+    static constexpr char kBlanks[] = "                                                                ";
+    constexpr std::size_t kBlankRun = sizeof kBlanks - 1;
+    out.Write(held);
+    for (std::size_t left = width - held.size(); left > 0;) {
+        const std::size_t run = std::min(left, kBlankRun);
+        out.Write(std::string_view(kBlanks, run));
+        left -= run;
+    }
+    out.WriteLine({});
+}
+
 bool IsBlank(std::string_view text) {
     return text.find_first_not_of(' ') == std::string_view::npos;
 }
@@ -61,20 +76,22 @@ std::size_t HeadEnd(std::string_view line, const RepartoCut& cut) {
 
 void WriteRepartoCut(std::string_view line, const RepartoCut& cut, bool withHead, LineWriter& out) {
     const std::size_t headEnd = HeadEnd(line, cut);
-    if (withHead) out.WriteLine(Columns(line, 0, headEnd));
+    if (withHead) WriteColumns(line, 0, headEnd, out);
     const std::size_t written = WrittenWidth(cut);
     ForEachPiece(line, cut, headEnd, [&](std::size_t p, std::string_view) {
-        out.WriteLine(Columns(line, p, written));
+        WriteColumns(line, p, written, out);
         return true;
     });
 }
 
-std::string_view RepartoPieceMarkers(std::string_view line, const RepartoCut& cut) {
+RepartoPieces CountRepartoPieces(std::string_view line, const RepartoCut& cut) {
     const std::size_t written = WrittenWidth(cut);
-    std::string_view found;
+    RepartoPieces pieces;
     ForEachPiece(line, cut, HeadEnd(line, cut), [&](std::size_t, std::string_view held) {
-        found = held.substr(0, quorix::text::LeadingMarkersLength(held.substr(0, written)));
-        return found.empty();
+        ++pieces.count;
+        if (pieces.markers.empty())
+            pieces.markers = held.substr(0, quorix::text::LeadingMarkersLength(held.substr(0, written)));
+        return true;
     });
-    return found;
+    return pieces;
 }

@@ -41,6 +41,10 @@ std::string RepartoKey(std::string_view line, const RepartoCut& cut);
 // record) and the pieces, up to the first blank or missing piece; a piece is blank by all its width,
 // however little of it is written.
 void WriteRepartoCut(std::string_view line, const RepartoCut& cut, bool withHead, LineWriter& out);
-// The markers' characters that would begin a piece WriteRepartoCut writes, the first such piece's; empty
-// when no piece begins with them.
-std::string_view RepartoPieceMarkers(std::string_view line, const RepartoCut& cut);
+// The pieces WriteRepartoCut writes of a line, and the markers' characters that would begin the first of
+// them that begins with them (empty: none does).
+struct RepartoPieces {
+    int32_t count = 0;
+    std::string_view markers;
+};
+RepartoPieces CountRepartoPieces(std::string_view line, const RepartoCut& cut);

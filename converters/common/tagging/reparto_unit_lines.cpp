@@ -17,24 +17,38 @@ RepartoUnitLines::Kind RepartoUnitLines::Take(std::string_view line) {
     return Kind::Whole;
 }
 
-void RepartoUnitLines::Copy(std::string_view line, LineWriter& out) {
+bool RepartoUnitLines::Cuts(std::string_view line, bool& withHead) {
     switch (Take(line)) {
         case Kind::Segment:
             key_.clear();
             break;
         case Kind::Reparto: {
             std::string key = RepartoKey(line, *rule_.cut);
-            WriteRepartoCut(line, *rule_.cut, key != key_, out);
+            withHead = key != key_;
             key_ = std::move(key);
-            return;
+            return true;
         }
         case Kind::Whole:
             break;
     }
-    out.WriteLine(line);
+    return false;
 }
 
-UnitLines::MadeLineMarkers RepartoUnitLines::MarkerTextOfMadeLine(std::string_view line) {
-    if (Take(line) != Kind::Reparto) return {};
-    return {.markers = RepartoPieceMarkers(line, *rule_.cut), .record = kRepartoPieceRecord};
+void RepartoUnitLines::Copy(std::string_view line, LineWriter& out) {
+    bool withHead = false;
+    if (Cuts(line, withHead)) {
+        WriteRepartoCut(line, *rule_.cut, withHead, out);
+    } else {
+        out.WriteLine(line);
+    }
+}
+
+UnitLines::Cut RepartoUnitLines::Plan(std::string_view line) {
+    bool withHead = false;
+    if (!Cuts(line, withHead)) return {};
+    const RepartoPieces pieces = CountRepartoPieces(line, *rule_.cut);
+    return {.made = kRepartoPieceRecord,
+            .withHead = withHead,
+            .pieces = pieces.count,
+            .pieceMarkers = pieces.markers};
 }

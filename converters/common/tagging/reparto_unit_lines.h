@@ -27,12 +27,14 @@ class RepartoUnitLines final : public UnitLines {
 
     void StartUnit() override;
     void Copy(std::string_view line, LineWriter& out) override;
-    MadeLineMarkers MarkerTextOfMadeLine(std::string_view line) override;
+    Cut Plan(std::string_view line) override;
 
   private:
     enum class Kind { Whole, Segment, Reparto };
     // What the line is to the unit; the partner's turn is taken.
     Kind Take(std::string_view line);
+    // Takes the line: true for a REPARTO line, which is cut, with its head where `withHead`.
+    bool Cuts(std::string_view line, bool& withHead);
 
     const RepartoUnitRule& rule_;
     bool partnerNext_ = false;

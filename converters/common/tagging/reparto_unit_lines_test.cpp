@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "converters/common/tagging/line_markers.h"
 #include "platform/testing/files/test_files.h"
 
 namespace {
@@ -123,6 +124,58 @@ TEST(RepartoUnitLines, TheCutReadsNoColumnPastItsWidth) {
     ASSERT_EQ(line.size(), 6 + static_cast<std::size_t>(RepartoCutWidth(kCut)));
     EXPECT_EQ(Copied(kCut, {"P", line}), Lines({"P", "@9#@8#RRk1aH", "aa", "bb", "cc"}));
     EXPECT_EQ(Copied(kCut, {"P", line + "dddd" + std::string(50, 'e')}), Copied(kCut, {"P", line}));
+}
+
+// What the scan is told of a line, without its lines written, is what the copy writes of it: whole, or
+// its head where the key changed and one line for each piece, with the markers' text a piece begins with.
+TEST(RepartoUnitLines, ThePlanTellsWhatTheCopyWrites) {
+    const std::vector<std::string> lines = {
+        "P",  // the partner, whole
+        "@8#RRk1aHaaaabbbb",
+        "@8#RRk1aHcccc",      // the same key: pieces only
+        "@8#RRk2aH    dddd",  // a blank piece ends the pieces
+        "@8#RRk3aH",          // no piece
+        "@8#RRk3aHeeee",      // the same key again
+        "@7#@8#RRk4aHffff",   // the closing marker: whole
+        "@6#F",               // a segment: whole, and the next REPARTO line has its head
+        "@8#RRk4aHgg@1#",
+        "@8#RRk5aH@1#x",  // a piece that begins with a marker's text
+        "@9#QQ",
+    };
+    const RepartoUnitRule rule{
+        .cut = &kCut, .closingMarker = "@7#", .segmentMarker = "@6#", .partnerLine = true};
+    RepartoUnitLines copied(rule);
+    RepartoUnitLines planned(rule);
+    copied.StartUnit();
+    planned.StartUnit();
+    for (const std::string& line : lines) {
+        SCOPED_TRACE(line);
+        std::string written;
+        LineWriter out;
+        out.OpenText(written);
+        copied.Copy(line, out);
+        out.Close();
+        std::vector<std::string> made;
+        for (std::size_t at = 0; at < written.size();) {
+            const std::size_t end = written.find("\r\n", at);
+            made.push_back(written.substr(at, end - at));
+            at = end + 2;
+        }
+        const UnitLines::Cut cut = planned.Plan(line);
+        if (cut.made.empty()) {
+            EXPECT_EQ(made, std::vector<std::string>{line});
+            continue;
+        }
+        EXPECT_EQ(cut.made, kRepartoPieceRecord);
+        ASSERT_EQ(made.size(), static_cast<std::size_t>(cut.withHead) + static_cast<std::size_t>(cut.pieces));
+        if (cut.withHead) {
+            EXPECT_EQ(line.substr(0, made[0].size()), made[0]);
+        }
+        std::string_view markers;
+        for (std::size_t i = cut.withHead ? 1 : 0; i < made.size() && markers.empty(); ++i)
+            markers = std::string_view(made[i]).substr(0, LineMarkers(made[i]).size());
+        EXPECT_EQ(cut.pieceMarkers, markers);
+    }
 }
 
 }  // namespace

@@ -43,6 +43,26 @@ void SourceCheck::NoteRecordWithoutOwner(std::string_view line, std::string_view
               std::string(owner) + " record");
 }
 
+void SourceCheck::NoteUnknownType(std::string_view line) {
+    if (!notedFault_.empty()) return;
+    NoteFault(Name(lineNumber_) + " (type " + ShownType(line.substr(0, 2)) +
+              ") is not a record type of the format");
+}
+
+void SourceCheck::NoteOutOfOrder(std::string_view line, std::string_view readAs, bool read) {
+    if (!notedFault_.empty()) return;
+    std::string how;
+    if (!readAs.empty()) {
+        how = "it would be read as a " + std::string(readAs) + " record";
+    } else if (read) {
+        how = "it would be read with markers in front of its text";
+    } else {
+        how = "no record would read it";
+    }
+    NoteFault(Name(lineNumber_) + " (type " + ShownType(line.substr(0, 2)) +
+              ") is out of the format's order: " + how);
+}
+
 void SourceCheck::NoteMarkerText(std::string_view markers, std::string_view madeRecord) {
     if (!notedFault_.empty()) return;
     // Markers are "@", digits and "#": nothing to escape, but a line of them is shown by its start.

@@ -1,9 +1,10 @@
 #pragma once
 // What a source must look like before anything is converted: a header record first, nothing after the
 // trailer record, no carriage return inside a record, and no body record outside the record it belongs
-// to. Each of these would otherwise give a destination that silently holds the wrong records (a
-// property mapped as the header, records after the trailer dropped, a record cut in two by the parser,
-// which ends lines at a lone CR too, a holder parsed as a property).
+// to, nor one that would be read as a record it is not. Each of these would otherwise give a
+// destination that silently holds the wrong records (a property mapped as the header, records after the
+// trailer dropped, a record cut in two by the parser, which ends lines at a lone CR too, a holder parsed
+// as a property, a mistyped property read as a holder).
 
 #include <cstdint>
 #include <functional>
@@ -44,6 +45,15 @@ class SourceCheck {
     // the units. Noted and refused as NoteRecordWithoutOwner: "line N begins with a marker's text
     // ("@53#")", "line N holds a marker's text ("@16#") at the start of a PORCENTAJES REPARTO record".
     void NoteMarkerText(std::string_view markers, std::string_view madeRecord = {});
+    // Notes the line checked last as a body record the run would convert as a record it is not: a type
+    // the format lacks ("line N (type TT) is not a record type of the format"), or a record of the format
+    // where its order has it read otherwise ("line N (type TT) is out of the format's order: it would be
+    // read as a TITULAR record"). `readAs` names the record that would read it; where none is named,
+    // `read` tells whether its own record would, with markers in front of its text ("it would be read
+    // with markers in front of its text"), or none would ("no record would read it"). Noted and refused
+    // as NoteRecordWithoutOwner.
+    void NoteUnknownType(std::string_view line);
+    void NoteOutOfOrder(std::string_view line, std::string_view readAs, bool read);
     // The number of the line noted, 0 while none.
     int64_t RecordWithoutOwnerLine() const { return recordWithoutOwnerLine_; }
     // After the last line: throws for the record noted first.

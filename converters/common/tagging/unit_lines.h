@@ -3,6 +3,7 @@
 // converter's form may cut a line into several (a REPARTO line into its head and shares) and tell the
 // line right after the unit's first (its partner) from the others.
 
+#include <cstdint>
 #include <string_view>
 
 #include "converters/common/files/line_writer.h"
@@ -12,12 +13,16 @@ class UnitLines {
     virtual ~UnitLines() = default;
     virtual void StartUnit() {}
     virtual void Copy(std::string_view line, LineWriter& out) { out.WriteLine(line); }
-    // Takes the line as Copy would, and tells where a line that Copy makes of it, no line of the
-    // unit's own (a REPARTO share), would begin with a marker's characters: such a line would read as a
-    // tagged one. Empty markers when none would.
-    struct MadeLineMarkers {
-        std::string_view markers;
-        std::string_view record;  // what the made line is read as, e.g. "PORCENTAJES REPARTO"
+    // How Copy writes a line: whole (`made` empty), or cut into its head (where `withHead`) and `pieces`
+    // lines of the run's own making, no line of the unit's own (a REPARTO line's shares), read as the
+    // record `made` names, e.g. "PORCENTAJES REPARTO". `pieceMarkers`: the markers' characters that
+    // would begin the first such line that begins with them, which would then read as tagged.
+    struct Cut {
+        std::string_view made;
+        bool withHead = false;
+        int32_t pieces = 0;
+        std::string_view pieceMarkers;
     };
-    virtual MadeLineMarkers MarkerTextOfMadeLine(std::string_view) { return {}; }
+    // Takes the line as Copy does, and tells how Copy writes it; nothing is written.
+    virtual Cut Plan(std::string_view) { return {}; }
 };

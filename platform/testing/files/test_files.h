@@ -25,6 +25,8 @@ std::set<std::string> NamesIn(const fs::path& folder);
 
 // The lines of a source or work file, each ended by `lineEnd` (the exchange files' CR LF unless told).
 std::string Lines(const std::vector<std::string>& lines, std::string_view lineEnd = "\r\n");
+// The lines of a text, each without its break (LF, or CR LF); a last line without a break is one too.
+std::vector<std::string> SplitLines(std::string_view text);
 
 // The number of times `needle` occurs in `text`, overlapping ones included: in bytes, or in UTF-16 text
 // (a document before it is saved).

@@ -10,9 +10,8 @@
 #include "converters/common/files/line_writer.h"
 #include "converters/common/files/split_multiline.h"
 #include "converters/common/files/work_files.h"
-#include "converters/common/tagging/line_markers.h"
+#include "converters/common/road/source/tagged_line_check.h"
 #include "converters/common/tagging/source_check.h"
-#include "converters/common/tagging/unit_lines.h"
 #include "platform/console/console.h"
 
 namespace {
@@ -42,7 +41,7 @@ void CheckFirstLine(const SourceFile& file) {
 
 // A record between the header and the trailer: not empty and no "90" record.
 bool IsBodyRecord(int64_t lineNumber, std::string_view line) {
-    return lineNumber > 1 && !line.empty() && !line.starts_with("90");
+    return lineNumber > 1 && !line.empty() && !(line.size() >= 2 && line[0] == '9' && line[1] == '0');
 }
 
 // The body's pieces to `take` until it returns false or the body ends.
@@ -64,32 +63,6 @@ void WriteBody(const ConverterDescription& converter, const SourceFile& file, in
     });
 }
 
-// A line whose own text begins with a marker's characters, or whose cut would begin a line so, would read
-// as the tagging's markers: noted on `check`. `tagged` is what the tagging made of `line`; the unit's
-// lines are taken as the group extraction will copy them.
-void NoteMarkerText(std::string_view tagged, int64_t taggedLines, std::string_view unitMarker,
-                    UnitLines* unitLines, SourceCheck& check, std::string_view line) {
-    if (const std::string_view own = LineMarkers(line); !own.empty()) {
-        check.NoteMarkerText(own);
-        return;
-    }
-    if (unitLines == nullptr) return;  // lines are copied whole: each is the source's own
-    while (!tagged.empty()) {
-        // A line of the source holds no LF: a lone tagged line needs no search for its end.
-        const std::size_t end = taggedLines == 1 ? tagged.size() - 1 : tagged.find('\n');
-        std::string_view one = tagged.substr(0, end);
-        tagged = end == std::string_view::npos ? std::string_view() : tagged.substr(end + 1);
-        if (one.ends_with('\r')) one.remove_suffix(1);
-        if (HoldsMarker(one, unitMarker)) {
-            unitLines->StartUnit();
-        } else if (const UnitLines::MadeLineMarkers made = unitLines->MarkerTextOfMadeLine(one);
-                   !made.markers.empty()) {
-            check.NoteMarkerText(made.markers, made.record);
-            return;
-        }
-    }
-}
-
 // What the scan found: its lines, and the body lines the tagging gives.
 struct CheckedScan {
     SourceScan scan;
@@ -99,8 +72,9 @@ struct CheckedScan {
 // The scan and the tagging in one pass, every line checked, the lines cut to the converter's record
 // width; `stopLines` says how many lines a failure leaves tagged in the body work file, also when it
 // throws: those before the line refused, or through a record refused at the scan's end, which the scan
-// tagged. Only a body record needs a unit: the header, the trailer and empty lines belong to none. The
-// tagged lines are only looked at here: the body is tagged again as the run reads it.
+// tagged. Only a body record needs a unit: the header, the trailer and empty lines belong to none. An
+// empty line is no record: it is not tagged. The tagged lines are only looked at here: the body is
+// tagged again as the run reads it.
 CheckedScan ScanAndCheck(const ConverterDescription& converter, const SourceFile& file, int64_t& stopLines) {
     LineReader reader;
     if (!file.ReadTagged(reader)) throw VevedIz(VevedIz::kSourceUnreadable);
@@ -113,19 +87,22 @@ CheckedScan ScanAndCheck(const ConverterDescription& converter, const SourceFile
     if (file.Copied()) lineName = [&](int64_t line) { return SourceLineName(file, line); };
     SourceCheck check(file.Name(), lineName);
     SourceLines lines(reader, converter.recordWidth);
-    const std::unique_ptr<UnitLines> unitLines = converter.newUnitLines ? converter.newUnitLines() : nullptr;
+    TaggedLineCheck tagged(converter);
     std::string_view line;
     while (lines.Next(line)) {
         check.CheckLine(line, lines.CarriageReturnCutOff());
-        const int64_t taggedBefore = body.Lines();
-        tagging->Tag(line, body);
-        NoteMarkerText(tags, body.Lines() - taggedBefore, converter.unit.marker, unitLines.get(), check,
-                       line);
-        tags.clear();
-        if (!body.UnitOpened() && IsBodyRecord(check.LineNumber(), line))
-            check.NoteRecordWithoutOwner(line, converter.unit.recordName);
-        if (const std::string owner = body.TakeRefusedOwner(); !owner.empty())
-            check.NoteRecordWithoutOwner(line, owner);
+        if (!line.empty()) {
+            const int64_t taggedBefore = body.Lines();
+            tagging->Tag(line, body);
+            const bool bodyRecord = IsBodyRecord(check.LineNumber(), line);
+            tagged.Take(line, tags, body.Lines() - taggedBefore, bodyRecord, check);
+            tags.clear();
+            if (!body.UnitOpened() && bodyRecord)
+                check.NoteRecordWithoutOwner(line, converter.unit.recordName);
+            if (const std::string owner = body.TakeRefusedOwner(); !owner.empty())
+                check.NoteRecordWithoutOwner(line, owner);
+            tagged.NoteRecord(check);
+        }
         if (check.RecordWithoutOwnerLine() == 0 || check.RecordWithoutOwnerLine() == check.LineNumber())
             stopLines = check.LineNumber();
     }
@@ -238,7 +215,7 @@ void BodyTagging::Append(std::string& into, std::size_t bytes) {
             ended = true;
             break;
         }
-        tagging_->Tag(line, body_);
+        if (!line.empty()) tagging_->Tag(line, body_);  // an empty line is no record
         if (linesLeft_ > 0) --linesLeft_;
     }
     out_.Close();

@@ -176,9 +176,10 @@ std::vector<Case> FormatCases(const Program& program, const Format& format) {
     }
 
     // Every pair of record types in section order, each ending a unit of its own: the markers pass
-    // over the sections between, which stay empty. A record after a later section's record lands in the
-    // section that is open (no pair here), and a pair that leaves a record without its owner is left to
-    // the rows above. An unknown record type is passed over after every record.
+    // over the sections between, which stay empty. A record after a later section's record would be
+    // read as the open section's (no pair here but the format's own), and a pair that leaves a record
+    // without its owner is left to the rows above. A type the format lacks is refused after every
+    // record: the open section's layout would read it.
     const std::string_view unknown = "19";
     const auto section = [&](std::string_view type) {
         return std::ranges::find(format.types, type) - format.types.begin();
@@ -220,6 +221,17 @@ std::vector<Case> FormatCases(const Program& program, const Format& format) {
             const std::vector<std::string_view> unit = pairUnit(previous, current);
             const bool against = againstOrder(previous, current);
             if (unit.empty() || !(inOrder(previous, current) || against)) continue;
+            if (current == unknown) {
+                cases.push_back(
+                    {.name = "Record" + std::string(current) + "After" + std::string(previous),
+                     .source = source([=](const Material& m) { return m.WithUnits(m.Records(unit)); }),
+                     .exit = Exit::Failure,
+                     .messages = {"Exceptionstd: src.txt: line " + std::to_string(trailer + unit.size()) +
+                                  " (type 19) is not a record type of the format"},
+                     .sourceAfter = SourceAfter::Unchanged,
+                     .destinationKept = true});
+                continue;
+            }
             converts(
                 "Record" + std::string(current) + "After" + std::string(previous),
                 [=](const Material& m) { return m.WithUnits(m.Records(unit)); },

@@ -11,17 +11,7 @@ namespace {
 
 // The sample's lines, without their breaks.
 std::vector<std::string> SampleLines(const std::string& samplePath) {
-    const std::string bytes = qx_testing::ReadBytes(samplePath);
-    std::vector<std::string> lines;
-    for (std::size_t from = 0; from < bytes.size();) {
-        std::size_t end = bytes.find('\n', from);
-        if (end == std::string::npos) end = bytes.size();
-        std::string line = bytes.substr(from, end - from);
-        if (line.ends_with('\r')) line.pop_back();
-        lines.push_back(std::move(line));
-        from = end + 1;
-    }
-    return lines;
+    return qx_testing::SplitLines(qx_testing::ReadBytes(samplePath));
 }
 
 // The neutral text of a marker: its "@" and "#" as two characters the sample never holds, so that a
