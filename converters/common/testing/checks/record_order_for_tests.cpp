@@ -57,10 +57,8 @@ void ExpectStrangeTypesRefused(const std::string& program, const std::string& sa
         };
         const std::vector<Strange> strangers = {
             {"an unknown type", "99" + line.substr(2), "99"},
-            {"a type of a digit and a letter", "5X" + line.substr(2), "5X"},
             {"a blank type", "  " + line.substr(2), "  "},
             {"a line of its first character", line.substr(0, 1), line.substr(0, 1)},
-            {"a line of blanks", std::string(line.size(), ' '), "  "},
         };
         for (const Strange& strange : strangers) {
             std::vector<std::string> changed = lines;

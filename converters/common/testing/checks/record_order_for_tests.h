@@ -13,9 +13,9 @@
 
 namespace record_order {
 
-// Each body line with its type "99", "5X" or blanks, cut to its first character, or a whole line of
-// blanks (no record type of the format), or "01" (the header's, which the format's order reads as the
-// record of the place it stands in). The first unit's own line so changed may be refused instead for
+// Each body line with its type "99" or blanks, or cut to its first character (no record type of the
+// format), or with "01" (the header's, which the format's order reads as the record of the place it
+// stands in). The first unit's own line so changed may be refused instead for
 // the records after it, which then belong to no unit.
 void ExpectStrangeTypesRefused(const std::string& program, const std::string& samplePath);
 
