@@ -200,6 +200,8 @@ bool Walk::Refuse(const struct stat& st, const std::string& here, bool last, boo
 
 bool Walk::Step(const std::string& name, bool last) {
     const std::string here = Joined(shown_, name);
+    result_.placed = last && StatusOf(folder_.Get(), result_.folder);
+    if (result_.placed) result_.lastName = name;
     OwnedDescriptor at(::openat(folder_.Get(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
     if (at.Get() < 0) {
         if (errno == ENOENT && last && (flags_ & O_CREAT) != 0) return Make(name);
@@ -319,4 +321,20 @@ GuardedOpen LookGuarded(const std::string& path, Use use) {
     GuardedOpen looked = OpenGuarded(path, O_PATH | O_CLOEXEC, 0666, use);
     if (looked.descriptor >= 0) ::close(std::exchange(looked.descriptor, -1));
     return looked;
+}
+
+bool SamePlace(const GuardedOpen& a, const GuardedOpen& b) {
+    if (a.reached || b.reached)
+        return a.reached && b.reached && a.found.st_dev == b.found.st_dev && a.found.st_ino == b.found.st_ino;
+    return a.placed && b.placed && a.folder.st_dev == b.folder.st_dev && a.folder.st_ino == b.folder.st_ino &&
+           a.lastName == b.lastName;
+}
+
+bool LeadsHereTo(const GuardedOpen& looked, const std::string& name) {
+    struct stat st {};
+    if (looked.placed && looked.lastName == name && ::stat(".", &st) == 0 &&
+        st.st_dev == looked.folder.st_dev && st.st_ino == looked.folder.st_ino)
+        return true;
+    return looked.reached && ::stat(name.c_str(), &st) == 0 && st.st_dev == looked.found.st_dev &&
+           st.st_ino == looked.found.st_ino;
 }

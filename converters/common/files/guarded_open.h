@@ -36,6 +36,11 @@ struct GuardedOpen {
     // Not opened: what stands where, and whose it is ("a symbolic link of uid 1002 stands at its name,
     // in a folder other users may write").
     std::string refused;
+    // Where the last name stands, the links on the way followed: its folder and the name in it, whether
+    // anything stands there or not; `placed` is false where the walk ended before it.
+    bool placed = false;
+    struct stat folder {};
+    std::string lastName;
 };
 
 // Why a path is not opened, as the run says it: what stands where and whose, or the system's reason for
@@ -57,6 +62,14 @@ GuardedOpen OpenGuarded(const std::string& path, int flags, mode_t mode = 0666, 
 // What stands at `path` now, by the same walk, opened for nothing: a later look at a name the run opened
 // finds what the open would find, or is refused where it would be.
 GuardedOpen LookGuarded(const std::string& path, Use use = Use::Read);
+
+// The two looks end at the same file, or, where neither found one, at the same name in the same folder.
+bool SamePlace(const GuardedOpen& a, const GuardedOpen& b);
+
+// The look ends at `name` in the current folder, whether a file stands there or not, or at the file
+// that name leads to. By the folder's identity, never its path, which may be longer than the
+// system takes.
+bool LeadsHereTo(const GuardedOpen& looked, const std::string& name);
 
 // ENAMETOOLONG where the system refuses `path` as it stands (as long as PATH_MAX or more, or a name
 // longer than NAME_MAX), else 0.

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -434,6 +435,92 @@ TEST(GuardedOpenTest, AProcThatIsNotTheKernelsIsNeverRead) {
     EXPECT_EQ(said, Opened(expected, errno) + ", stat " + std::strerror(ENOENT));
     EXPECT_EQ(qx_testing::ReadBytes(mine), "a file written");
     EXPECT_EQ(qx_testing::ReadBytes(other), "a file");
+}
+
+// The links of the table, laid in the current folder.
+void LayLinksToAName(bool absolute) {
+    fs::create_directory("sub");
+    fs::create_directory("other");
+    fs::create_symlink("temp_work", "direct");     // dangling
+    fs::create_symlink("../temp_work", "sub/up");  // relative to its own folder
+    fs::create_symlink("sub/up", "chain");         // a chain, dangling at its end
+    if (absolute) fs::create_symlink(fs::current_path() / "temp_work", "absolute");
+    fs::create_symlink("sub", "folder");                      // a linked folder on the way
+    fs::create_symlink("temp_work", "other/temp_work_here");  // the same name in another folder
+    fs::create_symlink("loop_b", "loop_a");
+    fs::create_symlink("loop_a", "loop_b");
+}
+
+// A folder below the current one whose absolute path is longer than the system takes, made and entered
+// a name at a time; Leave removes it, as its path can be given to no call.
+struct DeepFolder {
+    static constexpr int kDepth = 17;  // of names of 250 characters: more than 4,200 in all
+    const std::string name = std::string(250, 'd');
+    DeepFolder() {
+        for (int i = 0; i < kDepth; ++i) {
+            EXPECT_EQ(::mkdir(name.c_str(), 0755), 0);
+            EXPECT_EQ(::chdir(name.c_str()), 0);
+        }
+    }
+    void Leave() {
+        for (int i = 0; i < kDepth; ++i) {
+            for (const fs::directory_entry& entry : fs::directory_iterator("."))
+                fs::remove_all(entry.path().filename());
+            EXPECT_EQ(::chdir(".."), 0);
+        }
+        fs::remove_all(name);
+    }
+};
+
+// A look leads here to a name where a write through it would land on that name in the current folder:
+// directly, through a chain of links whose targets count from each link's folder, whether the last
+// target exists or not. The current folder is known by what the walk opens, so that one whose path is
+// longer than the system takes is no other.
+TEST(GuardedOpenTest, ALookLeadsHereToANameThroughLinks) {
+    ScratchDirectory dir;
+    for (const bool deep : {false, true}) {
+        SCOPED_TRACE(deep ? "a current folder of more than 4,200 characters" : "a short current folder");
+        std::optional<DeepFolder> folder;
+        if (deep) folder.emplace();
+        LayLinksToAName(!deep);
+        const struct {
+            const char* path;
+            bool leads;
+        } cases[] = {
+            {"temp_work", true},
+            {"./temp_work", true},
+            {"sub/../temp_work", true},
+            {"direct", true},
+            {"sub/up", true},
+            {"chain", true},
+            {"folder/up", true},
+            {"other/temp_work_here", false},
+            {"loop_a", false},
+            {"sub/temp_work", false},
+            {"missing/temp_work", false},
+            {"", false},
+            {"other", false},
+        };
+        for (const auto& c : cases) {
+            EXPECT_EQ(LeadsHereTo(LookGuarded(c.path), "temp_work"), c.leads) << c.path;
+        }
+        if (!deep) {
+            EXPECT_TRUE(LeadsHereTo(LookGuarded("absolute"), "temp_work"));
+        }
+        // Once the last target exists, the chain still leads to it, and so does another name of it.
+        ScratchDirectory::Write("temp_work", "x");
+        fs::create_hard_link("temp_work", "other/second_name");
+        EXPECT_TRUE(LeadsHereTo(LookGuarded("chain"), "temp_work"));
+        EXPECT_TRUE(LeadsHereTo(LookGuarded("other/second_name"), "temp_work"));
+        EXPECT_FALSE(LeadsHereTo(LookGuarded("sub/up"), "temp_other"));
+        if (folder)
+            folder->Leave();
+        else {
+            for (const char* name :
+                 {"sub", "other", "direct", "chain", "absolute", "folder", "loop_a", "loop_b", "temp_work"})
+                fs::remove_all(name);
+        }
+    }
 }
 
 }  // namespace
