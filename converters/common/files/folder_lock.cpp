@@ -9,6 +9,8 @@
 #include <string>
 #include <utility>
 
+#include "converters/common/files/descriptor_limit.h"
+
 namespace {
 
 enum class Named { ThisFile, AnotherFile, Unknown };
@@ -36,6 +38,7 @@ FolderLock::FolderLock(const std::function<void()>& waiting) {
             file = ::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (file < 0) {
             if (errno == EINTR) continue;
+            ThrowIfDescriptorLimit(errno, name);
             return;
         }
         // A FIFO or a device is no file of a run's: removing it at the end would take it from its owner.

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "converters/common/files/descriptor_limit.h"
 #include "converters/common/files/kernel_proc.h"
 #include "converters/common/files/work_files.h"
 
@@ -146,6 +147,7 @@ class Walk {
     const int flags_;
     const mode_t mode_;
     const Use use_;
+    std::string path_;  // as given, for a limit's message
     GuardedOpen result_;
     Folder folder_;
     std::string shown_;  // the folder's path as the messages show it
@@ -156,6 +158,7 @@ class Walk {
 };
 
 GuardedOpen Walk::Run(const std::string& path) {
+    path_ = path;
     if (path.empty()) {
         Failed(ENOENT);
     } else if (const int error = PathTooLong(path); error != 0) {
@@ -185,6 +188,7 @@ bool Walk::Start(const std::string& path) {
 }
 
 bool Walk::Failed(int error) {
+    ThrowIfDescriptorLimit(error, path_);
     result_.error = error;
     return true;
 }

@@ -57,6 +57,7 @@ inline bool LeadsNowhere(const GuardedOpen& looked) {
 // Opens `path` with `flags` (O_CREAT makes a missing last name, as the run's own, with `mode`). Links
 // are followed as the system follows them, up to its bound of hops (ELOOP past it); what the system's
 // open refuses is refused with its errno, before any name is looked up where the path itself is too long.
+// A descriptor limit met on the way throws DescriptorLimitError naming `path` (descriptor_limit.h).
 GuardedOpen OpenGuarded(const std::string& path, int flags, mode_t mode = 0666, Use use = Use::Read);
 
 // What stands at `path` now, by the same walk, opened for nothing: a later look at a name the run opened

@@ -9,6 +9,8 @@
 #include <new>
 #include <system_error>
 
+#include "converters/common/files/descriptor_limit.h"
+
 namespace {
 
 // How often a name that another process keeps taking is taken off again before the run gives up on it.
@@ -67,6 +69,7 @@ int CreateWorkFile(const std::string& path) {
         if (descriptor >= 0) return descriptor;
         const int opening = errno;
         if (opening == ENOMEM) throw std::bad_alloc();
+        ThrowIfDescriptorLimit(opening, path);
         if (opening == EINTR) continue;
         // A removal the machine failed is the first failure, whatever the creation met after it.
         if (removal != 0 && !Refused(removal)) ThrowNotRemoved(path, removal);

@@ -11,7 +11,8 @@
 // another process put there, also when it puts one back in between (the name is then taken off and
 // made again). Throws WorkFileError when a file that the run may not remove stands at the name (see
 // ClaimWorkFileName), or "<path>: the work file could not be removed: <reason>" when the removal fails
-// otherwise (the disk's error), std::bad_alloc when the system has no memory to make it.
+// otherwise (the disk's error), std::bad_alloc when the system has no memory to make it, and
+// DescriptorLimitError where a descriptor limit is met (descriptor_limit.h).
 int CreateWorkFile(const std::string& path);
 // A descriptor the run keeps for a file of its own, closed with it.
 class OwnedDescriptor {
