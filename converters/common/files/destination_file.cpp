@@ -44,7 +44,7 @@ bool DestinationFile::Open(const IsRunFile& isRunFile) {
     // Any answer but "held": a file system without locks, written without one.
     if (::flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         Close();
-        throw DestinationFileError(path_ + ": the destination is being written by another conversion");
+        throw DestinationFileError(path_ + ": the destination is locked by another process");
     }
     // An empty file is left as it is: a file system may take a file emptied by a truncation for one
     // being rewritten in place, and hand all its pages to the disk when it is closed (ext4's and XFS's
