@@ -410,9 +410,10 @@ void LeaveFolder(FolderLock& folder) {
 
 void RunConversion(const ConverterDescription& converter, const std::string& sourcePath,
                    const std::string& destination, const RoadShape& shape) {
-    FolderLock folder([] {
+    FolderLock folder([](const std::string& whom) {
         platform::console::Err().WriteLine(
-            "waiting for the conversion that is using this folder's work files");
+            "waiting for the conversion that is using this folder's work files" +
+            (whom.empty() ? std::string() : " (held by " + whom + ")"));
     });
     if (!folder.Held())
         platform::console::Err().WriteLine(
