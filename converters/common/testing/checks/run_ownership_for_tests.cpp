@@ -120,15 +120,15 @@ std::string UnlikeAlone(const Outcome& ended, const std::string& destination, co
     return unlike;
 }
 
-// The other user, holding `path` open with `flags` and, given a `lock`, that flock(2) lock on it, until
-// the test ends it. It says its process first, on its standard output.
-child_run::Entry Holding(const fs::path& path, int flags, int lock) {
+// A process of `user` (the other user unless said), holding `path` open with `flags` and, given a
+// `lock`, that flock(2) lock on it, until the test ends it. It says its process first, on its standard
+// output.
+child_run::Entry Holding(const fs::path& path, int flags, int lock, uid_t user) {
     return {
         .prepare =
-            [path, flags, lock](const std::vector<std::string>&, const std::function<void()>& hold) {
-                return child_run::Entry::Run([path, flags, lock, hold] {
-                    if (::setresgid(kOther, kOther, kOther) != 0 || ::setresuid(kOther, kOther, kOther) != 0)
-                        return 2;
+            [path, flags, lock, user](const std::vector<std::string>&, const std::function<void()>& hold) {
+                return child_run::Entry::Run([path, flags, lock, user, hold] {
+                    if (::setresgid(user, user, user) != 0 || ::setresuid(user, user, user) != 0) return 2;
                     const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
                     if (fd < 0) return 3;
                     if (lock != 0 && ::flock(fd, lock) != 0) return 4;
@@ -146,9 +146,9 @@ child_run::Entry Holding(const fs::path& path, int flags, int lock) {
 struct Holder {
     Child child;
     std::string pid;
-    Holder(const Place& place, const fs::path& path, int flags, int lock)
-        : child({.entry = Holding(path, flags, lock), .folder = place.work, .io = place.holderIo}) {
-        if (!child.WaitUntilHeld()) ADD_FAILURE() << "the other user could not hold " << path;
+    Holder(const Place& place, const fs::path& path, int flags, int lock, uid_t user = kOther)
+        : child({.entry = Holding(path, flags, lock, user), .folder = place.work, .io = place.holderIo}) {
+        if (!child.WaitUntilHeld()) ADD_FAILURE() << "uid " << user << " could not hold " << path;
         pid = ReadBytes(place.holderIo / "stdout");
     }
 };
@@ -176,6 +176,21 @@ void LockInTheUsersFolder(const std::string& binary, const std::string& sample, 
         if (!wrong.empty())
             ADD_FAILURE() << c.what << ", in the user's own folder:" << wrong << "\n" << Told(ended);
     }
+    // The user's own process on such a file may be a conversion (one that took the file an earlier run
+    // left): it is waited for, as today, and the run converts once it is let go.
+    Place place(sample);
+    WriteBytes(place.work / kLockFile, "");
+    Give(place.work / kLockFile, kNobody, 0644);
+    std::optional<Holder> holder;
+    holder.emplace(place, place.work / kLockFile, O_RDONLY, LOCK_EX, kNobody);
+    Child run(AsNobody(binary, place.work, place.io));
+    EXPECT_TRUE(run.Printed(kWaiting)) << "the run does not wait for the user's own process";
+    holder.reset();
+    const Outcome ended = run.Finish();
+    EXPECT_EQ(ended.status, 0) << Told(ended);
+    EXPECT_EQ(ended.out, alone.ended.out);
+    EXPECT_EQ(ended.err, kWaiting + "\n") << Told(ended);
+    EXPECT_EQ(ReadBytes(place.work / "a.xml"), alone.destination);
 }
 
 // The other user's lock on its lock file in a folder others may write: the run waits for it, as for

@@ -4,8 +4,9 @@
 // (the test must be the superuser), on the converter's bundled sample, one table of cases:
 //
 //   - the other user's lock on the lock file in the user's own folder (a file an earlier run left that
-//     others may open, or one of that user's) holds no run: it converts as it does alone; in a folder
-//     others may write the run waits for it, as for any run there, saying whose process it waits for;
+//     others may open, or one of that user's) holds no run: it converts as it does alone, while the
+//     user's own process on such a file is waited for, as a conversion; in a folder others may write
+//     the run waits for the other user's lock, as for any run there, saying whose process it waits for;
 //   - the other user's lock on the user's destination is said as what it is, a lock another process holds;
 //   - the folder owner's FIFO held open, or its file, at the destination's name in a folder others may
 //     write is refused: nothing is written there;
