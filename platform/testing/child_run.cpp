@@ -1,6 +1,7 @@
 #include "platform/testing/child_run.h"
 
 #include <fcntl.h>
+#include <linux/close_range.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/file.h>
@@ -148,6 +149,12 @@ void DefaultSignals() {
     if (run.moreProcesses >= 0) SetLimit(RLIMIT_NPROC, processes);
     if (run.processLimit > 0) SetLimit(RLIMIT_NPROC, run.processLimit);
     if (chdir(run.folder.c_str()) != 0) Fail(126);
+    // Last: the child's own steps above need descriptors of their own. What the test process inherited
+    // from its own runner (ctest's pipes) is not the run's, and would take the run's room under the limit.
+    if (run.descriptors > 0) {
+        if (close_range(run.pipeAsDescriptor3 ? 4 : 3, ~0U, CLOSE_RANGE_CLOEXEC) != 0) Fail(126);
+        SetLimit(RLIMIT_NOFILE, run.descriptors);
+    }
     if (run.console == Console::Closed) {
         close(0);
         close(1);

@@ -2,11 +2,11 @@
 // Tests and fuzz targets only: one run in a child process of its own, described once for every kind of
 // test that forks one, at every layer. What runs is a built program (exec'd) or a function in the forked
 // child itself (a converter's console entry, say); it works in a folder, its console captured, closed or a
-// closed pipe; it may be held to some CPUs, limited (address space, processes, file size), run as "nobody",
-// ended at a time limit, or held where its entry says until the test releases it. It starts as a shell starts
-// a program: SIGPIPE and SIGXFSZ at their default disposition (the test process's are not the program's to
-// inherit), no signal blocked, its environment the test's with `environment` set. A function alone may also
-// be called in a child as another user, its string result handed back (RunAsUser).
+// closed pipe; it may be held to some CPUs, limited (address space, processes, file size, descriptors), run
+// as "nobody", ended at a time limit, or held where its entry says until the test releases it. It starts as
+// a shell starts a program: SIGPIPE and SIGXFSZ at their default disposition (the test process's are not
+// the program's to inherit), no signal blocked, its environment the test's with `environment` set. A
+// function alone may also be called in a child as another user, its string result handed back (RunAsUser).
 
 #include <sched.h>
 #include <sys/types.h>
@@ -67,6 +67,8 @@ struct Run {
     // RLIMIT_FSIZE: a write past it fails with EFBIG, as on a full disk, for a program that ignores
     // SIGXFSZ as the converters do (by default the signal ends it); 0: no limit
     uint64_t fileBytes = 0;
+    // RLIMIT_NOFILE: the run opens no descriptor of this number or above; 0: as it is
+    uint64_t descriptors = 0;
     bool asNobody = false;               // when the test runs as the superuser, the run is "nobody"'s
     std::optional<cpu_set_t> cpus = {};  // the CPUs it may use; none: the test process's
     std::chrono::seconds timeLimit{300};

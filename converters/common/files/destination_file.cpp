@@ -20,7 +20,8 @@ bool DestinationFile::Open(const IsRunFile& isRunFile) {
     // Not truncated at the open: the file may still be another run's until the lock says otherwise.
     // Without waiting: a FIFO that nobody reads would hold the run, and the folder, for ever.
     // Never through what another user put in a folder others may write.
-    const GuardedOpen opened = OpenGuarded(path_, O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_CLOEXEC);
+    const GuardedOpen opened =
+        OpenGuarded(path_, O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_CLOEXEC, 0666, Use::Write);
     if (const std::string why = WhyNotOpened(opened); !why.empty())
         refused_ = DestinationNotOpened(path_, why);
     descriptor_ = opened.descriptor;
@@ -43,7 +44,7 @@ bool DestinationFile::Open(const IsRunFile& isRunFile) {
     // Any answer but "held": a file system without locks, written without one.
     if (::flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         Close();
-        throw DestinationFileError(path_ + ": the destination is being written by another conversion");
+        throw DestinationFileError(path_ + ": the destination is locked by another process");
     }
     // An empty file is left as it is: a file system may take a file emptied by a truncation for one
     // being rewritten in place, and hand all its pages to the disk when it is closed (ext4's and XFS's
@@ -75,7 +76,7 @@ bool DestinationFile::CheckUnchanged() const {
     struct stat written {};
     if (::fstat(descriptor_, &written) != 0) return LookUpFailed(errno);
     // By the walk that opened it, so that the look finds what the open would.
-    const GuardedOpen looked = LookGuarded(path_);
+    const GuardedOpen looked = LookGuarded(path_, Use::Write);
     if (!looked.reached) {
         // A name that leads to no file any more, or through what the open would refuse, is a change; any
         // other failed look-up is the machine's.
@@ -101,7 +102,7 @@ std::string DestinationNotOpened(const std::string& path, const std::string& why
 }
 
 bool NamesTheConsole(const std::string& path) {
-    const GuardedOpen looked = LookGuarded(path);
+    const GuardedOpen looked = LookGuarded(path, Use::Write);
     if (!looked.reached) return false;
     const struct stat& named = looked.found;
     for (const int stream : {1, 2}) {

@@ -12,7 +12,8 @@
 #include <stdexcept>
 #include <string>
 
-// A destination that another conversion writes, or that changed under the run. A standard exception,
+// A destination that another process holds a lock on (a conversion writing it, or any process that
+// locks it), or that changed under the run. A standard exception,
 // so that no mapping guard takes it for a failing record; the entry point reports it with its text,
 // which names the destination.
 class DestinationFileError : public std::runtime_error {
@@ -29,7 +30,7 @@ class DestinationFile {
 
     // Opens the destination (made when missing), locks it and empties it. The lock comes before the
     // emptying, so that a second run leaves the first run's file as it is: it throws DestinationFileError
-    // "<destination>: the destination is being written by another conversion". False when the file
+    // "<destination>: the destination is locked by another process". False when the file
     // cannot be opened or emptied, when it is a file of the run (`isRunFile`, asked of the file opened,
     // whatever its name led to: nothing of it is emptied), or a FIFO that no process reads (the open never
     // waits for one), or another user's link, file or FIFO on its way in a folder others may write

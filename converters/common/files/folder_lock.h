@@ -6,8 +6,15 @@
 // cannot be opened to be locked. The run that holds the file removes it before it lets the lock go, so
 // a run that was waiting on it finds the name gone and takes the file made anew; the lock ends with the
 // process, whatever ends it, and a killed run's file is taken by the next run.
+//
+// Where only the run's user or root may write the folder, no other user's process is a conversion
+// there: the lock file is made so that no other user may open it, and one that others may open (an
+// earlier run's under a looser umask, or one made while the folder was shared) is replaced, as the run
+// that holds it would, rather than waited for, unless one of the user's or root's processes holds it.
+// Where others may write the folder, their runs and the user's wait for each other on the one file.
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 // Of the family of the work files' names, and shared by all five converters as the work files of the
@@ -17,11 +24,14 @@ inline constexpr std::string_view kFolderLockFile = "temp_bloqueo";
 class FolderLock {
   public:
     // Takes the lock of the current folder; where another run holds it, calls `waiting` once and waits
-    // until it is free. Where no lock can be had, the folder is used without one: the lock file cannot
-    // be made (a folder the run may not write), its file system offers no lock (a network file system
-    // may refuse it), or a link or a file that is not a regular file stands at its name, which is never
-    // written through or removed.
-    explicit FolderLock(const std::function<void()>& waiting);
+    // until it is free. `waiting` is told whom it waits for in a folder others may write ("process 4321
+    // of uid 2002", lock_holders.h), where the kernel says it; else nothing. Where no lock can be had,
+    // the folder is used without one: the lock file cannot be made (a folder the run may not write), its
+    // file system offers no lock (a network file system may refuse it), or a link or a file that is not
+    // a regular file stands at its name, which is never written through or removed. A descriptor limit
+    // met as it opens the file throws DescriptorLimitError (descriptor_limit.h).
+    using Waiting = std::function<void(const std::string& whom)>;
+    explicit FolderLock(const Waiting& waiting);
     // Removes the lock file, then lets the lock go, as the run ends: the error of a removal that failed
     // (the file is then left unlocked, as a killed run leaves it, and the next run takes it), or 0, also
     // where no lock was held.

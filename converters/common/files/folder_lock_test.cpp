@@ -41,7 +41,7 @@ struct WaitingRun {
 
     void Start() {
         thread = std::thread([this] {
-            FolderLock lock([this] {
+            FolderLock lock([this](const std::string&) {
                 if (waits++ == 0) waiting.set_value();
             });
             EXPECT_TRUE(lock.Held());
@@ -57,7 +57,8 @@ struct WaitingRun {
 // again, without saying so twice. Were the name not checked, both would hold the old file at once.
 TEST(FolderLockTest, RunsThatWaitedOnARemovedFileTakeTheNewOneInTurn) {
     ScratchDirectory dir;
-    auto first = std::make_unique<FolderLock>([] { ADD_FAILURE() << "the first run waited"; });
+    auto first =
+        std::make_unique<FolderLock>([](const std::string&) { ADD_FAILURE() << "the first run waited"; });
     ASSERT_TRUE(first->Held());
     WaitingRun runs[2];
     std::future<void> holding[2];

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "converters/common/files/descriptor_limit.h"
 #include "converters/common/files/kernel_proc.h"
 #include "converters/common/files/work_files.h"
 
@@ -42,7 +43,7 @@ bool OthersMayWrite(const struct stat& folder) {
     return (folder.st_mode & (S_IWGRP | S_IWOTH)) != 0;
 }
 
-enum class Verdict { Allowed, Refused, Failed };
+enum class Verdict { Allowed, Refused, ManyNames, Failed };
 
 // A link is followed where it is the run's user's or root's, or where only they may write the folder it
 // stands in. Another user's link is not, in that user's own folder neither: it would lead the run, as
@@ -54,15 +55,20 @@ Verdict MayFollow(int folder, const struct stat& link) {
     return RunsOrRoots(st.st_uid) && !OthersMayWrite(st) ? Verdict::Allowed : Verdict::Refused;
 }
 
-// What stands at the last name (a file, FIFO, socket or device) is opened where it is the run's
-// user's, root's or the folder owner's, or where its folder is its owner's alone to write: another
-// user's file in a folder others may write could be a FIFO that holds the run, or a file that user
-// reads while the run writes the user's data into it.
-Verdict MayOpen(int folder, const struct stat& item) {
-    if (RunsOrRoots(item.st_uid)) return Verdict::Allowed;
+// What stands at the last name (a file, FIFO, socket or device) is opened where its folder is its
+// owner's alone to write, where it is root's, or where it is the run's user's (with one name only, for
+// the destination) or, for the source, the folder owner's: another user's file in a folder others may
+// write could be a FIFO that holds the run, or a file that user reads while the run writes the user's
+// data into it.
+Verdict MayOpen(int folder, const struct stat& item, Use use) {
+    if (item.st_uid == 0) return Verdict::Allowed;
+    const bool users = item.st_uid == ::geteuid();
+    if (users && use == Use::Read) return Verdict::Allowed;
     struct stat st {};
     if (!StatusOf(folder, st)) return Verdict::Failed;
-    return !OthersMayWrite(st) || item.st_uid == st.st_uid ? Verdict::Allowed : Verdict::Refused;
+    if (!OthersMayWrite(st)) return Verdict::Allowed;
+    if (!users) return use == Use::Read && item.st_uid == st.st_uid ? Verdict::Allowed : Verdict::Refused;
+    return S_ISREG(item.st_mode) && item.st_nlink > 1 ? Verdict::ManyNames : Verdict::Allowed;
 }
 
 // /proc's links lead to what a process holds (a pipe, a deleted file, a terminal), which no path may
@@ -121,7 +127,7 @@ bool Has(int flags, int wanted) {
 // it; a link's target is walked in its place.
 class Walk {
   public:
-    Walk(int flags, mode_t mode) : flags_(flags), mode_(mode) {}
+    Walk(int flags, mode_t mode, Use use) : flags_(flags), mode_(mode), use_(use) {}
     GuardedOpen Run(const std::string& path);
 
   private:
@@ -132,7 +138,7 @@ class Walk {
     bool OpenLast(OwnedDescriptor& at, const struct stat& st, const std::string& name,
                   const std::string& here);
     bool Failed(int error);
-    bool Refuse(const struct stat& st, const std::string& here, bool last);
+    bool Refuse(const struct stat& st, const std::string& here, bool last, bool names = false);
     // An absolute path starts at the root; a relative one where the walk stands.
     bool Start(const std::string& path);
     int Reopen(OwnedDescriptor& at, const struct stat& checked, const std::string& name) const;
@@ -140,6 +146,8 @@ class Walk {
 
     const int flags_;
     const mode_t mode_;
+    const Use use_;
+    std::string path_;  // as given, for a limit's message
     GuardedOpen result_;
     Folder folder_;
     std::string shown_;  // the folder's path as the messages show it
@@ -150,6 +158,7 @@ class Walk {
 };
 
 GuardedOpen Walk::Run(const std::string& path) {
+    path_ = path;
     if (path.empty()) {
         Failed(ENOENT);
     } else if (const int error = PathTooLong(path); error != 0) {
@@ -179,20 +188,24 @@ bool Walk::Start(const std::string& path) {
 }
 
 bool Walk::Failed(int error) {
+    ThrowIfDescriptorLimit(error, path_);
     result_.error = error;
     return true;
 }
 
-bool Walk::Refuse(const struct stat& st, const std::string& here, bool last) {
+bool Walk::Refuse(const struct stat& st, const std::string& here, bool last, bool names) {
     const std::string where =
         !followed_ && last ? "its name" : here + (followed_ ? ", where its links lead" : "");
-    result_.refused = std::string(KindOf(st)) + " of uid " + std::to_string(st.st_uid) + " stands at " +
-                      where + ", in a folder other users may write";
+    const std::string named = names ? " with " + std::to_string(st.st_nlink) + " names" : "";
+    result_.refused = std::string(KindOf(st)) + " of uid " + std::to_string(st.st_uid) + named +
+                      " stands at " + where + ", in a folder other users may write";
     return Failed(EACCES);
 }
 
 bool Walk::Step(const std::string& name, bool last) {
     const std::string here = Joined(shown_, name);
+    result_.placed = last && StatusOf(folder_.Get(), result_.folder);
+    if (result_.placed) result_.lastName = name;
     OwnedDescriptor at(::openat(folder_.Get(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
     if (at.Get() < 0) {
         if (errno == ENOENT && last && (flags_ & O_CREAT) != 0) return Make(name);
@@ -247,9 +260,9 @@ bool Walk::OpenLast(OwnedDescriptor& at, const struct stat& st, const std::strin
     if (S_ISDIR(st.st_mode)) {
         if ((flags_ & O_CREAT) != 0) return Failed(EISDIR);
     } else {
-        const Verdict verdict = MayOpen(folder_.Get(), st);
+        const Verdict verdict = MayOpen(folder_.Get(), st, use_);
         if (verdict == Verdict::Failed) return Failed(errno);
-        if (verdict == Verdict::Refused) return Refuse(st, here, true);
+        if (verdict != Verdict::Allowed) return Refuse(st, here, true, verdict == Verdict::ManyNames);
     }
     result_.reached = true;
     result_.found = st;
@@ -299,8 +312,8 @@ int PathTooLong(const std::string& path) {
     return 0;
 }
 
-GuardedOpen OpenGuarded(const std::string& path, int flags, mode_t mode) {
-    return Walk(flags, mode).Run(path);
+GuardedOpen OpenGuarded(const std::string& path, int flags, mode_t mode, Use use) {
+    return Walk(flags, mode, use).Run(path);
 }
 
 std::string WhyNotOpened(const GuardedOpen& opened) {
@@ -308,8 +321,24 @@ std::string WhyNotOpened(const GuardedOpen& opened) {
     return opened.error == ENAMETOOLONG ? std::generic_category().message(opened.error) : std::string();
 }
 
-GuardedOpen LookGuarded(const std::string& path) {
-    GuardedOpen looked = OpenGuarded(path, O_PATH | O_CLOEXEC);
+GuardedOpen LookGuarded(const std::string& path, Use use) {
+    GuardedOpen looked = OpenGuarded(path, O_PATH | O_CLOEXEC, 0666, use);
     if (looked.descriptor >= 0) ::close(std::exchange(looked.descriptor, -1));
     return looked;
+}
+
+bool SamePlace(const GuardedOpen& a, const GuardedOpen& b) {
+    if (a.reached || b.reached)
+        return a.reached && b.reached && a.found.st_dev == b.found.st_dev && a.found.st_ino == b.found.st_ino;
+    return a.placed && b.placed && a.folder.st_dev == b.folder.st_dev && a.folder.st_ino == b.folder.st_ino &&
+           a.lastName == b.lastName;
+}
+
+bool LeadsHereTo(const GuardedOpen& looked, const std::string& name) {
+    struct stat st {};
+    if (looked.placed && looked.lastName == name && ::stat(".", &st) == 0 &&
+        st.st_dev == looked.folder.st_dev && st.st_ino == looked.folder.st_ino)
+        return true;
+    return looked.reached && ::stat(name.c_str(), &st) == 0 && st.st_dev == looked.found.st_dev &&
+           st.st_ino == looked.found.st_ino;
 }

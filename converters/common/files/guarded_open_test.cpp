@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -161,8 +162,9 @@ void File(const fs::path& at, uid_t owner) {
 // A link, at every hop of a chain and on the way to a folder, is followed only where it is the
 // runner's or root's, or stands in a folder only they may write: not the neighbour's in a folder of the
 // neighbour's own either, even one no one else may write. What stands at the last name in a folder its
-// group or everyone may write, sticky or not, is opened only where it is the runner's, root's or the
-// folder owner's; root's items are never refused. The refusal says what stands where, and whose it is.
+// group or everyone may write, sticky or not, is opened only where it is the runner's, root's or, for a
+// read, the folder owner's; a file written there is the runner's with one name only, or root's. Root's
+// items are never refused. The refusal says what stands where, and whose it is.
 // The runner is "nobody", the shared folders' owner the superuser; the superuser's own run is held to
 // it too.
 TEST(GuardedOpenTest, AnotherUsersLinkFileOrFifoInASharedFolderIsNotOpened) {
@@ -197,6 +199,11 @@ TEST(GuardedOpenTest, AnotherUsersLinkFileOrFifoInASharedFolderIsNotOpened) {
         fs::path opens;  // what it opens; empty: refused
         std::string refused;
         uid_t runner = kRunner;
+        Use use = Use::Read;
+    };
+    const auto secondName = [](const fs::path& file, const fs::path& at, uid_t owner) {
+        File(file, owner);
+        fs::create_hard_link(file, at);
     };
     const std::vector<Row> rows = {
         {"the neighbour's link, sticky folder",
@@ -306,12 +313,65 @@ TEST(GuardedOpenTest, AnotherUsersLinkFileOrFifoInASharedFolderIsNotOpened) {
          ""},
         {"root's file in a 0777 folder of the neighbour's", [&] { File(place.theirOpen / "r.txt", 0); },
          place.theirOpen / "r.txt", place.theirOpen / "r.txt", ""},
+        // What the run writes, in a folder others may write, is the runner's own or root's, and a file
+        // of the runner's with one name only; what it reads may also be the folder owner's.
+        {"the folder owner's file in its 0777 folder, read",
+         [&] { File(place.theirOpen / "w1", kNeighbour); }, place.theirOpen / "w1", place.theirOpen / "w1",
+         ""},
+        {"the folder owner's file in its 0777 folder, written",
+         [&] { File(place.theirOpen / "w2", kNeighbour); },
+         place.theirOpen / "w2",
+         {},
+         "a file of uid 4242 stands at its name" + shared,
+         kRunner,
+         Use::Write},
+        {"the folder owner's FIFO in its 0777 folder, written",
+         [&] {
+             ASSERT_EQ(::mkfifo((place.theirOpen / "w3").c_str(), 0666), 0);
+             ASSERT_EQ(::chown((place.theirOpen / "w3").c_str(), kNeighbour, kNeighbour), 0);
+         },
+         place.theirOpen / "w3",
+         {},
+         "a FIFO of uid 4242 stands at its name" + shared,
+         kRunner,
+         Use::Write},
+        {"the runner's file with a second name in a 0777 folder, read",
+         [&] { secondName(place.own / "keep1", place.plain / "w4", kRunner); }, place.plain / "w4",
+         place.own / "keep1", ""},
+        {"the runner's file with a second name in a 0777 folder, written",
+         [&] { secondName(place.own / "keep2", place.plain / "w5", kRunner); },
+         place.plain / "w5",
+         {},
+         "a file of uid 65534 with 2 names stands at its name" + shared,
+         kRunner,
+         Use::Write},
+        {"the runner's link to its file with a second name in a sticky folder, written",
+         [&] {
+             secondName(place.own / "keep3", place.sticky / "w6", kRunner);
+             Link(place.sticky / "w6", place.own / "o6", kRunner);
+         },
+         place.own / "o6",
+         {},
+         "a file of uid 65534 with 2 names stands at " + (place.sticky / "w6").string() + chain,
+         kRunner,
+         Use::Write},
+        {"the runner's file with a second name in its own folder, written",
+         [&] { secondName(place.own / "keep4", place.own / "w7", kRunner); }, place.own / "w7",
+         place.own / "keep4", "", kRunner, Use::Write},
+        {"root's file with a second name in a 0777 folder, written",
+         [&] { secondName(place.scratch.path() / "keep5", place.plain / "w8", 0); }, place.plain / "w8",
+         place.plain / "w8", "", kRunner, Use::Write},
+        {"the runner's own file in a 0777 folder, written", [&] { File(place.plain / "w9", kRunner); },
+         place.plain / "w9", place.plain / "w9", "", kRunner, Use::Write},
+        {"a missing name in a 0777 folder of the neighbour's, made, written", [] {}, place.theirOpen / "w10",
+         place.theirOpen / "w10", "", kRunner, Use::Write},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         row.plant();
         const std::string said = AsUser(row.runner, [&] {
-            const GuardedOpen opened = OpenGuarded(row.path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC);
+            const GuardedOpen opened =
+                OpenGuarded(row.path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666, row.use);
             return opened.refused.empty() ? Opened(opened.descriptor, opened.error) : opened.refused;
         });
         if (row.opens.empty()) {
@@ -375,6 +435,92 @@ TEST(GuardedOpenTest, AProcThatIsNotTheKernelsIsNeverRead) {
     EXPECT_EQ(said, Opened(expected, errno) + ", stat " + std::strerror(ENOENT));
     EXPECT_EQ(qx_testing::ReadBytes(mine), "a file written");
     EXPECT_EQ(qx_testing::ReadBytes(other), "a file");
+}
+
+// The links of the table, laid in the current folder.
+void LayLinksToAName(bool absolute) {
+    fs::create_directory("sub");
+    fs::create_directory("other");
+    fs::create_symlink("temp_work", "direct");     // dangling
+    fs::create_symlink("../temp_work", "sub/up");  // relative to its own folder
+    fs::create_symlink("sub/up", "chain");         // a chain, dangling at its end
+    if (absolute) fs::create_symlink(fs::current_path() / "temp_work", "absolute");
+    fs::create_symlink("sub", "folder");                      // a linked folder on the way
+    fs::create_symlink("temp_work", "other/temp_work_here");  // the same name in another folder
+    fs::create_symlink("loop_b", "loop_a");
+    fs::create_symlink("loop_a", "loop_b");
+}
+
+// A folder below the current one whose absolute path is longer than the system takes, made and entered
+// a name at a time; Leave removes it, as its path can be given to no call.
+struct DeepFolder {
+    static constexpr int kDepth = 17;  // of names of 250 characters: more than 4,200 in all
+    const std::string name = std::string(250, 'd');
+    DeepFolder() {
+        for (int i = 0; i < kDepth; ++i) {
+            EXPECT_EQ(::mkdir(name.c_str(), 0755), 0);
+            EXPECT_EQ(::chdir(name.c_str()), 0);
+        }
+    }
+    void Leave() {
+        for (int i = 0; i < kDepth; ++i) {
+            for (const fs::directory_entry& entry : fs::directory_iterator("."))
+                fs::remove_all(entry.path().filename());
+            EXPECT_EQ(::chdir(".."), 0);
+        }
+        fs::remove_all(name);
+    }
+};
+
+// A look leads here to a name where a write through it would land on that name in the current folder:
+// directly, through a chain of links whose targets count from each link's folder, whether the last
+// target exists or not. The current folder is known by what the walk opens, so that one whose path is
+// longer than the system takes is no other.
+TEST(GuardedOpenTest, ALookLeadsHereToANameThroughLinks) {
+    ScratchDirectory dir;
+    for (const bool deep : {false, true}) {
+        SCOPED_TRACE(deep ? "a current folder of more than 4,200 characters" : "a short current folder");
+        std::optional<DeepFolder> folder;
+        if (deep) folder.emplace();
+        LayLinksToAName(!deep);
+        const struct {
+            const char* path;
+            bool leads;
+        } cases[] = {
+            {"temp_work", true},
+            {"./temp_work", true},
+            {"sub/../temp_work", true},
+            {"direct", true},
+            {"sub/up", true},
+            {"chain", true},
+            {"folder/up", true},
+            {"other/temp_work_here", false},
+            {"loop_a", false},
+            {"sub/temp_work", false},
+            {"missing/temp_work", false},
+            {"", false},
+            {"other", false},
+        };
+        for (const auto& c : cases) {
+            EXPECT_EQ(LeadsHereTo(LookGuarded(c.path), "temp_work"), c.leads) << c.path;
+        }
+        if (!deep) {
+            EXPECT_TRUE(LeadsHereTo(LookGuarded("absolute"), "temp_work"));
+        }
+        // Once the last target exists, the chain still leads to it, and so does another name of it.
+        ScratchDirectory::Write("temp_work", "x");
+        fs::create_hard_link("temp_work", "other/second_name");
+        EXPECT_TRUE(LeadsHereTo(LookGuarded("chain"), "temp_work"));
+        EXPECT_TRUE(LeadsHereTo(LookGuarded("other/second_name"), "temp_work"));
+        EXPECT_FALSE(LeadsHereTo(LookGuarded("sub/up"), "temp_other"));
+        if (folder)
+            folder->Leave();
+        else {
+            for (const char* name :
+                 {"sub", "other", "direct", "chain", "absolute", "folder", "loop_a", "loop_b", "temp_work"})
+                fs::remove_all(name);
+        }
+    }
 }
 
 }  // namespace

@@ -7,5 +7,6 @@
 bool IsKernelProc(int descriptor);
 
 // Opens `name` in the /proc folder `folder` ("self/fd", "self") with `flags`, where /proc and that folder
-// are the kernel's own; -1 with errno ENOENT where they are not, as on a system without /proc.
+// are the kernel's own; -1 with errno ENOENT where they are not, as on a system without /proc, or with
+// the descriptor limit met on the way there (EMFILE, ENFILE), which is no missing /proc.
 int OpenInProc(const char* folder, const char* name, int flags);

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "converters/common/files/folder_lock.h"
+#include "converters/common/files/guarded_open.h"
 #include "converters/common/files/split_multiline.h"
 #include "converters/common/files/work_files.h"
 
@@ -26,12 +27,12 @@ const std::string& WorkFileNames::operator[](WorkFile file) const {
     throw std::logic_error("no such work file");
 }
 
-bool NamesAWorkFile(const WorkFileNames& files, const std::string& path) {
+bool NamesAWorkFile(const WorkFileNames& files, const GuardedOpen& looked) {
     const std::string multiline(kMultilineWorkFile);
     const std::string lock(kFolderLockFile);
     for (const std::string* name : {&files.headerInput, &files.headerXml, &files.body, &files.groupInput,
                                     &files.groupXml, &multiline, &files.unitInput, &lock}) {
-        if (IsSameFile(path, *name) || LeadsTo(path, *name)) return true;
+        if (LeadsHereTo(looked, *name)) return true;
     }
     return false;
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+struct GuardedOpen;
+
 enum class WorkFile {
     HeaderInput,  // the header line and the trailer line
     HeaderXml,    // the header's saved document
@@ -29,9 +31,9 @@ struct WorkFileNames {
     const std::string& operator[](WorkFile file) const;
 };
 
-// True when path names one of the work files or the folder's lock file (by file identity, not
-// spelling), or leads to one's name through links, existing or not.
-bool NamesAWorkFile(const WorkFileNames& files, const std::string& path);
+// True when the look (guarded_open.h) ends at one of the work files' or the folder's lock file's names,
+// or at a file that stands under one (by identity, not spelling), through links, existing or not.
+bool NamesAWorkFile(const WorkFileNames& files, const GuardedOpen& looked);
 
 // True when the file of that device and inode stands under one of the work files' names or the folder's
 // lock file's.

@@ -6,9 +6,10 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <filesystem>
 #include <new>
 #include <system_error>
+
+#include "converters/common/files/descriptor_limit.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ int CreateWorkFile(const std::string& path) {
         if (descriptor >= 0) return descriptor;
         const int opening = errno;
         if (opening == ENOMEM) throw std::bad_alloc();
+        ThrowIfDescriptorLimit(opening, path);
         if (opening == EINTR) continue;
         // A removal the machine failed is the first failure, whatever the creation met after it.
         if (removal != 0 && !Refused(removal)) ThrowNotRemoved(path, removal);
@@ -96,58 +98,6 @@ int RemoveFileQuietly(const std::string& path) {
 
 std::string WorkFileNotRemoved(const std::string& path, int error) {
     return path + ": the work file could not be removed: " + std::generic_category().message(error);
-}
-
-bool IsSameFile(const std::string& a, const std::string& b) {
-    namespace fs = std::filesystem;
-    if (a.empty() || b.empty()) return false;  // an empty path names no file
-    std::error_code ec;
-    const fs::path pa(a);
-    const fs::path pb(b);
-    if (fs::exists(pa, ec) && fs::exists(pb, ec)) {
-        bool same = fs::equivalent(pa, pb, ec);
-        if (!ec) return same;
-    }
-    ec.clear();
-    const fs::path ca = fs::weakly_canonical(fs::absolute(pa, ec), ec);
-    if (ec) return false;
-    const fs::path cb = fs::weakly_canonical(fs::absolute(pb, ec), ec);
-    if (ec) return false;
-    return ca == cb;
-}
-
-namespace {
-
-namespace fs = std::filesystem;
-
-// Where a path puts its file: absolute, its folder's own links resolved, its last name kept as it is.
-fs::path PlaceOf(const fs::path& path) {
-    std::error_code ec;
-    const fs::path absolute = fs::absolute(path, ec);
-    if (ec) return {};
-    const fs::path name = absolute.filename();
-    if (name.empty() || name == "." || name == "..") return fs::weakly_canonical(absolute, ec);
-    return fs::weakly_canonical(absolute.parent_path(), ec) / name;
-}
-
-}  // namespace
-
-bool LeadsTo(const std::string& path, const std::string& place) {
-    if (path.empty() || place.empty()) return false;
-    const fs::path target = PlaceOf(place);
-    if (target.empty()) return false;
-    // As many links as the system follows before it gives up on a loop.
-    constexpr int kMostLinks = 40;
-    fs::path at = PlaceOf(path);
-    for (int links = 0; !at.empty(); ++links) {
-        if (at == target) return true;
-        std::error_code ec;
-        if (links == kMostLinks || !fs::is_symlink(fs::symlink_status(at, ec))) return false;
-        const fs::path next = fs::read_symlink(at, ec);
-        if (ec) return false;
-        at = PlaceOf(next.is_absolute() ? next : at.parent_path() / next);
-    }
-    return false;
 }
 
 void ThrowWorkFileWriteError(const std::string& path) {

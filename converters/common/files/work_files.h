@@ -11,7 +11,8 @@
 // another process put there, also when it puts one back in between (the name is then taken off and
 // made again). Throws WorkFileError when a file that the run may not remove stands at the name (see
 // ClaimWorkFileName), or "<path>: the work file could not be removed: <reason>" when the removal fails
-// otherwise (the disk's error), std::bad_alloc when the system has no memory to make it.
+// otherwise (the disk's error), std::bad_alloc when the system has no memory to make it, and
+// DescriptorLimitError where a descriptor limit is met (descriptor_limit.h).
 int CreateWorkFile(const std::string& path);
 // A descriptor the run keeps for a file of its own, closed with it.
 class OwnedDescriptor {
@@ -48,15 +49,6 @@ int RemoveFileQuietly(const std::string& path);
 
 // "<path>: the work file could not be removed: <reason>", the system's reason for `error`.
 std::string WorkFileNotRemoved(const std::string& path, int error);
-
-// True when the two paths name the same file (an empty path names none): the same file on disk when both
-// exist, else the same absolute path once "." and ".." are resolved.
-bool IsSameFile(const std::string& a, const std::string& b);
-
-// True when `path` is `place`, or leads to it through symbolic links, whether their targets exist or
-// not: a write through `path` would create or change the file named `place`. A link's target counts
-// from the link's own folder; a chain is followed as far as the system would follow it.
-bool LeadsTo(const std::string& path, const std::string& place);
 
 // A work file that cannot be written, closed or read. A standard exception, so that no mapping guard
 // takes it for a failing record; the entry point reports it with its text, which names the file.

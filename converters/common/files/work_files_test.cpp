@@ -125,36 +125,4 @@ TEST(WorkFilesTest, AnotherUsersFileInAStickyFolderIsRefused) {
     fs::remove_all(folder);
 }
 
-// A path leads to a name when a write through it would land on that name: directly, through a chain of
-// links whose targets count from each link's folder, and whether the last target exists or not.
-TEST(WorkFilesTest, APathLeadsToANameThroughLinks) {
-    ScratchDirectory dir;
-    fs::create_directory("sub");
-    fs::create_directory("other");
-    fs::create_symlink("temp_work", "direct");                 // dangling
-    fs::create_symlink("../temp_work", "sub/up");              // relative to its own folder
-    fs::create_symlink("sub/up", "chain");                     // a chain, dangling at its end
-    fs::create_symlink(dir.path() / "temp_work", "absolute");  // an absolute target
-    fs::create_symlink("sub", "folder");                       // a linked folder on the way
-    fs::create_symlink("temp_work", "other/temp_work_here");   // the same name in another folder
-    fs::create_symlink("loop_b", "loop_a");
-    fs::create_symlink("loop_a", "loop_b");
-    const struct {
-        const char* path;
-        bool leads;
-    } cases[] = {
-        {"temp_work", true}, {"./temp_work", true},    {"sub/../temp_work", true},
-        {"direct", true},    {"sub/up", true},         {"chain", true},
-        {"absolute", true},  {"folder/up", true},      {"other/temp_work_here", false},
-        {"loop_a", false},   {"sub/temp_work", false}, {"missing/temp_work", false},
-        {"", false},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(LeadsTo(c.path, "temp_work"), c.leads) << c.path;
-    }
-    // Once the last target exists, the chain still leads to it.
-    ScratchDirectory::Write("temp_work", "x");
-    EXPECT_TRUE(LeadsTo("chain", "temp_work"));
-}
-
 }  // namespace

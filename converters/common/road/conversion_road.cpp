@@ -268,8 +268,9 @@ void ConvertGroups(Road& road, int64_t bodyLines) {
 
 // Writing the destination would destroy the source or a work file the run reads, or the folder's lock
 // file; and the run empties its work files and removes the lock file, so that a source named like one,
-// or leading to one, would be lost before it is read. A path the system refuses as it stands (too long)
-// is refused before anything is made, with the system's reason.
+// or leading to one, would be lost before it is read. Each is looked at by the walk its open takes, and
+// compared by what it reaches. A path the system refuses as it stands (too long) is refused before
+// anything is made, with the system's reason.
 void RefuseDestinationAndSource(const WorkFileNames& files, const std::string& sourcePath,
                                 const std::string& destination) {
     if (const int error = PathTooLong(destination); error != 0) {
@@ -279,10 +280,12 @@ void RefuseDestinationAndSource(const WorkFileNames& files, const std::string& s
     }
     if (const int error = PathTooLong(sourcePath); error != 0)
         throw SourceNotOpened(sourcePath, std::generic_category().message(error));
-    if (IsSameFile(destination, sourcePath) || NamesAWorkFile(files, destination) ||
+    const GuardedOpen destinationLooked = LookGuarded(destination, Use::Write);
+    const GuardedOpen sourceLooked = LookGuarded(sourcePath);
+    if (SamePlace(destinationLooked, sourceLooked) || NamesAWorkFile(files, destinationLooked) ||
         NamesTheConsole(destination))
         throw VevedIz(VevedIz::kDestinationUnwritable);
-    if (NamesAWorkFile(files, sourcePath))
+    if (NamesAWorkFile(files, sourceLooked))
         throw WorkFileError(sourcePath + ": the source is one of the converter's work files");
 }
 
@@ -407,9 +410,10 @@ void LeaveFolder(FolderLock& folder) {
 
 void RunConversion(const ConverterDescription& converter, const std::string& sourcePath,
                    const std::string& destination, const RoadShape& shape) {
-    FolderLock folder([] {
+    FolderLock folder([](const std::string& whom) {
         platform::console::Err().WriteLine(
-            "waiting for the conversion that is using this folder's work files");
+            "waiting for the conversion that is using this folder's work files" +
+            (whom.empty() ? std::string() : " (held by " + whom + ")"));
     });
     if (!folder.Held())
         platform::console::Err().WriteLine(

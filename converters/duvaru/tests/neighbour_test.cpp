@@ -1,7 +1,10 @@
 // The shared neighbour tests (neighbour_for_tests.h) on the built duvaru program: a link or a FIFO that
-// another user puts at a work file's name is never written through nor waited on.
+// another user puts at a work file's name is never written through nor waited on; and the run ownership
+// table (run_ownership_for_tests.h): no other user holds the run or takes its XML, a limit is named as
+// itself.
 
 #include "converters/common/testing/checks/neighbour_for_tests.h"
+#include "converters/common/testing/checks/run_ownership_for_tests.h"
 #include "converters/duvaru/duvaru_converter.h"
 
 namespace {
@@ -11,5 +14,6 @@ const neighbour::Program kProgram{QX_DUVARU_BIN, DuvaruConverter(), QX_SOURCE_DI
                                   30};
 
 QX_NEIGHBOUR_TESTS(kProgram);
+QX_RUN_OWNERSHIP_TESTS(kProgram);
 
 }  // namespace

@@ -439,6 +439,9 @@ bool Theirs(Stands stands) {
 
 // The refusal's words for what stands there.
 std::string Refusal(Stands stands) {
+    if (stands == Stands::OwnHardLink)
+        return "a file of uid " + std::to_string(kNobody) +
+               " with 2 names stands at its name, in a folder other users may write";
     const char* kind = stands == Stands::TheirLink   ? "a symbolic link"
                        : stands == Stands::TheirFifo ? "a FIFO"
                                                      : "a file";
@@ -595,7 +598,9 @@ void CheckNamesTakenByAnother(const Program& program) {
                 neighbour.reset();
                 const std::map<std::string, std::string> after = Standing(place.work);
                 std::string wrong;
-                if (Theirs(stands)) {
+                // The user's own file with another name, the destination in a shared folder: that other
+                // name may be the user's file elsewhere.
+                if (Theirs(stands) || (destination && stands == Stands::OwnHardLink && where != Where::Own)) {
                     // Stopped before it writes or empties anything, saying what stands there and whose it is.
                     const std::string said =
                         destination

@@ -52,8 +52,10 @@ void CheckLinksPutBack(const Program& program);
 // Another user's link to a file of the user's, file (held open and written meanwhile), hard link and
 // FIFO (read meanwhile) at the destination's and at the source's name, in shared folders (sticky and
 // not) of a third user's, are never opened: the run stops before it writes or empties anything,
-// saying what stands there and whose it is. The user's own link, file and hard link there, and the
-// folder owner's link, convert as the run alone, and so do the user's own in the user's own folder.
+// saying what stands there and whose it is; so is the user's own hard link at the destination's name
+// there (its other name the user's file elsewhere). The user's own link and file there, the user's own
+// hard link at the source's, and the folder owner's link, convert as the run alone, and so do the
+// user's own in the user's own folder.
 void CheckNamesTakenByAnother(const Program& program);
 
 // Another user puts its link back at the destination's name in a tight loop while the program

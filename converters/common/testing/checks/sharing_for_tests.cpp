@@ -361,7 +361,7 @@ void CheckDestinationShared(const ConverterDescription& converter, const std::st
         const Outcome b = second.Finish();
         EXPECT_EQ(b.status, 1) << b.out << b.err;
         EXPECT_NE(b.err.find("Exceptionstd: " + destination.string() +
-                             ": the destination is being written by another conversion\n"),
+                             ": the destination is locked by another process\n"),
                   std::string::npos)
             << b.err;
         EXPECT_TRUE(ReadBytes(destination) == before) << "the second run touched the destination";
