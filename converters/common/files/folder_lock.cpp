@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -63,10 +65,27 @@ std::string WhomFor(const struct stat& file) {
     return Whom(others);
 }
 
+// The user's own lock file, where no run holds it: made for the user alone, locked, and still at its
+// name; -1 where another run holds it or it cannot be had.
+int TakeOwn() {
+    const std::string own(kOwnFolderLockFile);
+    const int file = ::open(own.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (file < 0) {
+        ThrowIfDescriptorLimit(errno, own);
+        return -1;
+    }
+    struct stat opened {};
+    if (::fstat(file, &opened) == 0 && S_ISREG(opened.st_mode) && ::flock(file, LOCK_EX | LOCK_NB) == 0 &&
+        NameLeadsTo(own, opened) == Named::ThisFile)
+        return file;
+    ::close(file);
+    return -1;
+}
+
 }  // namespace
 
 FolderLock::FolderLock(const Waiting& waiting) {
-    const std::string name(kFolderLockFile);
+    std::string name(kFolderLockFile);
     bool told = false;
     for (;;) {
         const bool usersFolder = FolderIsTheUsers();
@@ -89,17 +108,43 @@ FolderLock::FolderLock(const Waiting& waiting) {
             ::close(file);
             return;
         }
-        int taken = ::flock(file, LOCK_EX | LOCK_NB);
-        const bool busy = taken != 0 && errno == EWOULDBLOCK;
-        // In the user's own folder a file others may open is replaced by one of the run's own, where it
-        // is free (as its holder would) or held by no process of the user's or root's. A name that
-        // cannot be removed leaves the file as it is.
-        if (usersFolder && OthersMayOpen(opened) && (taken == 0 || (busy && !HeldByTheUsers(opened))) &&
-            NameLeadsTo(name, opened) == Named::ThisFile && ::unlink(name.c_str()) == 0) {
+        // In the user's own folder a lock file that others may open (an earlier run's under a looser
+        // umask, or one made while the folder was shared) is no run's lock. Where it is free, its holder
+        // puts the user's own lock file in its place. Where another user's process holds it, every run
+        // of the user's takes the user's own lock file beside it instead, and leaves the other as it
+        // stands: no name is ever changed but by the run that holds its file, so no two runs can come
+        // to hold the folder, and no other user can make a file there to change it.
+        if (usersFolder && name == kFolderLockFile && OthersMayOpen(opened)) {
+            if (::flock(file, LOCK_EX | LOCK_NB) == 0 && NameLeadsTo(name, opened) == Named::ThisFile) {
+                const int own = TakeOwn();
+                if (own >= 0) {
+                    if (::rename(std::string(kOwnFolderLockFile).c_str(), name.c_str()) == 0) {
+                        name_ = name;
+                    } else {
+                        name_ = kOwnFolderLockFile;
+                    }
+                    ::close(file);
+                    descriptor_ = own;
+                    return;
+                }
+                ::close(file);
+                name = kOwnFolderLockFile;
+                continue;
+            }
             ::close(file);
+            // Where a process of the user's or root's holds it, that may be a conversion that took it
+            // before: it is waited for, looked at again a few times a second, and no other's lock is.
+            if (HeldByTheUsers(opened)) {
+                if (!told && waiting) waiting(std::string());
+                told = true;
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                continue;
+            }
+            name = kOwnFolderLockFile;
             continue;
         }
-        if (busy) {
+        int taken = ::flock(file, LOCK_EX | LOCK_NB);
+        if (taken != 0 && errno == EWOULDBLOCK) {
             if (!told && waiting) waiting(usersFolder ? std::string() : WhomFor(opened));
             told = true;
             do {
@@ -111,19 +156,20 @@ FolderLock::FolderLock(const Waiting& waiting) {
         const Named named = taken == 0 ? NameLeadsTo(name, opened) : Named::Unknown;
         if (named == Named::ThisFile) {
             descriptor_ = file;
+            name_ = name;
             return;
         }
         ::close(file);
         if (named == Named::Unknown) return;
+        name = kFolderLockFile;  // the name changed: looked at anew, from the first
     }
 }
 
 int FolderLock::Leave() {
     if (descriptor_ < 0) return 0;
-    const std::string name(kFolderLockFile);
     int error = 0;
     do {
-        error = ::unlink(name.c_str()) == 0 || errno == ENOENT ? 0 : errno;
+        error = ::unlink(name_.c_str()) == 0 || errno == ENOENT ? 0 : errno;
     } while (error == EINTR);
     ::close(std::exchange(descriptor_, -1));
     return error;

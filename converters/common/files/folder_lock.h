@@ -8,10 +8,11 @@
 // process, whatever ends it, and a killed run's file is taken by the next run.
 //
 // Where only the run's user or root may write the folder, no other user's process is a conversion
-// there: the lock file is made so that no other user may open it, and one that others may open (an
-// earlier run's under a looser umask, or one made while the folder was shared) is replaced, as the run
-// that holds it would, rather than waited for, unless one of the user's or root's processes holds it.
-// Where others may write the folder, their runs and the user's wait for each other on the one file.
+// there: the lock file is made so that no other user may open it. One that others may open (an earlier
+// run's under a looser umask, or one made while the folder was shared) is left as it stands, and the
+// runs there take the user's own lock file beside it instead, once no process of the user's or root's
+// holds the other (it may be a conversion that took it). Where others may write the folder, their runs
+// and the user's wait for each other on the one file.
 
 #include <functional>
 #include <string>
@@ -20,6 +21,8 @@
 // Of the family of the work files' names, and shared by all five converters as the work files of the
 // multi-line fix-up are; no work file, though: no run empties it or leaves it behind.
 inline constexpr std::string_view kFolderLockFile = "temp_bloqueo";
+// The lock file of the user's own folder where the one above is a file that others may open.
+inline constexpr std::string_view kOwnFolderLockFile = "temp_bloqueo_propio";
 
 class FolderLock {
   public:
@@ -43,7 +46,10 @@ class FolderLock {
 
     // False where no lock could be had.
     bool Held() const { return descriptor_ >= 0; }
+    // The name of the lock file held.
+    const std::string& Name() const { return name_; }
 
   private:
     int descriptor_ = -1;
+    std::string name_;  // the lock file held
 };

@@ -3,15 +3,19 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <future>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "platform/testing/child_run.h"
 #include "platform/testing/files/test_files.h"
 
 namespace {
@@ -89,6 +93,66 @@ TEST(FolderLockTest, RunsThatWaitedOnARemovedFileTakeTheNewOneInTurn) {
 
     for (const WaitingRun& run : runs) EXPECT_EQ(run.waits, 1);
     EXPECT_FALSE(fs::exists(fs::symlink_status(kName))) << "the lock file stays";
+}
+
+// In the user's own folder, runs that start together while another user holds a lock file others may
+// open all turn to the user's own lock file beside it, which no run takes off but the one that holds
+// it: they never wait for the other user, and no two of them ever hold the folder at once.
+TEST(FolderLockTest, RunsBesideAnotherUsersLockFileHoldTheFolderInTurn) {
+    if (::geteuid() != 0) GTEST_SKIP() << "another user's process needs the superuser";
+    constexpr int kRounds = 40;
+    constexpr int kRuns = 6;
+    for (int round = 0; round < kRounds; ++round) {
+        ScratchDirectory dir;
+        ASSERT_EQ(::chmod(".", 0755), 0);  // the user's alone to write, the other user's to enter
+        ScratchDirectory::Write(kName, "");
+        ASSERT_EQ(::chmod(kName.c_str(), 0644), 0);
+        const fs::path locked = fs::current_path() / kName;
+        const qx_testing::ScratchFolder io;
+        child_run::Child holder(
+            {.entry = {.prepare =
+                           [locked](const std::vector<std::string>&, const std::function<void()>& hold) {
+                               return child_run::Entry::Run([locked, hold] {
+                                   const uid_t other = child_run::kNobody;
+                                   if (::setresgid(other, other, other) != 0 ||
+                                       ::setresuid(other, other, other) != 0)
+                                       return 2;
+                                   const int fd = ::open(locked.c_str(), O_RDONLY | O_CLOEXEC);
+                                   if (fd < 0 || ::flock(fd, LOCK_SH) != 0) return 3;
+                                   hold();
+                                   for (;;) ::pause();
+                               });
+                           },
+                       .holds = true},
+             .folder = fs::current_path(),
+             .io = io.path()});
+        ASSERT_TRUE(holder.WaitUntilHeld());
+        std::atomic<int> holding = 0;
+        std::atomic<int> most = 0;
+        std::atomic<int> held = 0;
+        std::atomic<bool> go = false;
+        std::vector<std::thread> runs;
+        for (int r = 0; r < kRuns; ++r) {
+            runs.emplace_back([&] {
+                while (!go) std::this_thread::yield();
+                FolderLock lock([](const std::string&) {});
+                if (lock.Held()) ++held;
+                const int now = ++holding;
+                for (int seen = most; now > seen && !most.compare_exchange_weak(seen, now);) {
+                }
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+                --holding;
+                EXPECT_EQ(lock.Leave(), 0);
+            });
+        }
+        go = true;
+        for (std::thread& run : runs) run.join();
+        ASSERT_EQ(held, kRuns) << "round " << round;
+        ASSERT_EQ(most, 1) << "round " << round << ": runs held the folder together";
+        // The other user's file stays as it stood; the runs' own lock file is gone with the last of them.
+        EXPECT_TRUE(fs::exists(kName)) << "round " << round;
+        EXPECT_FALSE(fs::exists(std::string(kOwnFolderLockFile))) << "round " << round;
+    }
 }
 
 }  // namespace

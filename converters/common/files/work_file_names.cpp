@@ -30,8 +30,9 @@ const std::string& WorkFileNames::operator[](WorkFile file) const {
 bool NamesAWorkFile(const WorkFileNames& files, const GuardedOpen& looked) {
     const std::string multiline(kMultilineWorkFile);
     const std::string lock(kFolderLockFile);
+    const std::string ownLock(kOwnFolderLockFile);
     for (const std::string* name : {&files.headerInput, &files.headerXml, &files.body, &files.groupInput,
-                                    &files.groupXml, &multiline, &files.unitInput, &lock}) {
+                                    &files.groupXml, &multiline, &files.unitInput, &lock, &ownLock}) {
         if (LeadsHereTo(looked, *name)) return true;
     }
     return false;
@@ -40,8 +41,9 @@ bool NamesAWorkFile(const WorkFileNames& files, const GuardedOpen& looked) {
 bool IsAWorkFile(const WorkFileNames& files, dev_t device, ino_t inode) {
     const std::string multiline(kMultilineWorkFile);
     const std::string lock(kFolderLockFile);
+    const std::string ownLock(kOwnFolderLockFile);
     for (const std::string* name : {&files.headerInput, &files.headerXml, &files.body, &files.groupInput,
-                                    &files.groupXml, &multiline, &files.unitInput, &lock}) {
+                                    &files.groupXml, &multiline, &files.unitInput, &lock, &ownLock}) {
         struct stat st {};
         if (::stat(name->c_str(), &st) == 0 && st.st_dev == device && st.st_ino == inode) return true;
     }

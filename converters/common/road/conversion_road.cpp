@@ -401,9 +401,8 @@ void ConvertInFolder(const ConverterDescription& converter, const std::string& s
 // nothing of the run.
 void LeaveFolder(FolderLock& folder) {
     if (const int error = folder.Leave(); error != 0)
-        platform::console::Err().WriteLine(
-            std::string(kFolderLockFile) +
-            ": the lock file could not be removed: " + std::generic_category().message(error));
+        platform::console::Err().WriteLine(folder.Name() + ": the lock file could not be removed: " +
+                                           std::generic_category().message(error));
 }
 
 }  // namespace

@@ -172,7 +172,11 @@ void LockInTheUsersFolder(const std::string& binary, const std::string& sample, 
         Holder holder(place, place.work / kLockFile, O_RDONLY, c.lock);
         const Outcome ended = Child(AsNobody(binary, place.work, place.io)).Finish();
         std::string wrong = UnlikeAlone(ended, ReadBytes(place.work / "a.xml"), alone);
-        if (NamesIn(place.work) != alone.left) wrong += "\n  it left what it does not leave alone";
+        // The other user's file stands as it stood: no run takes off a file that it does not hold.
+        std::set<std::string> left = alone.left;
+        left.insert(kLockFile);
+        if (NamesIn(place.work) != left)
+            wrong += "\n  it left other than the other user's lock file beside what it leaves alone";
         if (!wrong.empty())
             ADD_FAILURE() << c.what << ", in the user's own folder:" << wrong << "\n" << Told(ended);
     }
