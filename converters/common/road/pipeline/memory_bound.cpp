@@ -7,6 +7,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <initializer_list>
+
 namespace {
 
 // "2" in the kernel's setting; a machine that does not say is taken as not strict.
@@ -25,8 +27,10 @@ constexpr std::size_t kRoomPerSourceByte = 40;
 }  // namespace
 
 bool AllocationsCanFail() {
-    rlimit limit{};
-    if (::getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) return true;
+    for (const auto resource : {RLIMIT_AS, RLIMIT_DATA}) {
+        rlimit limit{};
+        if (::getrlimit(resource, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) return true;
+    }
     return StrictOvercommit();
 }
 

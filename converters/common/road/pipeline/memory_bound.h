@@ -1,8 +1,10 @@
 #pragma once
 // Where the process's allocations can fail for want of room, rather than succeed and have the kernel
 // kill a process later: under a finite address-space limit (RLIMIT_AS, `ulimit -v`), which counts every
-// mapping, or under the kernel's strict overcommit (vm.overcommit_memory = 2), which charges every
-// writable private mapping against the machine's commit limit as it is made. There a run takes no more
+// mapping; under a finite data-segment limit (RLIMIT_DATA, `ulimit -d`), which since Linux 4.7 counts
+// every writable private mapping (the heap, the threads' stacks); or under the kernel's strict overcommit
+// (vm.overcommit_memory = 2), which charges every writable private mapping against the machine's commit
+// limit as it is made. There a run takes no more
 // than the room it finds: its threads (thread_allowance.h) and the scheduler's slots (scheduler_room.h).
 
 #include <cstddef>
@@ -10,7 +12,7 @@
 
 bool AllocationsCanFail();
 
-// Whether the process can take `bytes` more now, as either bound counts them: a writable private mapping
+// Whether the process can take `bytes` more now, as each bound counts them: a writable private mapping
 // of that size, made and let go, no page of it touched.
 bool RoomToTake(std::size_t bytes);
 
