@@ -12,17 +12,17 @@
 // threads run the pipeline, and at most twice as many chunks as threads are alive at once, so that the
 // reading cannot run ahead and memory stays bounded by a few chunks and one group's held bytes whatever
 // the groups' sizes. With one thread the same code is the sequential road, one chunk at a time. Where an
-// allocation can fail (memory_bound.h) the run takes workers only where the room it finds as it starts
-// holds them beside what its own thread may take (thread_allowance.h), and uses no slot of the
-// scheduler's without its task pool (scheduler_room.h): short of either, it converts on its own thread,
-// as the run held to one core does.
+// allocation can fail (memory_bound.h) the run takes workers only where the room it finds after the scan
+// holds them beside what its own thread may take, each thread a few chunks of which the scan gave the
+// largest unit (thread_allowance.h), and uses no slot of the scheduler's without its task pool
+// (scheduler_room.h): short of either, it converts on its own thread, as the run held to one core does.
 //
 // A failure takes one road, whatever it is. It travels with its chunk, as the exception its stage met,
 // and the join stage, meeting the chunks in order, alone decides what comes of it. A failed read of the
 // source or of a work file ends the run there, the groups before it joined, as one thread meets it, and
 // so does a want of memory wherever it was met: the machine's failure, not the group's, after which
 // nothing is converted again, nor written: every file stays as it stands (what the scheduler allocates
-// for the run's pipelines is taken as the run starts: scheduler_room.h). Any other failure of a group
+// for the run's pipelines is taken before they start: scheduler_room.h). Any other failure of a group
 // (its parse, its mapping, its saved chunks not kept) stops the pipeline before the group touches the
 // destination, and the group is converted again alone: the same read and map stages on one thread, one chunk
 // at a time (group_alone_stage.h takes them), its input copied into its work file and its progress line
@@ -357,13 +357,6 @@ RoadShape WithinTheRoom(RoadShape shape, bool allocationsCanFail) {
     return shape;
 }
 
-// The run's room for a source as its name finds it, by the walk the source is opened with, so that no
-// other user's link is followed to size it: only the threads the run takes depend on it.
-std::size_t RunRoomFor(const std::string& sourcePath) {
-    const GuardedOpen looked = LookGuarded(sourcePath);
-    return RunRoom(looked.reached ? static_cast<int64_t>(looked.found.st_size) : 0);
-}
-
 // The run in its folder, once it holds the folder's lock.
 void ConvertInFolder(const ConverterDescription& converter, const std::string& sourcePath,
                      const std::string& destination, const RoadShape& given) {
@@ -372,14 +365,18 @@ void ConvertInFolder(const ConverterDescription& converter, const std::string& s
     const RoadShape shape = WithinTheRoom(given, allocationsCanFail);
     RefuseDestinationAndSource(files, sourcePath, destination);
     ClaimWorkFileNames(files);
+    const PreparedSource source = PrepareSource(converter, sourcePath);
     // The pipeline's threads, within what the scheduler may use at all (on one core it starts no worker)
-    // and, where an allocation can fail, within the room the run finds.
-    ThreadAllowance allowance(PipelineThreadsWanted(),
-                              allocationsCanFail ? std::optional(RunRoomFor(sourcePath)) : std::nullopt);
+    // and, where an allocation can fail, within the room the run finds for what it holds at once: its
+    // chunks, of which the scan gave the largest unit.
+    const std::optional<RunRoom> room =
+        allocationsCanFail
+            ? std::optional(RoomToRun(shape.chunkBytes, converter.unit.groupSize, source.largestUnitBytes))
+            : std::nullopt;
+    ThreadAllowance allowance(PipelineThreadsWanted(), room);
     oneapi::tbb::task_arena oneThread(1);
     oneapi::tbb::task_arena& pipelines = TakeSchedulerRoom(allowance.Arena(), oneThread, allocationsCanFail);
 
-    const PreparedSource source = PrepareSource(converter, sourcePath);
     BodyRelease release(
         files.body, source.body.Get(),
         [&](const std::function<bool(std::string_view)>& take) { TagBodyAgain(converter, source, take); });

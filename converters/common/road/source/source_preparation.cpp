@@ -10,6 +10,7 @@
 #include "converters/common/files/line_writer.h"
 #include "converters/common/files/split_multiline.h"
 #include "converters/common/files/work_files.h"
+#include "converters/common/tagging/largest_unit.h"
 #include "converters/common/tagging/line_markers.h"
 #include "converters/common/tagging/source_check.h"
 #include "converters/common/tagging/unit_lines.h"
@@ -90,10 +91,11 @@ void NoteMarkerText(std::string_view tagged, int64_t taggedLines, std::string_vi
     }
 }
 
-// What the scan found: its lines, and the body lines the tagging gives.
+// What the scan found: its lines, the body lines the tagging gives, and its largest unit's bytes.
 struct CheckedScan {
     SourceScan scan;
     int64_t bodyLines = 0;
+    int64_t largestUnitBytes = 0;
 };
 
 // The scan and the tagging in one pass, every line checked, the lines cut to the converter's record
@@ -114,13 +116,15 @@ CheckedScan ScanAndCheck(const ConverterDescription& converter, const SourceFile
     SourceCheck check(file.Name(), lineName);
     SourceLines lines(reader, converter.recordWidth);
     const std::unique_ptr<UnitLines> unitLines = converter.newUnitLines ? converter.newUnitLines() : nullptr;
+    LargestUnit largest(converter.unit.marker);
     std::string_view line;
     while (lines.Next(line)) {
         check.CheckLine(line, lines.CarriageReturnCutOff());
         const int64_t taggedBefore = body.Lines();
         tagging->Tag(line, body);
-        NoteMarkerText(tags, body.Lines() - taggedBefore, converter.unit.marker, unitLines.get(), check,
-                       line);
+        const int64_t tagged = body.Lines() - taggedBefore;
+        NoteMarkerText(tags, tagged, converter.unit.marker, unitLines.get(), check, line);
+        largest.Tagged(tags, tagged);
         tags.clear();
         if (!body.UnitOpened() && IsBodyRecord(check.LineNumber(), line))
             check.NoteRecordWithoutOwner(line, converter.unit.recordName);
@@ -134,6 +138,7 @@ CheckedScan ScanAndCheck(const ConverterDescription& converter, const SourceFile
     CheckedScan checked;
     checked.scan = lines.Scan();
     checked.bodyLines = body.Lines();
+    checked.largestUnitBytes = largest.Bytes();
     return checked;
 }
 
@@ -187,6 +192,7 @@ PreparedSource PrepareSource(const ConverterDescription& converter, const std::s
         const CheckedScan checked = ScanAndCheck(converter, *file, stopLines);
         prepared.bodyLines = checked.bodyLines;
         prepared.scannedLines = checked.scan.lines;
+        prepared.largestUnitBytes = checked.largestUnitBytes;
         prepared.lines = WriteHeaderInput(converter, checked.scan, *file);
     } catch (...) {
         // The body as far as the scan tagged it is left behind; the scan's failure is the one reported.

@@ -23,6 +23,8 @@
 struct PreparedSource {
     HeaderAndTrailer lines;
     int64_t bodyLines = 0;  // the lines of the body the tagging gives
+    // The body's largest unit as a chunk holds it, in bytes (largest_unit.h): what a thread maps at once.
+    int64_t largestUnitBytes = 0;
     // The source and the multi-line fix-up's copy, the file tagged, as the scan saw them (after the line
     // break the run appended), and the lines the scan counted in the file tagged.
     std::unique_ptr<SourceFile> file;
