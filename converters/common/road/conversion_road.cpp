@@ -365,7 +365,7 @@ void ConvertInFolder(const ConverterDescription& converter, const std::string& s
     const RoadShape shape = WithinTheRoom(given, allocationsCanFail);
     RefuseDestinationAndSource(files, sourcePath, destination);
     ClaimWorkFileNames(files);
-    const PreparedSource source = PrepareSource(converter, sourcePath);
+    const PreparedSource source = PrepareSource(converter, sourcePath, allocationsCanFail);
     // The pipeline's threads, within what the scheduler may use at all (on one core it starts no worker)
     // and, where an allocation can fail, within the room the run finds for what it holds at once: its
     // chunks, of which the scan gave the largest unit.

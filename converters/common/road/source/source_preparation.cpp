@@ -1,6 +1,7 @@
 #include "converters/common/road/source/source_preparation.h"
 
 #include <memory>
+#include <optional>
 
 #include "converters/common/errors/record_report.h"
 #include "converters/common/errors/vevediz.h"
@@ -103,7 +104,8 @@ struct CheckedScan {
 // throws: those before the line refused, or through a record refused at the scan's end, which the scan
 // tagged. Only a body record needs a unit: the header, the trailer and empty lines belong to none. The
 // tagged lines are only looked at here: the body is tagged again as the run reads it.
-CheckedScan ScanAndCheck(const ConverterDescription& converter, const SourceFile& file, int64_t& stopLines) {
+CheckedScan ScanAndCheck(const ConverterDescription& converter, const SourceFile& file, bool tallyUnits,
+                         int64_t& stopLines) {
     LineReader reader;
     if (!file.ReadTagged(reader)) throw VevedIz(VevedIz::kSourceUnreadable);
     std::string tags;
@@ -116,7 +118,8 @@ CheckedScan ScanAndCheck(const ConverterDescription& converter, const SourceFile
     SourceCheck check(file.Name(), lineName);
     SourceLines lines(reader, converter.recordWidth);
     const std::unique_ptr<UnitLines> unitLines = converter.newUnitLines ? converter.newUnitLines() : nullptr;
-    LargestUnit largest(converter.unit.marker);
+    std::optional<LargestUnit> largest;
+    if (tallyUnits) largest.emplace(converter.unit.marker);
     std::string_view line;
     while (lines.Next(line)) {
         check.CheckLine(line, lines.CarriageReturnCutOff());
@@ -124,7 +127,7 @@ CheckedScan ScanAndCheck(const ConverterDescription& converter, const SourceFile
         tagging->Tag(line, body);
         const int64_t tagged = body.Lines() - taggedBefore;
         NoteMarkerText(tags, tagged, converter.unit.marker, unitLines.get(), check, line);
-        largest.Tagged(tags, tagged);
+        if (largest) largest->Tagged(tags, tagged);
         tags.clear();
         if (!body.UnitOpened() && IsBodyRecord(check.LineNumber(), line))
             check.NoteRecordWithoutOwner(line, converter.unit.recordName);
@@ -138,7 +141,7 @@ CheckedScan ScanAndCheck(const ConverterDescription& converter, const SourceFile
     CheckedScan checked;
     checked.scan = lines.Scan();
     checked.bodyLines = body.Lines();
-    checked.largestUnitBytes = largest.Bytes();
+    checked.largestUnitBytes = largest ? largest->Bytes() : 0;
     return checked;
 }
 
@@ -168,7 +171,8 @@ HeaderAndTrailer WriteHeaderInput(const ConverterDescription& converter, const S
 
 }  // namespace
 
-PreparedSource PrepareSource(const ConverterDescription& converter, const std::string& sourcePath) {
+PreparedSource PrepareSource(const ConverterDescription& converter, const std::string& sourcePath,
+                             bool tallyUnits) {
     const WorkFileNames& files = converter.files;
     for (WorkFile file : files.madeBeforeChecks) {
         if (!EmptyWorkFile(files[file])) ThrowWorkFileWriteError(files[file]);
@@ -189,7 +193,7 @@ PreparedSource PrepareSource(const ConverterDescription& converter, const std::s
     bodyFile.Borrow(prepared.body.Get());
     int64_t stopLines = 0;
     try {
-        const CheckedScan checked = ScanAndCheck(converter, *file, stopLines);
+        const CheckedScan checked = ScanAndCheck(converter, *file, tallyUnits, stopLines);
         prepared.bodyLines = checked.bodyLines;
         prepared.scannedLines = checked.scan.lines;
         prepared.largestUnitBytes = checked.largestUnitBytes;
