@@ -348,12 +348,19 @@ void ConvertPrepared(const ConverterDescription& converter, const PreparedSource
     for (const std::string& left : RemoveWorkFiles(files, false)) platform::console::Err().WriteLine(left);
 }
 
-// Where an allocation can fail a group's saved chunks wait for its last in the group's work file, not in
-// memory (the same bytes: a group larger than the bound goes there too), so that the room is spent on
-// the units being mapped: as a want of memory ends the run, a group held there would make it fail where
-// the same run holding none converts.
-RoadShape WithinTheRoom(RoadShape shape, bool allocationsCanFail) {
-    if (allocationsCanFail) shape.heldGroupBytes = 0;
+// Where an allocation can fail a group's saved chunks wait for its last in memory only where the room
+// holds them beside what the run's own thread takes, and are counted in its room from then on; else in
+// the group's work file (the same bytes: a group larger than the bound goes there too), so that the room
+// is spent on the units being mapped: as a want of memory ends the run, a group held there would make it
+// fail where the same run holding none converts.
+RoadShape WithinTheRoom(RoadShape shape, std::optional<RunRoom>& room) {
+    if (!room) return shape;
+    const std::size_t held = static_cast<std::size_t>(std::max<int64_t>(shape.heldGroupBytes, 0));
+    if (RoomToTake(SaturatedSum(room->own, held))) {
+        room->own = SaturatedSum(room->own, held);
+    } else {
+        shape.heldGroupBytes = 0;
+    }
     return shape;
 }
 
@@ -362,17 +369,17 @@ void ConvertInFolder(const ConverterDescription& converter, const std::string& s
                      const std::string& destination, const RoadShape& given) {
     const WorkFileNames& files = converter.files;
     const bool allocationsCanFail = AllocationsCanFail();
-    const RoadShape shape = WithinTheRoom(given, allocationsCanFail);
     RefuseDestinationAndSource(files, sourcePath, destination);
     ClaimWorkFileNames(files);
     const PreparedSource source = PrepareSource(converter, sourcePath, allocationsCanFail);
-    // The pipeline's threads, within what the scheduler may use at all (on one core it starts no worker)
-    // and, where an allocation can fail, within the room the run finds for what it holds at once: its
-    // chunks, of which the scan gave the largest unit.
-    const std::optional<RunRoom> room =
+    // Where an allocation can fail, the room for what the run holds at once: its chunks, of which the
+    // scan gave the largest unit, and a group's saved chunks where the room holds them. The pipeline's
+    // threads, within what the scheduler may use at all (on one core it starts no worker) and that room.
+    std::optional<RunRoom> room =
         allocationsCanFail
-            ? std::optional(RoomToRun(shape.chunkBytes, converter.unit.groupSize, source.largestUnitBytes))
+            ? std::optional(RoomToRun(given.chunkBytes, converter.unit.groupSize, source.largestUnitBytes))
             : std::nullopt;
+    const RoadShape shape = WithinTheRoom(given, room);
     ThreadAllowance allowance(PipelineThreadsWanted(), room);
     oneapi::tbb::task_arena oneThread(1);
     oneapi::tbb::task_arena& pipelines = TakeSchedulerRoom(allowance.Arena(), oneThread, allocationsCanFail);

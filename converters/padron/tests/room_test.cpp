@@ -1,8 +1,8 @@
 // The room a run needs is what it holds at once, never a measure of its whole source: a large source of
-// small units takes its workers under a limit about one and a half times its free peak, and one large
-// unit, for which the threads' room is too small, leaves the run on its own thread, where it converts
-// as the run held to one CPU does (room_for_tests.h). The room is reckoned on the shared road: one
-// converter runs these.
+// small units takes its workers under a limit of less than twice its free peak, and one large unit, for
+// which the threads' room is too small, leaves the run on its own thread, where it converts as the run
+// held to one CPU does (room_for_tests.h). The room is reckoned on the shared road: one converter runs
+// these.
 
 #include <gtest/gtest.h>
 
@@ -32,8 +32,8 @@ std::string SmallUnits(int32_t units) {
     return fs::exists(source) ? qx_testing::ReadBytes(source) : std::string();
 }
 
-// A source of 22 MB, which peaks at about 51 MB of address space and 45 MB of data on four threads: the
-// room for four of its threads is about 60 MB of data, beside what the run holds by then.
+// A source of 22 MB, which peaks on four threads at about 51 MB of address space and 45 MB of data, and
+// takes every worker from about 68 MB of data and 76 MB of address space, a group held in memory too.
 TEST(PadronRoom, ALargeSourceOfSmallUnitsTakesItsWorkersUnderALimitAboveItsFreePeak) {
     room::CheckTakesItsWorkers(QX_PADRON_BIN, SmallUnits(3000), uint64_t{80} << 20);
 }
