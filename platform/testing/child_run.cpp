@@ -142,6 +142,7 @@ void DefaultSignals() {
         Fail(126);
     }
     if (run.addressSpace > 0) SetLimit(RLIMIT_AS, run.addressSpace);
+    if (run.dataSegment > 0) SetLimit(RLIMIT_DATA, run.dataSegment);
     if (run.fileBytes > 0) SetLimit(RLIMIT_FSIZE, run.fileBytes);
     if (run.asNobody && geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) Fail(126);
     // After the change of user: a user over its limit as it changes would have the exec refused, and

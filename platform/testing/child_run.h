@@ -2,11 +2,12 @@
 // Tests and fuzz targets only: one run in a child process of its own, described once for every kind of
 // test that forks one, at every layer. What runs is a built program (exec'd) or a function in the forked
 // child itself (a converter's console entry, say); it works in a folder, its console captured, closed or a
-// closed pipe; it may be held to some CPUs, limited (address space, processes, file size, descriptors), run
-// as "nobody", ended at a time limit, or held where its entry says until the test releases it. It starts as
-// a shell starts a program: SIGPIPE and SIGXFSZ at their default disposition (the test process's are not
-// the program's to inherit), no signal blocked, its environment the test's with `environment` set. A
-// function alone may also be called in a child as another user, its string result handed back (RunAsUser).
+// closed pipe; it may be held to some CPUs, limited (address space, data segment, processes, file size,
+// descriptors), run as "nobody", ended at a time limit, or held where its entry says until the test
+// releases it. It starts as a shell starts a program: SIGPIPE and SIGXFSZ at their default disposition (the
+// test process's are not the program's to inherit), no signal blocked, its environment the test's with
+// `environment` set. A function alone may also be called in a child as another user, its string result
+// handed back (RunAsUser).
 
 #include <sched.h>
 #include <sys/types.h>
@@ -60,6 +61,7 @@ struct Run {
     std::string fed = {};  // what the FIFO or the pipe takes at once
     Console console = Console::Captured;
     uint64_t addressSpace = 0;  // RLIMIT_AS in bytes; 0: as it is
+    uint64_t dataSegment = 0;   // RLIMIT_DATA in bytes; 0: as it is
     // RLIMIT_NPROC: the tasks that run as "nobody" as the run starts, and this many more; -1: as it is.
     int64_t moreProcesses = -1;
     // RLIMIT_NPROC as it is given, for a run beside others of its user that share the count; 0: as it is.

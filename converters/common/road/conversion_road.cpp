@@ -12,17 +12,17 @@
 // threads run the pipeline, and at most twice as many chunks as threads are alive at once, so that the
 // reading cannot run ahead and memory stays bounded by a few chunks and one group's held bytes whatever
 // the groups' sizes. With one thread the same code is the sequential road, one chunk at a time. Where an
-// allocation can fail (memory_bound.h) the run takes workers only where the room it finds as it starts
-// holds them beside what its own thread may take (thread_allowance.h), and uses no slot of the
-// scheduler's without its task pool (scheduler_room.h): short of either, it converts on its own thread,
-// as the run held to one core does.
+// allocation can fail (memory_bound.h) the run takes workers only where the room it finds after the scan
+// holds them beside what its own thread may take, each thread a few chunks of which the scan gave the
+// largest unit (thread_allowance.h), and uses no slot of the scheduler's without its task pool
+// (scheduler_room.h): short of either, it converts on its own thread, as the run held to one core does.
 //
 // A failure takes one road, whatever it is. It travels with its chunk, as the exception its stage met,
 // and the join stage, meeting the chunks in order, alone decides what comes of it. A failed read of the
 // source or of a work file ends the run there, the groups before it joined, as one thread meets it, and
 // so does a want of memory wherever it was met: the machine's failure, not the group's, after which
 // nothing is converted again, nor written: every file stays as it stands (what the scheduler allocates
-// for the run's pipelines is taken as the run starts: scheduler_room.h). Any other failure of a group
+// for the run's pipelines is taken before they start: scheduler_room.h). Any other failure of a group
 // (its parse, its mapping, its saved chunks not kept) stops the pipeline before the group touches the
 // destination, and the group is converted again alone: the same read and map stages on one thread, one chunk
 // at a time (group_alone_stage.h takes them), its input copied into its work file and its progress line
@@ -351,20 +351,20 @@ void ConvertPrepared(const ConverterDescription& converter, const PreparedSource
     for (const std::string& left : RemoveWorkFiles(files, false)) platform::console::Err().WriteLine(left);
 }
 
-// Where an allocation can fail a group's saved chunks wait for its last in the group's work file, not in
-// memory (the same bytes: a group larger than the bound goes there too), so that the room is spent on
-// the units being mapped: as a want of memory ends the run, a group held there would make it fail where
-// the same run holding none converts.
-RoadShape WithinTheRoom(RoadShape shape, bool allocationsCanFail) {
-    if (allocationsCanFail) shape.heldGroupBytes = 0;
+// Where an allocation can fail a group's saved chunks wait for its last in memory only where the room
+// holds them beside what the run's own thread takes, and are counted in its room from then on; else in
+// the group's work file (the same bytes: a group larger than the bound goes there too), so that the room
+// is spent on the units being mapped: as a want of memory ends the run, a group held there would make it
+// fail where the same run holding none converts.
+RoadShape WithinTheRoom(RoadShape shape, std::optional<RunRoom>& room) {
+    if (!room) return shape;
+    const std::size_t held = static_cast<std::size_t>(std::max<int64_t>(shape.heldGroupBytes, 0));
+    if (RoomToTake(SaturatedSum(room->own, held))) {
+        room->own = SaturatedSum(room->own, held);
+    } else {
+        shape.heldGroupBytes = 0;
+    }
     return shape;
-}
-
-// The run's room for a source as its name finds it, by the walk the source is opened with, so that no
-// other user's link is followed to size it: only the threads the run takes depend on it.
-std::size_t RunRoomFor(const std::string& sourcePath) {
-    const GuardedOpen looked = LookGuarded(sourcePath);
-    return RunRoom(looked.reached ? static_cast<int64_t>(looked.found.st_size) : 0);
 }
 
 // The run in its folder, once it holds the folder's lock.
@@ -372,17 +372,21 @@ void ConvertInFolder(const ConverterDescription& converter, const std::string& s
                      const std::string& destination, const RoadShape& given) {
     const WorkFileNames& files = converter.files;
     const bool allocationsCanFail = AllocationsCanFail();
-    const RoadShape shape = WithinTheRoom(given, allocationsCanFail);
     RefuseDestinationAndSource(files, sourcePath, destination);
     ClaimWorkFileNames(files);
-    // The pipeline's threads, within what the scheduler may use at all (on one core it starts no worker)
-    // and, where an allocation can fail, within the room the run finds.
-    ThreadAllowance allowance(PipelineThreadsWanted(),
-                              allocationsCanFail ? std::optional(RunRoomFor(sourcePath)) : std::nullopt);
+    const PreparedSource source = PrepareSource(converter, sourcePath, allocationsCanFail);
+    // Where an allocation can fail, the room for what the run holds at once: its chunks, of which the
+    // scan gave the largest unit, and a group's saved chunks where the room holds them. The pipeline's
+    // threads, within what the scheduler may use at all (on one core it starts no worker) and that room.
+    std::optional<RunRoom> room =
+        allocationsCanFail
+            ? std::optional(RoomToRun(given.chunkBytes, converter.unit.groupSize, source.largestUnitBytes))
+            : std::nullopt;
+    const RoadShape shape = WithinTheRoom(given, room);
+    ThreadAllowance allowance(PipelineThreadsWanted(), room);
     oneapi::tbb::task_arena oneThread(1);
     oneapi::tbb::task_arena& pipelines = TakeSchedulerRoom(allowance.Arena(), oneThread, allocationsCanFail);
 
-    const PreparedSource source = PrepareSource(converter, sourcePath);
     BodyRelease release(
         files.body, source.body.Get(),
         [&](const std::function<bool(std::string_view)>& take) { TagBodyAgain(converter, source, take); });

@@ -22,7 +22,8 @@ struct RoadShape {
     int64_t chunkBytes = int64_t{256} << 10;
     // A group of several chunks: their saved documents wait for the last in memory up to this many
     // bytes, and from there on in the group's work file, so that a group of any size holds no more.
-    // Where an allocation can fail (memory_bound.h) none is held in memory.
+    // Where an allocation can fail (memory_bound.h) they are held in memory only where the room the
+    // run finds holds them.
     int64_t heldGroupBytes = int64_t{8} << 20;
     // Tests only: called as the run reaches each step below, on whichever thread reaches it; a test
     // holds the run there to meet it with another process, never by timing.

@@ -18,7 +18,14 @@ TEST(DuvaruAddressSpace, ConvertsOrSaysMemoryRanOut) {
 // room holds its workers: each run ends in time, converted or with the memory message, and the free run
 // converts wherever the run held to one CPU does.
 TEST(DuvaruAddressSpace, AGroupsSourceConvertsWhereTheRunOnOneCpuDoes) {
-    address_space::CheckGroups(DuvaruConverter(), QX_DUVARU_BIN, address_space::SmallUnits(QX_GEN_BIN));
+    address_space::CheckGroups(DuvaruConverter(), QX_DUVARU_BIN, address_space::SmallUnits(QX_GEN_BIN),
+                               address_space::Limit::AddressSpace);
+}
+
+// So too under data-segment limits, which count the heap and the threads' stacks but no library's code.
+TEST(DuvaruAddressSpace, AGroupsSourceConvertsWhereTheRunOnOneCpuDoesUnderADataLimit) {
+    address_space::CheckGroups(DuvaruConverter(), QX_DUVARU_BIN, address_space::SmallUnits(QX_GEN_BIN),
+                               address_space::Limit::DataSegment);
 }
 
 }  // namespace

@@ -19,7 +19,13 @@ TEST(FinRetornoAddressSpace, ConvertsOrSaysMemoryRanOut) {
 // converts wherever the run held to one CPU does.
 TEST(FinRetornoAddressSpace, AGroupsSourceConvertsWhereTheRunOnOneCpuDoes) {
     address_space::CheckGroups(FinRetornoConverter(), QX_FINRETORNO_BIN,
-                               address_space::SmallUnits(QX_GEN_BIN));
+                               address_space::SmallUnits(QX_GEN_BIN), address_space::Limit::AddressSpace);
+}
+
+// So too under data-segment limits, which count the heap and the threads' stacks but no library's code.
+TEST(FinRetornoAddressSpace, AGroupsSourceConvertsWhereTheRunOnOneCpuDoesUnderADataLimit) {
+    address_space::CheckGroups(FinRetornoConverter(), QX_FINRETORNO_BIN,
+                               address_space::SmallUnits(QX_GEN_BIN), address_space::Limit::DataSegment);
 }
 
 }  // namespace

@@ -18,7 +18,14 @@ TEST(FinSalidaAddressSpace, ConvertsOrSaysMemoryRanOut) {
 // room holds its workers: each run ends in time, converted or with the memory message, and the free run
 // converts wherever the run held to one CPU does.
 TEST(FinSalidaAddressSpace, AGroupsSourceConvertsWhereTheRunOnOneCpuDoes) {
-    address_space::CheckGroups(FinSalidaConverter(), QX_FINSALIDA_BIN, address_space::SmallUnits(QX_GEN_BIN));
+    address_space::CheckGroups(FinSalidaConverter(), QX_FINSALIDA_BIN, address_space::SmallUnits(QX_GEN_BIN),
+                               address_space::Limit::AddressSpace);
+}
+
+// So too under data-segment limits, which count the heap and the threads' stacks but no library's code.
+TEST(FinSalidaAddressSpace, AGroupsSourceConvertsWhereTheRunOnOneCpuDoesUnderADataLimit) {
+    address_space::CheckGroups(FinSalidaConverter(), QX_FINSALIDA_BIN, address_space::SmallUnits(QX_GEN_BIN),
+                               address_space::Limit::DataSegment);
 }
 
 }  // namespace

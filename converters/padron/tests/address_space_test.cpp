@@ -18,7 +18,14 @@ TEST(PadronAddressSpace, ConvertsOrSaysMemoryRanOut) {
 // room holds its workers: each run ends in time, converted or with the memory message, and the free run
 // converts wherever the run held to one CPU does.
 TEST(PadronAddressSpace, AGroupsSourceConvertsWhereTheRunOnOneCpuDoes) {
-    address_space::CheckGroups(PadronConverter(), QX_PADRON_BIN, address_space::SmallUnits(QX_GEN_BIN));
+    address_space::CheckGroups(PadronConverter(), QX_PADRON_BIN, address_space::SmallUnits(QX_GEN_BIN),
+                               address_space::Limit::AddressSpace);
+}
+
+// So too under data-segment limits, which count the heap and the threads' stacks but no library's code.
+TEST(PadronAddressSpace, AGroupsSourceConvertsWhereTheRunOnOneCpuDoesUnderADataLimit) {
+    address_space::CheckGroups(PadronConverter(), QX_PADRON_BIN, address_space::SmallUnits(QX_GEN_BIN),
+                               address_space::Limit::DataSegment);
 }
 
 }  // namespace

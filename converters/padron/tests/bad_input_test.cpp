@@ -50,7 +50,7 @@ TEST(FailingGroupMemory, TheRefusedUnitIsReportedWithinThePipelinesMemory) {
     bad_input::CheckFailingGroupMemory(kProgram, kFormat);
 }
 
-// A unit is held whole while it is mapped, about ten bytes for each of its bytes: one property of 10,000
+// A unit is held whole while it is mapped, over ten bytes for each of its bytes: one property of 10,000
 // holders (10 MB) does not fit in 100 MB of address space, and the run says so, on one core and free.
 std::vector<bad_input::Case> LargeUnitRows() {
     if (bad_input::kSanitizer) return {};

@@ -7,6 +7,9 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace {
 
 // "2" in the kernel's setting; a machine that does not say is taken as not strict.
@@ -19,14 +22,16 @@ bool StrictOvercommit() {
     return got > 0 && mode[0] == '2';
 }
 
-constexpr std::size_t kRunRoom = std::size_t{8} << 20;
-constexpr std::size_t kRoomPerSourceByte = 40;
+constexpr std::size_t kRunRoom = std::size_t{4} << 20;
+constexpr std::size_t kRoomPerChunkByte = 28;
 
 }  // namespace
 
 bool AllocationsCanFail() {
-    rlimit limit{};
-    if (::getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) return true;
+    for (const auto resource : {RLIMIT_AS, RLIMIT_DATA}) {
+        rlimit limit{};
+        if (::getrlimit(resource, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) return true;
+    }
     return StrictOvercommit();
 }
 
@@ -38,8 +43,21 @@ bool RoomToTake(std::size_t bytes) {
     return true;
 }
 
-std::size_t RunRoom(int64_t sourceBytes) {
-    const auto bytes = static_cast<std::size_t>(sourceBytes > 0 ? sourceBytes : 0);
-    if (bytes > static_cast<std::size_t>(-1) / kRoomPerSourceByte) return static_cast<std::size_t>(-1);
-    return SaturatedSum(kRunRoom, kRoomPerSourceByte * bytes);
+namespace {
+
+// a * b, or the largest size where that does not fit.
+std::size_t SaturatedProduct(std::size_t a, std::size_t b) {
+    return b != 0 && a > static_cast<std::size_t>(-1) / b ? static_cast<std::size_t>(-1) : a * b;
+}
+
+}  // namespace
+
+RunRoom RoomToRun(int64_t chunkBytes, int32_t groupSize, int64_t largestUnitBytes) {
+    const auto unit = static_cast<std::size_t>(std::max<int64_t>(largestUnitBytes, 0));
+    // A chunk holds less than its bytes and one unit more, or a whole group.
+    const std::size_t chunk =
+        chunkBytes > 0 ? SaturatedSum(static_cast<std::size_t>(chunkBytes), unit)
+                       : SaturatedProduct(unit, static_cast<std::size_t>(std::max<int32_t>(groupSize, 1)));
+    const std::size_t mapping = SaturatedProduct(chunk, kRoomPerChunkByte);
+    return {.own = SaturatedSum(kRunRoom, mapping), .mapping = mapping};
 }

@@ -1,5 +1,5 @@
 #pragma once
-// What the scheduler allocates for the road's pipelines on its own, taken before the run holds anything.
+// What the scheduler allocates for the road's pipelines on its own, taken before the pipelines hold anything.
 // A task that a pipeline spawns is counted as on its way before it is put in its thread's slot, and the
 // slot's task pool is allocated as the first task is put there: a pool that cannot be had loses the
 // task, and the pipeline waits for it for ever. So each slot of the pipelines' arena gets its pool now,

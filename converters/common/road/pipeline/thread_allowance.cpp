@@ -7,7 +7,6 @@
 #include <fcntl.h>
 #include <oneapi/tbb/task_arena.h>
 #include <oneapi/tbb/task_scheduler_observer.h>
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,14 +21,6 @@
 #include <vector>
 
 namespace {
-
-// Whether the process can map `bytes` more of address space now.
-bool RoomFor(std::size_t bytes) {
-    void* const room = ::mmap(nullptr, bytes, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-    if (room == MAP_FAILED) return false;
-    ::munmap(room, bytes);
-    return true;
-}
 
 // Where one start's worker stands, as its task and its arena tell it.
 enum Stand : int {
@@ -135,30 +126,30 @@ struct ThreadAllowance::Starts {
     std::unique_ptr<oneapi::tbb::task_arena> refused;  // the arena whose start was refused
 };
 
-int WorkersTheRoomHolds(int count, std::size_t ownRoom) {
+int WorkersTheRoomHolds(int count, const RunRoom& room) {
     using oneapi::tbb::global_control;
-    const std::size_t worker =
-        global_control::active_value(global_control::thread_stack_size) + kWorkerHeadroom + kWorkerMemory;
+    const std::size_t worker = SaturatedSum(
+        global_control::active_value(global_control::thread_stack_size) + kWorkerHeadroom, room.mapping);
     for (int workers = count; workers > 0; --workers) {
         const auto each = static_cast<std::size_t>(workers);
         const std::size_t all =
             worker > static_cast<std::size_t>(-1) / each ? static_cast<std::size_t>(-1) : worker * each;
-        if (RoomToTake(SaturatedSum(ownRoom, all))) return workers;
+        if (RoomToTake(SaturatedSum(room.own, all))) return workers;
     }
     return 0;
 }
 
-ThreadAllowance::ThreadAllowance(int wanted, std::optional<std::size_t> ownRoom) {
+ThreadAllowance::ThreadAllowance(int wanted, std::optional<RunRoom> room) {
     using oneapi::tbb::global_control;
 #ifdef QX_THREAD_SANITIZER
     // ThreadSanitizer refuses a thread started in a child forked from a process with threads, and the
     // road's tests fork theirs from one: under it the run takes the scheduler's own limit untried.
-    (void)ownRoom;
+    (void)room;
     threads_ = std::max(wanted, 1);
 #else
     // Decided before the scheduler is asked for anything: a run the room leaves on its own thread is the
     // run held to one core, which asks for no worker at all.
-    if (wanted > 1 && ownRoom) wanted = 1 + WorkersTheRoomHolds(wanted - 1, *ownRoom);
+    if (wanted > 1 && room) wanted = 1 + WorkersTheRoomHolds(wanted - 1, *room);
     if (wanted > 1) StartWorkers(wanted - 1);
 #endif
     if (!limit_ && !refused_)
@@ -168,16 +159,13 @@ ThreadAllowance::ThreadAllowance(int wanted, std::optional<std::size_t> ownRoom)
 }
 
 void ThreadAllowance::StartWorkers(int count) {
-    using oneapi::tbb::global_control;
 #if TBB_INTERFACE_VERSION >= 12060
     scheduler_.emplace(oneapi::tbb::attach());
 #endif
-    // The scheduler's own state first, this thread's included: it takes nothing then from the room
-    // each start finds.
+    // The scheduler's own state first, this thread's included: each start then makes a worker alone.
     oneapi::tbb::task_arena(1).execute([] {});
-    const std::size_t stack = global_control::active_value(global_control::thread_stack_size);
     starts_ = std::make_unique<Starts>(count);
-    const int made = AskForWorkers(count, stack);
+    const int made = AskForWorkers(count);
     if (refused_) {
         threads_ = 1;
         Raise(starts_->gate->phase, 2);
@@ -186,12 +174,11 @@ void ThreadAllowance::StartWorkers(int count) {
     }
 }
 
-int ThreadAllowance::AskForWorkers(int count, std::size_t stack) {
+int ThreadAllowance::AskForWorkers(int count) {
     Starts& starts = *starts_;
     const std::shared_ptr<Gate>& gate = starts.gate;
     int made = 0;  // the threads the starts made, each a worker on its way to an arena of the start-up
     for (int start = 0; start < count; ++start) {
-        if (!RoomFor(stack + kWorkerHeadroom)) break;
         auto arena = std::make_unique<oneapi::tbb::task_arena>(2);
         try {
             arena->initialize();

@@ -4,7 +4,8 @@
 // refuses there (its user's processes or the address space used up, at any moment: a neighbour may take
 // them) throws: on a worker that ends the process, and on the thread that asked it leaves that arena's
 // next change of demand waiting for ever. So the run has the scheduler start its workers on the run's
-// own thread, one at a time, before it holds anything of its own: each start is one worker's demand of
+// own thread, one at a time, once the scan has passed and before the pipelines hold anything: each start
+// is one worker's demand of
 // an arena of its own, which the run's thread raises, so that a refused start is met and caught there.
 // Each started worker is held in its arena until the last start, so that each next demand starts another.
 // The scheduler is then held to the workers that started, which never end before the run does, so that
@@ -12,12 +13,11 @@
 // refused start the scheduler's state about the refused arena is not sound: the run goes on its own
 // thread alone, which asks the scheduler for nothing more, and leaves the scheduler as it stands.
 //
-// A worker whose stack would leave too little room in the address space is not asked for: a worker that
-// cannot allocate its own state as it starts, or later, ends the process with the memory message. Where
-// an allocation can fail (memory_bound.h) the run takes workers only as far as the room it finds as it
-// starts holds, beside what its own thread may take, each worker's stack and what a worker takes of its
-// own as it maps; short of one worker's room it asks for none, and converts on its own thread as the run
-// held to one core does, so that its workers never make it fail where that run converts.
+// A worker that cannot allocate its own state as it starts, or later, ends the process with the memory
+// message. So where an allocation can fail (memory_bound.h) the run takes workers only as far as the room
+// it finds then holds, in one probe, beside what its own thread may take: each worker's stack and what a
+// worker takes as it maps; short of one worker's room it asks for none, and converts on its own thread as
+// the run held to one core does, so that its workers never make it fail where that run converts.
 //
 // Checked with oneTBB 2021.8 (Debian 12's), on which the thread and allocation sweeps run. What the
 // above relies on there: thread_monitor::launch throws std::runtime_error ("pthread_create has failed")
@@ -38,11 +38,13 @@
 #include <memory>
 #include <optional>
 
+#include "converters/common/road/pipeline/memory_bound.h"
+
 class ThreadAllowance {
   public:
-    // At most `wanted` threads, the run's own counted. `ownRoom`, where an allocation can fail: what the
-    // run's own thread may take from here on, beside which the room must hold the workers.
-    explicit ThreadAllowance(int wanted, std::optional<std::size_t> ownRoom = std::nullopt);
+    // At most `wanted` threads, the run's own counted. `room`, where an allocation can fail: what the
+    // run takes from here on, on its own thread and on each worker.
+    explicit ThreadAllowance(int wanted, std::optional<RunRoom> room = std::nullopt);
     ~ThreadAllowance();
     ThreadAllowance(const ThreadAllowance&) = delete;
     ThreadAllowance& operator=(const ThreadAllowance&) = delete;
@@ -56,9 +58,9 @@ class ThreadAllowance {
     // Up to `count` workers started, one at a time, and the scheduler held to those that started; after
     // a refused start, the run's thread alone.
     void StartWorkers(int count);
-    // Each start's arena and its demand of one worker, while the address space has room for a worker's
-    // `stack`, until a start is refused; gives the threads the starts made.
-    int AskForWorkers(int count, std::size_t stack);
+    // Each start's arena and its demand of one worker, until a start is refused; gives the threads the
+    // starts made.
+    int AskForWorkers(int count);
     // The scheduler held to the workers that started, and those that came let go of their arenas; one
     // that did not come by then is held to the run's end.
     void LetTheWorkersGo(int made);
@@ -75,14 +77,11 @@ class ThreadAllowance {
     std::optional<oneapi::tbb::task_arena> arena_;
 };
 
-// Address space left free beside a worker's stack, for what the scheduler and the worker allocate as it
-// starts: the scalable allocator maps its memory a megabyte at a time.
+// Room left free beside a worker's stack, for what the scheduler and the worker allocate as it starts:
+// the scalable allocator maps its memory a megabyte at a time. (The allocator's blocks that a worker
+// holds for itself as it maps are counted in its mapping room, measured on a thread that holds its own.)
 inline constexpr std::size_t kWorkerHeadroom = std::size_t{2} << 20;
-// What a worker that maps chunks takes of its own beyond that, counted where an allocation can fail: the
-// allocator's blocks that it holds for itself, well under this. (The chunks it maps are counted in what
-// the run may take: they are parts of the source.)
-inline constexpr std::size_t kWorkerMemory = std::size_t{2} << 20;
 
-// The workers, up to `count`, that the room left holds beside `ownRoom`: each its stack, its headroom and
-// its memory.
-int WorkersTheRoomHolds(int count, std::size_t ownRoom);
+// The workers, up to `count`, that the room left holds beside the run's own room: each its stack, its
+// headroom and what it maps. One probe: the room for them all, made and let go.
+int WorkersTheRoomHolds(int count, const RunRoom& room);

@@ -1,6 +1,7 @@
 #include "converters/common/road/source/source_preparation.h"
 
 #include <memory>
+#include <optional>
 
 #include "converters/common/errors/record_report.h"
 #include "converters/common/errors/vevediz.h"
@@ -11,6 +12,7 @@
 #include "converters/common/files/split_multiline.h"
 #include "converters/common/files/work_files.h"
 #include "converters/common/road/source/tagged_line_check.h"
+#include "converters/common/tagging/largest_unit.h"
 #include "converters/common/tagging/source_check.h"
 #include "platform/console/console.h"
 
@@ -63,10 +65,11 @@ void WriteBody(const ConverterDescription& converter, const SourceFile& file, in
     });
 }
 
-// What the scan found: its lines, and the body lines the tagging gives.
+// What the scan found: its lines, the body lines the tagging gives, and its largest unit's bytes.
 struct CheckedScan {
     SourceScan scan;
     int64_t bodyLines = 0;
+    int64_t largestUnitBytes = 0;
 };
 
 // The scan and the tagging in one pass, every line checked, the lines cut to the converter's record
@@ -75,7 +78,8 @@ struct CheckedScan {
 // tagged. Only a body record needs a unit: the header, the trailer and empty lines belong to none. An
 // empty line is no record: it is not tagged. The tagged lines are only looked at here: the body is
 // tagged again as the run reads it.
-CheckedScan ScanAndCheck(const ConverterDescription& converter, const SourceFile& file, int64_t& stopLines) {
+CheckedScan ScanAndCheck(const ConverterDescription& converter, const SourceFile& file, bool tallyUnits,
+                         int64_t& stopLines) {
     LineReader reader;
     if (!file.ReadTagged(reader)) throw VevedIz(VevedIz::kSourceUnreadable);
     std::string tags;
@@ -88,14 +92,18 @@ CheckedScan ScanAndCheck(const ConverterDescription& converter, const SourceFile
     SourceCheck check(file.Name(), lineName);
     SourceLines lines(reader, converter.recordWidth);
     TaggedLineCheck tagged(converter);
+    std::optional<LargestUnit> largest;
+    if (tallyUnits) largest.emplace(converter.unit.marker);
     std::string_view line;
     while (lines.Next(line)) {
         check.CheckLine(line, lines.CarriageReturnCutOff());
         if (!line.empty()) {
             const int64_t taggedBefore = body.Lines();
             tagging->Tag(line, body);
+            const int64_t taggedLines = body.Lines() - taggedBefore;
             const bool bodyRecord = IsBodyRecord(check.LineNumber(), line);
-            tagged.Take(line, tags, body.Lines() - taggedBefore, bodyRecord, check);
+            tagged.Take(line, tags, taggedLines, bodyRecord, check);
+            if (largest) largest->Tagged(tags, taggedLines);
             tags.clear();
             if (!body.UnitOpened() && bodyRecord)
                 check.NoteRecordWithoutOwner(line, converter.unit.recordName);
@@ -111,6 +119,7 @@ CheckedScan ScanAndCheck(const ConverterDescription& converter, const SourceFile
     CheckedScan checked;
     checked.scan = lines.Scan();
     checked.bodyLines = body.Lines();
+    checked.largestUnitBytes = largest ? largest->Bytes() : 0;
     return checked;
 }
 
@@ -140,7 +149,8 @@ HeaderAndTrailer WriteHeaderInput(const ConverterDescription& converter, const S
 
 }  // namespace
 
-PreparedSource PrepareSource(const ConverterDescription& converter, const std::string& sourcePath) {
+PreparedSource PrepareSource(const ConverterDescription& converter, const std::string& sourcePath,
+                             bool tallyUnits) {
     const WorkFileNames& files = converter.files;
     for (WorkFile file : files.madeBeforeChecks) {
         if (!EmptyWorkFile(files[file])) ThrowWorkFileWriteError(files[file]);
@@ -161,9 +171,10 @@ PreparedSource PrepareSource(const ConverterDescription& converter, const std::s
     bodyFile.Borrow(prepared.body.Get());
     int64_t stopLines = 0;
     try {
-        const CheckedScan checked = ScanAndCheck(converter, *file, stopLines);
+        const CheckedScan checked = ScanAndCheck(converter, *file, tallyUnits, stopLines);
         prepared.bodyLines = checked.bodyLines;
         prepared.scannedLines = checked.scan.lines;
+        prepared.largestUnitBytes = checked.largestUnitBytes;
         prepared.lines = WriteHeaderInput(converter, checked.scan, *file);
     } catch (...) {
         // The body as far as the scan tagged it is left behind; the scan's failure is the one reported.

@@ -23,6 +23,9 @@
 struct PreparedSource {
     HeaderAndTrailer lines;
     int64_t bodyLines = 0;  // the lines of the body the tagging gives
+    // The body's largest unit as a chunk holds it, in bytes (largest_unit.h), where the scan tallied it:
+    // what a thread maps at once. 0 otherwise.
+    int64_t largestUnitBytes = 0;
     // The source and the multi-line fix-up's copy, the file tagged, as the scan saw them (after the line
     // break the run appended), and the lines the scan counted in the file tagged.
     std::unique_ptr<SourceFile> file;
@@ -42,8 +45,10 @@ void CheckSourceUnchanged(const PreparedSource& source);
 // break, when the source lacks one and holds more than one line. Throws VevedIz, MalformedSourceError,
 // SourceFileError or WorkFileError; the body work file then holds the body as far as the scan tagged it
 // before the line it refuses (a record refused at the scan's end: through that line). Every line the
-// run holds, here and after, is cut to the converter's record width.
-PreparedSource PrepareSource(const ConverterDescription& converter, const std::string& sourcePath);
+// run holds, here and after, is cut to the converter's record width. `tallyUnits`: the scan tallies the
+// largest unit, which only the room of a run where an allocation can fail needs.
+PreparedSource PrepareSource(const ConverterDescription& converter, const std::string& sourcePath,
+                             bool tallyUnits);
 
 // The body's bytes as the scan tags them, a few lines at a time, from its start.
 class BodyTagging {

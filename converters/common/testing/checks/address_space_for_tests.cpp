@@ -251,11 +251,14 @@ void CheckSeries(const Series& series, const std::string& sample, Expected expec
     }
 }
 
-// The groups' sweep: steps of this many from the smallest limit at which the program starts, up to this
-// far past the first step at which the runs held to one CPU convert (where a free run came to convert
-// when its workers were taken whatever the limit: about 30 MiB past it, with three); then steps of the
-// coarser size up to the top, past where the room holds every worker a free run may take for the source.
-constexpr uint64_t kGroupsStepKiB = 512;
+// The groups' sweep: steps of this many from the smallest limit at which the program starts (twice as
+// many under a data-segment limit, so that the second sweep costs half as much), up to this far past the
+// first step at which the runs held to one CPU convert (where a free run came to convert when its workers
+// were taken whatever the limit: about 30 MiB past it, with three); then steps of the coarser size up to
+// the top, past where the room holds every worker a free run may take for the source.
+constexpr uint64_t StepKiB(Limit limit) {
+    return limit == Limit::AddressSpace ? 512 : 1024;
+}
 constexpr uint64_t kFineReachKiB = uint64_t{36} << 10;
 constexpr uint64_t kCoarseStepKiB = uint64_t{4} << 10;
 constexpr uint64_t kGroupsTopKiB = uint64_t{128} << 10;
@@ -265,23 +268,30 @@ constexpr int kRunsAStepFree = 3;
 // killed here.
 constexpr std::chrono::seconds kGroupsBound{20};
 
+// A run of `program` under `limit` at `kib`.
+child_run::Run Limited(const std::string& program, Limit limit, uint64_t kib) {
+    child_run::Run run{.program = program};
+    (limit == Limit::AddressSpace ? run.addressSpace : run.dataSegment) = kib * kKiB;
+    return run;
+}
+
 // The smallest limit, in steps, at which the loader maps the program's libraries and the program runs.
-uint64_t StartingLimitKiB(const std::string& program, const std::string& source, const Expected& expected) {
+uint64_t StartingLimitKiB(const std::string& program, Limit limit, const std::string& source,
+                          const Expected& expected) {
     uint64_t refused = 0;  // a limit the loader refuses, in steps
-    uint64_t starts = (uint64_t{256} << 10) / kGroupsStepKiB;
+    const uint64_t step = StepKiB(limit);
+    uint64_t starts = (uint64_t{256} << 10) / step;
     while (starts - refused > 1) {
         const uint64_t middle = (refused + starts) / 2;
-        const Outcome o = RunOnce({.program = program, .addressSpace = middle * kGroupsStepKiB * kKiB},
-                                  source, kGroupsBound);
+        const Outcome o = RunOnce(Limited(program, limit, middle * step), source, kGroupsBound);
         if (LoaderRefused(o)) {
             refused = middle;
             continue;
         }
         starts = middle;
-        EXPECT_NE(Judge(o, expected), Ending::Other)
-            << middle * kGroupsStepKiB << " KiB: " << Described(o, expected);
+        EXPECT_NE(Judge(o, expected), Ending::Other) << middle * step << " KiB: " << Described(o, expected);
     }
-    return starts * kGroupsStepKiB;
+    return starts * step;
 }
 
 }  // namespace
@@ -297,19 +307,19 @@ std::string SmallUnits(const std::string& generator) {
     return fs::exists(source) ? qx_testing::ReadBytes(source) : std::string();
 }
 
-void CheckGroups(const ConverterDescription& converter, const std::string& program,
-                 const std::string& source) {
+void CheckGroups(const ConverterDescription& converter, const std::string& program, const std::string& source,
+                 Limit limit) {
     if (bad_input::kSanitizer) GTEST_SKIP() << "not under a sanitizer";
     const Expected expected = Reference(converter, program, source);
     if (testing::Test::HasFailure()) return;
-    const uint64_t startKiB = StartingLimitKiB(program, source, expected);
+    const uint64_t startKiB = StartingLimitKiB(program, limit, source, expected);
     std::optional<uint64_t> floorKiB;  // the first step at which every run held to one CPU converted
     for (uint64_t kib = startKiB; kib <= kGroupsTopKiB;
-         kib += floorKiB && kib >= *floorKiB + kFineReachKiB ? kCoarseStepKiB : kGroupsStepKiB) {
+         kib += floorKiB && kib >= *floorKiB + kFineReachKiB ? kCoarseStepKiB : StepKiB(limit)) {
         // The step's runs side by side, as on a busy machine, where the scheduler's threads come late.
         std::vector<std::unique_ptr<Started>> runs;
         for (int run = 0; run < kRunsAStepOnOneCpu + kRunsAStepFree; ++run) {
-            child_run::Run limited{.program = program, .addressSpace = kib * kKiB};
+            child_run::Run limited = Limited(program, limit, kib);
             if (run < kRunsAStepOnOneCpu) limited.cpus = child_run::OneCpu();
             runs.push_back(std::make_unique<Started>(limited, source, kGroupsBound));
         }
@@ -321,7 +331,9 @@ void CheckGroups(const ConverterDescription& converter, const std::string& progr
             const bool oneCpu = run < kRunsAStepOnOneCpu;
             const Outcome o = runs[run]->Finish();
             const Ending ending = Judge(o, expected);
-            const std::string where = (oneCpu ? "one CPU, " : "free, ") + std::to_string(kib) + " KiB: ";
+            const std::string where =
+                std::string(limit == Limit::AddressSpace ? "address space" : "data segment") +
+                (oneCpu ? ", one CPU, " : ", free, ") + std::to_string(kib) + " KiB: ";
             EXPECT_NE(ending, Ending::Other) << where << Described(o, expected);
             if (oneCpu) {
                 oneCpuConverted = oneCpuConverted && ending == Ending::Converted;

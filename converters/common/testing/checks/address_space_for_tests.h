@@ -17,15 +17,17 @@
 // input empty, the group's document empty or a group's whole saved chunks; no other file).
 //
 // A source of several groups of small units goes through every pipeline of the road and its scheduler
-// under the same limits: from the smallest limit at which the program starts, in small steps, several
-// runs a step side by side, held to one CPU and free, up to far past where the runs held to one CPU come
-// to convert, then in larger steps past where the room holds every worker a free run may take. Each run
-// must end within a bound, killed at it otherwise, and as above: never waiting for ever where the
+// under the same limits, and under data-segment limits (RLIMIT_DATA, which counts every private writable
+// mapping: the heap, the threads' stacks): from the smallest limit at which the program starts, in small
+// steps, several runs a step side by side, held to one CPU and free, up to far past where the runs held to
+// one CPU come to convert, then in larger steps past where the room holds every worker a free run may take.
+// Each run must end within a bound, killed at it otherwise, and as above: never waiting for ever where the
 // scheduler found no memory, never a signal; and from the step where the runs held to one CPU convert
 // on, and at any step where one of them does, every free run converts too, with the same bytes.
 //
 //   TEST(DuvaruAddressSpace, ...) {
-//       address_space::CheckGroups(DuvaruConverter(), QX_DUVARU_BIN, address_space::SmallUnits(QX_GEN_BIN));
+//       address_space::CheckGroups(DuvaruConverter(), QX_DUVARU_BIN, address_space::SmallUnits(QX_GEN_BIN),
+//                                  address_space::Limit::DataSegment);
 //   }
 
 #include <string>
@@ -37,9 +39,15 @@ namespace address_space {
 // `program` is the converter's built program, `samplePath` its bundled sample.
 void Check(const ConverterDescription& converter, const std::string& program, const std::string& samplePath);
 
+// The limit a sweep of the groups' source sets.
+enum class Limit {
+    AddressSpace,  // RLIMIT_AS, `ulimit -v`
+    DataSegment,   // RLIMIT_DATA, `ulimit -d`
+};
+
 // `source` is the text of a source of several groups.
-void CheckGroups(const ConverterDescription& converter, const std::string& program,
-                 const std::string& source);
+void CheckGroups(const ConverterDescription& converter, const std::string& program, const std::string& source,
+                 Limit limit);
 
 // What the converter's benchmark generator `generator` writes in its small workload (units of 5 to 10
 // records) for 210 units: three groups, the last of ten.
