@@ -1,19 +1,10 @@
 #include "converters/common/tagging/largest_unit.h"
 
 #include "converters/common/tagging/line_markers.h"
+#include "converters/common/tagging/record_tagging.h"
 
 void LargestUnit::Tagged(std::string_view tagged, int64_t lines) {
-    // Most source lines are tagged as one line: its markers alone are looked at.
-    if (lines == 1) {
-        Line(tagged);
-        return;
-    }
-    while (!tagged.empty()) {
-        const std::size_t end = tagged.find('\n');
-        const std::size_t length = end == std::string_view::npos ? tagged.size() : end + 1;
-        Line(tagged.substr(0, length));
-        tagged.remove_prefix(length);
-    }
+    ForEachTaggedLine(tagged, lines, [&](std::string_view line, bool) { Line(line); });
 }
 
 void LargestUnit::Line(std::string_view line) {
@@ -27,5 +18,5 @@ void LargestUnit::Line(std::string_view line) {
         unit_ = 0;
         opened_ = true;
     }
-    if (opened_) unit_ += static_cast<int64_t>(line.size());
+    if (opened_) unit_ += static_cast<int64_t>(line.size()) + 2;  // with its CR LF
 }

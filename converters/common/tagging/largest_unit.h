@@ -18,6 +18,7 @@ class LargestUnit {
     int64_t Bytes() const { return unit_ > largest_ ? unit_ : largest_; }
 
   private:
+    // One tagged line, without its CR LF.
     void Line(std::string_view line);
 
     std::string unitMarker_;

@@ -37,6 +37,20 @@ class TaggedBody {
     std::string refusedOwner_;
 };
 
+// Each line of what the tagging wrote for one source line (`lines` lines, each ended by CR LF, the line
+// itself last), to `take` without its break. A source line holds no LF: a lone tagged line needs no
+// search for its end.
+template <typename Take>
+void ForEachTaggedLine(std::string_view tagged, int64_t lines, Take&& take) {
+    for (int64_t index = 1; !tagged.empty(); ++index) {
+        const std::size_t end = lines == 1 ? tagged.size() - 1 : tagged.find('\n');
+        std::string_view one = tagged.substr(0, end);
+        tagged = end == std::string_view::npos ? std::string_view() : tagged.substr(end + 1);
+        if (one.ends_with('\r')) one.remove_suffix(1);
+        take(one, index == lines);
+    }
+}
+
 // A converter's tagging rule; one object per run, so that it may remember the lines before.
 class TaggingRule {
   public:

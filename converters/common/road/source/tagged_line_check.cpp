@@ -46,33 +46,31 @@ void TaggedLineCheck::Take(std::string_view line, std::string_view tagged, int64
         type_ = type;
     }
     const std::string_view unitMarker = converter_.unit.marker;
-    for (int64_t index = 1; !tagged.empty(); ++index) {
-        // A line of the source holds no LF: a lone tagged line needs no search for its end.
-        const std::size_t end = taggedLines == 1 ? tagged.size() - 1 : tagged.find('\n');
-        std::string_view one = tagged.substr(0, end);
-        tagged = end == std::string_view::npos ? std::string_view() : tagged.substr(end + 1);
-        if (one.ends_with('\r')) one.remove_suffix(1);
+    bool noted = false;  // a made line's marker text: the first fault, refused
+    ForEachTaggedLine(tagged, taggedLines, [&](std::string_view one, bool itself) {
+        if (noted) return;
         // The tagging's own lines come before the line itself, which alone has a type to be read as.
-        const std::string_view ownType = bodyRecord && index == taggedLines ? type : std::string_view();
+        const std::string_view ownType = bodyRecord && itself ? type : std::string_view();
         if (HoldsMarker(one, unitMarker)) {
             unitLines_->StartUnit();
             started_ = true;
             Read(one, ownType, {});
-            continue;
+            return;
         }
         const UnitLines::Cut cut = unitLines_->Plan(one);
         if (cut.made.empty()) {
             Read(one, ownType, {});
-            continue;
+            return;
         }
         if (!cut.pieceMarkers.empty()) {
             check.NoteMarkerText(cut.pieceMarkers, cut.made);
+            noted = true;
             return;
         }
         // The head holds the line's markers and its first columns; each piece is a line of text alone.
         if (cut.withHead) Read(one, ownType, {});
         for (int32_t piece = 0; piece < cut.pieces; ++piece) Read(kPieceLine, {}, cut.made);
-    }
+    });
 }
 
 void TaggedLineCheck::Read(std::string_view line, std::string_view ownType, std::string_view made) {
