@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <oneapi/tbb/global_control.h>
+#include <oneapi/tbb/task_arena.h>
 
 #include <sys/resource.h>
 
@@ -466,6 +467,34 @@ TEST(ConversionRoadTest, EveryParallelismAndChunkSizeGivesTheOneThreadRun) {
                     }
                 }
             }
+        }
+    }
+}
+
+// A run on one thread makes nothing of the scheduler's for its thread, whether it converts or a group
+// fails and is read again alone: the scheduler sizes what it makes for a thread by the machine's CPUs,
+// so that a run left on its own thread by a memory limit would otherwise hold more, free on a large
+// machine, than the same run held to one core, and fail where that run converts.
+TEST(ConversionRoadTest, ARunOnOneThreadMakesNothingOfTheSchedulersForItsThread) {
+    namespace tbb = oneapi::tbb;
+    const int none = tbb::task_arena::not_initialized;  // the index of a thread outside every arena
+    const std::vector<std::vector<std::string>> sources = {Numbered(40, {}), Numbered(40, {{13, "bad"}}),
+                                                           Numbered(40, {{31, "bug"}}),
+                                                           Numbered(40, {{20, "err"}})};
+    for (const auto& ids : sources) {
+        for (const int64_t chunk : {int64_t{1}, int64_t{256} << 10}) {
+            int before = 0;
+            int after = 0;
+            std::string ended;
+            // A thread of its own, which the scheduler has never seen.
+            std::thread run([&] {
+                before = tbb::this_task_arena::current_thread_index();
+                ended = Converted(ParseFailingItems(), Source(ids, 3000), 1, RoadShape{chunk}).ended;
+                after = tbb::this_task_arena::current_thread_index();
+            });
+            run.join();
+            ASSERT_EQ(before, none);
+            EXPECT_EQ(after, none) << ids.size() << " ids, chunk " << chunk << ", ended " << ended;
         }
     }
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The road's three stages as one oneTBB pipeline, shaped as its examples shape one: a serial stage that
 // reads items in order, a parallel one that works on them, a serial one that takes them in order, and
-// at most twice as many items as the arena has threads in flight (one, with one thread: an item is read
-// once the one before it is taken).
+// at most twice as many items as the arena has threads in flight. An arena of one thread is not entered:
+// the stages run on the calling thread, an item read once the one before it is taken, as the pipeline
+// runs them with one item in flight.
 //
 // Nothing the scheduler does on its own threads needs memory the road could not give: a stage passes
 // the next one the address of its item's slot, which the scheduler carries as it is (a value it would
@@ -33,18 +34,34 @@
 // Stops the pipeline from its last stage.
 class PipelineStop {
   public:
-    explicit PipelineStop(oneapi::tbb::task_group_context& context) : context_(context) {}
+    // On one thread there is no scheduler to tell: the loop reads nothing more.
+    PipelineStop() = default;
+    explicit PipelineStop(oneapi::tbb::task_group_context& context) : context_(&context) {}
     void operator()() const {
         stopped_.store(true, std::memory_order_relaxed);
-        context_.cancel_group_execution();
+        if (context_ != nullptr) context_->cancel_group_execution();
     }
     // Read once the pipeline has ended.
     bool Stopped() const { return stopped_.load(std::memory_order_relaxed); }
 
   private:
-    oneapi::tbb::task_group_context& context_;
+    oneapi::tbb::task_group_context* context_ = nullptr;
     mutable std::atomic<bool> stopped_{false};  // by the last stage, which alone calls it
 };
+
+// The three stages on the calling thread, one item after the other: what the pipeline does with one
+// token, with nothing of the scheduler's made or entered, so that a run on one thread holds the same
+// memory whatever the machine's CPUs (the scheduler sizes its state for a thread by their count).
+template <class Item, class Read, class Map, class Take>
+void RunOnThisThread(Read& read, Map& map, Take& take) {
+    const PipelineStop stop;
+    while (!stop.Stopped()) {
+        const std::shared_ptr<Item> item = read.Next();
+        if (!item) return;
+        map.Map(*item);
+        take.Take(*item, stop);
+    }
+}
 
 // Returns once every item read is taken, or the pipeline is stopped; a failure of `take` stops it and is
 // rethrown here once it has ended. A pipeline that the scheduler stopped on its own, having kept nothing
@@ -55,7 +72,8 @@ void RunPipeline(oneapi::tbb::task_arena& arena, Read& read, Map& map, Take& tak
     using Ref = std::shared_ptr<Item>;
     namespace tbb = oneapi::tbb;
     const auto threads = static_cast<std::size_t>(arena.max_concurrency());
-    const std::size_t tokens = threads > 1 ? 2 * threads : 1;
+    if (threads <= 1) return RunOnThisThread<Item>(read, map, take);
+    const std::size_t tokens = 2 * threads;
     // The slots are taken in turn: of as many as there are items in flight, the next one is always free,
     // as the last stage ends the items in order.
     std::vector<Ref> slots(tokens);

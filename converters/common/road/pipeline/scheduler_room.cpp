@@ -53,11 +53,9 @@ bool GivePools(oneapi::tbb::task_arena& pipelines) {
 oneapi::tbb::task_arena& TakeSchedulerRoom(oneapi::tbb::task_arena& pipelines,
                                            oneapi::tbb::task_arena& oneThread,
                                            [[maybe_unused]] bool allocationsCanFail) {
-    oneThread.initialize();
-    oneThread.execute([] {});
     // Not under ThreadSanitizer, which sees no hand-over in oneTBB's header code and never runs under an
-    // address-space limit: there the pipelines' first tasks make the pools. On one thread a pipeline runs
-    // each item where it was made, and puts no task in a pool.
+    // address-space limit: there the pipelines' first tasks make the pools. On one thread a pipeline
+    // enters no arena.
 #ifndef QX_THREAD_SANITIZER
     if (pipelines.max_concurrency() > 1 && !GivePools(pipelines) && allocationsCanFail) return oneThread;
 #endif

@@ -3,9 +3,8 @@
 // A task that a pipeline spawns is counted as on its way before it is put in its thread's slot, and the
 // slot's task pool is allocated as the first task is put there: a pool that cannot be had loses the
 // task, and the pipeline waits for it for ever. So each slot of the pipelines' arena gets its pool now,
-// from a thread that comes to it within a short while (none is waited for longer), and the arena of
-// a group read alone (one thread, whose pipeline spawns nothing) is made and entered now, not once a
-// group failed and memory may be spent.
+// from a thread that comes to it within a short while (none is waited for longer). A pipeline of one
+// thread (a group read alone, a run left on its own thread) enters no arena at all (pipeline_adapter.h).
 //
 // A slot that no thread came to within the while has no pool, and a thread that comes later, to any free
 // slot, would allocate it there at its first spawn. Where an allocation can fail (memory_bound.h) no such
@@ -22,8 +21,7 @@
 
 #include <oneapi/tbb/task_arena.h>
 
-// Each slot of `pipelines` that a thread comes to given its task pool, and `oneThread` made; returns the
-// arena the run's pipelines use: `pipelines`, or `oneThread` where `allocationsCanFail` and a slot has
-// no pool.
+// Each slot of `pipelines` that a thread comes to given its task pool; returns the arena the run's
+// pipelines use: `pipelines`, or `oneThread` where `allocationsCanFail` and a slot has no pool.
 oneapi::tbb::task_arena& TakeSchedulerRoom(oneapi::tbb::task_arena& pipelines,
                                            oneapi::tbb::task_arena& oneThread, bool allocationsCanFail);

@@ -155,7 +155,8 @@ ThreadAllowance::ThreadAllowance(int wanted, std::optional<RunRoom> room) {
     if (!limit_ && !refused_)
         limit_.emplace(global_control::max_allowed_parallelism, static_cast<std::size_t>(threads_));
     arena_.emplace(threads_);
-    arena_->initialize();
+    // An arena of one thread is never entered: its pipelines run on the run's thread alone.
+    if (threads_ > 1) arena_->initialize();
 }
 
 void ThreadAllowance::StartWorkers(int count) {
