@@ -43,7 +43,7 @@ void CheckFirstLine(const SourceFile& file) {
 
 // A record between the header and the trailer: not empty and no "90" record.
 bool IsBodyRecord(int64_t lineNumber, std::string_view line) {
-    return lineNumber > 1 && !line.empty() && !(line.size() >= 2 && line[0] == '9' && line[1] == '0');
+    return lineNumber > 1 && !line.empty() && !line.starts_with("90");
 }
 
 // The body's pieces to `take` until it returns false or the body ends.
